@@ -252,6 +252,8 @@ private:
     painel::ModeloLinhas* modelo(eSocial::Evento e) const;
     void montaValidacaoXML();
     int idAtual(eSocial::Evento e) const;
+    // The current row of the event's list; none when no row is current.
+    const QSqlRecord* registroAtual(eSocial::Evento e) const;
     void localiza(eSocial::Evento e, int id, int linha);
 
     TDMBase& m_dm;

@@ -159,10 +159,10 @@ void TfrmeSocial::CorrigirNrEventoNrRecibo1Click()
     if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
         return;
     const Evento e = eventoAtual();
-    const int l = grade(e)->currentIndex().row();
-    if (l < 0 || l >= int(linhas(e).size()))
+    const QSqlRecord* atual = registroAtual(e);
+    if (!atual)
         return;
-    const QSqlRecord& r = linhas(e)[std::size_t(l)];
+    const QSqlRecord& r = *atual;
     const auto texto = [&](const char* f) { return r.value(QString::fromLatin1(f)).toString().trimmed(); };
     if (texto("MENSAGERIA_STATUS_EVENTO") == eSocial::kAutorizado)
         return;

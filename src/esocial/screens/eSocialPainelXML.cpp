@@ -57,12 +57,18 @@ void TfrmeSocial::montaValidacaoXML()
     }
 }
 
-int TfrmeSocial::idAtual(Evento e) const
+const QSqlRecord* TfrmeSocial::registroAtual(Evento e) const
 {
     const int l = grade(e)->currentIndex().row();
     if (l < 0 || l >= int(linhas(e).size()))
-        return 0;
-    return linhas(e)[std::size_t(l)].value(eSocial::chaveEvento(e)).toInt();
+        return nullptr;
+    return &linhas(e)[std::size_t(l)];
+}
+
+int TfrmeSocial::idAtual(Evento e) const
+{
+    const QSqlRecord* r = registroAtual(e);
+    return r ? r->value(eSocial::chaveEvento(e)).toInt() : 0;
 }
 
 void TfrmeSocial::localiza(Evento e, int id, int linha)
@@ -166,11 +172,11 @@ void TfrmeSocial::pmSituacaoDetalhadaClick()
     if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
         return;
     const Evento e = eventoAtual();
-    const int l = grade(e)->currentIndex().row();
-    if (l < 0 || l >= int(linhas(e).size()))
+    const QSqlRecord* r = registroAtual(e);
+    if (!r)
         return;
     eSocial::SituacaoDetalhada s;
-    if (Dialogos::protege([&] { s = eSocial::situacaoDetalhada(m_dm.dbTolvane(), e, linhas(e)[std::size_t(l)]); }))
+    if (Dialogos::protege([&] { s = eSocial::situacaoDetalhada(m_dm.dbTolvane(), e, *r); }))
         Geral::AlertaeSocial(s.titulo, s.texto);
 }
 

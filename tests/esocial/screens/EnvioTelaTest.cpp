@@ -67,24 +67,7 @@ protected:
     {
         TelaESocial::SetUp();
         eSocial::esqueceSenhasLembradas();
-        exec(c(),
-            QStringLiteral(
-                "UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1, ATIVO = 'S', "
-                "CNPJ_CPF = '12.345.678/0001-95' WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), s.cliente } });
-        inst.define(QStringLiteral("TransmissorCnpjFixo"), QStringLiteral("98.765.432/0001-10"));
-        const zk::data::Params p
-            = { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel },
-                  { QStringLiteral("P"), zktest::esocial::pastaEsquemas() } };
-        if (zk::data::Sql::execAffected(c(),
-                QStringLiteral(
-                    "UPDATE PARAMETROS SET ESOCIAL_DIR_ESQUEMAS = :P WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                p)
-            == 0)
-            exec(c(),
-                QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, ESOCIAL_DIR_ESQUEMAS) "
-                               "VALUES (90001, :E, :U, :P)"),
-                p);
+        enviaAoGoverno(inst);
         servico = amb->novoServico();
     }
     void TearDown() override
