@@ -15,6 +15,7 @@
 #include "platform/report/view/PreviewView.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -154,14 +155,19 @@ void PainelRelatorios::liga(TfrmeSocial& p)
     botao("bbListarHistorico", &PainelRelatorios::bbHistoricoClick);
     botao("bbFaturar", &PainelRelatorios::bbFaturarClick);
 
-    // The ASO-data export joins the column of commands, under "Faturar".
-    if (auto* faturar = p.findChild<QPushButton*>(QStringLiteral("bbFaturar"));
-        faturar && faturar->parentWidget() && faturar->parentWidget()->layout()) {
+    // The ASO-data export joins the column of commands, at its foot, as wide
+    // as the other commands.
+    auto* faturar = p.findChild<QPushButton*>(QStringLiteral("bbFaturar"));
+    auto* grade
+        = faturar && faturar->parentWidget() ? qobject_cast<QGridLayout*>(faturar->parentWidget()->layout()) : nullptr;
+    if (grade) {
         auto* b = new QPushButton(
             QStringLiteral("Exporta dados do ASO para\ngeração externa do eSocial\n(somente eventos NÃO\nAUTORIZADOS)"),
             faturar->parentWidget());
         b->setObjectName(QStringLiteral("bbListaDadosASO"));
-        faturar->parentWidget()->layout()->addWidget(b);
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(grade->indexOf(faturar), &linha, &coluna, &linhas, &colunas);
+        grade->addWidget(b, grade->rowCount(), coluna, 1, colunas);
         QObject::connect(b, &QPushButton::clicked, &p, [&p] { bbListaDadosASOClick(p); });
     }
 }
