@@ -35,20 +35,6 @@ QString carimbo(const QDateTime& t)
     return t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-std::optional<QSqlRecord> leEvento(Connection& c, Evento e, int chave, int idCliente)
-{
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(tabelaEvento(e), chaveEvento(e));
-    zk::data::Params p = { { QStringLiteral("K"), chave } };
-    if (idCliente > 0) {
-        sql += QStringLiteral(" AND ID_CLIENTE = :C");
-        p.insert(QStringLiteral("C"), idCliente);
-    }
-    const auto r = Sql::rows(c, sql, p);
-    if (r.empty())
-        return std::nullopt;
-    return r.front();
-}
-
 // The client's ticked rows with what a run looks at (and `extra`), by key:
 // one read for the whole run.
 QHash<int, QSqlRecord> marcadosDoCliente(Connection& c, Evento e, int idCliente, const QString& extra)

@@ -20,29 +20,13 @@ namespace eSocial {
 
 namespace Sql = zk::data::Sql;
 
-namespace {
-
-// The event row of the client by its key, read again (another desk may
-// have sent or answered it since the list was read).
-std::optional<QSqlRecord> leEvento(zk::data::Connection& c, Evento e, int idCliente, int id)
-{
-    const auto r = Sql::rows(c,
-        QStringLiteral("SELECT * FROM %1 WHERE ID_CLIENTE = :C AND %2 = :K").arg(tabelaEvento(e), chaveEvento(e)),
-        { { QStringLiteral("C"), idCliente }, { QStringLiteral("K"), id } });
-    if (r.empty())
-        return std::nullopt;
-    return r.front();
-}
-
-} // namespace
-
 QString checaReinicio(zk::data::Connection& c, Evento e, int idCliente, const std::vector<QSqlRecord>& linhas)
 {
     const auto marcados = eventosMarcados(e, linhas);
     if (marcados.empty())
         return kNenhumParaReiniciar;
     for (const EventoMarcado& m : marcados) {
-        const auto r = leEvento(c, e, idCliente, m.id);
+        const auto r = leEvento(c, e, m.id, idCliente);
         if (r && jaAutorizadoOuEmProcesso(*r))
             return e == Evento::S2210
                 ? QStringLiteral("Você selecionou algum evento FINALIZADO. Estes eventos não poderão reinicar o "
@@ -103,7 +87,7 @@ int reiniciaEventos(zk::data::Connection& c, Evento e, int idCliente, const std:
     for (int id : ids) {
         try {
             zk::data::Transaction t(c);
-            const auto r = leEvento(c, e, idCliente, id);
+            const auto r = leEvento(c, e, id, idCliente);
             if (!r || jaAutorizadoOuEmProcesso(*r) || textoDe(*r, "SITUACAO") == kFinalizado)
                 continue;
             reiniciados += Sql::execAffected(c, sql,
@@ -194,7 +178,7 @@ bool RemoveEvento(zk::data::Connection& c, int idCliente, int idEvento, const QS
 
 QString xmlAssinado(zk::data::Connection& c, Evento e, int idCliente, int chave)
 {
-    const auto r = leEvento(c, e, idCliente, chave);
+    const auto r = leEvento(c, e, chave, idCliente);
     return r ? textoDe(*r, "ARQUIVO_XML_ASSINADO") : QString();
 }
 
@@ -259,7 +243,7 @@ ResultadoExportacao exportaXML(
     for (const QSqlRecord& l : linhas) {
         if (inteiroDe(l, "SELECAO") <= 0 || textoDe(l, "GERADO") != u"S")
             continue;
-        const auto ev = leEvento(c, e, idCliente, inteiroDe(l, chave.constData()));
+        const auto ev = leEvento(c, e, inteiroDe(l, chave.constData()), idCliente);
         // Only the file's own name: the stored text never leads elsewhere.
         const QString nome
             = ev ? parteNomeArquivo(QFileInfo(textoDe(*ev, "NOME_ARQUIVO_XML_GERADO")).fileName()) : QString();
@@ -281,7 +265,7 @@ ResultadoExportacao exportaXML(
 
 QString reciboDoEvento(zk::data::Connection& c, Evento e, int idCliente, int chave)
 {
-    const auto r = leEvento(c, e, idCliente, chave);
+    const auto r = leEvento(c, e, chave, idCliente);
     return r ? textoDe(*r, "MENSAGERIA_NR_RECIBO") : QString();
 }
 

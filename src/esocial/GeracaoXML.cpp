@@ -599,15 +599,13 @@ QString mensagemGeracao(Evento e, bool ok)
 QByteArray GeraXMLRetificacao(
     Connection& c, Evento e, int idCliente, int chave, const QString& pastaTemplates, const ConversorTX2& converte)
 {
-    const auto linhas = Sql::rows(c,
-        QStringLiteral("SELECT * FROM %1 WHERE ID_CLIENTE = :C AND %2 = :ID").arg(tabelaEvento(e), chaveEvento(e)),
-        { { QStringLiteral("C"), idCliente }, { QStringLiteral("ID"), chave } });
-    if (linhas.empty() || textoDe(linhas.front(), "MENSAGERIA_NR_RECIBO").isEmpty())
+    const auto linha = leEvento(c, e, chave, idCliente);
+    if (!linha || textoDe(*linha, "MENSAGERIA_NR_RECIBO").isEmpty())
         throw zk::Error(QStringLiteral("O evento %1 não possui recibo de um envio autorizado.").arg(chave));
     const QStringList modelo = leTemplateTX2(arquivoTemplateTX2(pastaTemplates, e));
     const auto cliente = clienteESocial(c, idCliente);
     const int grupo = cliente ? cliente->value(QStringLiteral("ID_GRUPO_ESOCIAL")).toInt() : 0;
-    const QStringList tx2 = montaTX2(c, e, modelo, linhas.front(), grupo, Execucao::Retificacao);
+    const QStringList tx2 = montaTX2(c, e, modelo, *linha, grupo, Execucao::Retificacao);
     return converte(tx2.join(QStringLiteral("\r\n")), sequenciaIdEvento(c));
 }
 

@@ -351,6 +351,20 @@ void RecebeEvento_2240_SQL(Connection& c, int idCliente, int idEvento, const QVa
     recebeEvento(c, Evento::S2240, idCliente, idEvento, valor, coluna);
 }
 
+std::optional<QSqlRecord> leEvento(Connection& c, Evento e, int chave, int idCliente)
+{
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(tabelaEvento(e), chaveEvento(e));
+    zk::data::Params p = { { QStringLiteral("K"), chave } };
+    if (idCliente > 0) {
+        sql += QStringLiteral(" AND ID_CLIENTE = :C");
+        p.insert(QStringLiteral("C"), idCliente);
+    }
+    const auto r = Sql::rows(c, sql, p);
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
 int alternaSelecao(Connection& c, Evento e, int idCliente, int id)
 {
     const QString tabela = tabelaEvento(e);
@@ -365,6 +379,14 @@ int alternaSelecao(Connection& c, Evento e, int idCliente, int id)
     passoIsolado(
         c, QStringLiteral("UPDATE %1 SET SELECAO = :V WHERE ID_CLIENTE = :C AND %2 = :I").arg(tabela, chave), pv);
     return novo;
+}
+
+void marcaSomente(Connection& c, Evento e, int idCliente, int id)
+{
+    Sql::exec(c,
+        QStringLiteral("UPDATE %1 SET SELECAO = CASE WHEN %2 = :K THEN 1 ELSE 0 END WHERE ID_CLIENTE = :C")
+            .arg(tabelaEvento(e), chaveEvento(e)),
+        { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente } });
 }
 
 QString textoGrupo(GrupoSelecao g, bool m)

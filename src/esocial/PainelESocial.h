@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
 namespace zk::data {
@@ -29,6 +30,11 @@ enum class Evento { S2220, S2240, S2210, S2221 };
 // "ES1_EVENTOS_S_2220", ...; the key column ("ID_EVENTO" or "ID_CODIGO").
 QString tabelaEvento(Evento e);
 QString chaveEvento(Evento e);
+
+// The event row with key `chave`, read again (another desk may have sent or
+// answered it since a list was read); only the client's own row when
+// `idCliente` is above 0.
+std::optional<QSqlRecord> leEvento(zk::data::Connection& c, Evento e, int chave, int idCliente);
 
 // The filter state of the lists.
 struct FiltroPainel {
@@ -103,6 +109,8 @@ void RecebeEvento_2240_SQL(
 
 // Toggles SELECAO of one row (1 -> 0, anything else -> 1); the new value.
 int alternaSelecao(zk::data::Connection& c, Evento e, int idCliente, int id);
+// Ticks row `id` alone among the client's rows of `e`.
+void marcaSomente(zk::data::Connection& c, Evento e, int idCliente, int id);
 
 enum class GrupoSelecao { Todos, Autorizados, Validados, Gerados, Enviados, Reiniciados, Rejeitados };
 // The wait text of a group as ticked or unticked.

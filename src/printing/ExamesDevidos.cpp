@@ -182,14 +182,6 @@ Entrada entrada(
     return e;
 }
 
-Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado,
-    int idCliente)
-{
-    const bool marcado = o.tipo >= 0 && o.tipo <= 4 && exame.tipos[o.tipo];
-    return entrada(marcado ? historico(c, { { idEmpregado, idCliente } }, o.tipo) : Historico(), exame, o, p,
-        idEmpregado, idCliente);
-}
-
 QString pecaDaLista(const QString& descricao, const Parametros& p, const QDate& dataComplementar)
 {
     const QString inicio = QStringLiteral(" - ") + descricao;

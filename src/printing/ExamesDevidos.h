@@ -93,10 +93,7 @@ struct Historico {
 // risk degrees only for the dismissal kind `tipo`, the one that reads them.
 Historico historico(zk::data::Connection& c, const QVector<QPair<int, int>>& empregadosClientes, int tipo);
 
-// The due test's inputs for one exam of an employee, read from the database.
-Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado,
-    int idCliente);
-// The same from a history read before.
+// The due test's inputs for one exam of an employee, from their history.
 Entrada entrada(
     const Historico& h, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente);
 

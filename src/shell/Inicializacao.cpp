@@ -424,7 +424,7 @@ bool Sequencia::prepara()
         ConexaoBanco::verificaDataSets(*m_dm);
         // 14: walk-in client. Nothing before the login uses it, so its
         // first read of the client table waits until after it.
-        m_dm->Cliente_Avulso_Particular = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
+        m_dm->Cliente_Avulso_Particular = m_dm->parametrosGerais().NOME_CLIENTE_SEM_CONTRATO().trimmed();
         m_dm->Id_Cliente_Avulso_Particular
             = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N"),
                 { { QStringLiteral("N"), m_dm->Cliente_Avulso_Particular } })

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Rights.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -167,10 +168,7 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
     // A close of its own on both pages (refused while editing, as Esc is).
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
-    bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    bbFecha->setAutoDefault(false);
-    rodape->addWidget(bbFecha);
+    bbFecha = botaoBarra(this, rodape, "bbFecha", QStringLiteral("&Fecha"));
     raiz->addLayout(rodape);
     resize(900, 640);
 

@@ -4,6 +4,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
@@ -156,10 +157,8 @@ TfrmDownloadKuvr::TfrmDownloadKuvr(TDMBase& dm, QWidget* parent) : QDialog(paren
     btnBaixar->setObjectName(QStringLiteral("btnBaixar"));
     v->addWidget(btnBaixar);
     connect(btnBaixar, &QPushButton::clicked, this, &TfrmDownloadKuvr::baixa);
-    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    bbFecha->setAutoDefault(false);
-    v->addWidget(bbFecha, 0, Qt::AlignRight);
+    auto* bbFecha = botaoBarra(this, v, "bbFecha", QStringLiteral("Fecha"));
+    v->setAlignment(bbFecha, Qt::AlignRight);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     escolheArquivo = [this](const QString& proposto) {
         const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

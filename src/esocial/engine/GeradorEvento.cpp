@@ -393,21 +393,10 @@ QString idDe(int tpInsc, const QString& insc, const QString& ts, int sequencia)
     return r;
 }
 
-// The parsed schema of an event: the last one this thread used is found
-// again without building its path.
+// The parsed schema of an event (esquema() parses each file once).
 const xmlSchema* esquemaDoEvento(const QString& pasta, const Leiaute& l, const DefinicaoEvento& d)
 {
-    thread_local struct {
-        QString pasta;
-        QString pastaLeiaute;
-        const DefinicaoEvento* evento = nullptr; // the vocabulary's, never freed
-        const xmlSchema* esquema = nullptr; // parsed once, never freed
-    } ultimo;
-    if (ultimo.esquema && ultimo.evento == &d && ultimo.pastaLeiaute == l.pasta && ultimo.pasta == pasta)
-        return ultimo.esquema;
-    const xmlSchema* s = esquema(QDir(pasta).filePath(l.pasta + u'/' + d.arquivoEsquema));
-    ultimo = { pasta, l.pasta, &d, s };
-    return s;
+    return esquema(QDir(pasta).filePath(l.pasta + u'/' + d.arquivoEsquema));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "esocial/EventosESocial.h"
 #include "esocial/FerramentasEventos.h"
 #include "esocial/GeracaoXML.h"
+#include "esocial/PainelESocial.h"
 #include "esocial/engine/Leiaute.h"
 #include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
 #include "platform/data/Sql.h"
@@ -215,19 +216,12 @@ void TfrmeSocial::pmEnviarRetificacaoClick()
     if (alvo <= 0)
         return;
     if (marcados.size() > 1) {
+        const QSqlRecord* atual = registroAtual(e);
         alvo = idAtual(e);
-        if (alvo <= 0)
+        if (!atual || alvo <= 0)
             return;
-        QString nome;
-        for (const QSqlRecord& r : linhas(e))
-            if (r.value(eSocial::chaveEvento(e)).toInt() == alvo)
-                nome = r.value(QStringLiteral("NOME_EMPREGADO")).toString().trimmed();
-        if (!Dialogos::protege([&] {
-                zk::data::Sql::exec(c,
-                    QStringLiteral("UPDATE %1 SET SELECAO = CASE WHEN %2 = :K THEN 1 ELSE 0 END WHERE ID_CLIENTE = :C")
-                        .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
-                    { { QStringLiteral("K"), alvo }, { QStringLiteral("C"), idCliente } });
-            }))
+        const QString nome = eSocial::textoDe(*atual, "NOME_EMPREGADO");
+        if (!Dialogos::protege([&] { eSocial::marcaSomente(c, e, idCliente, alvo); }))
             return;
         const bool sim
             = Dialogos::pergunta(QStringLiteral("Erro"),

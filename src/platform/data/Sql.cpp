@@ -106,6 +106,7 @@ struct Run {
     QSqlQuery& q = st.query;
     QString key;
     quint64 epoch = 0; // the connection's statement epoch when it was taken
+    quint64 schema = 0; // firebird::schemaChanges() before it was prepared or taken
     Connection* reader = nullptr; // the connection whose reader it holds
     Run() = default;
     Run(const Run&) = delete;
@@ -168,6 +169,7 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
     else if (c.inTransaction() || (inReader && fora == Fora::LeitorGuardado))
         r.key = (inReader ? QStringLiteral("R\n") : QString()) + sql + u'\n' + QStringList(params.keys()).join(u',');
     r.epoch = c.statementEpoch();
+    r.schema = firebird::schemaChanges();
     const quint64 since = firebird::statusSequence();
     if (inReader) {
         c.holdReader();
@@ -188,10 +190,11 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
 }
 
 // Gives a statement back once its caller is done with it; not when the
-// kept statements were dropped meanwhile (a transaction started or ended).
+// kept statements were dropped meanwhile (a transaction started or ended),
+// nor when the schema may have changed since it was prepared.
 void giveBack(Connection& c, Run& r)
 {
-    if (!r.key.isEmpty() && c.statementEpoch() == r.epoch)
+    if (!r.key.isEmpty() && c.statementEpoch() == r.epoch && firebird::schemaChanges() == r.schema)
         c.statements().put(r.key, std::move(r.st));
 }
 

@@ -7,15 +7,14 @@ namespace zk::data {
 // A statement prepared before a schema change of the process is not used
 // again: another connection's DDL does not stop it from running on the
 // table as it was, so a dropped column would go unnoticed until a reconnect.
-bool StatementCache::followSchemaOfStatements()
+void StatementCache::followSchemaOfStatements()
 {
     const quint64 now = firebird::schemaChanges();
     if (now == m_schemaOfStatements)
-        return false;
+        return;
     m_index.clear();
     m_entries.clear();
     m_schemaOfStatements = now;
-    return true;
 }
 
 std::optional<KeptStatement> StatementCache::take(const QString& key)
@@ -35,9 +34,9 @@ void StatementCache::put(const QString& key, KeptStatement statement)
 {
     if (m_capacity <= 0)
         return;
-    // Taken out before the schema changed: prepared on the old one.
-    if (followSchemaOfStatements())
-        return;
+    // Those kept before a schema change go; this one was prepared after it
+    // (Sql gives back none prepared before).
+    followSchemaOfStatements();
     if (const auto it = m_index.find(key); it != m_index.end()) {
         m_entries.erase(it.value());
         m_index.erase(it);

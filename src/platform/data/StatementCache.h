@@ -89,8 +89,8 @@ private:
     void followSchema();
     void dropSchema();
     // Drops the statements when the schema may have changed since they were
-    // prepared; true when it did.
-    bool followSchemaOfStatements();
+    // kept.
+    void followSchemaOfStatements();
 
     struct Entry {
         QString key;

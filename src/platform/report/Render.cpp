@@ -340,13 +340,11 @@ void PdfStream::add(const PreparedPage& page)
 {
     State& s = *m_state;
     // The first page's layout is the document's, set before painting starts.
-    if (s.pages == 0) {
-        s.writer.setPageLayout(layoutOf(page));
+    s.writer.setPageLayout(layoutOf(page));
+    if (s.pages == 0)
         s.begin();
-    } else {
-        s.writer.setPageLayout(layoutOf(page));
+    else
         s.writer.newPage();
-    }
     paintPage(s.painter, page, s.writer.resolution() / 96.0);
     ++s.pages;
 }
