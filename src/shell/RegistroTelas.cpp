@@ -13,6 +13,7 @@
 #include "shell/TelasPendentes.h"
 #include "shell/TelasPrincipal.h"
 #include "esocial/screens/TelasESocial.h"
+#include "exam_reports/screens/TelasRelatoriosExames.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "printing/screens/TelasImpressao.h"
@@ -95,6 +96,7 @@ void registraTelasDoSistema()
     registraTelasFicha();
     registraTelasImpressao();
     registraTelasAgendamento();
+    registraTelasRelatoriosExames();
     registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();

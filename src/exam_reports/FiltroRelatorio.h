@@ -1,0 +1,19 @@
+#pragma once
+// The filter checks every exam report of this folder shares before it reads
+// anything.
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace RelatoriosExames {
+
+// Refusal of a period filter: both dates filled and the start not after the
+// end. An invalid QDate stands for an empty date box.
+std::optional<QString> recusaPeriodo(const QDate& inicial, const QDate& final_);
+
+// Texts of the report screens' run.
+inline const QString SemRegistros = QStringLiteral("Não existem registros nestes parâmetros");
+inline const QString ProcessoCancelado = QStringLiteral("Processo Cancelado...");
+
+} // namespace RelatoriosExames

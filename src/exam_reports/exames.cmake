@@ -1,0 +1,2 @@
+# Relative to src/exam_reports.
+set(ZK_EXAM_REPORTS_EXAMES_SOURCES "")

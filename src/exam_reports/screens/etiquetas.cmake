@@ -1,0 +1,2 @@
+# Relative to src/exam_reports/screens.
+set(ZK_EXAM_REPORTS_SCREENS_ETIQUETAS_SOURCES "")
