@@ -24,3 +24,10 @@ zk_test(test_esocial_retificacao_tela SCREENS
     SOURCES screens/RetificacaoTelaTest.cpp
     DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
     DATABASE)
+
+# Not a test: the stand-in service and the starting rows for walking the
+# event panel by hand (see the tool's header).
+add_executable(zk_passeio_esocial passeio/PasseioESocial.cpp)
+target_link_libraries(zk_passeio_esocial PRIVATE zk_esocial zk_test_esocial_cenario zk_test_esocial_amostras
+    zk_test_esocial_servico)
+target_compile_options(zk_passeio_esocial PRIVATE ${ZK_WARNINGS})

@@ -120,6 +120,12 @@ void ServicoESocialTeste::roteiro(const QByteArray& acao, const QList<Resposta>&
     m_roteiro[acao] = respostas;
 }
 
+void ServicoESocialTeste::respondeCom(Responde r)
+{
+    std::lock_guard l(m_mutex);
+    m_responde = std::move(r);
+}
+
 QList<ServicoESocialTeste::Pedido> ServicoESocialTeste::pedidos() const
 {
     std::lock_guard l(m_mutex);
@@ -259,6 +265,8 @@ ServicoESocialTeste::Resposta ServicoESocialTeste::responde(Pedido& p)
                 QStringLiteral("servico de teste: ") + p.problemas.join(QStringLiteral("; "))),
             0 };
     QList<Resposta>& fila = m_roteiro[p.acao];
+    if (fila.isEmpty() && m_responde)
+        return m_responde(p);
     if (fila.isEmpty())
         return { 500, falha(QStringLiteral("soap:Server"), QStringLiteral("servico de teste: sem resposta no roteiro")),
             0 };

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -52,6 +53,10 @@ public:
     QString url(const QString& caminho) const;
     // Answers for the action, played in order (then the default: HTTP 500).
     void roteiro(const QByteArray& acao, const QList<Resposta>& respostas);
+    // Answers computed from each request that passed its checks, used when no
+    // scripted answer is left (a long-running stand-in for walks by hand).
+    using Responde = std::function<Resposta(const Pedido&)>;
+    void respondeCom(Responde r);
     QList<Pedido> pedidos() const;
 
     // Answer bodies as the services write them.
@@ -77,6 +82,7 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QMap<QByteArray, QList<Resposta>> m_roteiro;
+    Responde m_responde;
     QList<Pedido> m_pedidos;
 };
 
