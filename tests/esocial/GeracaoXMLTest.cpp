@@ -6,6 +6,8 @@
 #include "esocial/GeracaoXML.h"
 
 #include "CenarioESocial.h"
+#include "esocial/GeraS2240.h"
+#include "esocial/RespRegAmb.h"
 #include "esocial/engine/Leiaute.h"
 #include "esocial/engine/MotorESocial.h"
 #include "esocial/engine/Xml.h"
@@ -31,6 +33,7 @@ using eSocial::Evento;
 using zk::data::Sql::exec;
 using zk::data::Sql::nextId;
 using zk::data::Sql::rows;
+using zk::data::Sql::value;
 
 namespace {
 
@@ -499,6 +502,33 @@ TEST_F(GeracaoXML, AnS2240EventWithAgentsEquipmentAndResponsiblesValidates)
     EXPECT_EQ(coluna(Evento::S2240, id, "SITUACAO"), QStringLiteral("A ENVIAR"));
     const QString xml = coluna(Evento::S2240, id, "ARQUIVO_XML_A_ASSINAR");
     EXPECT_TRUE(xml.contains(QStringLiteral("<docAval>12345</docAval>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<codAgNoc>09.01.001</codAgNoc>")));
+    confereEsquema(xml, "evtExpRisco.xsd");
+}
+
+// The road the panel walks: the builder's row for an employee whose group
+// has only the absence of risk, with the client's environmental-records
+// responsible, generated through the shipped template.
+TEST_F(GeracaoXML, AnS2240BuiltFromTheScopeWithTheAbsenceOfRiskValidates)
+{
+    exec(db(),
+        QStringLiteral(
+            "UPDATE CLIENTE_SETOR SET LOCALAMB = 1, TPINSC = 1, NRINSC = '12345678000195' WHERE CODIGO = :S"),
+        { { QStringLiteral("S"), s.setor } });
+    const int grupo = zktest::makeGrupo(db(), s.cliente, s.setor, s.funcao, 2026);
+    zktest::makeAgenteGrupo(db(), grupo, QStringLiteral("09.01.001"));
+    eSocial::incluiResponsavel(db(), s.cliente, s.coordenador, true);
+    eSocial::ContextoS2240 ctx;
+    ctx.anoBase = 2026;
+    ctx.inicioObrigacoes = QDate(2021, 10, 13);
+    eSocial::ResultadoS2240 r;
+    ASSERT_TRUE(eSocial::Gera_Evento_S2240(db(), s.cliente, eSocial::kInicial, 0, 0, QDate(), ctx, r));
+    const int id = value(db(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240")).toInt();
+    exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET SELECAO = 1, VALIDADO = 'S' WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), id } });
+    const auto g = eSocial::GeracaoXMLS2240(db(), { { id, 1 } }, conversor(), parametros());
+    ASSERT_TRUE(g.ok) << g.erro.toStdString();
+    const QString xml = coluna(Evento::S2240, id, "ARQUIVO_XML_A_ASSINAR");
     EXPECT_TRUE(xml.contains(QStringLiteral("<codAgNoc>09.01.001</codAgNoc>")));
     confereEsquema(xml, "evtExpRisco.xsd");
 }
