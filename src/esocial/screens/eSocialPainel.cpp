@@ -17,10 +17,11 @@
 #include "esocial/RespRegAmb.h"
 #include "esocial/ServicosESocial.h"
 #include "esocial/ValidacaoEventos.h"
+#include "esocial/engine/Leiaute.h"
 #include "esocial/screens/Certificado.h"
 #include "esocial/screens/TelasESocial.h"
-#include "esocial/screens/eSocialPainelRelatorios.h"
 #include "esocial/screens/eSocialPainelModelo.h"
+#include "esocial/screens/eSocialPainelRelatorios.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/FormBuilder.h"
@@ -586,6 +587,11 @@ bool TfrmeSocial::Configuracao_eSocial()
         if (!instalados.isEmpty())
             eSocial.nomeCertificado = configuracao.certificado;
         eSocial.versaoManual = configuracao.versaoManual;
+        // The configured schema folder may be the engine's per-user one,
+        // empty on a new installation; the program ships the schemas beside
+        // itself. Every run (generation, signing, sending) takes the same.
+        if (!QDir(eSocial.pastaEsquemas).exists(zk::esocial::leiaute(eSocial.versaoManual).pasta))
+            eSocial.pastaEsquemas = PastaEsquemasPrograma;
         eSocial.cpfCnpjTransmissor = configuracao.cnpjTransmissor;
         eSocial.cpfCnpjEmpregador = configuracao.cnpjEmpregador;
         GrupoEmpresa = configuracao.grupoEmpresa;

@@ -14,7 +14,6 @@
 #include "esocial/FerramentasEventos.h"
 #include "esocial/GeracaoXML.h"
 #include "esocial/PainelESocial.h"
-#include "esocial/engine/Leiaute.h"
 #include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
 #include "platform/data/Sql.h"
 #include "platform/os/Folders.h"
@@ -252,13 +251,8 @@ void TfrmeSocial::pmEnviarRetificacaoClick()
     zk::esocial::MotorESocial motor = eSocial;
     eSocial::ResultadoEnvio r;
     Geral::Aguarde(QStringLiteral("Enviando evento(s) %1 !!!").arg(eSocial::nomeEvento(e)));
-    const bool ok = Dialogos::protege([&] {
-        // The configured schema folder may be the engine's per-user one; the
-        // program ships the schemas beside itself.
-        if (!QDir(motor.pastaEsquemas).exists(zk::esocial::leiaute(motor.versaoManual).pasta))
-            motor.pastaEsquemas = PastaEsquemasPrograma;
-        r = eSocial::enviaRetificacao(c, motor, e, idCliente, alvo, PastaTX2, m_dm.sessao().IdUsuarioSel);
-    });
+    const bool ok = Dialogos::protege(
+        [&] { r = eSocial::enviaRetificacao(c, motor, e, idCliente, alvo, PastaTX2, m_dm.sessao().IdUsuarioSel); });
     Geral::Aguarde(QString());
     if (!r.retorno.isEmpty())
         mmoRetorno->setPlainText(r.retorno);

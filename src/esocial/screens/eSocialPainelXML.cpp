@@ -12,7 +12,6 @@
 #include "esocial/RespRegAmb.h"
 #include "esocial/ValidaESocial.h"
 #include "esocial/ValidacaoEventos.h"
-#include "esocial/engine/Leiaute.h"
 #include "platform/common/Error.h"
 
 #include <QAction>
@@ -198,14 +197,7 @@ void TfrmeSocial::GeraXML()
     if (pasta.isEmpty())
         return;
 
-    // The configured schema folder may be the engine's per-user one; the
-    // program ships the schemas beside itself.
     zk::esocial::MotorESocial motor = eSocial;
-    if (!Dialogos::protege([&] {
-            if (!QDir(motor.pastaEsquemas).exists(zk::esocial::leiaute(motor.versaoManual).pasta))
-                motor.pastaEsquemas = PastaEsquemasPrograma;
-        }))
-        return;
 
     eSocial::ParametrosGeracao p;
     p.idCliente = m_dm.cliente().id();

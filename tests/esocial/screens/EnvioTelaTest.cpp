@@ -415,6 +415,26 @@ TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
                     .contains(QStringLiteral("Operação: CONSULTA DE RECIBO")));
 }
 
+// A new installation: the operator's schema folder was never filled, so
+// signing (like generating) takes the schemas the program ships.
+TEST_F(EnvioTela, SigningTakesTheProgramsSchemasWhenTheConfiguredFolderIsEmpty)
+{
+    registraA1();
+    QTemporaryDir vazia;
+    exec(c(), QStringLiteral("UPDATE PARAMETROS SET ESOCIAL_DIR_ESQUEMAS = :P"),
+        { { QStringLiteral("P"), vazia.path() } });
+    auto p = abrePainel();
+    p->PastaEsquemasPrograma = zktest::esocial::pastaEsquemas();
+    ASSERT_TRUE(p->Configuracao_eSocial());
+    const int id = gerado(*p);
+    p->pcEventos->setCurrentIndex(0);
+    p->AtualizaRegistros();
+    p->pmAssinarXML->trigger();
+    EXPECT_EQ(campo(id, "ASSINADO"), u"S") << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Evento(s) s-2220 assinados com sucesso !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+}
+
 // A new database, its parameters saved, a medical record saved and its event
 // sent from the panel: the event carries the environment the panel shows and
 // sends to, so the stand-in service receives it.
