@@ -43,7 +43,8 @@ int inteiro(const QSqlRecord& r, const char* campo)
 
 bool avanca(const Progresso& progresso, qsizetype feitos, qsizetype total)
 {
-    return progresso && progresso(total > 0 ? int(feitos * 100 / total) : 100);
+    progresso.avanca(total > 0 ? int(feitos * 100 / total) : 100);
+    return progresso.cancelou();
 }
 
 // City names asked once per city and state.

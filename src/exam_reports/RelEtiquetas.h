@@ -6,6 +6,7 @@
 // with their job, and the pages of the two graphic label sheets. Loaders read
 // the database and throw zk::DbError; nothing is written.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 #include "platform/dotmatrix/EscP.h"
 #include "platform/dotmatrix/PaginaTexto.h"
@@ -13,10 +14,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 
 namespace Etiquetas {
 
@@ -31,8 +33,9 @@ inline const QString EsperaGerando = QStringLiteral("Gerando Etiquetas...");
 inline const QString EsperaImprimindo = QStringLiteral("Processando Etiquetas de Clientes...");
 inline const QString EsperaEtiquetas = QStringLiteral("Processando etiquetas...");
 
-// Asked after each row with the share done (0-100); true stops the read.
-using Progresso = std::function<bool(int)>;
+// The wait window's bar follows the rows read; only the birthdays' read
+// stops at a cancel.
+using Progresso = zk::Progresso;
 
 // The refusal of a copies box: nothing when it is above 0.
 std::optional<QString> recusaCopias(int copias);

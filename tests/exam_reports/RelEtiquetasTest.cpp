@@ -152,7 +152,9 @@ TEST_F(Etiquetas_, BirthdaysOfEveryClientAndTheirNameRule)
 
     // Esc in the wait window keeps what was read.
     int perguntas = 0;
-    r = aniversariantes(db(), 3, [&](int) { return ++perguntas == 2; });
+    zk::Progresso cancela;
+    cancela.cancelado = [&] { return ++perguntas == 2; };
+    r = aniversariantes(db(), 3, cancela);
     EXPECT_TRUE(r.cancelado);
     EXPECT_LE(r.linhas.size(), 1);
 }
