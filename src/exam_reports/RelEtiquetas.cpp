@@ -78,6 +78,22 @@ PaginaTexto etiqueta(const QVector<QPair<QString, Atributo>>& linhas, bool ultim
     return p;
 }
 
+// The employee rows of the client's queued admission labels (only those not
+// produced when `pendentes`) whose names pass the folder name rule; the inner
+// join skips labels whose employee no longer exists.
+std::vector<QSqlRecord> admissoes(
+    Connection& c, int idCliente, bool pendentes, const QString& aPartirDe, const Progresso& progresso);
+
+// A mail label: the name in two large bold lines of 16, the address in
+// condensed lines of 50 and the rest, then `ultima`.
+PaginaTexto etiquetaEndereco(const QString& nome, const QString& endereco, const QString& ultima)
+{
+    return etiqueta({ { nome.mid(0, 16), Atributo::GrandeNegrito }, { nome.mid(16, 16), Atributo::GrandeNegrito },
+                        { endereco.mid(0, 50), Atributo::Condensado }, { endereco.mid(50), Atributo::Condensado },
+                        { ultima, Atributo::Condensado } },
+        true);
+}
+
 } // namespace
 
 std::optional<QString> recusaCopias(int copias)
@@ -106,6 +122,29 @@ bool passaNomePasta(const QString& aPartirDe, const QString& nome)
     return QString::compare(a, b) < 0;
 }
 
+namespace {
+
+std::vector<QSqlRecord> admissoes(
+    Connection& c, int idCliente, bool pendentes, const QString& aPartirDe, const Progresso& progresso)
+{
+    const QString todas = QStringLiteral(
+        "SELECT E.ID_CLIENTE, E.CODIGO, E.NOME, E.CPF, E.CODIGO_SETOR, E.CODIGO_FUNCAO, E.ENDERECO, E.BAIRRO, E.CEP, "
+        "E.CIDADE, E.ESTADO FROM ETIQUETAS_ADMISSIONAL A JOIN EMPREGADO E ON E.CODIGO = A.ID_EMPREGADO "
+        "WHERE A.ID_CLIENTE = :CLI");
+    const QString soPendentes = todas + QStringLiteral(" AND (A.GERADA IS NULL OR A.GERADA = '')");
+    const auto linhas = Sql::rows(c, pendentes ? soPendentes : todas, { { QStringLiteral("CLI"), idCliente } });
+    std::vector<QSqlRecord> r;
+    qsizetype feitos = 0;
+    for (const QSqlRecord& l : linhas) {
+        avanca(progresso, ++feitos, qsizetype(linhas.size()));
+        if (passaNomePasta(aPartirDe, texto(l, "NOME").left(kNome)))
+            r.push_back(l);
+    }
+    return r;
+}
+
+} // namespace
+
 bool haEtiquetasAdmissionais(Connection& c)
 {
     return Sql::value(
@@ -116,24 +155,14 @@ bool haEtiquetasAdmissionais(Connection& c)
 QVector<Pasta> pastas(
     Connection& c, int idCliente, bool somenteAdmissionais, const QString& aPartirDe, const Progresso& progresso)
 {
-    // The inner join skips queued labels whose employee no longer exists.
-    const QString todas = QStringLiteral("SELECT E.CODIGO, E.NOME, E.CPF FROM ETIQUETAS_ADMISSIONAL A "
-                                         "JOIN EMPREGADO E ON E.CODIGO = A.ID_EMPREGADO WHERE A.ID_CLIENTE = :CLI");
-    const QString pendentes = todas + QStringLiteral(" AND (A.GERADA IS NULL OR A.GERADA = '')");
-    const auto linhas = Sql::rows(c, somenteAdmissionais ? pendentes : todas, { { QStringLiteral("CLI"), idCliente } });
     const QString cliente = Geral::RazaoSocialCliente(c, idCliente).left(kCliente);
     QVector<Pasta> r;
-    qsizetype feitos = 0;
-    for (const QSqlRecord& l : linhas) {
-        avanca(progresso, ++feitos, qsizetype(linhas.size()));
-        const QString nome = texto(l, "NOME").left(kNome);
-        if (!passaNomePasta(aPartirDe, nome))
-            continue;
+    for (const QSqlRecord& l : admissoes(c, idCliente, somenteAdmissionais, aPartirDe, progresso)) {
         Pasta p;
         p.idCliente = idCliente;
         p.cliente = cliente;
         p.idEmpregado = inteiro(l, "CODIGO");
-        p.nome = nome;
+        p.nome = texto(l, "NOME").left(kNome);
         p.codigoEspecial = QString::number(p.idEmpregado) + u'-' + QString::number(idCliente);
         p.cpf = cpfFormatado(texto(l, "CPF"));
         r.append(p);
@@ -214,25 +243,15 @@ QVector<Cliente> clientes(Connection& c, const Progresso& progresso)
 
 QVector<MalaDireta> malaDireta(Connection& c, int idCliente, const QString& aPartirDe, const Progresso& progresso)
 {
-    const auto linhas = Sql::rows(c,
-        QStringLiteral("SELECT E.ID_CLIENTE, E.CODIGO, E.NOME, E.CODIGO_SETOR, E.CODIGO_FUNCAO, E.ENDERECO, "
-                       "E.BAIRRO, E.CEP, E.CIDADE, E.ESTADO FROM ETIQUETAS_ADMISSIONAL A "
-                       "JOIN EMPREGADO E ON E.CODIGO = A.ID_EMPREGADO WHERE A.ID_CLIENTE = :CLI"),
-        { { QStringLiteral("CLI"), idCliente } });
     const QString cliente = Geral::RazaoSocialCliente(c, idCliente).left(kCliente);
     QVector<MalaDireta> r;
     Cidades cidades(c);
-    qsizetype feitos = 0;
-    for (const QSqlRecord& l : linhas) {
-        avanca(progresso, ++feitos, qsizetype(linhas.size()));
-        const QString nome = texto(l, "NOME").left(kNome);
-        if (!passaNomePasta(aPartirDe, nome))
-            continue;
+    for (const QSqlRecord& l : admissoes(c, idCliente, false, aPartirDe, progresso)) {
         MalaDireta m;
         m.idCliente = idCliente;
         m.cliente = cliente;
         m.idEmpregado = inteiro(l, "CODIGO");
-        m.nome = nome;
+        m.nome = texto(l, "NOME").left(kNome);
         m.idSetor = inteiro(l, "CODIGO_SETOR");
         m.idFuncao = inteiro(l, "CODIGO_FUNCAO");
         m.funcao = Geral::RetornaDescFuncao(c, inteiro(l, "ID_CLIENTE"), m.idFuncao).left(50);
@@ -298,11 +317,7 @@ QVector<PaginaTexto> paginasAniversariantes(const QVector<Aniversariante>& linha
 {
     QVector<PaginaTexto> r;
     for (const Aniversariante& a : linhas)
-        r.append(
-            etiqueta({ { a.nome.mid(0, 16), Atributo::GrandeNegrito }, { a.nome.mid(16, 16), Atributo::GrandeNegrito },
-                         { a.endereco.mid(0, 50), Atributo::Condensado }, { a.endereco.mid(50), Atributo::Condensado },
-                         { QString(), Atributo::Condensado } },
-                true));
+        r.append(etiquetaEndereco(a.nome, a.endereco, QString()));
     return r;
 }
 
@@ -310,11 +325,7 @@ QVector<PaginaTexto> paginasClientes(const QVector<Cliente>& linhas)
 {
     QVector<PaginaTexto> r;
     for (const Cliente& k : linhas)
-        r.append(
-            etiqueta({ { k.nome.mid(0, 16), Atributo::GrandeNegrito }, { k.nome.mid(16, 16), Atributo::GrandeNegrito },
-                         { k.endereco.mid(0, 50), Atributo::Condensado }, { k.endereco.mid(50), Atributo::Condensado },
-                         { k.cepCidadeEstado, Atributo::Condensado } },
-                true));
+        r.append(etiquetaEndereco(k.nome, k.endereco, k.cepCidadeEstado));
     return r;
 }
 

@@ -59,10 +59,39 @@ QSet<int> ticados(QTableWidget* grade)
     return r;
 }
 
-// After printing the list keeps the printed rows, still ticked; every other
-// row comes back unticked when the list is read again.
-void mantemImpressos(QTableWidget* grade, const QSet<int>& impressos)
+// The run's ticked rows, sorted by name, those before the typed name
+// dropped; nothing when a refusal was shown.
+template <class Linha>
+std::optional<QVector<Linha>> escolhidas(QTableWidget* grade, const QVector<Linha>& linhas, int Linha::*chave,
+    const QString& aPartirDe, const QString& semTicados)
 {
+    const QSet<int> marcados = ticados(grade);
+    if (marcados.isEmpty()) {
+        Dialogos::erro(semTicados);
+        return std::nullopt;
+    }
+    Geral::Aguarde(E::EsperaEtiquetas);
+    QVector<Linha> v;
+    for (const Linha& l : linhas)
+        if (marcados.contains(l.*chave))
+            v.append(l);
+    E::ordenaPorNome(v);
+    E::descartaAntesDoNome(v, aPartirDe);
+    Geral::Aguarde(QString());
+    if (v.isEmpty()) {
+        Dialogos::erro(E::SemRegistros);
+        return std::nullopt;
+    }
+    return v;
+}
+
+// After printing the list keeps the printed rows, still ticked; every other
+// row comes back unticked when the list is filled again.
+template <class Linha> void mantemImpressos(QTableWidget* grade, const QVector<Linha>& impressas, int Linha::*chave)
+{
+    QSet<int> impressos;
+    for (const Linha& l : impressas)
+        impressos.insert(l.*chave);
     for (int r = grade->rowCount() - 1; r >= 0; --r)
         if (!impressos.contains(grade->item(r, 0)->data(Qt::UserRole).toInt()))
             grade->removeRow(r);
@@ -202,56 +231,51 @@ TfrmRelEtiquetas::TfrmRelEtiquetas(TDMBase& dm, int modelo, QWidget* parent)
     NavegacaoTeclas::instala(this);
 }
 
-std::optional<QVector<E::Pasta>> TfrmRelEtiquetas::linhas()
+std::optional<QVector<E::Pasta>> TfrmRelEtiquetas::linhas(const std::function<bool()>& antes)
 {
+    const auto n = T::copias(edtCopias);
+    if (!n)
+        return std::nullopt;
     auto& c = m_dm.dbTolvane();
-    if (ckAdmissionais->isChecked() && !E::haEtiquetasAdmissionais(c)) {
-        Dialogos::erro(E::SemAdmissionais);
+    std::optional<QVector<E::Pasta>> l;
+    const bool lido = Dialogos::protege([&] {
+        if (ckAdmissionais->isChecked() && !E::haEtiquetasAdmissionais(c)) {
+            Dialogos::erro(E::SemAdmissionais);
+            return;
+        }
+        if (antes && !antes())
+            return;
+        const zk::Progresso espera = Geral::progressoDaEspera();
+        zk::FimDoProgresso fim(espera);
+        espera.mostra(E::EsperaGerando);
+        l = E::pastas(c, m_dm.cliente().id(), ckAdmissionais->isChecked(), edtNome->text(), espera);
+    });
+    if (!lido || !l)
+        return std::nullopt;
+    if (l->isEmpty()) {
+        Dialogos::erro(E::SemRegistros);
         return std::nullopt;
     }
-    const zk::Progresso espera = Geral::progressoDaEspera();
-    zk::FimDoProgresso fim(espera);
-    espera.mostra(E::EsperaGerando);
-    return E::pastas(c, m_dm.cliente().id(), ckAdmissionais->isChecked(), edtNome->text(), espera);
+    return E::comCopias(*l, *n);
 }
 
 void TfrmRelEtiquetas::confirma()
 {
-    const auto n = T::copias(edtCopias);
-    if (!n)
-        return;
-    std::optional<QVector<E::Pasta>> l;
-    if (!Dialogos::protege([&] { l = linhas(); }) || !l)
-        return;
-    if (l->isEmpty()) {
-        Dialogos::erro(E::SemRegistros);
-        return;
-    }
-    const auto v = E::comCopias(*l, *n);
-    T::imprime(m_modelo == 2 ? E::paginasModelo2(v) : E::paginasModelo1(v), this);
+    if (const auto v = linhas())
+        T::imprime(m_modelo == 2 ? E::paginasModelo2(*v) : E::paginasModelo1(*v), this);
 }
 
 void TfrmRelEtiquetas::exporta()
 {
-    const auto n = T::copias(edtCopias);
-    if (!n)
+    QString arquivo;
+    const auto l = linhas([&] {
+        arquivo = escolheArquivo ? escolheArquivo() : QString();
+        return !arquivo.isEmpty();
+    });
+    if (!l)
         return;
-    if (ckAdmissionais->isChecked() && !E::haEtiquetasAdmissionais(m_dm.dbTolvane())) {
-        Dialogos::erro(E::SemAdmissionais);
-        return;
-    }
-    const QString arquivo = escolheArquivo ? escolheArquivo() : QString();
-    if (arquivo.isEmpty())
-        return;
-    std::optional<QVector<E::Pasta>> l;
-    if (!Dialogos::protege([&] { l = linhas(); }) || !l)
-        return;
-    if (l->isEmpty()) {
-        Dialogos::erro(E::SemRegistros);
-        return;
-    }
     QList<QStringList> linhasPlanilha;
-    for (const E::Pasta& p : E::comCopias(*l, *n))
+    for (const E::Pasta& p : *l)
         linhasPlanilha.append({ p.cliente, p.nome, p.codigoEspecial, p.cpf });
     Dialogos::protege([&] {
         zk::report::exportRowsXlsx({ QStringLiteral("Cliente"), QStringLiteral("Empregado"),
@@ -319,28 +343,12 @@ void TfrmRelEtiquetasAniv::confirma()
     const auto n = T::copias(edtCopias);
     if (!n)
         return;
-    const QSet<int> marcados = T::ticados(grade);
-    if (marcados.isEmpty()) {
-        Dialogos::erro(E::SelecioneEmpregado);
+    const auto v
+        = T::escolhidas(grade, m_linhas, &E::Aniversariante::idEmpregado, edtNome->text(), E::SelecioneEmpregado);
+    if (!v)
         return;
-    }
-    Geral::Aguarde(E::EsperaEtiquetas);
-    QVector<E::Aniversariante> v;
-    for (const E::Aniversariante& a : m_linhas)
-        if (marcados.contains(a.idEmpregado))
-            v.append(a);
-    E::ordenaPorNome(v);
-    E::descartaAntesDoNome(v, edtNome->text());
-    Geral::Aguarde(QString());
-    if (v.isEmpty()) {
-        Dialogos::erro(E::SemRegistros);
-        return;
-    }
-    T::imprime(E::paginasAniversariantes(E::comCopias(v, *n)), this);
-    QSet<int> impressos;
-    for (const E::Aniversariante& a : v)
-        impressos.insert(a.idEmpregado);
-    T::mantemImpressos(grade, impressos);
+    T::imprime(E::paginasAniversariantes(E::comCopias(*v, *n)), this);
+    T::mantemImpressos(grade, *v, &E::Aniversariante::idEmpregado);
     monta();
 }
 
@@ -370,8 +378,12 @@ void TfrmRelEtiquetasClientes::monta()
     const zk::Progresso espera = Geral::progressoDaEspera();
     zk::FimDoProgresso fim(espera);
     espera.mostra(QStringLiteral("Processando Clientes..."));
-    if (!Dialogos::protege([&] { m_linhas = E::clientes(m_dm.dbTolvane(), espera); }))
-        return;
+    if (Dialogos::protege([&] { m_linhas = E::clientes(m_dm.dbTolvane(), espera); }))
+        preenche();
+}
+
+void TfrmRelEtiquetasClientes::preenche()
+{
     QList<SelecaoLista::Item> itens;
     for (const E::Cliente& k : m_linhas)
         itens.append({ k.idCliente, k.nome, false });
@@ -383,32 +395,12 @@ void TfrmRelEtiquetasClientes::confirma()
     const auto n = T::copias(edtCopias);
     if (!n)
         return;
-    const QSet<int> marcados = T::ticados(grade);
-    if (marcados.isEmpty()) {
-        Dialogos::erro(E::SelecioneCliente);
+    const auto v = T::escolhidas(grade, m_linhas, &E::Cliente::idCliente, edtNome->text(), E::SelecioneCliente);
+    if (!v)
         return;
-    }
-    Geral::Aguarde(E::EsperaEtiquetas);
-    QVector<E::Cliente> v;
-    for (const E::Cliente& k : m_linhas)
-        if (marcados.contains(k.idCliente))
-            v.append(k);
-    E::ordenaPorNome(v);
-    E::descartaAntesDoNome(v, edtNome->text());
-    Geral::Aguarde(QString());
-    if (v.isEmpty()) {
-        Dialogos::erro(E::SemRegistros);
-        return;
-    }
-    T::imprime(E::paginasClientes(E::comCopias(v, *n)), this);
+    T::imprime(E::paginasClientes(E::comCopias(*v, *n)), this);
     Geral::Aguarde(QStringLiteral("Ajustando Etiquetas"));
-    QSet<int> impressos;
-    for (const E::Cliente& k : v)
-        impressos.insert(k.idCliente);
-    T::mantemImpressos(grade, impressos);
-    QList<SelecaoLista::Item> itens;
-    for (const E::Cliente& k : m_linhas)
-        itens.append({ k.idCliente, k.nome, false });
-    SelecaoLista::preenche(grade, itens);
+    T::mantemImpressos(grade, *v, &E::Cliente::idCliente);
+    preenche();
     Geral::Aguarde(QString());
 }

@@ -39,8 +39,10 @@ protected:
     TfrmRelEtiquetas(TDMBase& dm, int modelo, QWidget* parent);
 
 private:
-    // The run's rows; nothing when it was refused (the refusal was shown).
-    std::optional<QVector<Etiquetas::Pasta>> linhas();
+    // The run's labels, each as many times as the copies: the copies and the
+    // admission-label checks, `antes` (false stops: the save dialog), the
+    // read; nothing when it stopped (a refusal was shown).
+    std::optional<QVector<Etiquetas::Pasta>> linhas(const std::function<bool()>& antes = {});
     void confirma();
     void exporta();
 
@@ -86,6 +88,8 @@ public:
 
 private:
     void monta();
+    // The clients read, into the list; rows already listed keep their tick.
+    void preenche();
     void confirma();
 
     TDMBase& m_dm;
