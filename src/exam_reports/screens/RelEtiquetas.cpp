@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,9 +144,9 @@ QPushButton* rodape(QDialog* d, QVBoxLayout* v, QPushButton* extra)
     return confirma;
 }
 
-QTableWidget* lista(QWidget* area, const QString& nomeGrade)
+QTableWidget* lista(FormBuilder& f, const QString& nomeGrade)
 {
-    FormBuilder f(area);
+    QWidget* area = f.area();
     QLineEdit* procura = f.text({ .name = "edtProcura", .label = "Procurar:", .length = 40 });
     f.newRow();
     auto* grade = new QTableWidget(0, 3, area);
@@ -154,8 +155,13 @@ QTableWidget* lista(QWidget* area, const QString& nomeGrade)
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setMinimumHeight(260);
+    grade->setMinimumSize(520, 260);
+    grade->setColumnWidth(0, 70);
+    grade->setColumnWidth(1, 70);
+    grade->setWordWrap(false);
+    grade->verticalHeader()->hide();
     f.add(grade, QString(), 2);
+    f.grid()->setRowStretch(f.grid()->rowCount() - 1, 1); // the list takes the height left
     f.newRow();
     f.beginCell(QString(), 2);
     auto* todos = botao("bbSelecionarTodos", QStringLiteral("&Selecionar Todos"), area);
@@ -294,7 +300,7 @@ TfrmRelEtiquetasAniv::TfrmRelEtiquetasAniv(TDMBase& dm, QWidget* parent)
     T::cabecalho(v, this, QStringLiteral("Etiquetas de Aniversariantes"),
         QStringLiteral("MEDIDA:  89 x 36,1 mm   (1 carreira)"), QString());
     auto* area = new QWidget(this);
-    v->addWidget(area);
+    v->addWidget(area, 1);
     FormBuilder f(area);
     QList<zk::grid::Option> meses;
     for (int m = 1; m <= 12; ++m)
@@ -302,9 +308,7 @@ TfrmRelEtiquetasAniv::TfrmRelEtiquetasAniv(TDMBase& dm, QWidget* parent)
     cbMes = f.options({ .name = "cbMes", .label = "Mês a imprimir:" }, meses);
     f.newRow();
     T::filtros(f, edtCopias, edtNome);
-    auto* listaArea = new QWidget(this);
-    v->addWidget(listaArea, 1);
-    grade = T::lista(listaArea, QStringLiteral("dbgAniversariantes"));
+    grade = T::lista(f, QStringLiteral("dbgAniversariantes"));
     connect(T::rodape(this, v), &QPushButton::clicked, this, &TfrmRelEtiquetasAniv::confirma);
     NavegacaoTeclas::instala(this);
 
@@ -362,12 +366,10 @@ TfrmRelEtiquetasClientes::TfrmRelEtiquetasClientes(TDMBase& dm, QWidget* parent)
     T::cabecalho(
         v, this, QStringLiteral("Etiquetas de Clientes"), QStringLiteral("MEDIDA:  89 x 36,1 mm   (1 carreira)"), {});
     auto* area = new QWidget(this);
-    v->addWidget(area);
+    v->addWidget(area, 1);
     FormBuilder f(area);
     T::filtros(f, edtCopias, edtNome);
-    auto* listaArea = new QWidget(this);
-    v->addWidget(listaArea, 1);
-    grade = T::lista(listaArea, QStringLiteral("dbgClientes"));
+    grade = T::lista(f, QStringLiteral("dbgClientes"));
     connect(T::rodape(this, v), &QPushButton::clicked, this, &TfrmRelEtiquetasClientes::confirma);
     NavegacaoTeclas::instala(this);
     monta();

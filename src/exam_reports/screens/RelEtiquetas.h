@@ -110,9 +110,9 @@ void filtros(zk::grid::FormBuilder& f, QLineEdit*& copias, QLineEdit*& nome);
 QPushButton* rodape(QDialog* d, QVBoxLayout* v, QPushButton* extra = nullptr);
 
 // The tick list of the label screens: "Seleção", "Código" and the name, with
-// "Procurar:", "&Selecionar Todos" and "&Limpar Todos" over it, laid out in
-// `area`.
-QTableWidget* lista(QWidget* area, const QString& nomeGrade);
+// "Procurar:" over it and "&Selecionar Todos" and "&Limpar Todos" under it,
+// on the rows of `f`; the list takes the height left.
+QTableWidget* lista(zk::grid::FormBuilder& f, const QString& nomeGrade);
 // The text-mode preview of the pages; "&Imprimir" sends the label job to
 // the dot-matrix printer or its file.
 void imprime(const QVector<zk::dotmatrix::PaginaTexto>& paginas, QWidget* pai);

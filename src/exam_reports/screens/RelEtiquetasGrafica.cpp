@@ -78,10 +78,10 @@ TfrmRelEtiquetasGraf::TfrmRelEtiquetasGraf(TDMBase& dm, QWidget* parent)
     T::cabecalho(v, this, QStringLiteral("Etiquetas p/ pasta-arquivo - GRÁFICA."),
         QStringLiteral("MEDIDA:  101,60 x 25,40 mm   (2 carreiras)"), QString());
     auto* area = new QWidget(this);
-    v->addWidget(area);
+    v->addWidget(area, 1);
     FormBuilder f(area);
     f.beginCell(QStringLiteral("Saltar"));
-    edtSaltar = f.number({ .name = "edtSaltar", .label = "Saltar", .length = 2 });
+    edtSaltar = f.number({ .name = "edtSaltar", .length = 2 });
     edtSaltar->setText(QStringLiteral("0"));
     f.add(new QLabel(QStringLiteral("etiquetas no início da impressão."), area), QString());
     f.endCell();
@@ -91,9 +91,8 @@ TfrmRelEtiquetasGraf::TfrmRelEtiquetasGraf(TDMBase& dm, QWidget* parent)
     edtNome
         = f.text({ .name = "edtNome", .label = "A partir do nome:", .length = 40, .letters = zk::grid::Case::Upper });
     edtNome->setToolTip(QStringLiteral("O NOME PODE SER COMPLETO OU PARCIAL"));
-    auto* listaArea = new QWidget(this);
-    v->addWidget(listaArea, 1);
-    grade = T::lista(listaArea, QStringLiteral("dbgEmpregados"));
+    f.newRow();
+    grade = T::lista(f, QStringLiteral("dbgEmpregados"));
     connect(T::rodape(this, v), &QPushButton::clicked, this, &TfrmRelEtiquetasGraf::confirma);
     NavegacaoTeclas::instala(this);
 
