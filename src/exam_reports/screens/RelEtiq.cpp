@@ -2,6 +2,7 @@
 
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEtiquetas.h"
 #include "exam_reports/screens/RelEtiquetas.h"
 
 #include <QButtonGroup>
@@ -12,9 +13,8 @@
 
 const QStringList& TfrmRelEtiq::telas()
 {
-    static const QStringList t { QStringLiteral("TfrmRelEtiquetas"), QStringLiteral("TfrmRelEtiquetas2"),
-        QStringLiteral("TfrmRelEtiquetasGraf"), QStringLiteral("TfrmRelEtiquetasGrafica"),
-        QStringLiteral("TfrmRelEtiquetasAniv") };
+    static const QStringList t { Chaves::RelEtiquetas.texto(), Chaves::RelEtiquetas2.texto(),
+        Chaves::RelEtiquetasGraf.texto(), Chaves::RelEtiquetasGrafica.texto(), Chaves::RelEtiquetasAniv.texto() };
     return t;
 }
 

@@ -2,22 +2,23 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEtiquetas.h"
 #include "exam_reports/screens/RelEtiq.h"
 #include "exam_reports/screens/RelEtiquetas.h"
 #include "exam_reports/screens/RelEtiquetasGrafica.h"
 
 void registraTelasEtiquetas()
 {
-    Telas::registra(QStringLiteral("TfrmRelEtiq"), Telas::fabricaComDM<TfrmRelEtiq>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetas"), Telas::fabricaComDM<TfrmRelEtiquetas>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetas2"), Telas::fabricaComDM<TfrmRelEtiquetas2>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetasAniv"), Telas::fabricaComDM<TfrmRelEtiquetasAniv>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetasClientes"), Telas::fabricaComDM<TfrmRelEtiquetasClientes>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetasGrafica"), Telas::fabricaComDM<TfrmRelEtiquetasGrafica>());
-    Telas::registra(QStringLiteral("TfrmRelEtiquetasGraf"), Telas::fabricaComDM<TfrmRelEtiquetasGraf>());
+    Telas::registra(Chaves::RelEtiq, Telas::fabricaComDM<TfrmRelEtiq>());
+    Telas::registra(Chaves::RelEtiquetas, Telas::fabricaComDM<TfrmRelEtiquetas>());
+    Telas::registra(Chaves::RelEtiquetas2, Telas::fabricaComDM<TfrmRelEtiquetas2>());
+    Telas::registra(Chaves::RelEtiquetasAniv, Telas::fabricaComDM<TfrmRelEtiquetasAniv>());
+    Telas::registra(Chaves::RelEtiquetasClientes, Telas::fabricaComDM<TfrmRelEtiquetasClientes>());
+    Telas::registra(Chaves::RelEtiquetasGrafica, Telas::fabricaComDM<TfrmRelEtiquetasGrafica>());
+    Telas::registra(Chaves::RelEtiquetasGraf, Telas::fabricaComDM<TfrmRelEtiquetasGraf>());
     // The main window's openers need a selected client.
     Telas::Abridor comCliente;
     comCliente.cliente = true;
-    Telas::registraAbridor(QStringLiteral("TfrmRelEtiq"), comCliente);
-    Telas::registraAbridor(QStringLiteral("TfrmRelEtiquetasClientes"), comCliente);
+    Telas::registraAbridor(Chaves::RelEtiq.texto(), comCliente);
+    Telas::registraAbridor(Chaves::RelEtiquetasClientes.texto(), comCliente);
 }
