@@ -1,5 +1,7 @@
 #include "platform/dotmatrix/EscP.h"
 
+#include <algorithm>
+
 namespace zk::dotmatrix {
 
 namespace {
@@ -40,6 +42,12 @@ void muda(QByteArray& b, Atributo de, Atributo para)
     case Atributo::Grande:
         b.append(ESC).append('W').append(char(0));
         break;
+    case Atributo::GrandeNegrito:
+        b.append(ESC).append('F').append(ESC).append('W').append(char(0));
+        break;
+    case Atributo::GrandeCondensado:
+        b.append(char(0x12)).append(ESC).append('W').append(char(0));
+        break;
     }
     switch (para) {
     case Atributo::Normal:
@@ -56,6 +64,12 @@ void muda(QByteArray& b, Atributo de, Atributo para)
     case Atributo::Grande:
         b.append(ESC).append('W').append(char(1));
         break;
+    case Atributo::GrandeNegrito:
+        b.append(ESC).append('W').append(char(1)).append(ESC).append('E');
+        break;
+    case Atributo::GrandeCondensado:
+        b.append(char(0x0F)).append(ESC).append('W').append(char(1));
+        break;
     }
 }
 
@@ -71,7 +85,24 @@ char byteDe(QChar ch, PaginaCodigo pagina)
     return '?';
 }
 
+char byteSemAcento(QChar ch)
+{
+    if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+        return char(ch.unicode());
+    const QString d = ch.decomposition();
+    if (!d.isEmpty() && d.at(0).unicode() >= 0x20 && d.at(0).unicode() < 0x7F)
+        return char(d.at(0).unicode());
+    return '?';
+}
+
 QByteArray bytesDaPagina(const PaginaTexto& pagina, PaginaCodigo codigo)
+{
+    OpcoesEscP o;
+    o.paginaCodigo = codigo;
+    return bytesDaPagina(pagina, o);
+}
+
+QByteArray bytesDaPagina(const PaginaTexto& pagina, const OpcoesEscP& opcoes)
 {
     QByteArray b;
     Atributo atual = Atributo::Normal;
@@ -83,7 +114,7 @@ QByteArray bytesDaPagina(const PaginaTexto& pagina, PaginaCodigo codigo)
             const Celula& x = pagina.celula(l, c);
             muda(b, atual, x.atributo);
             atual = x.atributo;
-            b.append(byteDe(x.caractere, codigo));
+            b.append(opcoes.semAcentos ? byteSemAcento(x.caractere) : byteDe(x.caractere, opcoes.paginaCodigo));
         }
         if (l < pagina.linhas())
             b.append("\r\n");
@@ -103,12 +134,19 @@ Trabalho bytesDoTrabalho(
         t.bytes.append(ESC).append("(t").append(char(3)).append(char(0)).append(char(1)).append(char(3)).append(
             char(0));
     t.bytes.append(ESC).append('t').append(char(1));
+    if (opcoes.rascunho10cpi)
+        t.bytes.append(ESC).append('x').append(char(0)).append(ESC).append('P');
+    if (opcoes.seisLinhasPorPolegada)
+        t.bytes.append(ESC).append('2');
+    // The length in lines counts at the spacing just set.
+    if (opcoes.linhasPorPagina > 0)
+        t.bytes.append(ESC).append('C').append(char(std::min(opcoes.linhasPorPagina, 127)));
     for (const PaginaTexto& p : paginas) {
         if (cancelar && cancelar()) {
             t.cancelado = true;
             break;
         }
-        t.bytes.append(bytesDaPagina(p, opcoes.paginaCodigo));
+        t.bytes.append(bytesDaPagina(p, opcoes));
         ++t.paginas;
     }
     return t;

@@ -13,7 +13,9 @@
 
 namespace zk::dotmatrix {
 
-enum class Atributo { Normal, Negrito, NegritoItalico, Condensado, Grande };
+// Grande is double width; the labels also print it bold, and double width
+// over condensed ("large condensed").
+enum class Atributo { Normal, Negrito, NegritoItalico, Condensado, Grande, GrandeNegrito, GrandeCondensado };
 
 struct Celula {
     QChar caractere = QLatin1Char(' ');

@@ -69,6 +69,37 @@ TEST(EscP, GoldenBytesOfAPageWithAttributesAndAccents)
     EXPECT_EQ(byteDe(QChar(0x07), PaginaCodigo::PC850), '?');
 }
 
+// The label job: draft at 10 cpi, 6 lines per inch and a 9-line page set
+// after the reset, the label sizes switched through normal, and every
+// accented letter printed plain whatever the code page.
+TEST(EscP, LabelJobOptionsAndSizes)
+{
+    PaginaTexto p(4, 12);
+    p.escreve(1, 1, QStringLiteral("Ação"), Atributo::Condensado);
+    p.escreve(2, 1, QStringLiteral("JOÃO"), Atributo::GrandeNegrito);
+    p.escreve(3, 1, QStringLiteral("çé"), Atributo::GrandeCondensado);
+    p.escreve(4, 1, QStringLiteral("ß"), Atributo::Grande);
+    OpcoesEscP o;
+    o.paginaCodigo = PaginaCodigo::PC437;
+    o.linhasPorPagina = 9;
+    o.seisLinhasPorPolegada = true;
+    o.rascunho10cpi = true;
+    o.semAcentos = true;
+    const QByteArray pagina = b({ 0x0F, 'A', 'c', 'a', 'o', '\r', '\n', 0x12, 0x1B, 'W', 1, 0x1B, 'E', 'J', 'O', 'A',
+        'O', '\r', '\n', 0x1B, 'F', 0x1B, 'W', 0, 0x0F, 0x1B, 'W', 1, 'c', 'e', '\r', '\n', 0x12, 0x1B, 'W', 0, 0x1B,
+        'W', 1, '?', 0x1B, 'W', 0, '\r', '\f' });
+    EXPECT_EQ(bytesDaPagina(p, o).toHex(' '), pagina.toHex(' '));
+    const Trabalho t = bytesDoTrabalho({ p }, o);
+    EXPECT_EQ(t.bytes.toHex(' '),
+        (b({ 0x1B, '@', 0x1B, 't', 1, 0x1B, 'x', 0, 0x1B, 'P', 0x1B, '2', 0x1B, 'C', 9 }) + pagina).toHex(' '));
+
+    // Without the options the ASO's job is byte for byte what it was.
+    EXPECT_EQ(bytesDoTrabalho({}, {}).bytes, b({ 0x1B, '@', 0x1B, '(', 't', 3, 0, 1, 3, 0, 0x1B, 't', 1 }));
+    EXPECT_EQ(byteSemAcento(QChar(0x00C7)), 'C');
+    EXPECT_EQ(byteSemAcento(QChar(0x00BA)), 'o');
+    EXPECT_EQ(byteSemAcento(QChar(0x20AC)), '?');
+}
+
 TEST(EscP, CancelBetweenPagesKeepsThePagesSoFar)
 {
     QVector<PaginaTexto> paginas(5, PaginaTexto(2, 4));

@@ -8,6 +8,7 @@
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesESocial.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
+#include "core/screens/chaves/ChavesEtiquetas.h"
 #include "core/screens/chaves/ChavesFaturamento.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesImpressao.h"
