@@ -3,7 +3,7 @@
 // temporary folder; a name that cannot be listened on falls back to the
 // per-user folder or is reported; and a process of another user is not
 // answered.
-#include "shell/InstanciaUnica.h"
+#include "platform/os/InstanciaUnica.h"
 #include "platform/os/Folders.h"
 
 #include <QCoreApplication>
