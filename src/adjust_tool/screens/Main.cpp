@@ -35,7 +35,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     titulo->setFont(f);
-    topo->addWidget(titulo, 1);
+    auto* textos = new QVBoxLayout;
+    textos->addWidget(titulo);
+    auto* explica = new QLabel(QStringLiteral("Converte as senhas dos usuários gravadas pelas versões anteriores\n"
+                                              "e marca a base de dados como ajustada para a versão 10."),
+        this);
+    explica->setObjectName(QStringLiteral("lExplica"));
+    textos->addWidget(explica);
+    topo->addLayout(textos, 1);
     v->addLayout(topo);
     auto* barra = new QHBoxLayout;
     barra->addStretch(1);
@@ -46,6 +53,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(BitBOk, &QPushButton::clicked, this, &TfrmMain::BitBOkClick);
     connect(bbFecha, &QPushButton::clicked, this, &QWidget::close);
     Geral::CriaFundo(this);
+    resize(sizeHint());
 }
 
 TfrmMain::~TfrmMain() = default;
