@@ -3,6 +3,7 @@
 // found still running.
 #include "adjust_tool/Partida.h"
 #include "platform/os/InstanciaUnica.h"
+#include "support/CopiaRodando.h"
 #include "support/InstalacaoGuard.h"
 
 #include <QDir>
@@ -78,38 +79,6 @@ TEST(Partida, SettingsGiveTheDatabaseOrTheirRefusal)
     }
 }
 
-// The main program of this user, running in a thread as another process
-// would: it holds the lock and the socket, and closes when asked unless it
-// is told to stay.
-class CopiaRodando : public QThread {
-public:
-    CopiaRodando(QString pasta, bool fecha)
-        : m_pasta(std::move(pasta))
-        , m_fecha(fecha)
-    {
-    }
-    std::atomic<bool> pronta { false };
-    std::atomic<bool> pedido { false };
-
-protected:
-    void run() override
-    {
-        InstanciaUnica i(m_pasta);
-        i.adquire();
-        QObject::connect(&i, &InstanciaUnica::fechamentoPedido, &i, [this] {
-            pedido = true;
-            if (m_fecha)
-                quit();
-        });
-        pronta = true;
-        exec();
-    }
-
-private:
-    QString m_pasta;
-    bool m_fecha;
-};
-
 TEST(Partida, RunningCopyIsAskedToCloseAndOneThatStaysIsReported)
 {
     QTemporaryDir tmp;
@@ -120,10 +89,8 @@ TEST(Partida, RunningCopyIsAskedToCloseAndOneThatStaysIsReported)
     }
     for (const bool fecha : { true, false }) {
         SCOPED_TRACE(fecha ? "closes" : "stays");
-        CopiaRodando copia(pasta, fecha);
-        copia.start();
-        while (!copia.pronta)
-            QThread::msleep(5);
+        zktest::CopiaRodando copia(pasta, fecha);
+        copia.inicia();
         {
             InstanciaUnica ferramenta(pasta);
             EXPECT_EQ(KuvrAjuste::fechaCopias(ferramenta, 1500), fecha ? Copias::Fechou : Copias::Continua);

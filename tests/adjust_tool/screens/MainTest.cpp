@@ -10,6 +10,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/os/InstanciaUnica.h"
+#include "support/CopiaRodando.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
@@ -103,36 +104,12 @@ TEST_F(MainTest, StartUpStopsWithItsMessagesAndConnectsToNothing)
     }
 }
 
-// The main program of this user, holding its lock and socket, that does
-// not close when asked.
-class CopiaTeimosa : public QThread {
-public:
-    explicit CopiaTeimosa(QString pasta)
-        : m_pasta(std::move(pasta))
-    {
-    }
-    std::atomic<bool> pronta { false };
-
-protected:
-    void run() override
-    {
-        InstanciaUnica i(m_pasta);
-        i.adquire();
-        pronta = true;
-        exec();
-    }
-
-private:
-    QString m_pasta;
-};
-
 TEST_F(MainTest, ARunningCopyThatStaysStopsTheToolBeforeItConnects)
 {
     configura(0, 0);
-    CopiaTeimosa copia(pasta);
-    copia.start();
-    while (!copia.pronta)
-        QThread::msleep(5);
+    // The main program of this user, that does not close when asked.
+    CopiaRodando copia(pasta, false);
+    copia.inicia();
     {
         TfrmMain janela;
         EXPECT_FALSE(janela.inicia({ pasta, 800 }));
