@@ -22,13 +22,13 @@
 #include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/frmMaisDeUm.h"
 #include "shell/ComponenteeSocial.h"
-#include "shell/InstanciaUnica.h"
 #include "shell/Principal.h"
 #include "shell/Splash.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/os/Folders.h"
+#include "platform/os/InstanciaUnica.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #   cmake -DZK_SOURCE_DIR=<repo> "-DZK_WIDGET_HEADER_DIRS=<QtWidgets;QtPrintSupport dirs>" -P CheckLayers.cmake
 #
 # Order of building: platform < core < admin < clients < employees < catalogues < pcmso
-# < medical_record < ... < finance (the subsystems' order) < shell.
+# < medical_record < ... < finance (the subsystems' order) < adjust_tool < shell.
 # In src/, a file may include its own level and the levels below it. In every
 # folder, a file outside a screens/ folder (a rules file, or a rules test)
 # includes no screens/ header, no ui_*.h and no Qt Widgets or Print Support
@@ -44,10 +44,10 @@ endif()
 # Level of a path relative to src/ or tests/; -1 when outside the order.
 # The subsystem folders in their order of building; the shell comes last.
 set(_level_names platform core admin clients employees catalogues pcmso medical_record printing
-    scheduling exam_reports pgr esocial documents ltcat_ppp billing contracts finance shell)
+    scheduling exam_reports pgr esocial documents ltcat_ppp billing contracts finance adjust_tool shell)
 set(_level_dirs platform/ core/ admin/ registry/clients/ registry/employees/ catalogues/ pcmso/
     medical_record/ printing/ scheduling/ exam_reports/ pgr/ esocial/ documents/ ltcat_ppp/
-    billing/ contracts/ finance/)
+    billing/ contracts/ finance/ adjust_tool/)
 list(LENGTH _level_dirs _shell_level)
 function(_zk_level rel out)
     set(l -1)

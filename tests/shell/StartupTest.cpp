@@ -9,11 +9,12 @@
 #include "platform/data/Transaction.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "platform/os/Folders.h"
+#include "platform/os/InstanciaUnica.h"
 #include "shell/Aplicacao.h"
 #include "shell/Inicializacao.h"
-#include "shell/InstanciaUnica.h"
 #include "shell/Principal.h"
 #include "shell/Splash.h"
+#include "support/CopiaRodando.h"
 #include "support/DialogosRoteiro.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -382,38 +383,12 @@ TEST_F(StartupTest, ScreenRegistryIsFilledOnceBeforeTheFirstScreen)
     EXPECT_EQ(registros, 1);
 }
 
-// The copy already running lives in its own thread, as another process would.
-class CopiaRodando : public QThread {
-public:
-    explicit CopiaRodando(QString pasta) : m_pasta(std::move(pasta)) {}
-    std::atomic<bool> pronta{false};
-    std::atomic<bool> pedido{false};
-
-protected:
-    void run() override
-    {
-        InstanciaUnica i(m_pasta);
-        i.adquire();
-        QObject::connect(&i, &InstanciaUnica::fechamentoPedido, &i, [this] {
-            pedido = true;
-            quit();
-        });
-        pronta = true;
-        exec();
-    }
-
-private:
-    QString m_pasta;
-};
-
 TEST_F(StartupTest, SecondCopyAsksAndOnlyYesAsksTheRunningCopyToClose)
 {
     for (const Dialogos::Botao resposta : {Dialogos::Botao::Nao, Dialogos::Botao::Sim}) {
         zktest::DialogosGuard d;
-        CopiaRodando rodando(c.pastaUsuario);
-        rodando.start();
-        while (!rodando.pronta)
-            QThread::msleep(5);
+        zktest::CopiaRodando rodando(c.pastaUsuario);
+        rodando.inicia();
         d->respostas.enqueue(resposta);
         Sequencia s(c, telas);
         EXPECT_FALSE(s.prepara());

@@ -20,6 +20,7 @@
 
 #include "Regras.h"
 
+#include "adjust_tool/screens/Main.h"
 #include "admin/screens/ClienteSel.h"
 #include "admin/screens/ModelosCores.h"
 #include "admin/screens/Senha.h"
@@ -603,6 +604,14 @@ TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
         const QStringList falhas = confere(caixa.get(), QString::fromLatin1(c.nome));
         EXPECT_TRUE(falhas.isEmpty()) << c.nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The adjustment tool's window, before its start-up connects.
+TEST_F(Galeria, JanelaDoKuvrAjuste)
+{
+    TfrmMain janela;
+    const QStringList falhas = confere(&janela, QStringLiteral("KuvrAjuste_TfrmMain"));
+    EXPECT_TRUE(falhas.isEmpty()) << "KuvrAjuste_TfrmMain:\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // Dialogs the record editor opens by hand.

@@ -1,4 +1,4 @@
-#include "shell/InstanciaUnica.h"
+#include "platform/os/InstanciaUnica.h"
 
 #include "platform/os/Folders.h"
 

@@ -3,8 +3,9 @@
 // temporary folder; a name that cannot be listened on falls back to the
 // per-user folder or is reported; and a process of another user is not
 // answered.
-#include "shell/InstanciaUnica.h"
+#include "platform/os/InstanciaUnica.h"
 #include "platform/os/Folders.h"
+#include "support/CopiaRodando.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,37 +52,6 @@ private:
     bool m_tinha;
 };
 
-// The running copy, in a thread of its own as another process would be.
-class CopiaRodando : public QThread {
-public:
-    explicit CopiaRodando(QString pasta)
-        : m_pasta(std::move(pasta))
-    {
-    }
-    std::atomic<bool> pronta { false };
-    std::atomic<bool> pedido { false };
-    QString nome;
-    bool escutando = false;
-
-protected:
-    void run() override
-    {
-        InstanciaUnica i(m_pasta);
-        i.adquire();
-        nome = i.nomeServidor();
-        escutando = i.escutando();
-        QObject::connect(&i, &InstanciaUnica::fechamentoPedido, &i, [this] {
-            pedido = true;
-            quit();
-        });
-        pronta = true;
-        exec();
-    }
-
-private:
-    QString m_pasta;
-};
-
 class InstanciaUnicaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,10 +66,8 @@ protected:
     // whether it was asked; `nome` gets the socket it listened on.
     bool segundaCopiaFecha(QString* nome = nullptr, bool* escutando = nullptr)
     {
-        CopiaRodando rodando(usuario);
-        rodando.start();
-        while (!rodando.pronta)
-            QThread::msleep(5);
+        zktest::CopiaRodando rodando(usuario);
+        rodando.inicia();
         if (nome)
             *nome = rodando.nome;
         if (escutando)

@@ -1,0 +1,60 @@
+#pragma once
+// Start-up of the adjustment tool: the connection settings of the per-user
+// folder, the running copies of the main program, and the connection.
+//
+// The tool reads the same ConfigBD.cfg as the main program (lines 1 to 4).
+// A local setting opens the file on the embedded engine, which serves one
+// process: so before connecting, the user's running copy of the main program
+// is asked to close (the single-instance socket) and the tool waits for its
+// lock; no process is ever ended. A remote setting reaches a Firebird server
+// over TCP/IP with the installation's database user and password.
+
+#include "core/ConfigBD.h"
+#include "platform/data/Connection.h"
+
+#include <QString>
+
+class InstanciaUnica;
+
+namespace KuvrAjuste {
+
+inline const QString kSemArquivo = QStringLiteral("Arquivo de configuração não encontrado.");
+inline const QString kFalhaConexao
+    = QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede.");
+inline const QString kNaoConfigurado = QStringLiteral("Banco de Dados não configurado.");
+inline const QString kCopiaEmExecucao = QStringLiteral("O VELMORAWORK está em execução e não pôde ser fechado.\n\n"
+                                                       "Feche o VELMORAWORK e execute o ajuste novamente.");
+
+// The settings as the tool uses them.
+struct Configuracao {
+    enum class Estado {
+        Pronta, // `parametros` holds where to connect
+        SemArquivo, // no ConfigBD.cfg
+        Invalida, // unreadable, short, or a line 3 or 4 that is not a whole number
+        Protocolo // remote over NetBEUI or SPX: not reachable from here
+    };
+    Estado estado = Estado::SemArquivo;
+    ConfigBD cfg;
+    // The database name of the settings (ConfigBD::nomeBanco), for the log.
+    QString nomeBanco;
+    zk::data::ConnectionParams parametros;
+};
+
+// Reads `pastaUsuario`/ConfigBD.cfg. A local connection has no password (the
+// embedded engine asks none); a remote one the installation's
+// (Instalacao::UsuarioBanco, SenhaBancoPrincipal).
+Configuracao leConfiguracao(const QString& pastaUsuario);
+
+// Running copies of the main program of this user (one per user).
+enum class Copias {
+    Nenhuma, // none was running
+    Fechou, // one was running and closed when asked
+    Continua // one still runs after `esperaMs`
+};
+// Takes the single-instance lock of `instancia`; when another copy holds it,
+// asks that copy to close and waits up to `esperaMs` for the lock. On
+// Nenhuma and Fechou the lock is this process's until `instancia` dies, so no
+// copy starts while the tool works.
+Copias fechaCopias(InstanciaUnica& instancia, int esperaMs);
+
+} // namespace KuvrAjuste
