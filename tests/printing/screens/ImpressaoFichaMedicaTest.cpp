@@ -87,6 +87,15 @@ protected:
         return c;
     }
     void parametros(const char* sql) { Sql::exec(db(), QString::fromUtf8(sql)); }
+    // The print selection with no form ticked and "Imprimir:" as given.
+    static void soImprimir(TfrmFichaConfGravacao& d, bool ficha, bool aso, bool cabecalho)
+    {
+        for (QCheckBox* cb : d.cgForms)
+            cb->setChecked(false);
+        d.cgImprimirItens[0]->setChecked(ficha);
+        d.cgImprimirItens[1]->setChecked(aso);
+        d.cgImprimirItens[2]->setChecked(cabecalho);
+    }
     static QString texto(const zk::report::PreparedReport& r)
     {
         QStringList s;
@@ -210,11 +219,7 @@ TEST_F(ImpressaoFichaMedicaTest, ThePrintRunsRecordAndHeader)
     const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
     zktest::quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
-        for (QCheckBox* cb : d.cgForms)
-            cb->setChecked(false);
-        d.cgImprimirItens[0]->setChecked(true);
-        d.cgImprimirItens[1]->setChecked(false);
-        d.cgImprimirItens[2]->setChecked(true);
+        soImprimir(d, true, false, true);
         d.bbOk->click();
     });
     zktest::DialogosGuard dlg;
@@ -322,11 +327,7 @@ TEST_F(ImpressaoFichaMedicaTest, TheGEAPFieldsFollowThePrintSelection)
             caixa = d.cgVariante23Anamnese->text();
             visivel = !d.cgVariante23Anamnese->isHidden();
             d.cgVariante23Anamnese->setChecked(geap);
-            for (QCheckBox* cb : d.cgForms)
-                cb->setChecked(false);
-            d.cgImprimirItens[0]->setChecked(true);
-            d.cgImprimirItens[1]->setChecked(false);
-            d.cgImprimirItens[2]->setChecked(false);
+            soImprimir(d, true, false, false);
             d.bbOk->click();
         });
         saidas.clear();
