@@ -60,7 +60,7 @@ QVector<LinhaLista> lista(zk::data::Connection& c, int idCliente, int idEmpregad
     QVector<LinhaLista> r;
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT F.ID_FICHA, F.DATA_EXAME, F.TIPO_EXAME, F.SITUACAO, F.ID_MEDICO_EXAMINADOR, "
-                            "F.ID_SETOR, F.ID_FUNCAO, F.ID_MEDICO_COORDENADOR_PCMSO, M.NOME "
+                            "F.ID_SETOR, F.ID_FUNCAO, F.ID_MEDICO_COORDENADOR_PCMSO, M.NOME, F.ID_CONVENIO "
                             "FROM FICHA_MEDICA F JOIN EMPREGADO E "
                             "ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO "
                             "LEFT JOIN MEDICO M ON M.ID_MEDICO = F.ID_MEDICO_COORDENADOR_PCMSO "
@@ -79,6 +79,7 @@ QVector<LinhaLista> lista(zk::data::Connection& c, int idCliente, int idEmpregad
         x.funcao = Geral::RetornaDescFuncao(c, idCliente, num(l.value(6)));
         x.medicoCoordenador = txt(l.value(8));
         x.idMedicoCoordenador = num(l.value(7));
+        x.idConvenio = num(l.value(9));
         r.push_back(x);
     }
     return r;

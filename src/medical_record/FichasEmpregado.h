@@ -35,6 +35,7 @@ struct LinhaLista {
     QString funcao;
     QString medicoCoordenador; // empty for no id, 0, or an unknown physician
     int idMedicoCoordenador = 0; // ID_MEDICO_COORDENADOR_PCMSO
+    int idConvenio = 0; // ID_CONVENIO (0 none)
 };
 QVector<LinhaLista> lista(zk::data::Connection& c, int idCliente, int idEmpregado);
 

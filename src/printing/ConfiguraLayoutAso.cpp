@@ -282,6 +282,30 @@ bool marcaRiscoAso(const QString& nome)
     return nomes.contains(nome);
 }
 
+// Picture1 to Picture5 mark the exam types (ADMISSIONAL .. DEMISSIONAL) for
+// which the PCMSO group requires the exam the band prints; 0 for another
+// object.
+int marcaTipoEscopo(const QString& nome)
+{
+    static const QStringList nomes = { QStringLiteral("Picture1"), QStringLiteral("Picture2"),
+        QStringLiteral("Picture3"), QStringLiteral("Picture4"), QStringLiteral("Picture5") };
+    return static_cast<int>(nomes.indexOf(nome)) + 1;
+}
+
+// Shown only on a row of an exam list whose exam the group requires for
+// that type: outside an exam list there is no exam to mark.
+void mostraTipoEscopo(ObjectEvent& ev, const Contexto& ctx, int marca)
+{
+    static const QHash<QString, QString> campoDoExame = { { QStringLiteral("FRDSEXAMES"), QStringLiteral("Codigo") },
+        { QStringLiteral("FRDSFICHAMEDICAEXAMES"), QStringLiteral("Codigo") },
+        { QStringLiteral("FRDSEXAMESEMDIA"), QStringLiteral("Codigo") },
+        { QStringLiteral("FRDSEXAMESASOA4"), QStringLiteral("IdExame") } };
+    const QString campo = campoDoExame.value(ev.band.dataSet.toUpper());
+    const QString exame = campo.isEmpty() ? QString() : ev.data.value(ev.band.dataSet, campo).toString().trimmed();
+    const auto tipos = ctx.tiposEscopo.constFind(exame);
+    ev.object.visible = tipos != ctx.tiposEscopo.cend() && (*tipos)[marca - 1];
+}
+
 } // namespace
 
 void frRelatorioBeforePrint(ObjectEvent& ev, const Contexto& ctx, const ImagensImpressao& img)
@@ -304,7 +328,8 @@ void frRelatorioBeforePrint(ObjectEvent& ev, const Contexto& ctx, const ImagensI
     else if (umDe(nome, { "Logotipo1", "Logotipo2", "Logotipo3", "Logotipo4" })) {
         if (inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA")) == 1)
             o.picture = img.logotipoClinica;
-    }
+    } else if (const int marca = marcaTipoEscopo(nome))
+        mostraTipoEscopo(ev, ctx, marca);
 }
 
 void frRelatorioAsoBeforePrint(ObjectEvent& ev, const Contexto& ctx, const ImagensImpressao& img)
@@ -355,6 +380,8 @@ void frRelatorioAsoBeforePrint(ObjectEvent& ev, const Contexto& ctx, const Image
         o.picture = img.audiogramaOD;
     else if (nome == QLatin1String("GraficoAudio2"))
         o.picture = img.audiogramaOE;
+    else if (const int marca = marcaTipoEscopo(nome))
+        mostraTipoEscopo(ev, ctx, marca);
 }
 
 void frRelatorioAtestHomoBeforePrint(ObjectEvent& ev, const Contexto& ctx, const ImagensImpressao& img)

@@ -1,9 +1,11 @@
 #include "printing/ContextoImpressao.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/TabelaParametros.h"
 #include "medical_record/Audiometria.h"
+#include "pcmso/ExamesGrupo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -235,6 +237,13 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
                             "AS DESCRICAO FROM FICHA_MEDICA_CID C WHERE C.ID_FICHA = :F"),
              { { "F", idFicha } }))
         ctx.cids.push_back({ textoDe(r, "ID_CID"), textoDe(r, "DESCRICAO") });
+
+    if (const auto grupo
+        = Geral2::GrupoPCMSOEmpregado(c, idCliente, inteiro(ctx.empregado, QStringLiteral("CODIGO_SETOR")),
+            inteiro(ctx.empregado, QStringLiteral("CODIGO_FUNCAO")));
+        grupo && grupo->idEscopo > 0)
+        for (const ExamesGrupo::Linha& l : ExamesGrupo::linhasDoGrupo(c, grupo->idEscopo))
+            ctx.tiposEscopo.insert(l.exame, l.tipos);
 
     ctx.audiometria
         = Audiometria::resumoDaFicha(c, idCliente, idEmpregado, idFicha, data(ctx.ficha, QStringLiteral("DATA_EXAME")));

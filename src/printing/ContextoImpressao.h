@@ -19,6 +19,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <array>
+
 namespace ImpressaoFicha {
 
 // A row as read: column names in capitals, CHAR padding removed.
@@ -102,6 +104,9 @@ struct ValoresEditor {
     QString nomePsicologo; // the psychologist chosen in the print selection
     bool homologacaoParceria = false; // the homologation is done by a partner firm
     int idParceiraHomologacao = 0; // that partner (CLIENTE_PARCEIRA.ID_CLIENTE); 0 none
+    // The GEAP code and card validity on Variante23's anamnesis: the print
+    // selection's box, set by the print run.
+    bool mostrarGEAP = false;
 };
 
 struct Contexto {
@@ -149,6 +154,10 @@ struct Contexto {
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order
+    // The employee's PCMSO group exams (client, current sector and function,
+    // last base year) by exam code: whether ADMISSIONAL, PERIODICO, MUDANCA,
+    // RETORNO and DEMISSIONAL require each; empty without a group.
+    QHash<QString, std::array<bool, 5>> tiposEscopo;
     QVector<ExameEmDia> examesEmDia; // set by the caller (the editor's list)
     // The record's audiometry on its exam day (RESULTADO, MEDIA_TRITONAL_1,
     // MEDIA_TRITONAL_2, PARECER_AUDIOLOGICO); empty when there is none.

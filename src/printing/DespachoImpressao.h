@@ -42,7 +42,8 @@ struct SelecaoImpressao {
     bool dataExameNaoMostrar = false, dataProxPeriodicoNaoMostrar = false, localDataNaoMostrar = false;
     bool gerarGraficoAudiometria = false, audiometriaPequena = false;
     bool espiroCOVID19 = false, reciboAutomatico = false;
-    bool naoMostrarExameClinico = false, asoVariante23Modelo2 = false, mostrarCodigoPlano = false;
+    bool naoMostrarExameClinico = false, asoVariante23Modelo2 = false;
+    bool mostrarGEAP = false; // "Mostrar Codigo GEAP  e Validade": the GEAP code on Variante23's anamnesis
     QString periodoDeclaracao;
     int codigoPsicologo = 0;
     QString nomePsicologo;

@@ -255,6 +255,7 @@ void preparaModelo(zk::report::Template& t, const Contexto& ctx, const PlanoLayo
     const bool modelo2 = t.name == QLatin1String("frRelatorioAsoVariante23Modelo2");
     HabilitaDesabilita4(t, ctx, modelo2);
     HabilitaDesabilita5(t, ctx, modelo2);
+    HabilitaDesabilita7(t, ctx, ctx.editor.mostrarGEAP);
     const bool cabecalho = t.name == QLatin1String("frRelatorioCabecalhoPadrao");
     const bool especifico4 = t.name == QLatin1String("frRelatorioAsoEspecifico4");
     if (!cabecalho && !especifico4)

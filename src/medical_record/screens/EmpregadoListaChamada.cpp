@@ -197,6 +197,15 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
     resize(1200, 600);
 }
 
+TfrmEmpregadoListaChamada::~TfrmEmpregadoListaChamada()
+{
+    // QDialog's destructor hides a shown window after this one has run: the
+    // focus leaving the date would then refresh the list into members
+    // already gone. Nothing a child signals reaches the screen from here on.
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
+
 void TfrmEmpregadoListaChamada::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

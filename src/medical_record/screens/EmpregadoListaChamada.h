@@ -27,6 +27,7 @@ class TfrmEmpregadoListaChamada : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmEmpregadoListaChamada() override;
 
     // Opening: the mode, today's date, the list under "Todos".
     void inicia();

@@ -37,10 +37,12 @@ QString txt(const QVariant& v)
 
 } // namespace
 
-TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, QWidget* parent)
+TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, const Chaves::AberturaFichaNova& abertura, QWidget* parent)
     : DialogoFicha(parent)
     , m_dm(dm)
+    , m_convenioProposto(abertura.convenio)
 {
+    const int codigoEmpregado = abertura.empregado;
     setObjectName(QStringLiteral("TfrmFichaMedicaInclui"));
     setWindowTitle(QStringLiteral("A.S.O - Novo Exame"));
     m_variantes = Variantes::instalacao();
@@ -113,18 +115,8 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, Q
         if (!edClienteAvulso)
             lCliente = f.add(lNomeCliente, legenda, 2);
         f.newRow();
-        QList<zk::grid::Option> convenios;
-        if (m_ctx.faturamentoPorConvenio) {
-            try {
-                for (const QSqlRecord& r : Sql::rows(c,
-                         QStringLiteral(
-                             "SELECT RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY RAZAO_SOCIAL"),
-                         { { QStringLiteral("E"), dm.sessao().IdEmpresaSel } }))
-                    convenios.push_back({ txt(r.value(0)), {} });
-            } catch (const zk::Error&) {
-            }
-        }
-        cbConvenio = f.options({ .name = "cbConvenio", .label = "Nome do Convênio" }, convenios);
+        cbConvenio = f.options({ .name = "cbConvenio", .label = "Nome do Convênio" }, {});
+        carregaConvenios();
         edGuia = f.number({ .name = "edGuia", .label = "Número da Guia", .length = 9 });
         f.newRow();
         ckCortesia = f.check({ .name = "ckCortesia", .label = "Cortesia" });
@@ -209,8 +201,10 @@ void TfrmFichaMedicaInclui::carregaConvenios()
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
+    // The agreement of the record the list stood on, else the first.
+    const int proposto = m_convenioProposto > 0 ? cbConvenio->findData(m_convenioProposto) : -1;
     if (cbConvenio->count())
-        cbConvenio->setCurrentIndex(0);
+        cbConvenio->setCurrentIndex(proposto >= 0 ? proposto : 0);
 }
 
 void TfrmFichaMedicaInclui::mostraProximo(bool visivel)

@@ -8,6 +8,7 @@
 // and the opener says the editor is not in this version.
 
 #include "core/Variantes.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
@@ -17,7 +18,7 @@ class QSqlRecord;
 class TfrmFichaMedicaInclui : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
-    TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, QWidget* parent = nullptr);
+    TfrmFichaMedicaInclui(TDMBase& dm, const Chaves::AberturaFichaNova& abertura, QWidget* parent = nullptr);
 
     // The request as the controls hold it now.
     NovaFicha::Pedido pedido() const;
@@ -38,6 +39,7 @@ private:
     Variantes m_variantes;
     QList<int> m_medicos; // ids in the list's order
     int m_ficha = 0;
+    int m_convenioProposto = 0; // preselected at opening and after "C&onvenios"
     std::optional<Geral::MudancaFuncao> m_mudanca; // the change-of-function dialog's choice
 };
 

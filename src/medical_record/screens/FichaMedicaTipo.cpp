@@ -230,7 +230,9 @@ void TfrmFichaMedicaTipo::inclui()
         return;
     }
     {
-        TfrmFichaMedicaInclui dialogo(m_dm, m_empregado, this);
+        const int r = grdFichas->currentRow();
+        TfrmFichaMedicaInclui dialogo(
+            m_dm, { m_empregado, r >= 0 && r < m_linhas.size() ? m_linhas[r].idConvenio : 0 }, this);
         dialogo.exec();
     }
     carrega();

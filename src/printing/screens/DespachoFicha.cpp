@@ -79,6 +79,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
         ctx.editor.dataExameNaoMostrar = e.selecao->dataExameNaoMostrar;
         ctx.editor.dataProxPeriodicoNaoMostrar = e.selecao->dataProxPeriodicoNaoMostrar;
         ctx.editor.localDataNaoMostrar = e.selecao->localDataNaoMostrar;
+        ctx.editor.mostrarGEAP = e.selecao->mostrarGEAP;
     } else {
         ctx.editor.imprimirAsoEspecifico = false;
         ctx.editor.aso4Vias = false;

@@ -121,14 +121,14 @@ void TfrmFichaConfGravacao::monta()
     for (QCheckBox* c : { cgImprimirGrafico, cgDataExame, cgDataProxPeriodico, cgLocaleData, cg4Vias })
         le->addWidget(c);
     l1->addWidget(cgAsoEspecifico);
-    cgMostrarCodigoPlano = caixa(p1, "cgMostrarCodigoPlano", QStringLiteral("Mostrar Código do Plano e Validade"));
-    cgMostrarCodigoPlano->setChecked(true);
+    cgVariante23Anamnese = caixa(p1, "cgVariante23Anamnese", QStringLiteral("Mostrar Codigo GEAP  e Validade"));
+    cgVariante23Anamnese->setChecked(true);
     cgNaoMostrarExameClinico
         = caixa(p1, "cgNaoMostrarExameClinico", QStringLiteral("Não mostrar o exame clinico no Aso."));
     cgAsoVariante23Modelo2
         = caixa(p1, "cgAsoVariante23Modelo2", QStringLiteral("Imprimir ASO - Modelo 2 (Papel Timbrado)"));
     cgEspiroCOVID19 = caixa(p1, "cgEspiroCOVID19", QStringLiteral("Especial COVID-19"));
-    for (QCheckBox* c : { cgMostrarCodigoPlano, cgNaoMostrarExameClinico, cgAsoVariante23Modelo2, cgEspiroCOVID19 })
+    for (QCheckBox* c : { cgVariante23Anamnese, cgNaoMostrarExameClinico, cgAsoVariante23Modelo2, cgEspiroCOVID19 })
         l1->addWidget(c);
     l1->addStretch();
     pcPaginas->addTab(p1, QStringLiteral("ASO  e Ficha Médica"));
@@ -183,8 +183,8 @@ void TfrmFichaConfGravacao::monta()
     pPerdaAuditiva = painel(p2, "pPerdaAuditiva");
     bPerdaAuditiva = new QPushButton(QStringLiteral("Configura DECLAR.PERDA AUDITIVA"), pPerdaAuditiva);
     bPerdaAuditiva->setObjectName(QStringLiteral("bPerdaAuditiva"));
-    connect(bPerdaAuditiva, &QPushButton::clicked, this,
-        [this] { Telas::abre(Chaves::DeclaracaoPerdaAuditiva, this); });
+    connect(
+        bPerdaAuditiva, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::DeclaracaoPerdaAuditiva, this); });
     pPerdaAuditiva->layout()->addWidget(bPerdaAuditiva);
     pPsicologo = painel(p2, "pPsicologo");
     pPsicologo->layout()->addWidget(new QLabel(QStringLiteral("Psicólogo(a) Responsável"), pPsicologo));
@@ -223,11 +223,11 @@ void TfrmFichaConfGravacao::monta()
         Tag = 0;
         reject();
     });
-    for (QCheckBox* c : { cgImprimirGrafico, cgMostrarCodigoPlano, cgNaoMostrarExameClinico, cgAsoVariante23Modelo2 })
+    for (QCheckBox* c : { cgImprimirGrafico, cgVariante23Anamnese, cgNaoMostrarExameClinico, cgAsoVariante23Modelo2 })
         connect(c, &QCheckBox::toggled, this, [this] { asoEspecificoMudou(); });
 
     cgAsoEspecifico->setVisible(false);
-    cgMostrarCodigoPlano->setVisible(false);
+    cgVariante23Anamnese->setVisible(false);
     cgNaoMostrarExameClinico->setVisible(false);
     cgAsoVariante23Modelo2->setVisible(false);
     asoEspecificoMudou();
@@ -249,7 +249,7 @@ void TfrmFichaConfGravacao::prepara(int idFicha, const QString& tipoExame, const
     edteMailContato->setText(m_dados.emailClinica.toLower());
     cgAsoVariante23Modelo2->setChecked(false);
     cgNaoMostrarExameClinico->setVisible(variantes.ativa(V::V22));
-    cgMostrarCodigoPlano->setVisible(variantes.ativa(V::V23));
+    cgVariante23Anamnese->setVisible(variantes.ativa(V::V23));
     cgAsoVariante23Modelo2->setVisible(variantes.ativa(V::V23));
     cgAsoEspecifico->setVisible(variantes.ativa(V::V31));
     edtExameOcupacional->setText(m_dados.exameOcupacional.toUpper());
@@ -333,7 +333,7 @@ void TfrmFichaConfGravacao::ok()
 
 void TfrmFichaConfGravacao::done(int r)
 {
-    m_mostrarCodigoPlano = cgMostrarCodigoPlano->isChecked();
+    m_mostrarGEAP = cgVariante23Anamnese->isChecked();
     if (r != QDialog::Accepted)
         Tag = 0;
     QDialog::done(r);
@@ -359,7 +359,7 @@ SelecaoImpressao TfrmFichaConfGravacao::selecao() const
     s.reciboAutomatico = cgReciboAutomatico->isChecked();
     s.naoMostrarExameClinico = !cgNaoMostrarExameClinico->isHidden() && cgNaoMostrarExameClinico->isChecked();
     s.asoVariante23Modelo2 = !cgAsoVariante23Modelo2->isHidden() && cgAsoVariante23Modelo2->isChecked();
-    s.mostrarCodigoPlano = m_mostrarCodigoPlano;
+    s.mostrarGEAP = m_mostrarGEAP;
     s.periodoDeclaracao = edtPeriodo->text();
     s.codigoPsicologo = m_psicologo.id;
     s.nomePsicologo = m_psicologo.nomeComConselho;

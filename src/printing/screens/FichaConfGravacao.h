@@ -58,7 +58,7 @@ public:
     QCheckBox* cgDataProxPeriodico = nullptr;
     QCheckBox* cgLocaleData = nullptr;
     QCheckBox* cg4Vias = nullptr;
-    QCheckBox* cgMostrarCodigoPlano = nullptr;
+    QCheckBox* cgVariante23Anamnese = nullptr; // "Mostrar Codigo GEAP  e Validade"
     QCheckBox* cgNaoMostrarExameClinico = nullptr;
     QCheckBox* cgAsoVariante23Modelo2 = nullptr;
     QCheckBox* cgEspiroCOVID19 = nullptr;
@@ -100,6 +100,6 @@ private:
     QString m_situacao;
     ImpressaoFicha::DadosSelecao m_dados;
     Variantes m_variantes;
-    bool m_mostrarCodigoPlano = true;
+    bool m_mostrarGEAP = true; // the box as the dialog last closed
     ImpressaoFicha::Psicologo m_psicologo; // chosen at "&Ok" (form 35)
 };

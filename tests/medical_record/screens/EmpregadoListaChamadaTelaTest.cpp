@@ -154,3 +154,30 @@ TEST_F(ListaChamadaTela, FechaFicaADezPixelsDaBordaDireita)
     tela.close();
     QApplication::processEvents();
 }
+
+// Destroyed while shown, the date holding the focus and a resize pending:
+// the window's hide in the base destructor moves the focus out of the date,
+// and that must not refresh the half-destroyed list (it rebuilt the day's
+// call list and wrote into freed rows).
+TEST_F(ListaChamadaTela, DestruidaAbertaComOFocoNaData)
+{
+    {
+        TfrmEmpregadoListaChamada tela(*dm);
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        QApplication::processEvents();
+        tela.dtData->setFocus();
+        ASSERT_TRUE(tela.dtData->hasFocus() || tela.dtData->isAncestorOf(QApplication::focusWidget()));
+        // A record made ready meanwhile: a refresh would add it to the list.
+        ficha("CARLA", 1);
+        tela.resize(1300, 700);
+    }
+    EXPECT_EQ(Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE DATA_EXAME = :D"),
+                  { { QStringLiteral("D"), dia } })
+                  .toInt(),
+        1);
+    QApplication::processEvents();
+    TfrmEmpregadoListaChamada outra(*dm);
+    outra.inicia();
+    EXPECT_EQ(nomes(outra), (QStringList { "ANA", "CARLA" }));
+}

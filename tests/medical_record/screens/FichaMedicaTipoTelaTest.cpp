@@ -245,3 +245,39 @@ TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)
                   .trimmed(),
         QStringLiteral("S"));
 }
+
+// With billing by agreement, "&Inclui" proposes the agreement of the record
+// the list stands on; a record without one, or with one no longer listed,
+// gets the first.
+TEST_F(FichaMedicaTipoTela, IncluiPropoeOConvenioDaFichaAtual)
+{
+    escopoSemestral();
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET FATURAMENTO_POR_CONVENIOS = 1"));
+    for (const auto& [id, nome] : { std::pair { 951, "ALFA" }, std::pair { 952, "BETA" } })
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO CONVENIOS (ID_CONVENIO, ID_EMPRESA, RAZAO_SOCIAL) VALUES (:I, :E, :N)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("E"), dm->sessao().IdEmpresaSel },
+                { QStringLiteral("N"), QString::fromLatin1(nome) } });
+    const struct {
+        QVariant convenio;
+        const char* proposto;
+    } casos[] = { { 952, "BETA" }, { QVariant(), "ALFA" }, { 977, "ALFA" } };
+    int mes = 0;
+    for (const auto& caso : casos) {
+        // Each case's record is the latest, where the list stands.
+        const int f = ficha("1", QDate(2024, 1 + mes++, 10), "A");
+        Sql::exec(c, QStringLiteral("UPDATE FICHA_MEDICA SET ID_CONVENIO = :C WHERE ID_FICHA = :F"),
+            { { QStringLiteral("C"), caso.convenio }, { QStringLiteral("F"), f } });
+        TfrmFichaMedicaTipo tela(*dm, empregado);
+        tela.carrega();
+        QString proposto;
+        QPointer<QTimer> espera = quandoAbrir<TfrmFichaMedicaInclui>([&](TfrmFichaMedicaInclui& d) {
+            proposto = acha<QComboBox>(d, "cbConvenio")->currentText();
+            d.reject();
+        });
+        clica(tela, "bbInclui");
+        delete espera.data();
+        EXPECT_EQ(proposto.toStdString(), caso.proposto) << caso.convenio.toInt();
+    }
+}

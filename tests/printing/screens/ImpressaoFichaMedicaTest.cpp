@@ -12,6 +12,7 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/TelasImpressao.h"
 
+#include "../../pcmso/AnosBaseFixture.h"
 #include "../ClinicaTeste.h"
 #include "../FichaImpressaoFixture.h"
 #include "Referencia.h"
@@ -86,6 +87,15 @@ protected:
         return c;
     }
     void parametros(const char* sql) { Sql::exec(db(), QString::fromUtf8(sql)); }
+    // The print selection with no form ticked and "Imprimir:" as given.
+    static void soImprimir(TfrmFichaConfGravacao& d, bool ficha, bool aso, bool cabecalho)
+    {
+        for (QCheckBox* cb : d.cgForms)
+            cb->setChecked(false);
+        d.cgImprimirItens[0]->setChecked(ficha);
+        d.cgImprimirItens[1]->setChecked(aso);
+        d.cgImprimirItens[2]->setChecked(cabecalho);
+    }
     static QString texto(const zk::report::PreparedReport& r)
     {
         QStringList s;
@@ -209,11 +219,7 @@ TEST_F(ImpressaoFichaMedicaTest, ThePrintRunsRecordAndHeader)
     const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
     zktest::quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
-        for (QCheckBox* cb : d.cgForms)
-            cb->setChecked(false);
-        d.cgImprimirItens[0]->setChecked(true);
-        d.cgImprimirItens[1]->setChecked(false);
-        d.cgImprimirItens[2]->setChecked(true);
+        soImprimir(d, true, false, true);
         d.bbOk->click();
     });
     zktest::DialogosGuard dlg;
@@ -288,4 +294,117 @@ TEST_F(ImpressaoFichaMedicaTest, TheStandardHeaderPrintsAtTheStoredPositions)
     EXPECT_EQ(saidas.last(), QStringLiteral("impressora: frRelatorioCabecalhoPadrao"));
     EXPECT_TRUE(ultimo.dump().contains(QStringLiteral("text mNome [40,300 480x14] \"JOÃO DA SILVA\"")))
         << ultimo.dump().toStdString();
+}
+
+// Under Variante23 the print run's record is the installation's anamnesis
+// header, whose GEAP code and card validity follow the print selection's
+// "Mostrar Codigo GEAP  e Validade".
+TEST_F(ImpressaoFichaMedicaTest, TheGEAPFieldsFollowThePrintSelection)
+{
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante23"));
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("frRelatorioCabecalhoVariante23Anamnese.json")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(R"({"name": "frRelatorioCabecalhoVariante23Anamnese", "pages": [{"name": "Page1", "paper": "A4",
+        "bands": [{"type": "reportTitle", "name": "Titulo", "height": 60, "objects": [
+            {"name": "mTitulo", "left": 0, "top": 0, "width": 300, "height": 14, "text": "ANAMNESE"},
+            {"name": "mCodigoGEAP", "left": 0, "top": 20, "width": 100, "height": 14, "text": "Código GEAP:"},
+            {"name": "dCodigoGEAP", "left": 110, "top": 20, "width": 100, "height": 14, "text": "G-1"},
+            {"name": "mValidadeCarteira", "left": 0, "top": 40, "width": 100, "height": 14,
+             "text": "Validade Carteira:"},
+            {"name": "dValidadeCarteira", "left": 110, "top": 40, "width": 100, "height": 14, "text": "V-1"}]}]}]})");
+    arquivo.close();
+    zk::report::setTemplateFolder(pasta.path());
+    const int f = fichaCompleta();
+    registraTelasImpressao();
+    const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
+    ASSERT_TRUE(imprime);
+    for (const bool geap : { false, true }) {
+        QString caixa;
+        bool visivel = false;
+        zktest::quandoAbrir<TfrmFichaConfGravacao>([&](TfrmFichaConfGravacao& d) {
+            caixa = d.cgVariante23Anamnese->text();
+            visivel = !d.cgVariante23Anamnese->isHidden();
+            d.cgVariante23Anamnese->setChecked(geap);
+            soImprimir(d, true, false, false);
+            d.bbOk->click();
+        });
+        saidas.clear();
+        zktest::DialogosGuard dlg;
+        EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
+        EXPECT_EQ(caixa, QStringLiteral("Mostrar Codigo GEAP  e Validade"));
+        EXPECT_TRUE(visivel);
+        ASSERT_EQ(
+            saidas, QStringList { QStringLiteral("Ficha Médica - Anamnese: frRelatorioCabecalhoVariante23Anamnese") })
+            << qPrintable(dlg->textos().join(QStringLiteral(" | ")));
+        const QString t = texto(ultimo);
+        EXPECT_TRUE(t.contains(QStringLiteral("ANAMNESE")));
+        for (const char* geapTexto : { "Código GEAP:", "G-1", "Validade Carteira:", "V-1" })
+            EXPECT_EQ(t.contains(QString::fromUtf8(geapTexto)), geap) << geapTexto << " " << geap;
+    }
+    Servicos::remove(kServicoImprimeForms);
+    Servicos::remove(kServicoImprimeAso);
+    Servicos::remove(QStringLiteral("FichaMedica.Imprime"));
+}
+
+// Picture1 to Picture5 on a row of an exam list mark the exam types
+// (admission, periodic, change of risks, return, dismissal) for which the
+// employee's PCMSO group requires that row's exam, on the record and on the
+// ASO; outside the list, and on an exam the group does not hold, none prints.
+TEST_F(ImpressaoFichaMedicaTest, TheScopeTypeMarksOfEachExamRow)
+{
+    auto& c = db();
+    escopoteste::anoBase(c, cliente, 2024);
+    const int grupo = escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao });
+    for (const char* linha : { "'AUD', 'S', 'S', 'N', 'N', 'S'", "'HEM', 'N', 'N', 'S', 'S', 'N'" })
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
+                           "DEMISSIONAL) VALUES (:G, %1)")
+                .arg(QString::fromLatin1(linha)),
+            { { "G", grupo } });
+    const int f = ficha();
+    for (const char* codigo : { "HEM", "AUD", "RXT" })
+        exame(f, codigo, QDate(2024, 4, 20), QDate(2024, 4, 25));
+    QTemporaryDir pasta;
+    zk::report::setTemplateFolder(pasta.path());
+    const struct {
+        const char* modelo;
+        const char* dados;
+    } casos[] = { { "frRelatorio", "frdsExames" }, { "frRelatorioAso", "frdsExamesAsoA4" } };
+    for (const auto& caso : casos) {
+        const QString modelo = QString::fromLatin1(caso.modelo);
+        QFile arquivo(pasta.filePath(modelo + QStringLiteral(".json")));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        QString marcas;
+        for (int i = 1; i <= 5; ++i)
+            marcas += QStringLiteral(R"(, {"type": "picture", "name": "Picture%1", "left": %2, "top": 0, "width": 10,
+                "height": 10})")
+                          .arg(i)
+                          .arg(300 + 20 * i);
+        arquivo.write(QStringLiteral(R"({"name": "%1", "pages": [{"name": "Page1", "paper": "A4", "bands": [
+            {"type": "reportTitle", "name": "Titulo", "height": 20, "objects": [
+                {"type": "picture", "name": "Picture1", "left": 0, "top": 0, "width": 10, "height": 10}]},
+            {"type": "data", "name": "Exames", "dataSet": "%2", "height": 16, "objects": [
+                {"name": "mExame", "left": 0, "top": 0, "width": 280, "height": 14,
+                 "text": "[%2.\"Descricao\"]"}%3]}]}]})")
+                          .arg(modelo, QString::fromLatin1(caso.dados), marcas)
+                          .toUtf8());
+        arquivo.close();
+        // Each printed row's marks, by the exam the row prints.
+        QMap<QString, QString> porExame;
+        QString exameAtual = QStringLiteral("(fora da lista)");
+        const QString dump = Host::instancia().monta(modelo, ctx(f)).dump();
+        for (const QString& l : dump.split(QLatin1Char('\n'))) {
+            if (l.contains(QStringLiteral(" mExame "))) {
+                exameAtual = l.section(QLatin1Char('"'), 1, 1);
+                porExame[exameAtual];
+            } else if (l.contains(QStringLiteral(" Picture")))
+                porExame[exameAtual] += l.trimmed().section(QLatin1Char(' '), 1, 1).right(1);
+        }
+        const QMap<QString, QString> esperado = { { QStringLiteral("AUDIOMETRIA TONAL"), QStringLiteral("125") },
+            { QStringLiteral("HEMOGRAMA COMPLETO"), QStringLiteral("34") },
+            { QStringLiteral("RAIO X DE TÓRAX"), QString() } };
+        EXPECT_EQ(porExame, esperado) << caso.modelo << "\n" << qPrintable(dump);
+    }
 }

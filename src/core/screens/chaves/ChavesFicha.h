@@ -22,8 +22,18 @@ namespace Chaves {
 
 // The records (A.S.O.) of employee `codigo` in the selected client.
 inline const Telas::Chave<int, Telas::Nada> FichasDoEmpregado { "TfrmFichaMedicaTipo" };
-// A new record of employee `codigo`.
-inline const Telas::Chave<int, Telas::Nada> FichaNova { "TfrmFichaMedicaInclui" };
+// A new record of employee `empregado`; `convenio` is the agreement of the
+// record the list stood on (ID_CONVENIO, 0 none), which the dialog proposes.
+struct AberturaFichaNova {
+    AberturaFichaNova(int empregado = 0, int convenio = 0)
+        : empregado(empregado)
+        , convenio(convenio)
+    {
+    }
+    int empregado = 0;
+    int convenio = 0;
+};
+inline const Telas::Chave<AberturaFichaNova, Telas::Nada> FichaNova { "TfrmFichaMedicaInclui" };
 // The change of occupational risks of employee `codigo`; Nada once confirmed.
 inline const Telas::Chave<int, Telas::Nada> MudancaRiscos { "TfrmEmpregadosMudFunc" };
 
