@@ -28,12 +28,6 @@ Linha linhaDe(const QSqlRecord& r)
     return l;
 }
 
-Linha primeira(zk::data::Connection& c, const QString& sql, const zk::data::Params& p)
-{
-    const auto rows = Sql::rows(c, sql, p);
-    return rows.empty() ? Linha() : linhaDe(rows.front());
-}
-
 QString col(const Linha& l, const char* coluna)
 {
     return texto(l, QString::fromLatin1(coluna));
