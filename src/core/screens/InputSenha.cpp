@@ -41,6 +41,15 @@ TfrmInputSenha::TfrmInputSenha(const QString& titulo, const QString& rotulo, con
     lRotulo->setObjectName(QStringLiteral("lRotulo"));
     lRotulo->move(x(8), y(8));
     lRotulo->adjustSize();
+    // A label naming something (a certificate's description) may be longer
+    // than the box: the dialog widens to show it whole, up to most of the
+    // screen.
+    const QScreen* tela = QApplication::primaryScreen();
+    const int maxima = tela ? tela->availableGeometry().width() * 3 / 4 : x(400);
+    const int largura = qMin(qMax(x(180), lRotulo->width() + x(16)), maxima);
+    const int folga = largura - x(180);
+    if (lRotulo->width() > largura - x(16))
+        lRotulo->setFixedWidth(largura - x(16));
 
     edtSenha = new QLineEdit(this);
     edtSenha->setObjectName(QStringLiteral("edtSenha"));
@@ -49,7 +58,7 @@ TfrmInputSenha::TfrmInputSenha(const QString& titulo, const QString& rotulo, con
     QPalette pal = edtSenha->palette();
     pal.setColor(QPalette::Text, Qt::blue);
     edtSenha->setPalette(pal);
-    edtSenha->setGeometry(x(8), y(19), x(164), qMax(edtSenha->sizeHint().height(), y(12)));
+    edtSenha->setGeometry(x(8), y(19), largura - x(16), qMax(edtSenha->sizeHint().height(), y(12)));
     edtSenha->setText(valor);
     edtSenha->selectAll();
     lRotulo->setBuddy(edtSenha);
@@ -57,15 +66,15 @@ TfrmInputSenha::TfrmInputSenha(const QString& titulo, const QString& rotulo, con
     bbOk = new QPushButton(QStringLiteral("Ok"), this);
     bbOk->setObjectName(QStringLiteral("bbOk"));
     bbOk->setDefault(true);
-    bbOk->setGeometry(x(38), y(41), x(50), y(14));
+    bbOk->setGeometry(x(38) + folga / 2, y(41), x(50), y(14));
     bbCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
     bbCancelar->setAutoDefault(false);
-    bbCancelar->setGeometry(x(92), y(41), x(50), y(14));
+    bbCancelar->setGeometry(x(92) + folga / 2, y(41), x(50), y(14));
     connect(bbOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(x(180), y(63));
+    setFixedSize(largura, y(63));
     edtSenha->setFocus();
 }
 

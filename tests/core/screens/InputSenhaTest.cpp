@@ -53,6 +53,20 @@ TEST(InputSenha, IsAMaskedBoxOfTwentyCharactersWithOkAndCancelar)
     EXPECT_TRUE(p.rect().contains(p.bbCancelar->geometry()));
 }
 
+// The panel names the certificate in the label: the dialog shows it whole.
+TEST(InputSenha, ALongLabelWidensTheDialogAndTheBox)
+{
+    TfrmInputSenha curto(QStringLiteral("Senha"), QStringLiteral("Digite a senha:"), QString());
+    TfrmInputSenha p(QStringLiteral("Senha"),
+        QStringLiteral("Informe a senha do certificado: INDÚSTRIA E COMÉRCIO DE PEÇAS METALÚRGICAS LTDA"), QString());
+    p.show();
+    EXPECT_GT(p.width(), curto.width());
+    EXPECT_TRUE(p.rect().contains(p.lRotulo->geometry())) << p.width() << " " << p.lRotulo->geometry().right();
+    EXPECT_EQ(p.lRotulo->width(), p.lRotulo->sizeHint().width());
+    EXPECT_EQ(p.edtSenha->geometry().right(), p.lRotulo->geometry().left() + p.width() - 2 * p.lRotulo->x() - 1);
+    EXPECT_TRUE(p.rect().contains(p.bbCancelar->geometry()));
+}
+
 TEST(InputSenha, ConfirmedGivesTheTypedTextCancelledKeepsTheValue)
 {
     enum class Saida { Ok, Enter, Cancelar, Fecha };
