@@ -1,0 +1,5 @@
+#include "documents/screens/TelasDocumentos.h"
+
+#include "core/screens/Telas.h"
+
+void registraTelasDocumentos() { }

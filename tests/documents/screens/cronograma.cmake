@@ -1,0 +1,1 @@
+# Screen tests of the action schedules (relative to tests/documents).
