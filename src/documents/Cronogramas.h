@@ -14,6 +14,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <optional>
+
 namespace Cronogramas {
 
 // Which pair of tables: the PCMSO's or the PPRA's.

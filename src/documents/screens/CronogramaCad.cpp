@@ -84,6 +84,7 @@ QLineEdit* valor(FormBuilder& f, const char* nome, const QString& rotulo, int ca
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(true);
     e->setMinimumWidth(FormBuilder::widthFor(e, caracteres, false));
+    e->setPlaceholderText(QStringLiteral("não informado"));
     f.add(e, rotulo);
     return e;
 }
@@ -102,6 +103,12 @@ TfrmCronogramaCad::TfrmCronogramaCad(TDMBase& dm, QWidget* parent)
     pcEmpresa = new QTabWidget(this);
     pcEmpresa->setObjectName(QStringLiteral("pcEmpresa"));
     l->addWidget(pcEmpresa);
+    auto* rodape = new QHBoxLayout;
+    auto* bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
+    rodape->addStretch();
+    rodape->addWidget(bbFecha);
+    l->addLayout(rodape);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     auto* t1 = new QWidget;
     t1->setObjectName(QStringLiteral("tsCronograma"));
     auto* t2 = new QWidget;
@@ -161,10 +168,10 @@ void TfrmCronogramaCad::montaCronogramas(QWidget* aba)
     dbgCronograma->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     v->addWidget(dbgCronograma, 1);
     auto* b = new QHBoxLayout;
-    bbInclui = botao(aba, "bbInclui", QStringLiteral("&Inclui"));
+    bbInclui = botao(aba, "bbIncluiCronograma", QStringLiteral("&Inclui"));
     bbImprime = botao(aba, "bbImprime", QStringLiteral("Im&prime"));
     bbSeleciona = botao(aba, "bbSeleciona", QStringLiteral("&Seleção"));
-    bbElimina = botao(aba, "bbElimina", QStringLiteral("&Elimina"));
+    bbElimina = botao(aba, "bbEliminaCronograma", QStringLiteral("&Elimina"));
     bbCliente = botao(aba, "bbCliente", QStringLiteral("Cl&iente"));
     bbClona = botao(aba, "bbClona", QStringLiteral("&Clona"));
     for (QPushButton* x : { bbInclui, bbImprime, bbSeleciona, bbElimina, bbCliente, bbClona })
@@ -232,9 +239,9 @@ void TfrmCronogramaCad::montaAcoes(QWidget* aba)
     v->addWidget(dbgAcoes, 1);
     auto* b = new QHBoxLayout;
     bbImprimeAcoes = botao(aba, "bbImprimeAcoes", QStringLiteral("Im&prime"));
-    bbIncluiAcao = botao(aba, "bbIncluiAcao", QStringLiteral("&Inclui"));
-    bbAlteraAcao = botao(aba, "bbAlteraAcao", QStringLiteral("&Altera"));
-    bbEliminaAcao = botao(aba, "bbEliminaAcao", QStringLiteral("&Elimina"));
+    bbIncluiAcao = botao(aba, "bbInclui", QStringLiteral("&Inclui"));
+    bbAlteraAcao = botao(aba, "bbAltera", QStringLiteral("&Altera"));
+    bbEliminaAcao = botao(aba, "bbElimina", QStringLiteral("&Elimina"));
     bbGrafico = botao(aba, "bbGrafico", QStringLiteral("&Gráfico"));
     for (QPushButton* x : { bbImprimeAcoes, bbIncluiAcao, bbAlteraAcao, bbEliminaAcao, bbGrafico })
         b->addWidget(x);
@@ -257,16 +264,15 @@ void TfrmCronogramaCad::montaAcoes(QWidget* aba)
 void TfrmCronogramaCad::montaManutencao(QWidget* aba)
 {
     auto* v = new QVBoxLayout(aba);
-    auto* cab = new QWidget(aba);
-    FormBuilder fc(cab, 4);
-    edtCliente = valor(fc, "edtCliente", QStringLiteral("Cliente"), 40);
-    edtAnoBase = valor(fc, "edtAnoBase", QStringLiteral("Ano Base"), 5);
-    edtInicio = valor(fc, "edtInicio", QStringLiteral("Inicio"), 10);
-    edtFim = valor(fc, "edtFim", QStringLiteral("Fim"), 10);
-    v->addWidget(cab);
-
     auto* corpo = new QWidget(aba);
     FormBuilder f(corpo, 2);
+    edtCliente = valor(f, "edtCliente", QStringLiteral("Cliente"), 70);
+    f.newRow();
+    edtAnoBase = valor(f, "edtAnoBase", QStringLiteral("Ano Base"), 5);
+    f.newRow();
+    edtInicio = valor(f, "edtInicio", QStringLiteral("Inicio"), 10);
+    edtFim = valor(f, "edtFim", QStringLiteral("Fim"), 10);
+    f.newRow();
     dbmAtividade = f.memo({ .name = "dbmAtividade", .label = "Atividade", .span = 2 }, 5);
     f.newRow();
     dtDataInicial = f.date({ .name = "dtDataInicial", .label = "Data Inicial" });
@@ -296,7 +302,7 @@ void TfrmCronogramaCad::montaManutencao(QWidget* aba)
         = f.text({ .name = "edtQtdParticipantes", .label = "Qtd. Participantes", .length = 2, .digits = true });
     f.newRow();
     cbProfissional = f.options({ .name = "cbProfissional", .label = "Profissional Responsável" }, {});
-    cbProfissional->setMinimumWidth(FormBuilder::widthFor(cbProfissional, 40, false));
+    cbProfissional->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     edtExecutor
         = f.text({ .name = "edtExecutor", .label = "Executor", .length = 80, .letters = zk::grid::Case::Upper });
     edtExecutor->setMinimumWidth(FormBuilder::widthFor(edtExecutor, 30, false));
@@ -428,6 +434,11 @@ void TfrmCronogramaCad::atualizaBotoes()
     bbGrava->setEnabled(m_editando);
     bbCancela->setEnabled(m_editando);
     bbImportar->setEnabled(m_editando);
+    // The tabs a user may go to: the actions of a listed schedule with the
+    // right, the maintenance only while an action is open.
+    pcEmpresa->setTabEnabled(AbaCronograma, !m_editando);
+    pcEmpresa->setTabEnabled(AbaAcoes, !m_editando && m_abasLivres && temCabecalhos);
+    pcEmpresa->setTabEnabled(AbaManutencao, m_editando);
 }
 
 void TfrmCronogramaCad::carregaCabecalhoAtual()
@@ -525,10 +536,10 @@ void TfrmCronogramaCad::mostraAcao(const C::Acao& a)
     }
     dtDataRealizacao->setDate(a.dataRealizacao);
     meHora->setText(a.hora);
-    edtQtdParticipantes->setText(a.qtdParticipantes > 0 ? QString::number(a.qtdParticipantes) : QString());
+    edtQtdParticipantes->setText(QString::number(a.qtdParticipantes));
     dtDataRealizacao->setEnabled(a.realizada);
-    meHora->setEnabled(a.realizada);
-    edtQtdParticipantes->setEnabled(a.realizada);
+    meHora->setReadOnly(!a.realizada);
+    edtQtdParticipantes->setReadOnly(!a.realizada);
     cbProfissional->clear();
     cbProfissional->addItem(C::naoInformado());
     Dialogos::protege([&] { cbProfissional->addItems(C::profissionais(m_dm.dbTolvane())); });
@@ -566,8 +577,8 @@ void TfrmCronogramaCad::realizadaMudou()
         dtDataRealizacao->setDate(dtDataInicial->date());
     }
     dtDataRealizacao->setEnabled(r);
-    meHora->setEnabled(r);
-    edtQtdParticipantes->setEnabled(r);
+    meHora->setReadOnly(!r);
+    edtQtdParticipantes->setReadOnly(!r);
 }
 
 void TfrmCronogramaCad::dataInicialSaiu()

@@ -38,6 +38,7 @@ QLineEdit* valor(FormBuilder& f, const char* nome, const QString& rotulo, int ca
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     e->setMinimumWidth(FormBuilder::widthFor(e, caracteres, false));
+    e->setPlaceholderText(QStringLiteral("não informado"));
     f.add(e, rotulo);
     return e;
 }
@@ -65,11 +66,9 @@ TfrmCronogramaManut::TfrmCronogramaManut(TDMBase& dm, const QString& tipo, QWidg
     auto* area = new QWidget(this);
     FormBuilder f(area, 2);
     cbCliente = f.options({ .name = "cbCliente", .label = "Cliente", .span = 2 }, {});
-    cbCliente->setMinimumWidth(FormBuilder::widthFor(cbCliente, 50, false));
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
-    lCodigo = new QLabel(area);
-    lCodigo->setObjectName(QStringLiteral("lCodigo"));
-    f.add(lCodigo, QStringLiteral("Código"));
+    lCodigo = valor(f, "edtCodigo", QStringLiteral("Código"), 6);
     edtAnoBase = f.text({ .name = "edtAnoBase", .label = "Ano Base", .length = 4, .digits = true });
     f.newRow();
     edtInicio = valor(f, "edtInicio", QStringLiteral("Inicio"), 10);
@@ -81,6 +80,7 @@ TfrmCronogramaManut::TfrmCronogramaManut(TDMBase& dm, const QString& tipo, QWidg
     QPushButton* bbCancela = botao(this, b, "bbCancela", QStringLiteral("&Cancela"));
     l->addLayout(b);
     NavegacaoTeclas::instala(this, { cbCliente, edtAnoBase });
+    Dialogos::protege([this] { Geral::ProcessaComboBoxClientes(cbCliente, false, m_dm); });
     connect(bbGrava, &QPushButton::clicked, this, &TfrmCronogramaManut::grava);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(edtAnoBase, &QLineEdit::editingFinished, this, &TfrmCronogramaManut::processaAnos);
@@ -97,7 +97,6 @@ void TfrmCronogramaManut::showEvent(QShowEvent* e)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    Dialogos::protege([this] { Geral::ProcessaComboBoxClientes(cbCliente, false, m_dm); });
     Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
         lCodigo->setText(QString::number(clienteDe(cbCliente)));
@@ -159,7 +158,7 @@ TfrmCronogramaClona::TfrmCronogramaClona(
     auto* ao = new QWidget(gbOrigem);
     lo->addWidget(ao);
     FormBuilder fo(ao, 2);
-    valor(fo, "edtClienteOrigem", QStringLiteral("Cliente"), 40,
+    valor(fo, "edtClienteOrigem", QStringLiteral("Cliente"), 70,
         QStringLiteral("%1 - %2").arg(origem.idCliente).arg(origem.razaoSocial));
     fo.newRow();
     valor(fo, "edtAnoInicioOrigem", QStringLiteral("Ano Início"), 5, QString::number(origem.anoIni));
@@ -171,11 +170,9 @@ TfrmCronogramaClona::TfrmCronogramaClona(
     ld->addWidget(ad);
     FormBuilder f(ad, 2);
     cbCliente = f.options({ .name = "cbCliente", .label = "Cliente Destino", .span = 2 }, {});
-    cbCliente->setMinimumWidth(FormBuilder::widthFor(cbCliente, 50, false));
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
-    lCodigo = new QLabel(ad);
-    lCodigo->setObjectName(QStringLiteral("lCodigo"));
-    f.add(lCodigo, QStringLiteral("Código"));
+    lCodigo = valor(f, "edtCodigo", QStringLiteral("Código"), 6);
     f.newRow();
     edtAnoBase = f.text({ .name = "edtAnoBase", .label = "AnoBase", .length = 4, .digits = true });
     edtAnoFim = valor(f, "edtAnoFim", QStringLiteral("Ano Fim"), 5, QStringLiteral("0"));

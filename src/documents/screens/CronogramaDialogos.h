@@ -31,7 +31,7 @@ private:
     Cronogramas::Tipo m_tipo;
     bool m_mostrado = false;
     QComboBox* cbCliente = nullptr;
-    QLabel* lCodigo = nullptr;
+    QLineEdit* lCodigo = nullptr;
     QLineEdit* edtAnoBase = nullptr;
     QLineEdit* edtInicio = nullptr;
     QLineEdit* edtFim = nullptr;
@@ -55,7 +55,7 @@ private:
     Cronogramas::Cabecalho m_origem;
     bool m_mostrado = false;
     QComboBox* cbCliente = nullptr;
-    QLabel* lCodigo = nullptr;
+    QLineEdit* lCodigo = nullptr;
     QLineEdit* edtAnoBase = nullptr;
     QLineEdit* edtAnoFim = nullptr;
 };

@@ -33,7 +33,7 @@ TfrmRelCronograma::TfrmRelCronograma(TDMBase& dm, QWidget* parent)
     auto* area = new QWidget(this);
     FormBuilder f(area, 2);
     cbCliente = f.options({ .name = "cbCliente", .label = "Cliente", .span = 2 }, {});
-    cbCliente->setMinimumWidth(FormBuilder::widthFor(cbCliente, 60, false));
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
     auto* legenda = new QLabel(
         QStringLiteral("Código - Descrição do Cronograma - Ano Inicio - Ano Fim <<<>>> Cliente - Razão Social <<<>>> "
@@ -43,7 +43,7 @@ TfrmRelCronograma::TfrmRelCronograma(TDMBase& dm, QWidget* parent)
     f.add(legenda, QString(), 2);
     f.newRow();
     cbCronograma = f.options({ .name = "cbCronograma", .label = "Cronograma", .span = 2 }, {});
-    cbCronograma->setMinimumWidth(FormBuilder::widthFor(cbCronograma, 100, false));
+    cbCronograma->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
     dtDataInicial = f.date({ .name = "dtDataInicial", .label = "Data Inicial" });
     dtDataFinal = f.date({ .name = "dtDataFinal", .label = "Data Final" });
@@ -68,7 +68,7 @@ TfrmRelCronograma::TfrmRelCronograma(TDMBase& dm, QWidget* parent)
     cbSituacao->setCurrentIndex(2);
     f.newRow();
     cbProfissional = f.options({ .name = "cbProfissional", .label = "Profissional Responsável", .span = 2 }, {});
-    cbProfissional->setMinimumWidth(FormBuilder::widthFor(cbProfissional, 40, false));
+    cbProfissional->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     l->addWidget(area);
     auto* b = new QHBoxLayout;
     bbCronogramaPCMSO = new QPushButton(QStringLiteral("Cronograma do PCMS&O"), this);

@@ -70,7 +70,7 @@ TEST_F(CronogramaTela, BotoesDosCabecalhosSeguemODireito)
         direito(sim);
         TfrmCronogramaCad t(*dm);
         t.show();
-        for (const char* b : { "bbInclui", "bbElimina", "bbClona" })
+        for (const char* b : { "bbIncluiCronograma", "bbEliminaCronograma", "bbClona" })
             EXPECT_EQ(acha<QPushButton>(t, b)->isEnabled(), sim) << b << " right " << sim;
         EXPECT_TRUE(acha<QPushButton>(t, "bbImprime")->isEnabled());
         // Without the right the list is only browsed.
@@ -84,7 +84,7 @@ TEST_F(CronogramaTela, BotoesDosCabecalhosSeguemODireito)
     TfrmCronogramaCad t(*dm);
     t.show();
     dialogos->respostas.enqueue(Dialogos::Botao::Sim);
-    clica(t, "bbElimina");
+    clica(t, "bbEliminaCronograma");
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CRONOGRAMA_DE_ATIV_ITENS")).toInt(), 0);
     EXPECT_EQ(acha<QTableWidget>(t, "dbgCronograma")->rowCount(), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(CronogramaTela, AcaoGravadaComADataFinalDoMes)
     direito(true);
     TfrmCronogramaCad t(*dm);
     t.show();
-    clica(t, "bbIncluiAcao");
+    clica(t, "bbInclui");
     ASSERT_TRUE(t.editando());
     EXPECT_EQ(acha<QTabWidget>(t, "pcEmpresa")->currentIndex(), 2);
     acha<QPlainTextEdit>(t, "dbmAtividade")->setPlainText(QStringLiteral("TREINAMENTO DE BRIGADA"));
@@ -112,7 +112,7 @@ TEST_F(CronogramaTela, AcaoGravadaComADataFinalDoMes)
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT DATA_FINAL FROM CRONOGRAMA_DE_ATIV_ITENS")).toDate(),
         QDate(2025, 2, 28));
     // A refused check keeps the edit, with its message.
-    clica(t, "bbAlteraAcao");
+    clica(t, "bbAltera");
     ini->setDate(QDate(2025, 3, 1));
     emit ini->editingFinished();
     clica(t, "bbGrava");
@@ -128,7 +128,7 @@ TEST_F(CronogramaTela, GravacaoRecusadaPeloBancoMostraEMantemAEdicao)
     const int item = acao(QStringLiteral("PALESTRA"));
     TfrmCronogramaCad t(*dm);
     t.show();
-    clica(t, "bbAlteraAcao");
+    clica(t, "bbAltera");
     ASSERT_TRUE(t.editando());
     // Another desk changes the action meanwhile.
     auto outra = outraMesa();
@@ -155,7 +155,7 @@ TEST_F(CronogramaTela, ImportaOTextoDoCatalogo)
                        "GEN_ID(CODIGO_ATIVIDADE, 1), '  SIPAT ANUAL ')"));
     TfrmCronogramaCad t(*dm);
     t.show();
-    clica(t, "bbIncluiAcao");
+    clica(t, "bbInclui");
     quandoAbrir<TfrmAtividadesCad>([](TfrmAtividadesCad& c) {
         EXPECT_TRUE(acha<QPushButton>(c, "bbSeleciona")->isVisible());
         clica(c, "bbSeleciona");
