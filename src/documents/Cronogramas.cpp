@@ -80,6 +80,20 @@ bool cabecalhoExiste(
     return Sql::value(c, sql, p).toInt() > 0;
 }
 
+// A new header of the kind: its code.
+int insereCabecalho(zk::data::Connection& c, Tipo tipo, int idEmpresa, int idCliente, int anoIni, int anoFim)
+{
+    const int id = int(Sql::nextId(c, tabelas(tipo).geradorCabecalho));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO %1 (ID_EMPRESA, ID_CRONOGRAMA, ID_CLIENTE, DESCRICAO, ANO_INI, ANO_FIM) "
+                       "VALUES (:E, :K, :C, :D, :I, :F)")
+            .arg(tabelas(tipo).cabecalho),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente },
+            { QStringLiteral("D"), Geral::RazaoSocialCliente(c, idCliente).left(150) }, { QStringLiteral("I"), anoIni },
+            { QStringLiteral("F"), anoFim } });
+    return id;
+}
+
 QString colunaDoCampo(CampoAcao campo)
 {
     return QString::number(int(campo));
@@ -163,6 +177,19 @@ QString rotuloImpresso(const QString& codigo)
     if (c == u"U")
         return QStringLiteral("Curso");
     return QStringLiteral("Outros");
+}
+
+QString selecaoAcoes(Tipo tipo)
+{
+    const Tabelas& t = tabelas(tipo);
+    return QStringLiteral("SELECT C.ID_CLIENTE, C.RAZAO_SOCIAL, H.ID_CRONOGRAMA, I.ID_ITEM, H.DESCRICAO, H.ANO_INI, "
+                          "H.ANO_FIM, I.%1, %2, I.DATA_INICIAL, I.DATA_FINAL, I.TIPO, I.DATA_REALIZACAO, M.NOME, "
+                          "I.PALESTRANTE, I.QTD_PARTICIPANTES FROM %3 H JOIN CLIENTE C ON C.ID_CLIENTE = H.ID_CLIENTE "
+                          "JOIN %4 I ON I.ID_EMPRESA = H.ID_EMPRESA AND I.ID_CRONOGRAMA = H.ID_CRONOGRAMA "
+                          "LEFT JOIN MEDICO M ON M.ID_MEDICO = I.ID_PROFISSIONAL AND (M.INATIVO IS NULL OR "
+                          "M.INATIVO <> 1)")
+        .arg(t.texto, tipo == Tipo::PCMSO ? QStringLiteral("I.ID_ATIVIDADE") : QStringLiteral("0"), t.cabecalho,
+            t.itens);
 }
 
 CampoBusca campoDoTexto(const QString& texto)
@@ -252,17 +279,9 @@ int criaCabecalho(
             QStringLiteral("A ano base deve estar entre 1900 e 2099"), QStringLiteral("ANO_BASE"));
     if (cabecalhoExiste(c, tipo, idEmpresa, idCliente, anoInicial, anoFinal))
         throw zk::ValidationError(QStringLiteral("Cronograma já existe"));
-    const Tabelas& t = tabelas(tipo);
     try {
         zk::data::Transaction tr(c);
-        const int id = int(Sql::nextId(c, t.geradorCabecalho));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO %1 (ID_EMPRESA, ID_CRONOGRAMA, ID_CLIENTE, DESCRICAO, ANO_INI, ANO_FIM) "
-                           "VALUES (:E, :K, :C, :D, :I, :F)")
-                .arg(t.cabecalho),
-            { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente },
-                { QStringLiteral("D"), Geral::RazaoSocialCliente(c, idCliente).left(150) },
-                { QStringLiteral("I"), anoInicial }, { QStringLiteral("F"), anoFinal } });
+        const int id = insereCabecalho(c, tipo, idEmpresa, idCliente, anoInicial, anoFinal);
         tr.commit();
         return id;
     } catch (const zk::Error& e) {
@@ -299,15 +318,7 @@ int clona(zk::data::Connection& c, Tipo tipo, const Cabecalho& origem, int idCli
     const int anos = anoBase - origem.anoIni;
     try {
         zk::data::Transaction tr(c);
-        const int id = int(Sql::nextId(c, t.geradorCabecalho));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO %1 (ID_EMPRESA, ID_CRONOGRAMA, ID_CLIENTE, DESCRICAO, ANO_INI, ANO_FIM) "
-                           "VALUES (:E, :K, :C, :D, :I, :F)")
-                .arg(t.cabecalho),
-            { { QStringLiteral("E"), origem.idEmpresa }, { QStringLiteral("K"), id },
-                { QStringLiteral("C"), idClienteDestino },
-                { QStringLiteral("D"), Geral::RazaoSocialCliente(c, idClienteDestino).left(150) },
-                { QStringLiteral("I"), anoBase }, { QStringLiteral("F"), anoFim } });
+        const int id = insereCabecalho(c, tipo, origem.idEmpresa, idClienteDestino, anoBase, anoFim);
         const auto itens = Sql::rows(c,
             QStringLiteral("SELECT I.DATA_INICIAL, I.DATA_FINAL, I.ID_PROFISSIONAL, I.TIPO, I.%1 FROM %2 I "
                            "JOIN %3 H ON H.ID_EMPRESA = I.ID_EMPRESA AND H.ID_CRONOGRAMA = I.ID_CRONOGRAMA "

@@ -24,6 +24,14 @@ enum class Tipo { PCMSO, PPRA };
 Tipo tipoDoTexto(const QString& texto);
 QString textoDoTipo(Tipo tipo); // "PCMSO", "PPRA"
 
+// The actions of the kind's headers with their clients and active
+// professionals, in this order: ID_CLIENTE, RAZAO_SOCIAL, ID_CRONOGRAMA,
+// ID_ITEM, the header's DESCRICAO, ANO_INI, ANO_FIM, the action's text,
+// ID_ATIVIDADE (0 for the PPRA), DATA_INICIAL, DATA_FINAL, TIPO,
+// DATA_REALIZACAO, the professional's NOME, PALESTRANTE, QTD_PARTICIPANTES.
+// Aliases C, H, I and M; the caller adds its WHERE.
+QString selecaoAcoes(Tipo tipo);
+
 // ---- Months --------------------------------------------------------------
 
 // A month as year × 100 + month (202403).

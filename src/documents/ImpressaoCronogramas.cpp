@@ -41,11 +41,6 @@ QString dataHora(const QDateTime& d, const QString& formato)
     return d.isValid() ? d.toString(formato) : QString();
 }
 
-QDate dataDe(const QVariant& v)
-{
-    return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
 std::shared_ptr<R::MemoryTable> tabela(const QList<Linha>& linhas)
 {
     auto t = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("Codigo"), QStringLiteral("IdItem"),
@@ -53,7 +48,7 @@ std::shared_ptr<R::MemoryTable> tabela(const QList<Linha>& linhas)
         QStringLiteral("DataFim"), QStringLiteral("DataRealizacao"), QStringLiteral("DescAtiv"),
         QStringLiteral("CodAtiv"), QStringLiteral("Responsavel"), QStringLiteral("TipoAtiv"), QStringLiteral("Tipo") });
     for (const Linha& l : linhas)
-        t->appendRow({ l.codigo, l.idItem, l.descricao, l.anoIni, l.anoFim, data(l.dataIni), data(l.dataFim),
+        t->appendRow({ l.codigo, l.codItem, l.descricao, l.anoIni, l.anoFim, data(l.dataIni), data(l.dataFim),
             dataHora(l.dataRealizacao, QStringLiteral("dd/MM/yyyy hh:mm:ss")), l.descAtiv, l.codAtiv, l.responsavel,
             l.tipoAtiv, Cronogramas::rotuloImpresso(l.tipoAtiv) });
     return t;
@@ -70,33 +65,12 @@ void relogio(R::ReportData& d, const QDateTime& agora)
 
 QList<Linha> linhas(zk::data::Connection& c, Tipo tipo, int idEmpresa, int idCronograma)
 {
-    const bool pcmso = tipo == Tipo::PCMSO;
-    const QString sql
-        = QStringLiteral("SELECT H.ID_CRONOGRAMA, I.ID_ITEM, H.DESCRICAO, H.ANO_INI, H.ANO_FIM, I.DATA_INICIAL, "
-                         "I.DATA_FINAL, I.DATA_REALIZACAO, I.%1, %2, M.NOME, I.TIPO FROM %3 H JOIN %4 I ON "
-                         "I.ID_EMPRESA = H.ID_EMPRESA AND I.ID_CRONOGRAMA = H.ID_CRONOGRAMA LEFT JOIN MEDICO M ON "
-                         "M.ID_MEDICO = I.ID_PROFISSIONAL AND (M.INATIVO IS NULL OR M.INATIVO <> 1) "
-                         "WHERE H.ID_EMPRESA = :E AND H.ID_CRONOGRAMA = :K ORDER BY I.ID_ITEM")
-              .arg(pcmso ? QStringLiteral("DESCRICAO") : QStringLiteral("RECOM_METAS_ATIV"),
-                  pcmso ? QStringLiteral("I.ID_ATIVIDADE") : QStringLiteral("0"),
-                  pcmso ? QStringLiteral("CRONOGRAMA_DE_ATIVIDADES") : QStringLiteral("PPRA_CRONOGRAMA_DE_ATIV"),
-                  pcmso ? QStringLiteral("CRONOGRAMA_DE_ATIV_ITENS") : QStringLiteral("PPRA_CRONO_DE_ATIV_ITENS"));
+    const QString sql = Cronogramas::selecaoAcoes(tipo)
+        + QStringLiteral(" WHERE H.ID_EMPRESA = :E AND H.ID_CRONOGRAMA = :K ORDER BY I.ID_ITEM");
     QList<Linha> l;
     for (const QSqlRecord& r :
         Sql::rows(c, sql, { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), idCronograma } })) {
-        Linha x;
-        x.codigo = r.value(0).toInt();
-        x.idItem = r.value(1).toInt();
-        x.descricao = r.value(2).toString().left(40);
-        x.anoIni = r.value(3).toInt();
-        x.anoFim = r.value(4).toInt();
-        x.dataIni = dataDe(r.value(5));
-        x.dataFim = dataDe(r.value(6));
-        x.dataRealizacao = r.value(7).isNull() ? QDateTime() : r.value(7).toDateTime();
-        x.descAtiv = r.value(8).toString();
-        x.codAtiv = r.value(9).toInt();
-        x.responsavel = r.value(10).toString();
-        x.tipoAtiv = r.value(11).toString().trimmed();
+        Linha x = ListagemCronogramas::linhaDe(r, tipo);
         if (x.tipoAtiv.isEmpty())
             x.tipoAtiv = QStringLiteral("O");
         l << x;
@@ -120,7 +94,7 @@ R::PreparedReport listaAcoes(QList<Linha> linhas, const QDateTime& agora)
 {
     // All rows share the description; the code keeps the order stable.
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        return a.descricao != b.descricao ? a.descricao < b.descricao : a.idItem < b.idItem;
+        return a.descricao != b.descricao ? a.descricao < b.descricao : a.codItem < b.codItem;
     });
     R::ReportData d;
     d.addDataSet(QStringLiteral("frdsCronograma"), tabela(linhas));
@@ -131,7 +105,7 @@ R::PreparedReport listaAcoes(QList<Linha> linhas, const QDateTime& agora)
 R::PreparedReport grafico(QList<Linha> linhas, const QDate& inicio, const QDate& fim, int anoIni, int anoFim)
 {
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        return a.dataIni != b.dataIni ? a.dataIni < b.dataIni : a.idItem < b.idItem;
+        return a.dataIni != b.dataIni ? a.dataIni < b.dataIni : a.codItem < b.codItem;
     });
     R::ReportData d;
     d.addDataSet(QStringLiteral("frdsCronograma"), tabela(linhas));

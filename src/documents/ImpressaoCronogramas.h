@@ -11,21 +11,9 @@
 
 namespace ImpressaoCronogramas {
 
-// One action of the schedule as the printouts show it.
-struct Linha {
-    int codigo = 0;
-    int idItem = 0;
-    QString descricao; // the schedule's, 40 characters
-    int anoIni = 0;
-    int anoFim = 0;
-    QDate dataIni;
-    QDate dataFim;
-    QDateTime dataRealizacao;
-    QString descAtiv;
-    int codAtiv = 0;
-    QString responsavel; // empty unless the professional exists and is active
-    QString tipoAtiv; // "O" when the action has none
-};
+// One action of the schedule as the printouts show it (the listing's row;
+// TipoAtiv "O" when the action has none).
+using Linha = ListagemCronogramas::Linha;
 // The schedule's actions, by code; the list sorts them by description and
 // the chart by initial date.
 QList<Linha> linhas(zk::data::Connection& c, Cronogramas::Tipo tipo, int idEmpresa, int idCronograma);

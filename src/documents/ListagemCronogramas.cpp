@@ -155,6 +155,29 @@ QString tituloVisualizador(const Filtro& f)
                        : QStringLiteral("Relatório dos Cronogramas - Agrupamento por Cliente");
 }
 
+Linha linhaDe(const QSqlRecord& r, Tipo tipo)
+{
+    Linha x;
+    x.tipoServico = Cronogramas::textoDoTipo(tipo);
+    x.idCliente = r.value(0).toInt();
+    x.descricaoCliente = r.value(1).toString();
+    x.codigo = r.value(2).toInt();
+    x.codItem = r.value(3).toInt();
+    x.descricao = r.value(4).toString().left(40);
+    x.anoIni = r.value(5).toInt();
+    x.anoFim = r.value(6).toInt();
+    x.descAtiv = r.value(7).toString();
+    x.codAtiv = r.value(8).toInt();
+    x.dataIni = dataDe(r.value(9));
+    x.dataFim = dataDe(r.value(10));
+    x.tipoAtiv = r.value(11).toString().trimmed();
+    x.dataRealizacao = r.value(12).isNull() ? QDateTime() : r.value(12).toDateTime();
+    x.responsavel = r.value(13).toString();
+    x.palestrante = r.value(14).toString();
+    x.qtdParticipantes = r.value(15).toInt();
+    return x;
+}
+
 QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
 {
     QList<Linha> l;
@@ -167,19 +190,7 @@ QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
         // A chosen schedule is of one kind: its code means nothing in the other's tables.
         if (f.cronograma && f.cronograma->tipo != tipo)
             continue;
-        const bool pcmso = tipo == Tipo::PCMSO;
-        QString sql
-            = QStringLiteral("SELECT C.ID_CLIENTE, C.RAZAO_SOCIAL, H.ID_CRONOGRAMA, I.ID_ITEM, H.DESCRICAO, "
-                             "H.ANO_INI, H.ANO_FIM, I.%1, %2, I.DATA_INICIAL, I.DATA_FINAL, I.TIPO, "
-                             "I.DATA_REALIZACAO, M.NOME, I.PALESTRANTE, I.QTD_PARTICIPANTES "
-                             "FROM CLIENTE C JOIN %3 H ON H.ID_CLIENTE = C.ID_CLIENTE "
-                             "JOIN %4 I ON I.ID_EMPRESA = H.ID_EMPRESA AND I.ID_CRONOGRAMA = H.ID_CRONOGRAMA "
-                             "LEFT JOIN MEDICO M ON M.ID_MEDICO = I.ID_PROFISSIONAL AND (M.INATIVO IS NULL OR "
-                             "M.INATIVO <> 1) WHERE H.ID_EMPRESA = :E")
-                  .arg(pcmso ? QStringLiteral("DESCRICAO") : QStringLiteral("RECOM_METAS_ATIV"),
-                      pcmso ? QStringLiteral("I.ID_ATIVIDADE") : QStringLiteral("0"),
-                      pcmso ? QStringLiteral("CRONOGRAMA_DE_ATIVIDADES") : QStringLiteral("PPRA_CRONOGRAMA_DE_ATIV"),
-                      pcmso ? QStringLiteral("CRONOGRAMA_DE_ATIV_ITENS") : QStringLiteral("PPRA_CRONO_DE_ATIV_ITENS"));
+        QString sql = Cronogramas::selecaoAcoes(tipo) + QStringLiteral(" WHERE H.ID_EMPRESA = :E");
         zk::data::Params p { { QStringLiteral("E"), idEmpresa } };
         if (f.idCliente > 0) {
             sql += QStringLiteral(" AND H.ID_CLIENTE = :C");
@@ -214,26 +225,10 @@ QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
             p.insert(QStringLiteral("T"), f.tipoAtividade);
         }
         for (const QSqlRecord& r : Sql::rows(c, sql, p)) {
-            Linha x;
-            x.tipoServico = Cronogramas::textoDoTipo(tipo);
-            x.idCliente = r.value(0).toInt();
-            x.descricaoCliente = r.value(1).toString();
-            x.codigo = r.value(2).toInt();
-            x.codItem = r.value(3).toInt();
+            Linha x = linhaDe(r, tipo);
             if (!vistas.insert({ int(tipo), x.idCliente, x.codigo, x.codItem }).second)
                 continue;
-            x.descricao = r.value(4).toString().left(40);
-            x.anoIni = r.value(5).toInt();
-            x.anoFim = r.value(6).toInt();
-            x.descAtiv = r.value(7).toString().left(50);
-            x.codAtiv = r.value(8).toInt();
-            x.dataIni = dataDe(r.value(9));
-            x.dataFim = dataDe(r.value(10));
-            x.tipoAtiv = r.value(11).toString().trimmed();
-            x.dataRealizacao = r.value(12).isNull() ? QDateTime() : r.value(12).toDateTime();
-            x.responsavel = r.value(13).toString();
-            x.palestrante = r.value(14).toString();
-            x.qtdParticipantes = r.value(15).toInt();
+            x.descAtiv = x.descAtiv.left(50);
             l << x;
         }
     }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 
 namespace ListagemCronogramas {
@@ -71,6 +72,8 @@ struct Linha {
     QString palestrante;
     int qtdParticipantes = 0;
 };
+// One row of Cronogramas::selecaoAcoes: the action's whole text, its kind as stored.
+Linha linhaDe(const QSqlRecord& r, Cronogramas::Tipo tipo);
 // The PPRA rows, then the PCMSO rows, of the company's headers, sorted as
 // the layout asks. A chosen schedule filters only the kind its entry names.
 QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f);

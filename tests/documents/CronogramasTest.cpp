@@ -550,7 +550,7 @@ QList<I::Linha> linhasFixas()
     const auto linha = [&](int item, const char* texto, QDate ini, QDate fim, const char* tipo, const char* resp) {
         I::Linha x;
         x.codigo = 7;
-        x.idItem = item;
+        x.codItem = item;
         x.descricao = QStringLiteral("ALFA INDÚSTRIA");
         x.anoIni = 2024;
         x.anoFim = 2025;

@@ -471,9 +471,7 @@ void TfrmCronogramaCad::abaMudou(int aba)
     if (aba == AbaManutencao) {
         if (!m_editando) {
             Dialogos::aviso(QStringLiteral("Você deve incluir ou alterar o registro."));
-            const QSignalBlocker b(pcEmpresa);
-            pcEmpresa->setCurrentIndex(AbaAcoes);
-            m_abaAnterior = AbaAcoes;
+            vaiPara(AbaAcoes);
             return;
         }
         return;
@@ -486,9 +484,7 @@ void TfrmCronogramaCad::abaMudou(int aba)
     }
     // "Ações".
     if (!m_atual) {
-        const QSignalBlocker b(pcEmpresa);
-        pcEmpresa->setCurrentIndex(AbaCronograma);
-        m_abaAnterior = AbaCronograma;
+        vaiPara(AbaCronograma);
         return;
     }
     lCronograma->setText(QStringLiteral("Cronograma: %1-%2 Período Referência: %3/%4")
@@ -594,14 +590,24 @@ void TfrmCronogramaCad::incluiAcao()
         return;
     m_acao = C::Acao {};
     m_acao.profissional = C::naoInformado();
+    abreEdicao();
+}
+
+void TfrmCronogramaCad::abreEdicao()
+{
     m_editando = true;
     m_abasLivres = false;
     mostraAcao(m_acao);
     atualizaBotoes();
-    const QSignalBlocker b(pcEmpresa);
-    pcEmpresa->setCurrentIndex(AbaManutencao);
-    m_abaAnterior = AbaManutencao;
+    vaiPara(AbaManutencao);
     dbmAtividade->setFocus();
+}
+
+void TfrmCronogramaCad::vaiPara(int aba)
+{
+    const QSignalBlocker b(pcEmpresa);
+    pcEmpresa->setCurrentIndex(aba);
+    m_abaAnterior = aba;
 }
 
 void TfrmCronogramaCad::alteraAcao()
@@ -611,14 +617,7 @@ void TfrmCronogramaCad::alteraAcao()
         return;
     if (!Dialogos::protege([&] { m_acao = C::carregaAcao(m_dm.dbTolvane(), m_ctx, m_acoes[i].idItem); }))
         return;
-    m_editando = true;
-    m_abasLivres = false;
-    mostraAcao(m_acao);
-    atualizaBotoes();
-    const QSignalBlocker b(pcEmpresa);
-    pcEmpresa->setCurrentIndex(AbaManutencao);
-    m_abaAnterior = AbaManutencao;
-    dbmAtividade->setFocus();
+    abreEdicao();
 }
 
 QWidget* TfrmCronogramaCad::campoDe(C::CampoAcao campo) const
@@ -664,11 +663,7 @@ void TfrmCronogramaCad::gravaAcao()
     }
     m_editando = false;
     m_abasLivres = direito();
-    {
-        const QSignalBlocker b(pcEmpresa);
-        pcEmpresa->setCurrentIndex(AbaAcoes);
-        m_abaAnterior = AbaAcoes;
-    }
+    vaiPara(AbaAcoes);
     listaAcoes();
     for (int i = 0; i < m_acoes.size(); ++i)
         if (m_acoes[i].idItem == a.idItem)
@@ -680,9 +675,7 @@ void TfrmCronogramaCad::cancelaAcao()
 {
     m_editando = false;
     m_abasLivres = direito();
-    const QSignalBlocker b(pcEmpresa);
-    pcEmpresa->setCurrentIndex(AbaAcoes);
-    m_abaAnterior = AbaAcoes;
+    vaiPara(AbaAcoes);
     atualizaBotoes();
 }
 
@@ -696,9 +689,7 @@ void TfrmCronogramaCad::eliminaAcao()
     Dialogos::protege([&] { C::eliminaAcao(m_dm.dbTolvane(), m_ctx, m_acoes[i].idItem); });
     listaAcoes();
     if (m_acoes.isEmpty()) {
-        const QSignalBlocker b(pcEmpresa);
-        pcEmpresa->setCurrentIndex(AbaCronograma);
-        m_abaAnterior = AbaCronograma;
+        vaiPara(AbaCronograma);
         pesquisa();
     }
 }

@@ -66,6 +66,8 @@ private:
     void carregaCabecalhoAtual();
     void listaAcoes();
     void mostraCabecalhos(int linha);
+    void abreEdicao();
+    void vaiPara(int aba);
     void atualizaBotoes();
     void mostraAcao(const Cronogramas::Acao& a);
     Cronogramas::Acao acaoEditada() const;

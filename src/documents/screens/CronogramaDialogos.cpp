@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace C = Cronogramas;
 using zk::grid::FormBuilder;
 
@@ -46,6 +48,24 @@ QLineEdit* valor(FormBuilder& f, const char* nome, const QString& rotulo, int ca
 QString dataTexto(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// Runs a rules check or write; its refusal is shown, with the focus on the
+// base year when it names it. False when it refused or failed.
+bool aceita(const std::function<void()>& f, QLineEdit* anoBase)
+{
+    try {
+        f();
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message());
+        if (e.field() == u"ANO_BASE")
+            anoBase->setFocus();
+        return false;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return false;
+    }
+    return true;
 }
 
 int clienteDe(const QComboBox* cb)
@@ -126,18 +146,13 @@ void TfrmCronogramaManut::processaAnos()
 void TfrmCronogramaManut::grava()
 {
     processaAnos();
-    try {
-        C::criaCabecalho(m_dm.dbTolvane(), m_tipo, m_dm.sessao().IdEmpresaSel, clienteDe(cbCliente),
-            edtAnoBase->text().toInt(), AnoInicial, AnoFinal);
-    } catch (const zk::ValidationError& e) {
-        Dialogos::erro(e.message());
-        if (e.field() == u"ANO_BASE")
-            edtAnoBase->setFocus();
+    if (!aceita(
+            [this] {
+                C::criaCabecalho(m_dm.dbTolvane(), m_tipo, m_dm.sessao().IdEmpresaSel, clienteDe(cbCliente),
+                    edtAnoBase->text().toInt(), AnoInicial, AnoFinal);
+            },
+            edtAnoBase))
         return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        return;
-    }
     Dialogos::informacao(QStringLiteral("inclusão do cronograma conluida com sucesso"));
     accept();
 }
@@ -226,29 +241,17 @@ void TfrmCronogramaClona::confirma()
     processaAnos();
     const int ano = edtAnoBase->text().toInt();
     const int fim = edtAnoFim->text().toInt();
-    try {
-        C::verificaClonagem(m_dm.dbTolvane(), m_tipo, IdClienteSelecionado, ano, fim);
-    } catch (const zk::ValidationError& e) {
-        Dialogos::erro(e.message());
-        if (e.field() == u"ANO_BASE")
-            edtAnoBase->setFocus();
+    if (!aceita([&] { C::verificaClonagem(m_dm.dbTolvane(), m_tipo, IdClienteSelecionado, ano, fim); }, edtAnoBase))
         return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        return;
-    }
     if (!Dialogos::confirma(
             QStringLiteral("Confirma a clonagem do cronograma em referência?"), QStringLiteral("Atenção")))
         return;
     Geral::Aguarde(QStringLiteral("Clonando Cronograma..."));
-    try {
-        C::clona(m_dm.dbTolvane(), m_tipo, m_origem, IdClienteSelecionado, ano, fim);
-    } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Ocorreram erros. Clonagem não efetuada."));
-        return;
-    }
+    const bool feita
+        = aceita([&] { C::clona(m_dm.dbTolvane(), m_tipo, m_origem, IdClienteSelecionado, ano, fim); }, edtAnoBase);
     Geral::Aguarde(QString());
+    if (!feita)
+        return;
     Dialogos::aviso(QStringLiteral("Clonagem efetuada com sucesso."));
 }
 
