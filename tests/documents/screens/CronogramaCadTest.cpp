@@ -7,9 +7,11 @@
 #include "core/screens/Telas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/AtividadesCad.h"
+#include "documents/screens/CronogramaDialogos.h"
 #include "documents/screens/TelasDocumentos.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -191,4 +193,26 @@ TEST_F(CronogramaTela, CatalogoRecusaTextoVazio)
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM ATIVIDADES WHERE ID_EMPRESA = 1")).toInt(), 1);
     EXPECT_EQ(
         Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM PPRA_METAS_ATIV_RECOM WHERE ID_EMPRESA = 1")).toInt(), 1);
+}
+
+TEST_F(CronogramaTela, GraficoSoDepoisDeConfirmarOPeriodo)
+{
+    direito(true);
+    acao(QStringLiteral("PALESTRA"));
+    QStringList vistos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& t) {
+        vistos << t + u':' + QString::number(r.pageCount());
+    });
+    TfrmCronogramaCad t(*dm);
+    t.show();
+    quandoAbrir<TfrmCronogramaPeriodo>([](TfrmCronogramaPeriodo& p) { clica(p, "bbFecha"); });
+    clica(t, "bbGrafico");
+    EXPECT_TRUE(vistos.isEmpty());
+    quandoAbrir<TfrmCronogramaPeriodo>([](TfrmCronogramaPeriodo& p) { clica(p, "bbConfirma"); });
+    clica(t, "bbGrafico");
+    clica(t, "bbImprimeAcoes");
+    EXPECT_EQ(vistos,
+        QStringList({ QStringLiteral("Listagem de Cronogramas de Ações do PCMSO:1"),
+            QStringLiteral("Listagem de Cronogramas de Ações do PCMSO:1") }));
+    zk::report::setPreviewHandler({});
 }
