@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,10 +138,34 @@ TfrmCronogramaCad::TfrmCronogramaCad(TDMBase& dm, QWidget* parent)
         }
         abaMudou(aba);
     });
+    mePesquisa->installEventFilter(this);
+    dbgCronograma->installEventFilter(this);
+    dbgAcoes->installEventFilter(this);
     Geral::CriaFundo(this);
 }
 
 TfrmCronogramaCad::~TfrmCronogramaCad() = default;
+
+bool TfrmCronogramaCad::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(alvo, e);
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    // The right arrow after the text searches, as "Busca..." does.
+    if (alvo == mePesquisa && k == Qt::Key_Right && mePesquisa->cursorPosition() == mePesquisa->text().size()) {
+        busca();
+        return true;
+    }
+    // Enter on a list chooses the schedule in selection mode, else opens the action.
+    if ((alvo == dbgCronograma || alvo == dbgAcoes) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        if (bbSeleciona->isVisible())
+            bbSeleciona->click();
+        else if (alvo == dbgAcoes && bbAlteraAcao->isEnabled() && m_abasLivres)
+            alteraAcao();
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
 
 bool TfrmCronogramaCad::direito() const
 {

@@ -57,6 +57,7 @@ public:
 protected:
     void done(int r) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void montaCronogramas(QWidget* aba);

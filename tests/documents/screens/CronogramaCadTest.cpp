@@ -16,6 +16,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,6 +90,34 @@ TEST_F(CronogramaTela, BotoesDosCabecalhosSeguemODireito)
     clica(t, "bbEliminaCronograma");
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CRONOGRAMA_DE_ATIV_ITENS")).toInt(), 0);
     EXPECT_EQ(acha<QTableWidget>(t, "dbgCronograma")->rowCount(), 0);
+}
+
+TEST_F(CronogramaTela, BuscaPorCodigoOuRazaoSocialComASetaParaADireita)
+{
+    direito(true);
+    const int beta = zktest::makeClient(
+        db(), { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("BETA") }, { QStringLiteral("MES_PPRA"), 1 } });
+    const int outro = C::criaCabecalho(db(), C::Tipo::PCMSO, 1, beta, 2024, 2024, 2024);
+    TfrmCronogramaCad t(*dm);
+    t.show();
+    auto* lista = acha<QTableWidget>(t, "dbgCronograma");
+    EXPECT_EQ(lista->rowCount(), 2);
+    digita(t, "mePesquisa", QStringLiteral("BET"));
+    tecla(t, "mePesquisa", Qt::Key_Right);
+    ASSERT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(lista->item(0, 2)->text(), QStringLiteral("BETA"));
+    EXPECT_EQ(acha<QComboBox>(t, "cbPesquisa")->currentIndex(), 1);
+    // The first schedule found makes its client the selected one, until the screen closes.
+    EXPECT_EQ(dm->cliente().id(), beta);
+    digita(t, "mePesquisa", QString::number(m_cab));
+    tecla(t, "mePesquisa", Qt::Key_Right);
+    EXPECT_EQ(acha<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
+    ASSERT_GE(lista->rowCount(), 1);
+    for (int i = 0; i < lista->rowCount(); ++i)
+        EXPECT_TRUE(lista->item(i, 0)->text().contains(QString::number(m_cab)));
+    t.reject();
+    EXPECT_EQ(dm->cliente().id(), m_cliente);
+    (void)outro;
 }
 
 TEST_F(CronogramaTela, AcaoGravadaComADataFinalDoMes)
