@@ -360,6 +360,16 @@ void TfrmCronogramaCad::mostraSelecao(bool visivel)
     bbSeleciona->setVisible(visivel);
 }
 
+std::optional<int> TfrmCronogramaCad::escolhe(QWidget* parent)
+{
+    Telas::Abertura a;
+    a.prepara = [](QWidget* w) {
+        if (auto* t = qobject_cast<TfrmCronogramaCad*>(w))
+            t->mostraSelecao(true);
+    };
+    return Telas::abre(Chaves::Cronogramas, parent, a);
+}
+
 void TfrmCronogramaCad::escondeImpressao()
 {
     m_imprimeCronogramas = false;

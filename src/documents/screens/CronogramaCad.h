@@ -33,6 +33,8 @@ public:
 
     // The picker's "&Seleção" (the documents assistant).
     void mostraSelecao(bool visivel);
+    // Opens the editor as a picker; the schedule chosen, or nothing.
+    static std::optional<int> escolhe(QWidget* parent);
     // Opened from the listing: the schedules' "Im&prime" is hidden.
     void escondeImpressao();
     // The schedule chosen; nothing when none was.

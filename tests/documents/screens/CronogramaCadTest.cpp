@@ -245,3 +245,17 @@ TEST_F(CronogramaTela, GraficoSoDepoisDeConfirmarOPeriodo)
             QStringLiteral("Listagem de Cronogramas de Ações do PCMSO:1") }));
     zk::report::setPreviewHandler({});
 }
+
+TEST_F(CronogramaTela, ComoSeletorDevolveOCronogramaEscolhido)
+{
+    Telas::limpa();
+    registraTelasDocumentos();
+    quandoAbrir<TfrmCronogramaCad>([](TfrmCronogramaCad& t) { clica(t, "bbSeleciona"); });
+    EXPECT_EQ(TfrmCronogramaCad::escolhe(nullptr), std::optional<int>(m_cab));
+    quandoAbrir<TfrmCronogramaCad>([](TfrmCronogramaCad& t) {
+        EXPECT_TRUE(acha<QPushButton>(t, "bbSeleciona")->isVisible());
+        t.reject();
+    });
+    EXPECT_FALSE(TfrmCronogramaCad::escolhe(nullptr).has_value());
+    Telas::limpa();
+}
