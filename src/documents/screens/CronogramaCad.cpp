@@ -79,17 +79,6 @@ QString dataTexto(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QLineEdit* valor(FormBuilder& f, const char* nome, const QString& rotulo, int caracteres)
-{
-    auto* e = new QLineEdit(f.area());
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setMinimumWidth(FormBuilder::widthFor(e, caracteres, false));
-    e->setPlaceholderText(QStringLiteral("não informado"));
-    f.add(e, rotulo);
-    return e;
-}
-
 } // namespace
 
 TfrmCronogramaCad::TfrmCronogramaCad(TDMBase& dm, QWidget* parent)
@@ -291,12 +280,12 @@ void TfrmCronogramaCad::montaManutencao(QWidget* aba)
     auto* v = new QVBoxLayout(aba);
     auto* corpo = new QWidget(aba);
     FormBuilder f(corpo, 2);
-    edtCliente = valor(f, "edtCliente", QStringLiteral("Cliente"), 70);
+    edtCliente = caixaDeValor(f, "edtCliente", QStringLiteral("Cliente"), 70);
     f.newRow();
-    edtAnoBase = valor(f, "edtAnoBase", QStringLiteral("Ano Base"), 5);
+    edtAnoBase = caixaDeValor(f, "edtAnoBase", QStringLiteral("Ano Base"), 5);
     f.newRow();
-    edtInicio = valor(f, "edtInicio", QStringLiteral("Inicio"), 10);
-    edtFim = valor(f, "edtFim", QStringLiteral("Fim"), 10);
+    edtInicio = caixaDeValor(f, "edtInicio", QStringLiteral("Inicio"), 10);
+    edtFim = caixaDeValor(f, "edtFim", QStringLiteral("Fim"), 10);
     f.newRow();
     dbmAtividade = f.memo({ .name = "dbmAtividade", .label = "Atividade", .span = 2 }, 5);
     f.newRow();

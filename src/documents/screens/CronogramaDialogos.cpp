@@ -33,18 +33,6 @@ QPushButton* botao(QWidget* pai, QHBoxLayout* l, const char* nome, const QString
     return b;
 }
 
-QLineEdit* valor(FormBuilder& f, const char* nome, const QString& rotulo, int caracteres, const QString& texto = {})
-{
-    auto* e = new QLineEdit(texto, f.area());
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(FormBuilder::widthFor(e, caracteres, false));
-    e->setPlaceholderText(QStringLiteral("não informado"));
-    f.add(e, rotulo);
-    return e;
-}
-
 QString dataTexto(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -75,6 +63,18 @@ int clienteDe(const QComboBox* cb)
 
 } // namespace
 
+QLineEdit* caixaDeValor(FormBuilder& f, const char* nome, const QString& rotulo, int caracteres, const QString& texto)
+{
+    auto* e = new QLineEdit(texto, f.area());
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(FormBuilder::widthFor(e, caracteres, false));
+    e->setPlaceholderText(QStringLiteral("não informado"));
+    f.add(e, rotulo);
+    return e;
+}
+
 TfrmCronogramaManut::TfrmCronogramaManut(TDMBase& dm, const QString& tipo, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
@@ -88,11 +88,11 @@ TfrmCronogramaManut::TfrmCronogramaManut(TDMBase& dm, const QString& tipo, QWidg
     cbCliente = f.options({ .name = "cbCliente", .label = "Cliente", .span = 2 }, {});
     cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
-    lCodigo = valor(f, "edtCodigo", QStringLiteral("Código"), 6);
+    lCodigo = caixaDeValor(f, "edtCodigo", QStringLiteral("Código"), 6);
     edtAnoBase = f.text({ .name = "edtAnoBase", .label = "Ano Base", .length = 4, .digits = true });
     f.newRow();
-    edtInicio = valor(f, "edtInicio", QStringLiteral("Inicio"), 10);
-    edtFim = valor(f, "edtFim", QStringLiteral("Fim"), 10);
+    edtInicio = caixaDeValor(f, "edtInicio", QStringLiteral("Inicio"), 10);
+    edtFim = caixaDeValor(f, "edtFim", QStringLiteral("Fim"), 10);
     l->addWidget(area);
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -173,11 +173,11 @@ TfrmCronogramaClona::TfrmCronogramaClona(
     auto* ao = new QWidget(gbOrigem);
     lo->addWidget(ao);
     FormBuilder fo(ao, 2);
-    valor(fo, "edtClienteOrigem", QStringLiteral("Cliente"), 70,
+    caixaDeValor(fo, "edtClienteOrigem", QStringLiteral("Cliente"), 70,
         QStringLiteral("%1 - %2").arg(origem.idCliente).arg(origem.razaoSocial));
     fo.newRow();
-    valor(fo, "edtAnoInicioOrigem", QStringLiteral("Ano Início"), 5, QString::number(origem.anoIni));
-    valor(fo, "edtAnoFimOrigem", QStringLiteral("Ano Fim"), 5, QString::number(origem.anoFim));
+    caixaDeValor(fo, "edtAnoInicioOrigem", QStringLiteral("Ano Início"), 5, QString::number(origem.anoIni));
+    caixaDeValor(fo, "edtAnoFimOrigem", QStringLiteral("Ano Fim"), 5, QString::number(origem.anoFim));
     l->addWidget(gbOrigem);
     auto* gbDestino = new QGroupBox(QStringLiteral("Cronograma Destino"), this);
     auto* ld = new QVBoxLayout(gbDestino);
@@ -187,10 +187,10 @@ TfrmCronogramaClona::TfrmCronogramaClona(
     cbCliente = f.options({ .name = "cbCliente", .label = "Cliente Destino", .span = 2 }, {});
     cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
-    lCodigo = valor(f, "edtCodigo", QStringLiteral("Código"), 6);
+    lCodigo = caixaDeValor(f, "edtCodigo", QStringLiteral("Código"), 6);
     f.newRow();
     edtAnoBase = f.text({ .name = "edtAnoBase", .label = "AnoBase", .length = 4, .digits = true });
-    edtAnoFim = valor(f, "edtAnoFim", QStringLiteral("Ano Fim"), 5, QStringLiteral("0"));
+    edtAnoFim = caixaDeValor(f, "edtAnoFim", QStringLiteral("Ano Fim"), 5, QStringLiteral("0"));
     l->addWidget(gbDestino);
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -263,8 +263,8 @@ TfrmCronogramaPeriodo::TfrmCronogramaPeriodo(int anoInicial, int anoFinal, QWidg
     auto* l = new QVBoxLayout(this);
     auto* area = new QWidget(this);
     FormBuilder f(area, 2);
-    valor(f, "edtInicio", QStringLiteral("Inicio"), 5, QString::number(anoInicial));
-    valor(f, "edtFim", QStringLiteral("Fim"), 5, QString::number(anoFinal));
+    caixaDeValor(f, "edtInicio", QStringLiteral("Inicio"), 5, QString::number(anoInicial));
+    caixaDeValor(f, "edtFim", QStringLiteral("Fim"), 5, QString::number(anoFinal));
     l->addWidget(area);
     auto* b = new QHBoxLayout;
     b->addStretch();

@@ -14,6 +14,15 @@ class QLabel;
 class QLineEdit;
 class TDMBase;
 
+namespace zk::grid {
+class FormBuilder;
+}
+
+// A read-only value box with its label, as the schedule screens show the
+// client and the period.
+QLineEdit* caixaDeValor(
+    zk::grid::FormBuilder& f, const char* nome, const QString& rotulo, int caracteres, const QString& texto = {});
+
 class TfrmCronogramaManut : public QDialog {
     Q_OBJECT
 public:
