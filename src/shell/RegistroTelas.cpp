@@ -12,6 +12,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "shell/TelasPendentes.h"
 #include "shell/TelasPrincipal.h"
+#include "documents/screens/TelasDocumentos.h"
 #include "esocial/screens/TelasESocial.h"
 #include "exam_reports/screens/TelasRelatoriosExames.h"
 #include "medical_record/screens/TelasFicha.h"
@@ -98,6 +99,7 @@ void registraTelasDoSistema()
     registraTelasAgendamento();
     registraTelasRelatoriosExames();
     registraTelasESocial();
+    registraTelasDocumentos();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraTelasFaturamento();

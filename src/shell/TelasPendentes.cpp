@@ -111,13 +111,10 @@ void registraAberturasPendentes()
         { "TfrmBancosCad", true, false, true, false, A::Nenhuma },
         { "TfrmHistoricoCad", true, false, true, false, A::Nenhuma },
         { "TfrmInformacoesAdicionaisCad", true, false, false, false, A::Nenhuma },
-        { "TfrmAtividadesCad", false, false, true, false, A::Nenhuma },
-        { "TfrmAtividadesPPRACad", false, false, true, false, A::Nenhuma },
         { "TfrmConvenioCad", true, false, true, false, A::Nenhuma },
         { "TfrmPagarCad", true, false, false, true, A::Nenhuma },
         { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
         { "TfrmContratoCad", true, false, true, false, A::ValorExames },
-        { "TfrmCronogramaCad", false, false, true, false, A::QtdVidas },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelExamesPendentes", true, false, false, false, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
@@ -263,11 +260,6 @@ void registraAberturasPendentes()
             w->setProperty("rgTipoRel", p.item == u"mExamesRealizados" ? 0 : 1);
     };
     Telas::registraAbridor(QStringLiteral("TfrmRelatorioCliComp"), exames);
-
-    Telas::Abridor cronograma;
-    cronograma.cliente = true;
-    cronograma.prepara = [](Telas::Pedido&, QWidget* w) { w->setProperty("ChamouDoPrincipal", true); };
-    Telas::registraAbridor(QStringLiteral("TfrmRelCronograma"), cronograma);
 }
 
 } // namespace Inicializacao

@@ -31,6 +31,8 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/Todas.h"
+#include "documents/Cronogramas.h"
+#include "documents/screens/CronogramaDialogos.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -265,6 +267,14 @@ protected:
                 "INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
                 "VALUES (1, 9001, 'F', 'RUÍDO CONTÍNUO OU INTERMITENTE', 'RUÍDO CONTÍNUO OU INTERMITENTE')"));
         zktest::escopo::agente(c, grupo, QStringLiteral("F"), 9001, QStringLiteral("C"));
+        // A PCMSO action schedule with one action, so the schedule editor's pages open.
+        const int cronograma = Cronogramas::criaCabecalho(
+            c, Cronogramas::Tipo::PCMSO, 1, cliente, QDate::currentDate().year(), QDate::currentDate().year(), 0);
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO CRONOGRAMA_DE_ATIV_ITENS (ID_EMPRESA, ID_CRONOGRAMA, ID_ITEM, ID_ATIVIDADE, "
+                           "TIPO, DESCRICAO) VALUES (1, :K, GEN_ID(CODIGO_ITEM_CRONOGRAMA, 1), 1, 'P', "
+                           "'PALESTRA SOBRE PROTEÇÃO AUDITIVA')"),
+            { { QStringLiteral("K"), cronograma } });
         dm->cliente().seleciona(cliente);
         // A configured start date of the harmful-agent conditions, so the
         // scope screen's S-2240 page opens without asking for the setup.
@@ -647,5 +657,30 @@ TEST_F(Galeria, DialogosDoEditorDeFicha)
         TfrmFichaMedicaCad tela(*dm, principal.get());
         tela.abreExistente(zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" } }));
         confereTela(&tela, QStringLiteral("TfrmFichaMedicaCad-registro"));
+    }
+}
+
+// The schedule editor's dialogs, which it builds itself.
+TEST_F(Galeria, DialogosDoCronograma)
+{
+    auto& c = dm->dbTolvane();
+    const auto l = Cronogramas::pesquisa(c, Cronogramas::Tipo::PCMSO, 1, Cronogramas::CampoBusca::Codigo, {}, false);
+    ASSERT_FALSE(l.isEmpty());
+    const auto origem = std::optional(l.front());
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmCronogramaManut tela(*dm, QStringLiteral("PCMSO"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmCronogramaManut"));
+    }
+    {
+        TfrmCronogramaClona tela(*dm, QStringLiteral("PCMSO"), *origem, cliente, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmCronogramaClona"));
+    }
+    {
+        TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
     }
 }

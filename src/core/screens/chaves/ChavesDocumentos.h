@@ -1,0 +1,17 @@
+#pragma once
+// The typed keys of the programme documents' screens (documents registers them).
+
+#include "core/screens/Telas.h"
+
+namespace Chaves {
+
+// The action catalogues of the PCMSO and of the PPRA; as pickers, the
+// chosen entry's code.
+inline const Telas::Chave<Telas::Nada, int> AtividadesPCMSO { "TfrmAtividadesCad" };
+inline const Telas::Chave<Telas::Nada, int> AtividadesPPRA { "TfrmAtividadesPPRACad" };
+// The PCMSO action schedules; as a picker, the chosen schedule's code.
+inline const Telas::Chave<Telas::Nada, int> Cronogramas { "TfrmCronogramaCad" };
+// The listing of the PCMSO and PPRA schedules across clients.
+inline const Telas::ChaveSimples RelCronograma { "TfrmRelCronograma" };
+
+} // namespace Chaves

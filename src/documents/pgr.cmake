@@ -1,0 +1,2 @@
+# Relative to src/documents.
+set(ZK_DOCUMENTS_PGR_SOURCES "")

@@ -1,0 +1,35 @@
+#include "documents/screens/TelasDocumentos.h"
+
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesDocumentos.h"
+#include "documents/screens/AtividadesCad.h"
+#include "documents/screens/CronogramaCad.h"
+#include "documents/screens/RelCronograma.h"
+
+#include <QWidget>
+
+void registraTelasDocumentos()
+{
+    Telas::registraTela<TfrmAtividadesCad>(Chaves::AtividadesPCMSO);
+    Telas::registraTela<TfrmAtividadesPPRACad>(Chaves::AtividadesPPRA);
+    Telas::registraTela<TfrmCronogramaCad>(Chaves::Cronogramas);
+    Telas::registra(Chaves::RelCronograma, Telas::fabricaComDM<TfrmRelCronograma>());
+
+    // The main window's openers.
+    Telas::Abridor catalogo;
+    catalogo.semSelecao = true;
+    Telas::registraAbridor(Chaves::AtividadesPCMSO.texto(), catalogo);
+    Telas::registraAbridor(Chaves::AtividadesPPRA.texto(), catalogo);
+    // The editor may change the selected client's schedules: its head count
+    // is read again afterwards.
+    Telas::Abridor editor;
+    editor.semSelecao = true;
+    editor.atualiza = Telas::QtdVidas;
+    Telas::registraAbridor(Chaves::Cronogramas.texto(), editor);
+    Telas::Abridor listagem;
+    listagem.cliente = true;
+    listagem.prepara = [](Telas::Pedido&, QWidget* w) { w->setProperty("ChamouDoPrincipal", true); };
+    Telas::registraAbridor(Chaves::RelCronograma.texto(), listagem);
+}

@@ -1,0 +1,2 @@
+# Relative to src/documents/screens.
+set(ZK_DOCUMENTS_SCREENS_ASSISTENTE_SOURCES "")
