@@ -25,10 +25,12 @@
 #include "shell/Principal.h"
 #include "shell/Splash.h"
 #include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/os/Folders.h"
 #include "platform/os/InstanciaUnica.h"
+#include "platform/os/PedidoTermino.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,13 +159,18 @@ bool Sequencia::instanciaUnica()
 void Sequencia::escutaSegundaCopia()
 {
     m_instancia->escuta();
-    QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
-        // Another copy of this user asked us to close: no question, nothing saved.
+    // Another copy of this user, or the system (logout, shutdown), asked us
+    // to close: no question, nothing saved.
+    const auto fecha = [this] {
         Geral::SetFinalizarAplicacao(true);
         if (m_principal)
             m_principal->FinalizarAplicacao = true;
         QCoreApplication::exit(0);
-    });
+    };
+    QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), fecha);
+    zk::data::firebird::keepEngineOnSignals();
+    m_termino = std::make_unique<PedidoTermino>();
+    QObject::connect(m_termino.get(), &PedidoTermino::terminoPedido, m_termino.get(), fecha);
 }
 
 void Sequencia::segundaCopia()

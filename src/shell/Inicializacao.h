@@ -17,6 +17,7 @@
 #include <memory>
 
 class InstanciaUnica;
+class PedidoTermino;
 class TDMBase;
 class TfrmPrincipal;
 
@@ -94,6 +95,7 @@ private:
     Caminhos m_caminhos;
     Telas m_telas;
     std::unique_ptr<InstanciaUnica> m_instancia;
+    std::unique_ptr<PedidoTermino> m_termino;
     std::unique_ptr<TfrmPrincipal> m_principal;
     std::unique_ptr<TDMBase> m_dm;
     QString m_parouEm;

@@ -57,6 +57,8 @@ public:
     Desk& operator=(const Desk&) = delete;
 
     bool started() const { return m_started; }
+    // The desk's process, for a test that signals it.
+    qint64 processId() const { return m_proc.processId(); }
     // One line to the desk's input.
     void send(const QString& line);
     // The desk's next output line; empty when none came in time or the desk

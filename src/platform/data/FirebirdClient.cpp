@@ -214,6 +214,24 @@ bool hooksActive()
         && dlsym(RTLD_DEFAULT, "isc_sqlcode") == reinterpret_cast<void*>(&::isc_sqlcode) && countsPrepares();
 }
 
+namespace {
+
+int recusaSinal(const int reason, const int, void*)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+
+} // namespace
+
+bool keepEngineOnSignals()
+{
+    static const bool ok = [] {
+        ISC_STATUS_ARRAY status = {};
+        return fb_shutdown_callback(status, recusaSinal, fb_shut_confirmation, nullptr) == 0;
+    }();
+    return ok;
+}
+
 bool countsPrepares()
 {
     static const bool active = dlsym(RTLD_DEFAULT, "isc_dsql_prepare") == reinterpret_cast<void*>(&::isc_dsql_prepare);

@@ -65,6 +65,13 @@ struct EngineStatus {
     bool isEmpty() const { return codes.isEmpty(); }
 };
 
+// The client library catches SIGTERM and SIGINT itself and shuts the engine
+// down under the running program, which then goes on with no database (the
+// program closes itself on these signals instead: platform/os/PedidoTermino).
+// After this call the library keeps the engine up on a signal; its shutdown
+// at exit stays as it was. Returns false when the library refused.
+bool keepEngineOnSignals();
+
 // Number of errors recorded on this thread so far; take it before a call,
 // then lastStatus(since) is that call's error (empty when none was recorded).
 quint64 statusSequence();
