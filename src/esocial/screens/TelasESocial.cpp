@@ -10,10 +10,12 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
+#include "esocial/screens/CatCad.h"
 #include "esocial/screens/ES1_S2240_EPIs.h"
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
+#include "esocial/screens/TabelasESocial.h"
 #include "esocial/screens/eSocialMens.h"
 #include "esocial/screens/eSocialPainel.h"
 #include "medical_record/BaixaFichas.h"
@@ -94,6 +96,8 @@ void registraTelasESocial()
         return false;
     });
     registraPainelESocial();
+    Telas::registra(QStringLiteral("TfrmCatCad"), Telas::fabricaComDM<TfrmCatCad>());
+    TabelasESocial::registra();
     // A failed build of the record save: its cause to the error log (the
     // record save shows its own short text).
     eSocial::registraServicos([](const QString& unit, const QString& texto, const QString& detalhe) {

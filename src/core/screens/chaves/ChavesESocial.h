@@ -19,6 +19,18 @@ struct AlertaESocial {
 };
 inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "TfrmeSocialMens" };
 
+// The pickers of the eSocial code tables: the chosen code. The cities are
+// those of the state whose initials they are opened with.
+inline const Telas::Chave<Telas::Nada, QString> Tabela13 { "TfrmeSocial_Tabela13_ParteCorpoAtingida" };
+inline const Telas::Chave<Telas::Nada, QString> Tabela14 { "TfrmeSocial_Tabela14_AgenteCausAcidTrab" };
+inline const Telas::Chave<Telas::Nada, QString> Tabela15 { "TfrmeSocial_Tabela15" };
+inline const Telas::Chave<Telas::Nada, QString> Tabela17 { "TfrmeSocial_Tabela17_NatLesao" };
+inline const Telas::Chave<Telas::Nada, QString> Tabela20 { "TfrmeSocial_Tabela20" };
+inline const Telas::Chave<Telas::Nada, QString> Paises { "TfrmeSocial_TabelaPaises" }; // three digits
+inline const Telas::Chave<QString, QString> CidadesIBGE { "TfrmeSocial_TabelaCidadesIBGE" };
+// Table 01, the worker categories: the chosen category's code.
+inline const Telas::Chave<Telas::Nada, QString> CategoriasTrabalhador { "TfrmEs1_Tabela01" };
+
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
 inline const Telas::ChaveSimples EPILancamentoESOCIAL { "TfrmEPILancamentoESOCIAL" };
