@@ -2,10 +2,18 @@
 
 #include "esocial/CatCad.h"
 #include "CenarioESocial.h"
+#include "esocial/GeracaoXML.h"
+#include "esocial/ValidacaoEventos.h"
+#include "esocial/engine/Leiaute.h"
+#include "esocial/engine/MotorESocial.h"
+#include "esocial/engine/Xml.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "registry/employees/EventosEmpregado.h"
 #include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +349,40 @@ TEST_F(CatCadTest, CodeDescriptionsByTheirTables)
     EXPECT_TRUE(CatCad::descricao(db(), s("CODAGNTCAUSADOR"), s("100000000")).isEmpty()) << "no table for a 1";
     EXPECT_TRUE(CatCad::descricao(db(), s("ATEST_CODCID"), s("ZZ99")).isEmpty());
     EXPECT_TRUE(CatCad::descricao(db(), s("PAIS"), s("X'1")).isEmpty());
+}
+
+TEST_F(CatCadTest, ASavedCATValidatesAndGeneratesSchemaValidXML)
+{
+    using eSocial::Evento;
+    QVariantMap cat = valida();
+    ASSERT_FALSE(recusa(cat));
+    const int id = CatCad::grava(db(), cat, cabecalho, 0, {});
+    // The panel's tick, then "Validar Dados" and "Gerar XML".
+    Sql::exec(db(), s("UPDATE ES1_EVENTOS_S_2210 SET SELECAO = 1 WHERE ID_CODIGO = :I"), { { s("I"), id } });
+    const auto v = eSocial::ValidaDados(db(), Evento::S2210, { { id, cen.cliente, cen.empregado } }, 2026, {});
+    EXPECT_EQ(v.validos, 1) << linha(id).value(s("MOTIVO_INVALIDACAO")).toString().toStdString();
+    EXPECT_EQ(linha(id).value(s("SITUACAO")).toString(), eSocial::kXmlAGerar);
+
+    QTemporaryDir pasta;
+    zk::esocial::MotorESocial motor;
+    motor.pastaEsquemas = zktest::sourceDir() + s("/esocial");
+    eSocial::ParametrosGeracao p;
+    p.idCliente = cen.cliente;
+    p.pastaTemplates = zktest::sourceDir() + s("/TX2");
+    p.pastaSaida = pasta.path();
+    p.hoje = QDate(2026, 12, 27);
+    p.sufixo = s("ABC01234");
+    const auto g = eSocial::GeracaoXMLS2210(
+        db(), { { id, 1 } }, [&](const QString& tx2, int seq) { return motor.gerarXmlPorTx2(tx2, seq); }, p);
+    ASSERT_TRUE(g.ok) << g.erro.toStdString();
+    const QString xml = linha(id).value(s("ARQUIVO_XML_A_ASSINAR")).toString();
+    EXPECT_TRUE(xml.contains(s("<nrLograd>100</nrLograd>")));
+    using namespace zk::esocial;
+    const Leiaute& l = leiaute(versaoManualPadrao());
+    DocXml d = leXmlSeguro(xml.toUtf8(), s("o evento"));
+    auto erros = zk::esocial::valida(esquema(QDir(motor.pastaEsquemas).filePath(l.pasta + s("/evtCAT.xsd"))), d.get());
+    erros.removeIf([](const ErroValidacao& e) { return e.mensagem.contains(QStringLiteral("Signature")); });
+    EXPECT_TRUE(erros.isEmpty()) << (erros.isEmpty() ? std::string() : erros.first().mensagem.toStdString());
 }
 
 } // namespace

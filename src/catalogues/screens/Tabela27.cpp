@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/screens/Abas.h"
 #include "core/screens/Formulario.h"
+#include "platform/grid/FieldBinder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -151,9 +152,11 @@ TfrmeSocial_Tabela27::TfrmeSocial_Tabela27(TDMBase& dm, QWidget* parent)
         if (QPushButton* x = botao(QString::fromLatin1(b)))
             x->setVisible(true);
     Formulario f(binder(), areaManutencao(), conexao());
-    auto* codigo = f.text({ .name = "dbeCodigo", .column = "CODIGO", .label = "Código", .length = 4 });
-    codigo->setReadOnly(true);
-    codigo->setFocusPolicy(Qt::NoFocus);
+    // The code is shown, never edited.
+    auto* codigo = new QLabel(areaManutencao());
+    codigo->setObjectName(QStringLiteral("lCodigo"));
+    binder().bind(codigo, QStringLiteral("CODIGO"));
+    f.add(codigo, QStringLiteral("Código"));
     auto* descricao = f.memo({ .name = "dbmDescricao", .column = "DESCRICAO", .label = "Descrição" }, 6);
     associaCampo(QStringLiteral("DESCRICAO"), descricao);
     Geral::MostraAbas(pcEmpresa());

@@ -431,7 +431,7 @@ void TfrmCatCad::inicia(const QVariantMap& cabecalho, int idCodigo, const QStrin
             cat.insert(QString::fromLatin1(h), QStringLiteral("00:00"));
         cat.insert(QStringLiteral("HRSTRABANTESACID"), QStringLiteral("0000"));
     }
-    preenche(cat);
+    mostra(cat);
     pcCAT->setCurrentIndex(0);
     campo(QStringLiteral("DTACID"))->setFocus();
 }
@@ -444,7 +444,7 @@ void TfrmCatCad::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TfrmCatCad::preenche(const QVariantMap& cat)
+void TfrmCatCad::mostra(const QVariantMap& cat)
 {
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const QVariant v = cat.value(it.key());
@@ -552,7 +552,6 @@ void TfrmCatCad::grava()
     ctx.agora = QDateTime::currentDateTime();
     ctx.inicioESocial = m_dm.cliente().inicioeSocial();
     zk::data::Connection& c = m_dm.dbTolvane();
-    const auto mostra = [&](const QVariantMap& m) { preenche(m); };
     try {
         ctx.admissao = CatCad::admissao(c, m_cabecalho);
         CatCad::valida(c, cat, ctx);

@@ -36,8 +36,10 @@ public:
     // when not called before.
     void inicia(const QVariantMap& cabecalho, int idCodigo, const QString& linhaEmpregado);
 
-    // The values as typed, by column (CatCad's form of them).
+    // The values as typed, by column (CatCad's form of them), and the values
+    // shown with their code descriptions.
     QVariantMap valores() const;
+    void mostra(const QVariantMap& cat);
     void grava(); // "&Grava"
     // The state the municipality picker was last opened for.
     QString UFCat;
@@ -56,7 +58,6 @@ protected:
 
 private:
     void monta();
-    void preenche(const QVariantMap& cat);
     void descreve(const QString& coluna);
     void escolhe(const QString& coluna, const std::optional<QString>& codigo, bool avanca);
     void liberaPaineisAgente();
