@@ -74,10 +74,12 @@ SeletorESocial::SeletorESocial(
         m_nrs->addItem(QStringLiteral("Todas"));
         for (int i = 1; i <= 36; ++i)
             m_nrs->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        m_nrs->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_nrs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         auto* rotulo = new QLabel(QStringLiteral("Selecionar por NRs:"), this);
         rotulo->setBuddy(m_nrs);
         areaFiltro()->addWidget(rotulo);
-        areaFiltro()->addWidget(m_nrs);
+        areaFiltro()->addWidget(m_nrs, 0, Qt::AlignLeft);
         connect(m_nrs, &QComboBox::currentIndexChanged, this, [this] { pesquisa(); });
     }
     for (const char* b : { "bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela" })

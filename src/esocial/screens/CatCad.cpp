@@ -12,7 +12,6 @@
 #include "platform/grid/DateEdit.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/employees/CATEmpregado.h"
-#include "registry/employees/screens/AbaCAT.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -127,7 +126,7 @@ QWidget* TfrmCatCad::caixaCodigo(Formulario& f, const QString& coluna, const QSt
         d = l;
     }
     d->setObjectName(QStringLiteral("desc") + coluna);
-    f.add(d, QString());
+    f.add(d, memo ? QStringLiteral("Descrição") : QString());
     f.endCell();
     m_campos.insert(coluna, e);
     m_descricoes.insert(coluna, d);
@@ -140,14 +139,16 @@ QWidget* TfrmCatCad::caixaCodigo(Formulario& f, const QString& coluna, const QSt
 void TfrmCatCad::monta()
 {
     auto* v = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Manutenção da CAT"), this);
-    titulo->setObjectName(QStringLiteral("lTitulo"));
-    v->addWidget(titulo);
+    lTitulo = new QLabel(QStringLiteral("Manutenção da CAT"), this);
+    lTitulo->setObjectName(QStringLiteral("lTitulo"));
+    v->addWidget(lTitulo);
     pEmpregado = new QLabel(QStringLiteral("Empregado"), this);
     pEmpregado->setObjectName(QStringLiteral("pEmpregado"));
     v->addWidget(pEmpregado);
     pcCAT = new QTabWidget(this);
     pcCAT->setObjectName(QStringLiteral("pcCAT"));
+    // Tall enough for the longest tab without scrolling, within 1366x768.
+    pcCAT->setMinimumHeight(520);
     v->addWidget(pcCAT, 1);
     zk::data::Connection& c = m_dm.dbTolvane();
     const auto pagina = [&](const char* titulo, const char* nome) {
@@ -438,9 +439,10 @@ void TfrmCatCad::inicia(const QVariantMap& cabecalho, int idCodigo, const QStrin
 
 void TfrmCatCad::showEvent(QShowEvent* e)
 {
+    // The opener's title: inclusion or alteration.
+    lTitulo->setText(windowTitle());
     if (!m_iniciado)
-        inicia(property(AbaCAT::kCabecalho).toMap(), property(AbaCAT::kIdCodigo).toInt(),
-            property(AbaCAT::kLinhaEmpregado).toString());
+        inicia({}, 0, {});
     QDialog::showEvent(e);
 }
 

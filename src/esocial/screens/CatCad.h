@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmCatCad` ("Manutenção da CAT"): the work-accident communication of one
-// employee, the S-2210 row the CAT tab hands over (its header values and the
-// altered event's key, as dynamic properties: AbaCAT). The form edits the
+// employee, the S-2210 row the CAT tab hands over (Chaves::FormularioCAT: its
+// header values and the altered event's key). The form edits the
 // values it holds (no transaction is open while it waits) in six tabs, looks
 // the codes up in the eSocial tables, and on "&Grava" runs the checks in
 // order (CatCad::valida: the message, its tab and the focus on its control)
@@ -32,8 +32,7 @@ public:
     explicit TfrmCatCad(TDMBase& dm, QWidget* parent = nullptr);
     ~TfrmCatCad() override;
 
-    // What the opener hands over; read from the properties at the first show
-    // when not called before.
+    // What the opener hands over, before the form shows.
     void inicia(const QVariantMap& cabecalho, int idCodigo, const QString& linhaEmpregado);
 
     // The values as typed, by column (CatCad's form of them), and the values
@@ -47,7 +46,7 @@ public:
     // Controls by column, and the picker buttons by their names.
     QWidget* campo(const QString& coluna) const { return m_campos.value(coluna); }
     QPushButton* botaoSeletor(const QString& nome) const;
-    QLabel* pEmpregado;
+    QLabel *lTitulo, *pEmpregado;
     QTabWidget* pcCAT;
     QGroupBox *gbTabela14, *gbTabela15;
     QPushButton *bbGrava, *bbCancela, *bbFecha;

@@ -96,7 +96,16 @@ void registraTelasESocial()
         return false;
     });
     registraPainelESocial();
-    Telas::registra(QStringLiteral("TfrmCatCad"), Telas::fabricaComDM<TfrmCatCad>());
+    Telas::registra(Chaves::FormularioCAT, [](QWidget* parent, const Chaves::CAT& cat) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return nullptr;
+        auto* f = new TfrmCatCad(*dm, parent);
+        if (!cat.titulo.isEmpty())
+            f->setWindowTitle(cat.titulo);
+        f->inicia(cat.cabecalho, cat.idCodigo, cat.linhaEmpregado);
+        return f;
+    });
     TabelasESocial::registra();
     // A failed build of the record save: its cause to the error log (the
     // record save shows its own short text).

@@ -7,13 +7,14 @@
 #include "esocial/screens/TabelasESocial.h"
 
 #include "../CenarioESocial.h"
+#include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/CatCad.h"
+#include "esocial/screens/TelasESocial.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/EventosEmpregado.h"
-#include "registry/employees/screens/AbaCAT.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 #include "support/screens/TelaTest.h"
 
@@ -45,13 +46,13 @@ protected:
     {
         TelaTest::SetUp();
         cen = zktest::cenarioESocial(dm->dbTolvane());
-        TabelasESocial::registra();
-        Telas::registra(s("TfrmCatCad"), [this](QWidget* p) -> QWidget* { return new TfrmCatCad(*dm, p); });
+        registraTelasESocial();
         cabecalho = Ev::cabecalho(
             dm->dbTolvane(), Ev::Evento::CAT, cen.cliente, cen.empregado, { 2, QStringLiteral("1.0") }, true);
     }
     void TearDown() override
     {
+        Servicos::remove();
         Telas::limpa();
         TelaTest::TearDown();
     }
@@ -92,6 +93,7 @@ TEST_F(CatTelas, TheCATTabsOpeningSavesTheEventWithItsDeadline)
     int resultado = -1;
     quandoAbrir<TfrmCatCad>([&](TfrmCatCad& f) {
         EXPECT_EQ(f.pEmpregado->text(), s("  Empregado: 1-RITA"));
+        EXPECT_EQ(f.lTitulo->text(), s("Manutenção da CAT - INCLUSÃO"));
         EXPECT_EQ(f.pcCAT->count(), 6);
         EXPECT_EQ(f.pcCAT->currentIndex(), 0);
         EXPECT_EQ(f.valores().value(s("HRACID")).toString(), s("00:00"));
@@ -102,13 +104,7 @@ TEST_F(CatTelas, TheCATTabsOpeningSavesTheEventWithItsDeadline)
         clica(f, "bbGrava");
         resultado = f.result();
     });
-    Telas::Abertura a;
-    a.prepara = [&](QWidget* w) {
-        w->setProperty(AbaCAT::kCabecalho, cabecalho);
-        w->setProperty(AbaCAT::kIdCodigo, 0);
-        w->setProperty(AbaCAT::kLinhaEmpregado, s("  Empregado: 1-RITA"));
-    };
-    Telas::abre(s("TfrmCatCad"), nullptr, a);
+    Telas::abre(Chaves::FormularioCAT, { cabecalho, 0, s("  Empregado: 1-RITA"), s("Manutenção da CAT - INCLUSÃO") });
     EXPECT_EQ(resultado, QDialog::Accepted) << dialogos->textos().join(u'|').toStdString();
     ASSERT_EQ(cats(), 1);
     const QVariantMap e = Ev::eventos(dm->dbTolvane(), Ev::Evento::CAT, cen.cliente, cen.empregado).value(0);

@@ -3,6 +3,9 @@
 
 #include "core/screens/Telas.h"
 
+#include <QString>
+#include <QVariantMap>
+
 namespace Chaves {
 
 // The digital certificates; as a picker, the chosen certificate's id.
@@ -18,6 +21,18 @@ struct AlertaESocial {
     bool operator==(const AlertaESocial&) const = default;
 };
 inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "TfrmeSocialMens" };
+
+// The work-accident communication of one employee: the header values of the
+// event (EventosEmpregado::cabecalho), the altered event's key (0: an
+// inclusion), the employee line and the title; the form writes on its save.
+struct CAT {
+    QVariantMap cabecalho;
+    int idCodigo = 0;
+    QString linhaEmpregado;
+    QString titulo;
+    bool operator==(const CAT&) const = default;
+};
+inline const Telas::Chave<CAT, Telas::Nada> FormularioCAT { "TfrmCatCad" };
 
 // The pickers of the eSocial code tables: the chosen code. The cities are
 // those of the state whose initials they are opened with.
