@@ -2,6 +2,7 @@
 
 #include "core/Geral2.h"
 #include "core/RegistryPesquisa.h"
+#include "esocial/EventosESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -436,16 +437,7 @@ int grava(
     if (id <= 0) {
         id = int(Sql::nextId(c, QStringLiteral("CODIGO_ES_2210")));
         v.insert(QStringLiteral("ID_CODIGO"), id);
-        QStringList nomes, marcas;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            Sql::requireIdentifier(it.key());
-            nomes << it.key();
-            marcas << QLatin1Char(':') + it.key();
-        }
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(kTabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-            v);
+        eSocial::insere(c, kTabela, v);
     } else {
         QStringList colunas = colunasEditadas();
         colunas << QStringLiteral("SITUACAO");
@@ -453,15 +445,7 @@ int grava(
         if (!Ev::alteravel(txt(carregada, QStringLiteral("SITUACAO"))))
             throw zk::ValidationError(Ev::kNaoEditavel);
         v.remove(QStringLiteral("ID_CODIGO"));
-        QStringList sets;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            Sql::requireIdentifier(it.key());
-            sets << QStringLiteral("%1 = :%1").arg(it.key());
-        }
-        v.insert(QStringLiteral("ZK_ID"), id);
-        Sql::exec(c,
-            QStringLiteral("UPDATE %1 SET %2 WHERE ID_CODIGO = :ZK_ID").arg(kTabela, sets.join(QStringLiteral(", "))),
-            v);
+        eSocial::atualiza(c, kTabela, { { QStringLiteral("ID_CODIGO"), id } }, v);
     }
     t.commit();
     return id;

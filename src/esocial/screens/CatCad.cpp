@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
@@ -388,20 +389,12 @@ void TfrmCatCad::monta()
     }
 
     auto* b = new QHBoxLayout;
-    bbGrava = new QPushButton(QStringLiteral("&Grava"), this);
-    bbGrava->setObjectName(QStringLiteral("bbGrava"));
-    bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    b->addStretch();
+    bbGrava = botaoBarra(this, b, "bbGrava", QStringLiteral("&Grava"));
+    bbCancela = botaoBarra(this, b, "bbCancela", QStringLiteral("&Cancela"));
+    b->addStretch();
+    bbFecha = botaoBarra(this, b, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
-    b->addStretch();
-    for (QPushButton* p : { bbGrava, bbCancela })
-        b->addWidget(p);
-    b->addStretch();
-    b->addWidget(bbFecha);
-    for (QPushButton* p : { bbGrava, bbCancela, bbFecha })
-        p->setAutoDefault(false);
     v->addLayout(b);
     connect(bbGrava, &QPushButton::clicked, this, &TfrmCatCad::grava);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);

@@ -128,10 +128,10 @@ TEST_F(CatTelas, ARefusalGoesToItsTabAndAFailedWriteKeepsTheFormEditable)
     EXPECT_EQ(f.focusWidget(), f.campo(s("CEP")));
     EXPECT_EQ(f.result(), 0);
 
-    // A header the table cannot hold makes the write fail: nothing stored,
-    // the message, the form still open with what was typed.
+    // A header column the table does not have makes the write fail: nothing
+    // stored, the message, the form still open with what was typed.
     QVariantMap ruim = cabecalho;
-    ruim.insert(s("NOME_EMPREGADO"), QString(200, u'X'));
+    ruim.insert(s("ZK_SEM_COLUNA"), 1);
     TfrmCatCad g(*dm);
     g.inicia(ruim, 0, {});
     g.show();
