@@ -112,6 +112,24 @@ TEST_F(CatTelas, TheCATTabsOpeningSavesTheEventWithItsDeadline)
     EXPECT_TRUE(e.value(s("PRAZO")).toDate() > e.value(s("DTACID")).toDate());
     EXPECT_EQ(e.value(s("HRACID")).toString(), s("0705"));
     EXPECT_EQ(e.value(s("NRLOGRAD")).toString(), s("S/N"));
+
+    // The alteration shows the stored CAT; cancelling leaves it as it was,
+    // saving writes the change.
+    const int id = e.value(s("ID_CODIGO")).toInt();
+    const QVariantMap alteracao = Ev::cabecalho(
+        dm->dbTolvane(), Ev::Evento::CAT, cen.cliente, cen.empregado, { 2, QStringLiteral("1.0") }, false);
+    for (const bool grava : { false, true }) {
+        quandoAbrir<TfrmCatCad>([&](TfrmCatCad& f) {
+            EXPECT_EQ(f.valores().value(s("HRACID")).toString(), s("07:05"));
+            EXPECT_EQ(f.valores().value(s("BAIRRO")).toString(), s("CENTRO"));
+            digita(f, "dbeBAIRRO", s("vila nova"));
+            clica(f, grava ? "bbGrava" : "bbCancela");
+        });
+        Telas::abre(Chaves::FormularioCAT, { alteracao, id, {}, s("Manutenção da CAT - ALTERAÇÃO") });
+        EXPECT_EQ(Ev::evento(dm->dbTolvane(), Ev::Evento::CAT, id).value(s("BAIRRO")).toString(),
+            grava ? s("VILA NOVA") : s("CENTRO"));
+    }
+    EXPECT_EQ(cats(), 1);
 }
 
 TEST_F(CatTelas, ARefusalGoesToItsTabAndAFailedWriteKeepsTheFormEditable)
