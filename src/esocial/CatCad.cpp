@@ -1,6 +1,7 @@
 #include "esocial/CatCad.h"
 
 #include "core/Geral2.h"
+#include "core/GeralTextos.h"
 #include "core/RegistryPesquisa.h"
 #include "esocial/EventosESocial.h"
 #include "platform/common/Error.h"
@@ -63,26 +64,17 @@ bool paisExiste(Connection& c, const QString& codigo)
     return n.isValid() && existe(c, QStringLiteral("ES_TAB_PAISES"), QStringLiteral("COD_PAIS_IBGE"), n);
 }
 
-QString digitos(const QString& t)
-{
-    QString d;
-    for (const QChar ch : t)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
-
 // "HH:MM" -> "HHMM"; "0000" for a blank time.
 QString quatroDigitos(const QString& hora)
 {
-    const QString d = digitos(hora);
+    const QString d = Geral::soNumeros(hora);
     return d.isEmpty() ? QStringLiteral("0000") : d.rightJustified(4, QLatin1Char('0')).left(4);
 }
 
 // "HHMM" -> "HH:MM".
 QString horaMinuto(const QString& hhmm)
 {
-    const QString d = digitos(hhmm).rightJustified(4, QLatin1Char('0')).left(4);
+    const QString d = Geral::soNumeros(hhmm).rightJustified(4, QLatin1Char('0')).left(4);
     return d.left(2) + QLatin1Char(':') + d.mid(2, 2);
 }
 
@@ -256,7 +248,7 @@ void valida(Connection& c, QVariantMap& cat, const Contexto& ctx)
         recusa(
             QStringLiteral("A hora do acidente dever estar entre \"00:00\" e \"23:59\" !!!"), QStringLiteral("HRACID"));
     {
-        const QString h = digitos(txt(cat, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0');
+        const QString h = Geral::soNumeros(txt(cat, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0');
         const int horas = h.left(h.size() - 2).toInt(), minutos = h.right(2).toInt();
         if (horas < 0 || horas > 99 || minutos < 0 || minutos > 59)
             recusa(QStringLiteral("Horas trabalhadas deve estar entre \"00:00\" e \"99:59\" !!!"),
@@ -321,7 +313,8 @@ void valida(Connection& c, QVariantMap& cat, const Contexto& ctx)
         falhaSeVazio("CODPOSTAL", QStringLiteral("Favor informar o código postal !!!"));
     } else {
         limpa(cat, QStringLiteral("PAIS"));
-        if ((local == u"1" || local == u"3" || local == u"5") && digitos(txt(cat, QStringLiteral("CEP"))).size() < 8)
+        if ((local == u"1" || local == u"3" || local == u"5")
+            && Geral::soNumeros(txt(cat, QStringLiteral("CEP"))).size() < 8)
             recusa(QStringLiteral("CEP inexistente ou inválido !!!"), QStringLiteral("CEP"));
         limpa(cat, QStringLiteral("CODPOSTAL"));
     }
@@ -392,7 +385,7 @@ QVariantMap valoresGravados(const QVariantMap& cat)
     v.insert(QStringLiteral("HRACID"), quatroDigitos(txt(cat, QStringLiteral("HRACID"))));
     v.insert(QStringLiteral("ATEST_HRATENDIM"), quatroDigitos(txt(cat, QStringLiteral("ATEST_HRATENDIM"))));
     {
-        const QString h = digitos(txt(cat, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0');
+        const QString h = Geral::soNumeros(txt(cat, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0');
         v.insert(QStringLiteral("HRSTRABANTESACID"),
             QString::number(h.left(h.size() - 2).toInt()).rightJustified(2, u'0').right(2)
                 + QString::number(h.right(2).toInt()).rightJustified(2, u'0'));
@@ -401,7 +394,7 @@ QVariantMap valoresGravados(const QVariantMap& cat)
         v.insert(QStringLiteral("NRLOGRAD"), QStringLiteral("S/N"));
     if (txt(cat, QStringLiteral("INDCATOBITO")) == u"S")
         v.insert(QStringLiteral("ATEST_INDAFAST"), QStringLiteral("N"));
-    v.insert(QStringLiteral("CEP"), digitos(txt(cat, QStringLiteral("CEP"))));
+    v.insert(QStringLiteral("CEP"), Geral::soNumeros(txt(cat, QStringLiteral("CEP"))));
     return v;
 }
 
@@ -421,7 +414,7 @@ QVariantMap carrega(Connection& c, int idCodigo)
     cat.insert(QStringLiteral("HRACID"), horaMinuto(txt(e, QStringLiteral("HRACID"))));
     cat.insert(QStringLiteral("ATEST_HRATENDIM"), horaMinuto(txt(e, QStringLiteral("ATEST_HRATENDIM"))));
     cat.insert(QStringLiteral("HRSTRABANTESACID"),
-        digitos(txt(e, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0').left(4));
+        Geral::soNumeros(txt(e, QStringLiteral("HRSTRABANTESACID"))).rightJustified(4, u'0').left(4));
     return cat;
 }
 

@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/screens/Abas.h"
 #include "core/screens/Formulario.h"
+#include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
 #include <QComboBox>
@@ -59,13 +60,7 @@ SeletorESocial::SeletorESocial(
         ajusta(p);
     configura(std::move(p));
     if (m_t.maiusculas)
-        connect(mePesquisa(), &QLineEdit::textEdited, this, [this](const QString& t) {
-            if (t == t.toUpper())
-                return;
-            const int pos = mePesquisa()->cursorPosition();
-            mePesquisa()->setText(t.toUpper());
-            mePesquisa()->setCursorPosition(pos);
-        });
+        zk::grid::upperCaseEntry(mePesquisa());
     if (m_t.listaNRs) {
         // The standards list is offered, but no code table has a column to
         // restrict by it: every choice lists the same rows.

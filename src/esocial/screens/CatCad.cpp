@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralTextos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -53,25 +54,19 @@ QList<Option> estados()
     return o;
 }
 
-void maiusculas(QLineEdit* e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        if (t == t.toUpper())
-            return;
-        const int pos = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(pos);
-    });
-}
-
-QString digitos(const QString& t)
-{
-    QString d;
-    for (const QChar ch : t)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
+// A pattern of letters and digits, the letters raised as they are typed.
+class MaiusculasValidator : public QRegularExpressionValidator {
+public:
+    MaiusculasValidator(const QString& padrao, QObject* pai)
+        : QRegularExpressionValidator(QRegularExpression(padrao), pai)
+    {
+    }
+    State validate(QString& texto, int& pos) const override
+    {
+        texto = texto.toUpper();
+        return QRegularExpressionValidator::validate(texto, pos);
+    }
+};
 
 QLabel* nota(const QString& texto, QWidget* pai)
 {
@@ -163,8 +158,6 @@ void TfrmCatCad::monta()
                   .length = comprimento,
                   .letters = maiuscula ? Case::Upper : Case::Any,
                   .span = span });
-              if (maiuscula)
-                  maiusculas(e);
               poe(coluna, e);
               return e;
           };
@@ -245,9 +238,7 @@ void TfrmCatCad::monta()
             [this] { escolhe(QStringLiteral("TPLOGRAD"), RegistryScreen::escolhe(Chaves::Tabela20, this), true); }, 4,
             false));
         // Letters only, stored upper case.
-        logradouro->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,4}")), logradouro));
-        maiusculas(logradouro);
+        logradouro->setValidator(new MaiusculasValidator(QStringLiteral("[A-Z]{0,4}"), logradouro));
         f.newRow();
         texto(f, "DSCLOGRAD", "Descrição do Logradouro", 100, true, 2);
         f.newRow();
@@ -361,9 +352,7 @@ void TfrmCatCad::monta()
             },
             5, false));
         // An ICD-10 code is a letter and digits; a typed dot is not kept.
-        cid->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[A-Za-z]([0-9]{0,2}(\\.?[0-9]?)?)?")), cid));
-        maiusculas(cid);
+        cid->setValidator(new MaiusculasValidator(QStringLiteral("[A-Z]([0-9]{0,2}(\\.?[0-9]?)?)?"), cid));
         f.newRow();
         memo(f, "ATEST_OBS", "Observações\nCtrl+Enter (insere linha)");
     }
@@ -445,7 +434,7 @@ void TfrmCatCad::mostra(const QVariantMap& cat)
         const QVariant v = cat.value(it.key());
         QWidget* w = it.value();
         if (it.key() == u"HRSTRABANTESACID") {
-            const QString h = digitos(v.toString()).rightJustified(4, u'0');
+            const QString h = Geral::soNumeros(v.toString()).rightJustified(4, u'0');
             m_horas->setValue(h.left(2).toInt());
             m_minutos->setValue(h.right(2).toInt());
         } else if (auto* d = qobject_cast<DateEdit*>(w))
@@ -493,7 +482,7 @@ QVariantMap TfrmCatCad::valores() const
         else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             QString t = e->text();
             if (it.key() == u"CEP")
-                t = digitos(t);
+                t = Geral::soNumeros(t);
             else if (it.key() == u"ATEST_CODCID")
                 t = t.remove(u'.').toUpper();
             cat.insert(it.key(), t.trimmed());
