@@ -11,3 +11,8 @@ zk_test(test_catalogues_exames_tela SCREENS
 zk_test(test_catalogues_exames_relatorio GUI
     SOURCES ImpressaoExamesTest.cpp
     DEPENDS zk_catalogues)
+# The table-27 picker and its description editor.
+zk_test(test_catalogues_tabela27_tela SCREENS
+    SOURCES screens/Tabela27Test.cpp
+    DEPENDS zk_catalogues_screens Qt6::Test
+    DATABASE)

@@ -10,10 +10,12 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
+#include "esocial/screens/CatCad.h"
 #include "esocial/screens/ES1_S2240_EPIs.h"
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
+#include "esocial/screens/TabelasESocial.h"
 #include "esocial/screens/eSocialMens.h"
 #include "esocial/screens/eSocialPainel.h"
 #include "medical_record/BaixaFichas.h"
@@ -94,6 +96,17 @@ void registraTelasESocial()
         return false;
     });
     registraPainelESocial();
+    Telas::registra(Chaves::FormularioCAT, [](QWidget* parent, const Chaves::CAT& cat) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return nullptr;
+        auto* f = new TfrmCatCad(*dm, parent);
+        if (!cat.titulo.isEmpty())
+            f->setWindowTitle(cat.titulo);
+        f->inicia(cat.cabecalho, cat.idCodigo, cat.linhaEmpregado);
+        return f;
+    });
+    TabelasESocial::registra();
     // A failed build of the record save: its cause to the error log (the
     // record save shows its own short text).
     eSocial::registraServicos([](const QString& unit, const QString& texto, const QString& detalhe) {

@@ -52,9 +52,9 @@ QString horasTrabalhadas(const QString& h)
     return (h.mid(0, 2) + QStringLiteral(" h, ") + h.mid(2, 2) + QStringLiteral(" m.")).left(10);
 }
 
-QString texto(Lista lista, const QVariant& codigo)
+const QList<QPair<QString, QString>>& opcoes(Lista lista)
 {
-    static const QHash<Lista, QHash<QString, QString>> listas = {
+    static const QHash<Lista, QList<QPair<QString, QString>>> listas = {
         { Lista::TipoAcidente,
             { { QStringLiteral("1"), QStringLiteral("Típico") }, { QStringLiteral("2"), QStringLiteral("Doença") },
                 { QStringLiteral("3"), QStringLiteral("Trajeto") } } },
@@ -89,9 +89,20 @@ QString texto(Lista lista, const QVariant& codigo)
                 { QStringLiteral("2"), QStringLiteral("Conselho Regional de Odontologia - CRO") },
                 { QStringLiteral("3"), QStringLiteral("Registro do Ministério da Saúde - RMS") } } },
     };
+    static const QList<QPair<QString, QString>> nenhuma;
+    const auto it = listas.constFind(lista);
+    return it == listas.cend() ? nenhuma : *it;
+}
+
+QString texto(Lista lista, const QVariant& codigo)
+{
     if (codigo.isNull() || !codigo.isValid())
         return {};
-    return listas.value(lista).value(codigo.toString().trimmed());
+    const QString c = codigo.toString().trimmed();
+    for (const auto& o : opcoes(lista))
+        if (o.first == c)
+            return o.second;
+    return {};
 }
 
 const QStringList& campos()

@@ -7,10 +7,14 @@
 // frxCAT; nothing here writes.
 //
 // The situation and disease-agent descriptions come from eSocial table 15
-// (ES_TAB_AGENTE_CAUSA_SIT_GER_DOE), empty until an installation loads it.
+// (ES_TAB_AGENTE_CAUSA_SIT_GER_DOE): the database brings its accident
+// situations (codes beginning with "2"); the disease agents stay without a
+// description until an installation loads them.
 // Database errors throw zk::DbError.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +44,8 @@ enum class Lista {
     Lateralidade, // LATERALIDADE
     OrgaoClasse, // EMITENTE_IDEOC
 };
+// The codes of a list with their texts, in the order the CAT form offers them.
+const QList<QPair<QString, QString>>& opcoes(Lista lista);
 // The text of a code; empty for a code the list does not have.
 QString texto(Lista lista, const QVariant& codigo);
 

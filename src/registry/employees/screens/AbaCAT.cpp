@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/employees/CATEmpregado.h"
 #include "registry/employees/RelatorioCAT.h"
@@ -37,21 +38,14 @@ AbaCAT::AbaCAT(TDMBase& dm, zk::data::Connection& c, QWidget* parent)
 
 void AbaCAT::abreFormulario(const QVariantMap& linha, const QVariantMap& cabecalho, bool inclusao)
 {
-    Telas::Abertura a;
-    const QString linhaEmpregado = pEmpregado->text();
-    const int empregado = m_idEmpregado;
-    const int idCodigo = inclusao ? 0 : linha.value(QStringLiteral("ID_CODIGO")).toInt();
-    a.prepara = [=](QWidget* w) {
-        w->setWindowTitle(inclusao ? QStringLiteral("Manutenção da CAT - INCLUSÃO")
-                                   : QStringLiteral("Manutenção da CAT - ALTERAÇÃO"));
-        w->setProperty(kCabecalho, cabecalho);
-        w->setProperty(kIdCodigo, idCodigo);
-        if (inclusao) {
-            w->setProperty(kIdEmpregadoCat, empregado);
-            w->setProperty(kLinhaEmpregado, linhaEmpregado);
-        }
-    };
-    Telas::abre(QStringLiteral("TfrmCatCad"), this, a);
+    Chaves::CAT cat;
+    cat.cabecalho = cabecalho;
+    cat.idCodigo = inclusao ? 0 : linha.value(QStringLiteral("ID_CODIGO")).toInt();
+    if (inclusao)
+        cat.linhaEmpregado = pEmpregado->text();
+    cat.titulo
+        = inclusao ? QStringLiteral("Manutenção da CAT - INCLUSÃO") : QStringLiteral("Manutenção da CAT - ALTERAÇÃO");
+    Telas::abre(Chaves::FormularioCAT, cat, this);
 }
 
 void AbaCAT::imprime()

@@ -16,11 +16,6 @@ public:
     void imprime(); // "&Imprime"
     QPushButton* bbImprime;
 
-    // What the CAT form receives, as dynamic properties set before it shows.
-    static constexpr const char* kCabecalho = "Cabecalho"; // QVariantMap of the header columns
-    static constexpr const char* kIdCodigo = "IdCodigo"; // the altered event's key; 0 at inclusion
-    static constexpr const char* kIdEmpregadoCat = "IdEmpregadoCat"; // inclusion only
-    static constexpr const char* kLinhaEmpregado = "LinhaEmpregado"; // inclusion only
     inline static const QString kSemEmpregado = QStringLiteral(
         "Empregado não selecionado. Selecione um empregado \nna listagem para efetuar a inclusão da CAT.");
 

@@ -1,6 +1,8 @@
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include "core/DMBase.h"
+#include "core/screens/RegistryScreen.h"
+#include "core/screens/chaves/ChavesESocial.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -86,14 +88,10 @@ int escolheCentroCusto(TDMBase& dm, int idCliente, QWidget* parent)
         Empregados::centrosCustoCliente(dm.dbTolvane(), idCliente), parent);
 }
 
-QString escolheCategoria(TDMBase& dm, QWidget* parent)
+QString escolheCategoria(TDMBase&, QWidget* parent)
 {
-    const auto cats = Empregados::categorias(dm.dbTolvane());
-    QStringList t;
-    for (const auto& c : cats)
-        t << c.first + QStringLiteral(" - ") + c.second;
-    const int i = escolheIndice(QStringLiteral("Tabela 01 - Categorias de Trabalhadores"), QString(), t, parent);
-    return i < 0 ? QString() : cats[i].first;
+    // The table-01 picker, searched by code or description.
+    return RegistryScreen::escolhe(Chaves::CategoriasTrabalhador, parent).value_or(QString()).trimmed();
 }
 
 } // namespace SeletoresEmpregado

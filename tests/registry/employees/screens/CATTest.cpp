@@ -8,6 +8,7 @@
 
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "registry/employees/CATEmpregado.h"
 #include "registry/employees/EventosEmpregado.h"
 #include "registry/employees/RelatorioCAT.h"
@@ -248,15 +249,13 @@ TEST_F(CATTest, CabecalhoDoClienteDoEmpregadoEEliminacao)
     zktest::DialogosGuard d;
     QVariantMap recebido;
     QString titulo;
-    Telas::registra(QStringLiteral("TfrmCatCad"), [&](QWidget* parent) {
+    Telas::registra(Chaves::FormularioCAT, [&](QWidget* parent, const Chaves::CAT& cat) -> QWidget* {
         auto* f = new QDialog(parent);
-        QTimer::singleShot(0, f, [&, f] {
-            recebido = f->property(AbaCAT::kCabecalho).toMap();
-            titulo = f->windowTitle();
-            recebido.insert(QStringLiteral("ZK_ID_EMPREGADO_CAT"), f->property(AbaCAT::kIdEmpregadoCat));
-            recebido.insert(QStringLiteral("ZK_ID_CODIGO"), f->property(AbaCAT::kIdCodigo));
-            f->reject();
-        });
+        recebido = cat.cabecalho;
+        titulo = cat.titulo;
+        recebido.insert(QStringLiteral("ZK_ID_CODIGO"), cat.idCodigo);
+        recebido.insert(QStringLiteral("ZK_LINHA"), cat.linhaEmpregado);
+        QTimer::singleShot(0, f, [f] { f->reject(); });
         return f;
     });
     AbaCAT a(*dm, c());
@@ -275,7 +274,9 @@ TEST_F(CATTest, CabecalhoDoClienteDoEmpregadoEEliminacao)
     EXPECT_EQ(recebido.value(QStringLiteral("IDEVINCULO_CODCATEG")).toString(), QStringLiteral("101"));
     EXPECT_EQ(recebido.value(QStringLiteral("HRACID")).toString(), QStringLiteral("0000"));
     EXPECT_EQ(recebido.value(QStringLiteral("TIPO_EVENTO")).toString(), QStringLiteral("S-2210"));
-    EXPECT_EQ(recebido.value(QStringLiteral("ZK_ID_EMPREGADO_CAT")).toInt(), ana);
+    EXPECT_EQ(recebido.value(QStringLiteral("ID_EMPREGADO")).toInt(), ana);
+    EXPECT_EQ(recebido.value(QStringLiteral("ZK_ID_CODIGO")).toInt(), 0);
+    EXPECT_EQ(recebido.value(QStringLiteral("ZK_LINHA")).toString(), a.pEmpregado->text());
     EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2210")).toInt(), 0); // the form writes
 
     // Alteration: the event's key, no times.
