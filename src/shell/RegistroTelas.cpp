@@ -16,6 +16,7 @@
 #include "exam_reports/screens/TelasRelatoriosExames.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "pgr/screens/TelasPGR.h"
 #include "printing/screens/TelasImpressao.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -97,6 +98,7 @@ void registraTelasDoSistema()
     registraTelasImpressao();
     registraTelasAgendamento();
     registraTelasRelatoriosExames();
+    registraTelasPGR();
     registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
