@@ -53,8 +53,9 @@ QString recusaAlteracao(Catalogo cat, const QString& descricao)
 {
     if (!protegida(cat, descricao))
         return {};
-    return cat == Catalogo::Acoes ? QStringLiteral("Edição padrão do sistema. Não pode ser editada !!!")
-                                  : QStringLiteral("Este perigo não pode ser editado pois é registro padrão do sistema.");
+    return cat == Catalogo::Acoes
+        ? QStringLiteral("Edição padrão do sistema. Não pode ser editada !!!")
+        : QStringLiteral("Este perigo não pode ser editado pois é registro padrão do sistema.");
 }
 
 QString recusaEliminacao(Catalogo cat, const QString& descricao)

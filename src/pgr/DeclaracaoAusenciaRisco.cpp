@@ -12,7 +12,8 @@ const QStringList& itens()
 {
     static const QStringList l { QStringLiteral("01- Capa"), QStringLiteral("02-  Objetivo Geral"),
         QStringLiteral("03-  Objetivo Específico"), QStringLiteral("04-  Metas"),
-        QStringLiteral("05- Riscos Ambientais (NR-9)"), QStringLiteral("06- Identificação de Perigos para o PGR e PCMSO"),
+        QStringLiteral("05- Riscos Ambientais (NR-9)"),
+        QStringLiteral("06- Identificação de Perigos para o PGR e PCMSO"),
         QStringLiteral("07- Identificação de Fatores de Riscos para elab. do PCMSO"),
         QStringLiteral("08- Identificação das Exposições - NR 09"),
         QStringLiteral("09- Identificação das Exposições Ergonômicas"), QStringLiteral("10- Caracterização da Empresa"),

@@ -126,7 +126,8 @@ int importaEpisPorAgente(zk::data::Connection& c, const Revisao& r)
     PGR::exigeUltimaRevisao(c, r);
     const int n = Sql::execAffected(c,
         QStringLiteral(
-            "INSERT INTO PGR_INVENTARIO_E_P_I_S (ID_CLIENTE, ID_CODIGO_INVENT, REVISAO_ANO_MES, ID_SETOR, ID_GHE, ID_EPI) "
+            "INSERT INTO PGR_INVENTARIO_E_P_I_S (ID_CLIENTE, ID_CODIGO_INVENT, REVISAO_ANO_MES, ID_SETOR, ID_GHE, "
+            "ID_EPI) "
             "SELECT DISTINCT I.ID_CLIENTE, I.ID_CODIGO, I.REVISAO_ANO_MES, I.ID_SETOR, I.ID_GHE, E.ID_EPI "
             "FROM PGR_INVENTARIO I JOIN PGR_INVENTARIO_EPIS E ON E.ID_CLIENTE = I.ID_CLIENTE "
             "AND E.ID_CODIGO_INVENT = I.ID_CODIGO AND E.ID_SETOR = I.ID_SETOR AND E.ID_GHE = I.ID_GHE "
@@ -147,8 +148,7 @@ void validaRevisao(const DadosRevisao& d)
     if (d.mes < 1 || d.mes > 12)
         throw zk::ValidationError(QStringLiteral("Mes inválido"), QStringLiteral("MES"));
     if (d.ano < 2022)
-        throw zk::ValidationError(
-            QStringLiteral("O Ano deve ser superior ou igual a 2022"), QStringLiteral("ANO"));
+        throw zk::ValidationError(QStringLiteral("O Ano deve ser superior ou igual a 2022"), QStringLiteral("ANO"));
     if (d.descricao.trimmed().isEmpty())
         throw zk::ValidationError(
             QStringLiteral("Favor entrar com a descrição !!!"), QStringLiteral("REVISAO_DESCRICAO"));
@@ -169,7 +169,8 @@ void gravaRevisao(zk::data::Connection& c, const Revisao& r, const DadosRevisao&
     p.insert(QStringLiteral("INICIO"), d.inicio.isValid() ? QVariant(d.inicio) : QVariant());
     p.insert(QStringLiteral("FIM"), d.fim.isValid() ? QVariant(d.fim) : QVariant());
     p.insert(QStringLiteral("ELAB"), d.elaboradoEm.isValid() ? QVariant(d.elaboradoEm) : QVariant());
-    p.insert(QStringLiteral("REV"), QStringLiteral("%1%2").arg(d.ano, 4, 10, QLatin1Char('0')).arg(d.mes, 2, 10, QLatin1Char('0')));
+    p.insert(QStringLiteral("REV"),
+        QStringLiteral("%1%2").arg(d.ano, 4, 10, QLatin1Char('0')).arg(d.mes, 2, 10, QLatin1Char('0')));
     p.insert(QStringLiteral("DESCR"), d.descricao.trimmed());
     p.insert(QStringLiteral("TIPO"), d.responsavelTipo.isEmpty() ? QVariant() : QVariant(d.responsavelTipo));
     p.insert(QStringLiteral("NOME"), d.responsavelNome.trimmed());
@@ -195,8 +196,9 @@ int garanteConclusaoPadrao(zk::data::Connection& c)
         return *id;
     zk::data::Transaction t(c);
     // The database gives the key (its trigger on CODIGO_PDFS).
-    const int id = Sql::value(c, QStringLiteral("INSERT INTO PGR_CONCLUSAO_PADRAO (CONCLUSAO) VALUES (NULL) "
-                                                "RETURNING ID_CODIGO"))
+    const int id = Sql::value(c,
+        QStringLiteral("INSERT INTO PGR_CONCLUSAO_PADRAO (CONCLUSAO) VALUES (NULL) "
+                       "RETURNING ID_CODIGO"))
                        .toInt();
     t.commit();
     return id;
@@ -223,8 +225,8 @@ void eliminaRevisao(zk::data::Connection& c, const Revisao& r)
     zk::data::Transaction t(c);
     PGR::exigeUltimaRevisao(c, r);
     for (const TabelaGHE& x : kTabelasGHE)
-        Sql::exec(c, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(x.tabela), condicao(x, false)),
-            chave(r));
+        Sql::exec(
+            c, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(x.tabela), condicao(x, false)), chave(r));
     Sql::exec(c, QStringLiteral("DELETE FROM PGR WHERE ID_CODIGO = :R AND ID_CLIENTE = :C AND REVISAO_ANO_MES = :M"),
         chave(r));
     t.commit();
@@ -284,17 +286,17 @@ QList<LinhaGHE> ghes(zk::data::Connection& c, const Revisao& r, int idSetor)
                        "ORDER BY S.DESCRICAO, I.ID_GHE"),
         p);
     for (const QSqlRecord& x : rows)
-        l.append({ { r, idSetor, x.value(0).toInt() }, x.value(1).toString().trimmed(), x.value(2).toString().trimmed() });
+        l.append(
+            { { r, idSetor, x.value(0).toInt() }, x.value(1).toString().trimmed(), x.value(2).toString().trimmed() });
     return l;
 }
 
 int GeraNovoGrupoGHE(zk::data::Connection& c, const Revisao& r, int idSetor)
 {
     return Sql::value(c,
-               QStringLiteral("SELECT COALESCE(MAX(ID_GHE), 0) + 1 FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C "
-                              "AND ID_CODIGO = :R AND ID_SETOR = :S"),
-               { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo },
-                   { QStringLiteral("S"), idSetor } })
+        QStringLiteral("SELECT COALESCE(MAX(ID_GHE), 0) + 1 FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C "
+                       "AND ID_CODIGO = :R AND ID_SETOR = :S"),
+        { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo }, { QStringLiteral("S"), idSetor } })
         .toInt();
 }
 
@@ -305,11 +307,13 @@ GHE incluiGHE(zk::data::Connection& c, const Revisao& r, int idSetor)
     GHE g { r, idSetor, GeraNovoGrupoGHE(c, r, idSetor) };
     zk::data::Params p = chave(g);
     p.insert(QStringLiteral("D"),
-        Sql::value(c, QStringLiteral("SELECT FIRST 1 DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+        Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
             { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("S"), idSetor } }));
     Sql::exec(c,
-        QStringLiteral("INSERT INTO PGR_INVENTARIO (REVISAO_ANO_MES, ID_CODIGO, ID_CLIENTE, ID_SETOR, ID_GHE, DESCRICAO) "
-                       "VALUES (:M, :R, :C, :S, :G, :D)"),
+        QStringLiteral(
+            "INSERT INTO PGR_INVENTARIO (REVISAO_ANO_MES, ID_CODIGO, ID_CLIENTE, ID_SETOR, ID_GHE, DESCRICAO) "
+            "VALUES (:M, :R, :C, :S, :G, :D)"),
         p);
     t.commit();
     return g;

@@ -16,11 +16,25 @@ const char* const kMatriz[5] = { "BBBTT", "BBTMM", "BTMMS", "TMMSS", "TMSSS" };
 int bandaEsperada(int n)
 {
     switch (n) {
-    case 1: case 2: case 3: return 0;
-    case 4: case 5: case 6: return 1;
-    case 8: case 9: return 2;
-    case 10: case 12: case 15: return 3;
-    case 16: case 20: case 25: return 4;
+    case 1:
+    case 2:
+    case 3:
+        return 0;
+    case 4:
+    case 5:
+    case 6:
+        return 1;
+    case 8:
+    case 9:
+        return 2;
+    case 10:
+    case 12:
+    case 15:
+        return 3;
+    case 16:
+    case 20:
+    case 25:
+        return 4;
     }
     ADD_FAILURE() << "product that cannot occur: " << n;
     return -1;
@@ -86,11 +100,8 @@ TEST(ClassificacaoRisco, TheWorkedRowsAndTheBandEdges)
         char classe;
     };
     const Caso casos[] = {
-        { 0, 0, 0, 0, "Negligenciável", 'B' },
-        { 2, 2, 2, 2, "Grave", 'M' },
-        { 4, 4, 4, 4, "Crítico", 'S' },
-        { 3, 1, 0, 2, "Grave", 'B' },
-        { 1, 1, 0, 1, "Marginal", 'B' }, // n 4
+        { 0, 0, 0, 0, "Negligenciável", 'B' }, { 2, 2, 2, 2, "Grave", 'M' }, { 4, 4, 4, 4, "Crítico", 'S' },
+        { 3, 1, 0, 2, "Grave", 'B' }, { 1, 1, 0, 1, "Marginal", 'B' }, // n 4
         { 0, 2, 0, 0, "Negligenciável", 'B' }, // n 3
         { 1, 3, 0, 2, "Grave", 'B' }, // n 8
         { 2, 4, 0, 3, "Muito Grave", 'T' }, // n 15

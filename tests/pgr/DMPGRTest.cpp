@@ -32,8 +32,8 @@ TEST_F(DMPGR, AMissingTableIsReportedInOneMessage)
 {
     zk::data::Sql::exec(db(), QStringLiteral("DROP TABLE CONFIGURA_CAPA_PGR"));
     const QString m = TDMPGR(db()).checaCampos();
-    EXPECT_TRUE(
-        m.startsWith(QStringLiteral("formulario: DMPGR dataset: qPGR_Capas Foi encontrado um erro no banco de dados:\n")))
+    EXPECT_TRUE(m.startsWith(
+        QStringLiteral("formulario: DMPGR dataset: qPGR_Capas Foi encontrado um erro no banco de dados:\n")))
         << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("CONFIGURA_CAPA_PGR"))) << m.toStdString();
 }

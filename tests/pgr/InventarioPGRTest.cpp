@@ -88,9 +88,10 @@ TEST_F(InventarioPGRTest, DeletingTheLatestRevisionRemovesItsInventoryAndTheOneB
         zktest::preencheGHE(db(), I::incluiGHE(db(), nova, setor));
     // Generic actions of the plan hang from the revision alone.
     Sql::exec(db(),
-        QStringLiteral("INSERT INTO PGR_PLANO_ACAO (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, ID_GHE, ID_AGENTE, "
-                       "ID_ACAO, TIPO_PLANO, PRAZO_CONCLUSAO_ANO_MES_0, PRAZO_CONCLUSAO_ANO_MES) VALUES (:C, :R, :M, "
-                       "999999999, 999999999, 999999999, 1, 'P', '202401', '202412')"),
+        QStringLiteral(
+            "INSERT INTO PGR_PLANO_ACAO (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, ID_GHE, ID_AGENTE, "
+            "ID_ACAO, TIPO_PLANO, PRAZO_CONCLUSAO_ANO_MES_0, PRAZO_CONCLUSAO_ANO_MES) VALUES (:C, :R, :M, "
+            "999999999, 999999999, 999999999, 1, 'P', '202401', '202412')"),
         { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), nova.idCodigo },
             { QStringLiteral("M"), nova.anoMes } });
 
@@ -124,8 +125,8 @@ TEST_F(InventarioPGRTest, TheRevisionDataIsCheckedAndWritesTheMonthButNeverTheKe
     const Caso casos[] = {
         { "mês 0", [](I::DadosRevisao& d) { d.mes = 0; }, QStringLiteral("Mes inválido"), QStringLiteral("MES") },
         { "mês 13", [](I::DadosRevisao& d) { d.mes = 13; }, QStringLiteral("Mes inválido"), QStringLiteral("MES") },
-        { "ano 2021", [](I::DadosRevisao& d) { d.ano = 2021; }, QStringLiteral("O Ano deve ser superior ou igual a 2022"),
-            QStringLiteral("ANO") },
+        { "ano 2021", [](I::DadosRevisao& d) { d.ano = 2021; },
+            QStringLiteral("O Ano deve ser superior ou igual a 2022"), QStringLiteral("ANO") },
         { "sem descrição", [](I::DadosRevisao& d) { d.descricao = QStringLiteral("  "); },
             QStringLiteral("Favor entrar com a descrição !!!"), QStringLiteral("REVISAO_DESCRICAO") },
     };
@@ -268,7 +269,8 @@ TEST_F(InventarioPGRTest, SectorsInUseTheirReadyMarkAndTheCaseSensitiveSearch)
     EXPECT_EQ(I::localizaSetor(l, QStringLiteral("PROD")), 1);
     EXPECT_EQ(I::localizaSetor(l, QStringLiteral("prod")), -1);
     EXPECT_EQ(I::localizaSetor(l, QString()), -1);
-    const int antes = Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE DESATIVAR_NO_PGR IS NULL")).toInt();
+    const int antes
+        = Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE DESATIVAR_NO_PGR IS NULL")).toInt();
     EXPECT_GT(antes, 0);
     I::alternaProntoImpressao(db(), cliente, setorA);
     l = I::setores(db(), cliente);

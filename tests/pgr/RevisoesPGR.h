@@ -36,7 +36,8 @@ struct TabelaSob {
 inline const TabelaSob kTabelasSobGHE[] = {
     { "PGR_INVENTARIO_PERIGOS_RISCOS", "ID_CODIGO", "ID_AGENTE, ID_PERIGO", "7, 1" },
     { "PGR_INVENTARIO_E_P_I_S", "ID_CODIGO_INVENT", "ID_EPI", "7" },
-    { "PGR_PLANO_ACAO", "ID_CODIGO", "ID_AGENTE, ID_ACAO, TIPO_PLANO, PRAZO_CONCLUSAO_ANO_MES_0, PRAZO_CONCLUSAO_ANO_MES",
+    { "PGR_PLANO_ACAO", "ID_CODIGO",
+        "ID_AGENTE, ID_ACAO, TIPO_PLANO, PRAZO_CONCLUSAO_ANO_MES_0, PRAZO_CONCLUSAO_ANO_MES",
         "7, 1, 'P', '202401', '202412'" },
     { "PGR_INVENT_FUNCOES_PER_RSC", "ID_CODIGO_INVENT", "ID_FUNCAO", "7" },
     { "PGR_INVENTARIO_E_P_C_S", "ID_CODIGO_INVENT", "ID_EPC", "7" },
@@ -70,8 +71,7 @@ inline int linhasSob(zk::data::Connection& c, const char* tabela, const char* re
         p.insert(QStringLiteral("S"), g.idSetor);
         p.insert(QStringLiteral("G"), g.idGhe);
     }
-    return zk::data::Sql::value(
-        c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(tabela), w), p)
+    return zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(tabela), w), p)
         .toInt();
 }
 

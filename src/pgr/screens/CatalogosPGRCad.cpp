@@ -60,8 +60,8 @@ QWidget* TfrmPGR_CatalogoBase::primeiroCampo() const
 
 bool TfrmPGR_CatalogoBase::validaGravacao()
 {
-    return validaPelasRegras([this] { C::validaDescricao(dbmDescricao->toPlainText()); },
-        [this](const QString&) { return dbmDescricao; });
+    return validaPelasRegras(
+        [this] { C::validaDescricao(dbmDescricao->toPlainText()); }, [this](const QString&) { return dbmDescricao; });
 }
 
 void TfrmPGR_CatalogoBase::aoAlterar()
@@ -163,8 +163,7 @@ TfrmPGR_Tab_Criterios::TfrmPGR_Tab_Criterios(TDMBase& dm, const QString& tipo, Q
     : TfrmPGR_CatalogoBase(dm, C::Catalogo::Criterios, parent)
     , m_tipo(tipo.trimmed().isEmpty() ? C::kKindMonitoracao : tipo.trimmed())
 {
-    Parametros p = perfil(
-        QStringLiteral("Cadastro de Definições de Ações e Critérios para Monitoração da Exposição"),
+    Parametros p = perfil(QStringLiteral("Cadastro de Definições de Ações e Critérios para Monitoração da Exposição"),
         QStringLiteral("PGR_TAB_DEF_AC_CRIT_MONIT"), QStringLiteral("ID_CODIGO"),
         QStringLiteral("CODIGO_PGR_TAB_CRITERIOS"));
     // The list and its searches keep to the opener's kind.

@@ -176,10 +176,11 @@ QWidget* TfrmPGR_InventarioRiscos::montaDados()
     edtAno = f.text({ .name = "edtAno", .label = "Ano", .length = 4, .digits = true });
     dbeDescricao = f.text({ .name = "dbeDescricao", .label = "Descrição", .length = 100, .span = 2 });
     cbTipoResponsavel = f.options({ .name = "cbTipoResponsavel", .label = "Tipo de Responsável" },
-        { { QStringLiteral("Consultoria de SST"), QStringLiteral("1") }, { QStringLiteral("Empresa"), QStringLiteral("2") } });
+        { { QStringLiteral("Consultoria de SST"), QStringLiteral("1") },
+            { QStringLiteral("Empresa"), QStringLiteral("2") } });
     dbeElaboradoEm = f.date({ .name = "dbeElaboradoEm", .label = "Elaborado em:" });
-    dbeResponsavel = f.text(
-        { .name = "dbeResponsavel", .label = "Nome do Responsável pela Revisão", .length = 100, .span = 2 });
+    dbeResponsavel
+        = f.text({ .name = "dbeResponsavel", .label = "Nome do Responsável pela Revisão", .length = 100, .span = 2 });
     connect(cbTipoResponsavel, &QComboBox::currentIndexChanged, this, &TfrmPGR_InventarioRiscos::responsavelMudou);
 
     pBotoesDados = new QWidget(w);
@@ -304,7 +305,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     vf->setContentsMargins(0, 0, 0, 0);
     dbgFuncoes = lista(pFuncoes, "dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Função") });
     vf->addWidget(dbgFuncoes);
-    dbgEpis = lista(rspColuna, "dbgEpis", { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") });
+    dbgEpis
+        = lista(rspColuna, "dbgEpis", { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") });
     dbgEpis->setMinimumHeight(80);
 
     pcGHE = new QTabWidget(rspPaineis);
@@ -398,7 +400,8 @@ void TfrmPGR_InventarioRiscos::carregaRevisoes(int linha)
     QList<QStringList> l;
     for (const I::LinhaRevisao& r : std::as_const(m_revisoes))
         l << QStringList { QString::number(r.chave.idCodigo), r.mesAno(), r.descricao,
-            r.inicio.date().toString(QStringLiteral("dd/MM/yyyy")), r.fim.date().toString(QStringLiteral("dd/MM/yyyy")) };
+            r.inicio.date().toString(QStringLiteral("dd/MM/yyyy")),
+            r.fim.date().toString(QStringLiteral("dd/MM/yyyy")) };
     preenche(dbgPGR, l, linha < 0 ? int(l.size()) - 1 : linha);
     mostraPaginas();
     mostraDados();
@@ -744,7 +747,8 @@ QString TfrmPGR_InventarioRiscos::arquivoIni() const
 void TfrmPGR_InventarioRiscos::restauraTamanhos()
 {
     const QString ini = arquivoIni();
-    if (const QList<int> l = tamanhos(zk::os::readIniValue(ini, kSecaoIni, QStringLiteral("rspPaineis"))); l.size() == 2)
+    if (const QList<int> l = tamanhos(zk::os::readIniValue(ini, kSecaoIni, QStringLiteral("rspPaineis")));
+        l.size() == 2)
         rspPaineis->setSizes(l);
     if (const QList<int> l = tamanhos(zk::os::readIniValue(ini, kSecaoIni, QStringLiteral("RzSizePanel1")));
         l.size() == rspColuna->count())
@@ -780,12 +784,14 @@ void TfrmPGR_InventarioRiscos::guardaTamanhos()
     const QList<int> alturas = rspColuna->sizes();
     try {
         auto& c = m_dm.dbTolvane();
-        Geral::Grava_memorizador_prog(c, kModulo, QStringLiteral("RzSizePanel1_Width"),
-            QString::number(rspPaineis->sizes().value(0)));
-        Geral::Grava_memorizador_prog(c, kModulo, QStringLiteral("rspSetores_Height"), QString::number(alturas.value(0)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("RzSizePanel1_Width"), QString::number(rspPaineis->sizes().value(0)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("rspSetores_Height"), QString::number(alturas.value(0)));
         Geral::Grava_memorizador_prog(
             c, kModulo, QStringLiteral("rspProntoImpressao_Height"), QString::number(alturas.value(1)));
-        Geral::Grava_memorizador_prog(c, kModulo, QStringLiteral("rspFuncoes_Height"), QString::number(alturas.value(3)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("rspFuncoes_Height"), QString::number(alturas.value(3)));
     } catch (const zk::Error&) {
         // Sizes are a convenience: a failed write keeps the old ones.
     }
