@@ -3,11 +3,11 @@
 // CNPJ/CPF (normalised: digits and upper-case letters, so an alphanumeric
 // CNPJ survives), the TOTVS key of its XML files, whether its eSocial events
 // are generated and the start of its eSocial obligations, always read
-// together from the client's row, and its last PPRA with the base year. TDMBase owns the one instance
-// (TDMBase::cliente()); every change of the selection goes through
-// `seleciona` and is announced once by `mudou`, which the main window's
-// panels follow. Nothing is stored in the parameter row here:
-// Seletores::GravaClienteAtual does that.
+// together from the client's row, and its PPRA of the latest base year.
+// TDMBase owns the one instance (TDMBase::cliente()); every change of the
+// selection goes through `seleciona` and is announced once by `mudou`,
+// which the main window's panels follow. Nothing is stored in the
+// parameter row here: Seletores::GravaClienteAtual does that.
 //
 // Reads let database errors through (zk::DbError) and then leave the state
 // as it was.

@@ -108,35 +108,26 @@ Resultado ClassifyRisk(int g, int e, int p)
     r.corSeveridade = fundos[r.severidade];
     r.corSeveridadeFonte = fonteDe(r.corSeveridade);
     r.classe = QChar(QLatin1Char(kMatriz[r.severidade][p]));
-    switch (r.classe.unicode()) {
-    case u'B':
-        r.impacto = QStringLiteral("Baixo");
-        r.prazo = QStringLiteral("Aceitável");
-        r.corImpacto = kVerdeClaro;
-        r.corPrazo = kBranco;
-        r.corPrazoFonte = kVerde;
-        break;
-    case u'T':
-        r.impacto = QStringLiteral("Tolerável");
-        r.prazo = QStringLiteral("< 01 (um) ano");
-        r.corImpacto = kAmarelo;
-        r.corPrazo = kPrata;
-        r.corPrazoFonte = kPreto;
-        break;
-    case u'M':
-        r.impacto = QStringLiteral("Moderado");
-        r.prazo = QStringLiteral("< 06 (seis) meses");
-        r.corImpacto = kLaranja;
-        r.corPrazo = kCinza;
-        r.corPrazoFonte = kBranco;
-        break;
-    default:
-        r.impacto = QStringLiteral("Significativo");
-        r.prazo = QStringLiteral("Paralização");
-        r.corImpacto = kVermelho;
-        r.corPrazo = kPreto;
-        r.corPrazoFonte = kBranco;
-        break;
+    struct Classe {
+        char letra;
+        const char* impacto;
+        const char* prazo;
+        QColor corImpacto, corPrazo, corPrazoFonte;
+    };
+    static const Classe classes[] = {
+        { 'B', "Baixo", "Aceitável", kVerdeClaro, kBranco, kVerde },
+        { 'T', "Tolerável", "< 01 (um) ano", kAmarelo, kPrata, kPreto },
+        { 'M', "Moderado", "< 06 (seis) meses", kLaranja, kCinza, kBranco },
+        { 'S', "Significativo", "Paralização", kVermelho, kPreto, kBranco },
+    };
+    for (const Classe& k : classes) {
+        if (r.classe != QLatin1Char(k.letra))
+            continue;
+        r.impacto = QString::fromUtf8(k.impacto);
+        r.prazo = QString::fromUtf8(k.prazo);
+        r.corImpacto = k.corImpacto;
+        r.corPrazo = k.corPrazo;
+        r.corPrazoFonte = k.corPrazoFonte;
     }
     r.corImpactoFonte = fonteDe(r.corImpacto);
     return r;

@@ -93,8 +93,11 @@ void TfrmPGR_DeclaracaoAusenciaRisco::showEvent(QShowEvent* e)
     m_aberta = true;
     Geral::Aguarde(QString());
     const auto& cli = m_dm.cliente();
-    edtCliente->setText(QString::number(cli.id()) + QStringLiteral(" - ") + cli.razaoSocial() + QStringLiteral(" - ")
-        + (cli.cnpjCpf().size() == 11 ? Geral::formataCPF(cli.cnpjCpf()) : Geral::formatacnpj(cli.cnpjCpf())));
+    QString texto = QString::number(cli.id()) + QStringLiteral(" - ") + cli.razaoSocial();
+    if (!cli.cnpjCpf().isEmpty())
+        texto += QStringLiteral(" - ")
+            + (cli.cnpjCpf().size() == 11 ? Geral::formataCPF(cli.cnpjCpf()) : Geral::formatacnpj(cli.cnpjCpf()));
+    edtCliente->setText(texto);
     if (m_cliente <= 0)
         return;
     try {

@@ -43,7 +43,8 @@ const QString kModulo = QStringLiteral("PGR_INVENTARIO");
 const QString kSecaoIni = QStringLiteral("STORAGE_INVENTARIO");
 const QString kPaginaPGR = QStringLiteral("   PGR   ");
 
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos)
+// `nome`'s column `coluna` takes the room the others leave.
+QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna = 1)
 {
     auto* t = new QTableWidget(0, int(titulos.size()), pai);
     t->setObjectName(QString::fromLatin1(nome));
@@ -52,7 +53,9 @@ QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+    t->horizontalHeader()->setMinimumSectionSize(60);
     return t;
 }
 
@@ -63,8 +66,6 @@ void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atual = 0)
     for (int i = 0; i < linhas.size(); ++i)
         for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
             t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-    t->resizeColumnsToContents();
-    t->horizontalHeader()->setStretchLastSection(true);
     if (!linhas.isEmpty())
         t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
 }
@@ -126,7 +127,7 @@ void TfrmPGR_InventarioRiscos::monta()
     connect(fecha, &QPushButton::clicked, this, &QDialog::accept);
     v->addLayout(rodape);
     connect(pcPrincipal, &QTabWidget::currentChanged, this, &TfrmPGR_InventarioRiscos::paginaMudou);
-    resize(1280, 680);
+    resize(1260, 640);
 }
 
 QWidget* TfrmPGR_InventarioRiscos::montaLista()
@@ -136,7 +137,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaLista()
     auto* v = new QVBoxLayout(w);
     dbgPGR = lista(w, "dbgPGR",
         { QStringLiteral("Código"), QStringLiteral("Revisão"), QStringLiteral("Descrição"), QStringLiteral("Início"),
-            QStringLiteral("Fim") });
+            QStringLiteral("Fim") },
+        2);
     v->addWidget(dbgPGR);
     connect(dbgPGR, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (linha >= 0 && linha < m_revisoes.size())
@@ -181,6 +183,7 @@ QWidget* TfrmPGR_InventarioRiscos::montaDados()
     dbeElaboradoEm = f.date({ .name = "dbeElaboradoEm", .label = "Elaborado em:" });
     dbeResponsavel
         = f.text({ .name = "dbeResponsavel", .label = "Nome do Responsável pela Revisão", .length = 100, .span = 2 });
+    dbeResponsavel->setPlaceholderText(QStringLiteral("Preenchido pelo tipo de responsável"));
     connect(cbTipoResponsavel, &QComboBox::currentIndexChanged, this, &TfrmPGR_InventarioRiscos::responsavelMudou);
 
     pBotoesDados = new QWidget(w);
@@ -317,7 +320,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     dbgPerigos = lista(tsPerigos, "dbgPerigos",
         { QStringLiteral("Agente"), QStringLiteral("Perigo"), QStringLiteral("Gravidade"), QStringLiteral("Exposição"),
             QStringLiteral("Probabilidade"), QStringLiteral("Severidade"), QStringLiteral("Risco"),
-            QStringLiteral("Prazo") });
+            QStringLiteral("Prazo") },
+        0);
     vp->addWidget(dbgPerigos);
     pcGHE->addTab(tsPerigos, QStringLiteral("   Identificação de Perigos e Riscos   "));
     auto* tsPlano = new QWidget(pcGHE);
@@ -490,14 +494,20 @@ void TfrmPGR_InventarioRiscos::mostraDados()
 void TfrmPGR_InventarioRiscos::editaDados(bool editando)
 {
     m_editando = editando;
-    for (QWidget* w : std::initializer_list<QWidget*> { dbeDataInicio, dbeDataFim, edtMes, edtAno, dbeDescricao,
-             cbTipoResponsavel, dbeResponsavel, dbeElaboradoEm })
-        w->setEnabled(editando);
+    // Shown read-only, readable, outside the edit.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*> {
+             dbeDataInicio, dbeDataFim, edtMes, edtAno, dbeDescricao, dbeResponsavel, dbeElaboradoEm })
+        e->setReadOnly(!editando);
+    cbTipoResponsavel->setEnabled(editando);
     bbGrava->setEnabled(editando);
     bbCancela->setEnabled(editando);
     bbAltera->setEnabled(!editando);
     bbElimina->setEnabled(!editando);
-    dbgPGR->setEnabled(!editando);
+    bbImportaConclusao->setEnabled(!editando);
+    bbEditar->setEnabled(!editando);
+    // The revision's page stays in front until the edit is saved or cancelled.
+    for (int i = 0; i < pcPrincipal->count(); ++i)
+        pcPrincipal->setTabEnabled(i, !editando || pcPrincipal->widget(i) == tsDados);
 }
 
 void TfrmPGR_InventarioRiscos::alteraDados()

@@ -35,6 +35,7 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
+#include "pgr/InventarioPGR.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -264,6 +265,15 @@ protected:
                 "INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
                 "VALUES (1, 9001, 'F', 'RUÍDO CONTÍNUO OU INTERMITENTE', 'RUÍDO CONTÍNUO OU INTERMITENTE')"));
         zktest::escopo::agente(c, grupo, QStringLiteral("F"), 9001, QStringLiteral("C"));
+        // A PGR revision with an exposure group, so the inventory's pages open
+        // with something in them.
+        const int pgr = int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_PGR")));
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO PGR (ID_CODIGO, ID_CLIENTE, REVISAO_ANO_MES, REVISAO, REVISAO_DESCRICAO, "
+                           "DATA_INICIO, DATA_FIM) VALUES (:I, :C, '202401', '202401', 'INICIAL', '2024-01-01', "
+                           "'2025-01-01')"),
+            { { QStringLiteral("I"), pgr }, { QStringLiteral("C"), cliente } });
+        InventarioPGR::incluiGHE(c, { cliente, pgr, QStringLiteral("202401") }, setor);
         dm->cliente().seleciona(cliente);
         // A configured start date of the harmful-agent conditions, so the
         // scope screen's S-2240 page opens without asking for the setup.
