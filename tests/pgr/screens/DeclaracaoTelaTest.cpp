@@ -53,7 +53,7 @@ TEST_F(DeclaracaoTela, TheMenuOpensItOnlyForAConfiguredDeveloper)
     const Caso casos[] = {
         { "sem configuração", {}, {}, false },
         { "outro usuário", QStringLiteral("ninguem-aqui"), {}, false },
-        { "este usuário", Geral::usuarioLogado(), {}, true },
+        { "este usuário", Geral::usuarioLogado(), {}, !Geral::usuarioLogado().isEmpty() },
         { "este endereço", {}, QStringLiteral("203.0.113.9"), Geral::GetLocalIP() == u"203.0.113.9" },
     };
     for (const Caso& k : casos) {

@@ -15,6 +15,7 @@
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,11 +110,16 @@ TEST_F(InventarioTela, TheRevisionDataIsRefusedThenSavedAndThePageKeptWhileEditi
     EXPECT_EQ(paginas->currentWidget(), acha<QWidget>(t, "tsDados"));
     digita(t, "edtMes", QStringLiteral("6"));
     digita(t, "dbeDescricao", QStringLiteral("REVISÃO DE JUNHO"));
+    // The kind of responsible fills the name: the client's, here.
+    acha<QComboBox>(t, "cbTipoResponsavel")->setCurrentIndex(1);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeResponsavel")->text(), QStringLiteral("METALÚRGICA ALFA"));
     clica(t, "bbGrava");
     const I::LinhaRevisao r = I::revisoes(db(), cliente).first();
     EXPECT_EQ(r.revisao, QStringLiteral("202406"));
     EXPECT_EQ(r.chave.anoMes, QStringLiteral("202401"));
     EXPECT_EQ(r.descricao, QStringLiteral("REVISÃO DE JUNHO"));
+    EXPECT_EQ(r.responsavelTipo, QStringLiteral("2"));
+    EXPECT_EQ(r.responsavelNome, QStringLiteral("METALÚRGICA ALFA"));
     EXPECT_EQ(acha<QTableWidget>(t, "dbgPGR")->item(0, 1)->text(), QStringLiteral("06.2024"));
 }
 
@@ -154,7 +160,8 @@ TEST_F(InventarioTela, ThePlanPagesFollowTheClientsKindUnlessTheDeveloperSetting
     const Caso casos[] = {
         { "sem configuração", {}, {}, false },
         { "só o usuário", Geral::usuarioLogado(), {}, false },
-        { "usuário e endereço", Geral::usuarioLogado(), Geral::GetLocalIP(), !Geral::GetLocalIP().isEmpty() },
+        { "usuário e endereço", Geral::usuarioLogado(), Geral::GetLocalIP(),
+            !Geral::usuarioLogado().isEmpty() && !Geral::GetLocalIP().isEmpty() },
     };
     for (const Caso& k : casos) {
         inst.define(QStringLiteral("UsuarioDesenvolvedor"), k.usuario);
