@@ -54,7 +54,8 @@ TEST_F(DeclaracaoTela, TheMenuOpensItOnlyForAConfiguredDeveloper)
         { "sem configuração", {}, {}, false },
         { "outro usuário", QStringLiteral("ninguem-aqui"), {}, false },
         { "este usuário", Geral::usuarioLogado(), {}, !Geral::usuarioLogado().isEmpty() },
-        { "este endereço", {}, QStringLiteral("203.0.113.9"), Geral::GetLocalIP() == u"203.0.113.9" },
+        { "outro endereço", {}, QStringLiteral("203.0.113.9"), Geral::GetLocalIP() == u"203.0.113.9" },
+        { "este endereço", {}, Geral::GetLocalIP(), !Geral::GetLocalIP().isEmpty() },
     };
     for (const Caso& k : casos) {
         inst.define(QStringLiteral("UsuarioDesenvolvedor"), k.usuario);
