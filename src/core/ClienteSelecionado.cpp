@@ -28,6 +28,15 @@ ClienteSelecionado::Contexto ClienteSelecionado::le(zk::data::Connection& c, int
     ctx.gerarEventos = l.value(5).toInt() >= 1;
     ctx.grupoeSocial = l.value(6).toInt();
     ctx.inicioeSocial = Geral::DataInicioESocial(ctx.grupoeSocial);
+    // The PPRA of the latest base year, which the risk programme screens take.
+    const auto ppra = Sql::rows(c,
+        QStringLiteral(
+            "SELECT FIRST 1 ID_PPRA, ANO_BASE FROM PPRA WHERE ID_CLIENTE = :C ORDER BY ANO_BASE DESC, ID_PPRA DESC"),
+        { { QStringLiteral("C"), idCliente } });
+    if (!ppra.empty()) {
+        ctx.idPPRA = ppra.front().value(0).toInt();
+        ctx.ultimoAnoBasePPRA = ppra.front().value(1).toInt();
+    }
     return ctx;
 }
 

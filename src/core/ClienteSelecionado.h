@@ -3,11 +3,11 @@
 // CNPJ/CPF (normalised: digits and upper-case letters, so an alphanumeric
 // CNPJ survives), the TOTVS key of its XML files, whether its eSocial events
 // are generated and the start of its eSocial obligations, always read
-// together from the client's row. TDMBase owns the one instance
-// (TDMBase::cliente()); every change of the selection goes through
-// `seleciona` and is announced once by `mudou`, which the main window's
-// panels follow. Nothing is stored in the parameter row here:
-// Seletores::GravaClienteAtual does that.
+// together from the client's row, and its PPRA of the latest base year.
+// TDMBase owns the one instance (TDMBase::cliente()); every change of the
+// selection goes through `seleciona` and is announced once by `mudou`,
+// which the main window's panels follow. Nothing is stored in the
+// parameter row here: Seletores::GravaClienteAtual does that.
 //
 // Reads let database errors through (zk::DbError) and then leave the state
 // as it was.
@@ -34,6 +34,9 @@ public:
         bool gerarEventos = false; // GERAR_EVENTOS_DO_ESOCIAL >= 1
         int grupoeSocial = 0;
         QDate inicioeSocial; // Geral::DataInicioESocial of the group
+        // The client's PPRA of the latest base year and that year; 0 when none.
+        int idPPRA = 0;
+        int ultimoAnoBasePPRA = 0;
         bool operator==(const Contexto&) const = default;
     };
 
@@ -47,6 +50,9 @@ public:
     // Null when the client has no row.
     QDate inicioeSocial() const { return m_ctx.inicioeSocial; }
     const Contexto& contexto() const { return m_ctx; }
+    // The risk programme context, read with the rest before every action.
+    int idPPRA() const { return m_ctx.idPPRA; }
+    int ultimoAnoBasePPRA() const { return m_ctx.ultimoAnoBasePPRA; }
 
     // Makes `idCliente` the selected client and reads its whole context; 0
     // selects none. A client without a row (deleted meanwhile) is refused

@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/InfoPrograma.h"
 #include "esocial/DMeSocial.h"
+#include "pgr/DMPGR.h"
 #include "platform/common/Error.h"
 
 namespace ConexaoBanco {
@@ -120,6 +121,9 @@ void verificaDataSets(TDMBase& dm)
     const QString eSocial = TDMeSocial(dm.dbTolvane()).checaCampos();
     if (!eSocial.isEmpty())
         Dialogos::mensagem(QString(), eSocial);
+    const QString pgr = TDMPGR(dm.dbTolvane()).checaCampos();
+    if (!pgr.isEmpty())
+        Dialogos::mensagem(QString(), pgr);
 }
 
 } // namespace ConexaoBanco

@@ -17,6 +17,7 @@
 #include "exam_reports/screens/TelasRelatoriosExames.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "pgr/screens/TelasPGR.h"
 #include "printing/screens/TelasImpressao.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -98,6 +99,7 @@ void registraTelasDoSistema()
     registraTelasImpressao();
     registraTelasAgendamento();
     registraTelasRelatoriosExames();
+    registraTelasPGR();
     registraTelasESocial();
     registraTelasDocumentos();
     registraTelasEmpresa();

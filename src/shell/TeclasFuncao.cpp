@@ -1,6 +1,5 @@
 #include "shell/TeclasFuncao.h"
 
-#include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
@@ -41,13 +40,6 @@ bool ExistemContratos(zk::data::Connection& c, int idEmpresa)
 {
     return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM CONTRATO WHERE ID_EMPRESA = :E"), {{QStringLiteral("E"), idEmpresa}})
         .isValid();
-}
-
-bool EhDesenvolvedor(const QString& usuarioLogado, const QString& ip)
-{
-    const QString usuario = Instalacao::valor(QStringLiteral("UsuarioDesenvolvedor"), QString()).trimmed();
-    const QString endereco = Instalacao::valor(QStringLiteral("IPDesenvolvedor"), QString()).trimmed();
-    return (!usuario.isEmpty() && usuario == usuarioLogado) || (!endereco.isEmpty() && endereco == ip);
 }
 
 } // namespace TeclasFuncao

@@ -1,8 +1,8 @@
 #pragma once
 // Rules behind the main window's function keys and the openers' checks that
 // read the database: the walk-in client (F5), the expiry of the hidden
-// contract maintenance (Ctrl+F12), the coordinating physician, the company's contracts and the developer
-// identity. TfrmPrincipal calls them and shows the messages. Reads let
+// contract maintenance (Ctrl+F12), the coordinating physician and the company's
+// contracts. TfrmPrincipal calls them and shows the messages. Reads let
 // database errors through.
 
 #include "platform/data/Connection.h"
@@ -27,7 +27,5 @@ bool RotinaExpirada(const QDateTime& agora);
 // The operator's PARAMETROS.MEDICO_COORDENADOR (0 when none).
 int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario);
 bool ExistemContratos(zk::data::Connection& c, int idEmpresa);
-// The installation's developer identity; empty settings never match.
-bool EhDesenvolvedor(const QString& usuarioLogado, const QString& ip);
 
 } // namespace TeclasFuncao

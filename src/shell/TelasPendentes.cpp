@@ -4,7 +4,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
-#include "core/GeralSistema.h"
 #include "core/ListaChamada.h"
 #include "core/ListaClientes.h"
 #include "core/Rights.h"
@@ -152,13 +151,6 @@ void registraAberturasPendentes()
     };
     Telas::registraAbridor(QStringLiteral("TfrmEscopoPCMSO"), escopo);
 
-    Telas::Abridor inventario;
-    inventario.depois = [](Telas::Pedido& p) {
-        if (!p.item.isEmpty())
-            p.atualiza(A::Validades);
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmPGR_InventarioRiscos"), inventario);
-
     // The billing kind chosen (its "tag") leads to the billing or the agreements' billing.
     Telas::Abridor faturamento;
     faturamento.empresa = true;
@@ -208,15 +200,6 @@ void registraAberturasPendentes()
     };
     lista.prepara = [](Telas::Pedido& p, QWidget* w) { w->setProperty("listaGerenciada", !p.item.isEmpty()); };
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadoListaChamada"), lista);
-
-    Telas::Abridor declaracao;
-    declaracao.guarda = [](Telas::Pedido&) {
-        if (TeclasFuncao::EhDesenvolvedor(Geral::usuarioLogado(), Geral::GetLocalIP()))
-            return true;
-        Dialogos::erro(QStringLiteral("Rotina em desenvolvimento !!!"));
-        return false;
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmPGR_DeclaracaoAusenciaRisco"), declaracao);
 
     Telas::Abridor divisao = aviso(QStringLiteral("TfrmClientesDivisao"));
     divisao.empresa = true;

@@ -131,4 +131,29 @@ TEST_F(ClienteSelecionadoTest, AClientDeletedMeanwhileIsRefusedAndTheSelectionSt
     EXPECT_EQ(mudancas(), 1);
 }
 
+TEST_F(ClienteSelecionadoTest, TheRiskProgrammeContextIsTheLatestBaseYearAndFollowsEveryReload)
+{
+    // Older databases bring their PPRA rows; the program only reads them.
+    const auto ppra = [&](int id, int cliente, int ano) {
+        exec(db(), QStringLiteral("INSERT INTO PPRA (ID_PPRA, ID_CLIENTE, ANO_BASE) VALUES (:I, :C, :A)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("C"), cliente }, { QStringLiteral("A"), ano } });
+    };
+    ppra(7, alfa, 2024);
+    ppra(5, alfa, 2025);
+    ppra(9, beta + 1000, 2026);
+    sel().seleciona(alfa);
+    EXPECT_EQ(sel().idPPRA(), 5);
+    EXPECT_EQ(sel().ultimoAnoBasePPRA(), 2025);
+    sel().seleciona(beta);
+    EXPECT_EQ(sel().idPPRA(), 0);
+    EXPECT_EQ(sel().ultimoAnoBasePPRA(), 0);
+    // The main window reads the context again before each action.
+    mudancas();
+    ppra(11, beta, 2026);
+    sel().recarrega();
+    EXPECT_EQ(sel().idPPRA(), 11);
+    EXPECT_EQ(sel().ultimoAnoBasePPRA(), 2026);
+    EXPECT_EQ(mudancas(), 1);
+}
+
 } // namespace

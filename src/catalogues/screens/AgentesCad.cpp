@@ -14,6 +14,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -184,10 +185,8 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
             },
             .pick =
                 [this] {
-                    // The hazards' table is not in this version: it says so,
-                    // and no choice comes back until it has a key.
-                    Telas::abre(QStringLiteral("TfrmPGR_Tab_Perigos"), this, RegistryScreen::comoSeletor());
-                    return QString();
+                    const std::optional<int> p = RegistryScreen::escolhe(Chaves::PerigosPGR, this);
+                    return p && *p > 0 ? QString::number(*p) : QString();
                 },
             .unknown = QStringLiteral("Perigo não cadastrado"),
             .rightArrowPicks = true });

@@ -11,6 +11,7 @@
 #include "core/AjustesAbertura.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -535,11 +537,17 @@ TEST_F(AgentesTela, HazardNumberIsCheckedAgainstTheHazardCatalogueWhileEditing)
     digita(t, "dbeIdPerigo", QStringLiteral("7"));
     emit numero->editingFinished();
     EXPECT_EQ(acha<QLabel>(t, "lPerigo")->text(), QStringLiteral("TRABALHO EM ALTURA"));
-    // The hazard catalogue's screen is not in this version yet.
+    // The hazard chosen in its catalogue fills the box.
+    Sql::exec(db(), QStringLiteral("INSERT INTO PGR_TAB_PERIGOS (ID_CODIGO, DESCRICAO) VALUES (9, 'RUÍDO')"));
+    Telas::registra(
+        Chaves::PerigosPGR, [](QWidget* parent, const Telas::Nada&) -> QWidget* { return new QDialog(parent); },
+        [](QWidget*) -> std::optional<int> { return 9; });
+    quandoAbrir<QDialog>([](QDialog& d) { d.accept(); });
     clica(t, "bbPerigo");
-    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+    EXPECT_EQ(numero->text(), QStringLiteral("9"));
+    EXPECT_EQ(acha<QLabel>(t, "lPerigo")->text(), QStringLiteral("RUÍDO"));
     clica(t, "bbGrava");
-    EXPECT_EQ(linha(a).value(QStringLiteral("ID_PERIGO")).toInt(), 7);
+    EXPECT_EQ(linha(a).value(QStringLiteral("ID_PERIGO")).toInt(), 9);
 }
 
 TEST_F(AgentesTela, ASaveAnotherDeskOvertookIsShownAndStaysInEditing)

@@ -38,6 +38,7 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
+#include "pgr/InventarioPGR.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -275,6 +276,15 @@ protected:
                            "TIPO, DESCRICAO) VALUES (1, :K, GEN_ID(CODIGO_ITEM_CRONOGRAMA, 1), 1, 'P', "
                            "'PALESTRA SOBRE PROTEÇÃO AUDITIVA')"),
             { { QStringLiteral("K"), cronograma } });
+        // A PGR revision with an exposure group, so the inventory's pages open
+        // with something in them.
+        const int pgr = int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_PGR")));
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO PGR (ID_CODIGO, ID_CLIENTE, REVISAO_ANO_MES, REVISAO, REVISAO_DESCRICAO, "
+                           "DATA_INICIO, DATA_FIM) VALUES (:I, :C, '202401', '202401', 'INICIAL', '2024-01-01', "
+                           "'2025-01-01')"),
+            { { QStringLiteral("I"), pgr }, { QStringLiteral("C"), cliente } });
+        InventarioPGR::incluiGHE(c, { cliente, pgr, QStringLiteral("202401") }, setor);
         dm->cliente().seleciona(cliente);
         // A configured start date of the harmful-agent conditions, so the
         // scope screen's S-2240 page opens without asking for the setup.

@@ -14,4 +14,5 @@
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesImpressao.h"
 #include "core/screens/chaves/ChavesPcmso.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "core/screens/chaves/ChavesPrincipal.h"

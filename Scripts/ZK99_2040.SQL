@@ -1,0 +1,17 @@
+/* The risk map's notes of a PGR risk row, and a key the database gives the
+   standard conclusion on insert (its generator existed without a trigger). */
+ALTER TABLE PGR_INVENTARIO_PERIGOS_RISCOS ADD OBS_MAPA_RISCO BLOB SUB_TYPE TEXT;
+
+SET TERM ^ ;
+
+CREATE TRIGGER PGR_CONCLUSAO_PADRAO_BI FOR PGR_CONCLUSAO_PADRAO
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.ID_CODIGO IS NULL OR NEW.ID_CODIGO <= 0) THEN
+    NEW.ID_CODIGO = NEXT VALUE FOR CODIGO_PDFS;
+END^
+
+SET TERM ; ^
+
+INSERT INTO SCRIPTS (ARQUIVO, DESCRICAO, DATA_VERSAO, VERSAO, DATA_HORA) VALUES ('ZK99_2040.SQL', 'PGR: notas do mapa de risco por risco e chave gerada da conclusão padrão', '28/12/2026', '10.0', CURRENT_TIMESTAMP);

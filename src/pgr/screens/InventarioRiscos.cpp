@@ -1,0 +1,820 @@
+#include "pgr/screens/InventarioRiscos.h"
+
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDominio.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
+#include "core/ModoDesenvolvedor.h"
+#include "core/screens/Abas.h"
+#include "core/screens/BotaoBarra.h"
+#include "core/screens/EditorDeTextos.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/os/IniFile.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "registry/clients/screens/SetorFuncaoCad.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace I = InventarioPGR;
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+const QString kModulo = QStringLiteral("PGR_INVENTARIO");
+const QString kSecaoIni = QStringLiteral("STORAGE_INVENTARIO");
+const QString kPaginaPGR = QStringLiteral("   PGR   ");
+
+// `nome`'s column `coluna` takes the room the others leave.
+QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna = 1)
+{
+    auto* t = new QTableWidget(0, int(titulos.size()), pai);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setHorizontalHeaderLabels(titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+    t->horizontalHeader()->setMinimumSectionSize(60);
+    return t;
+}
+
+void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atual = 0)
+{
+    const QSignalBlocker b(t);
+    t->setRowCount(int(linhas.size()));
+    for (int i = 0; i < linhas.size(); ++i)
+        for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
+            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
+    if (!linhas.isEmpty())
+        t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
+}
+
+QLabel* faixaEncerrada(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(QStringLiteral("   Revisão Encerrada"), pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setStyleSheet(QStringLiteral("QLabel { background-color: #C00000; color: white; font-weight: bold; }"));
+    l->hide();
+    return l;
+}
+
+QList<int> tamanhos(const QString& texto)
+{
+    QList<int> l;
+    for (const QString& p : texto.split(u',', Qt::SkipEmptyParts))
+        l << p.toInt();
+    return l;
+}
+
+QString texto(const QList<int>& l)
+{
+    QStringList t;
+    for (int n : l)
+        t << QString::number(n);
+    return t.join(u',');
+}
+
+} // namespace
+
+TfrmPGR_InventarioRiscos::TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_cliente(dm.cliente().id())
+{
+    setObjectName(QStringLiteral("TfrmPGR_InventarioRiscos"));
+    setWindowTitle(QStringLiteral("PGR - Inventário de Riscos e Plano de Ação"));
+    escolheSetor = [this] { return CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, m_cliente, this); };
+    monta();
+    Geral::CriaFundo(this);
+}
+
+void TfrmPGR_InventarioRiscos::monta()
+{
+    auto* v = new QVBoxLayout(this);
+    pcPrincipal = new QTabWidget(this);
+    pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
+    v->addWidget(pcPrincipal);
+    tsPGR = montaLista();
+    tsDados = montaDados();
+    tsManutencao = montaManutencao();
+    pcPrincipal->addTab(tsPGR, kPaginaPGR);
+    pcPrincipal->addTab(tsDados, QStringLiteral("   Dados da Revisão   "));
+    pcPrincipal->addTab(tsManutencao, QStringLiteral("   Manutenção   "));
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    auto* fecha = botaoBarra(this, rodape, "bbFecha", QStringLiteral("&Fecha"));
+    connect(fecha, &QPushButton::clicked, this, &QDialog::accept);
+    v->addLayout(rodape);
+    connect(pcPrincipal, &QTabWidget::currentChanged, this, &TfrmPGR_InventarioRiscos::paginaMudou);
+    resize(1260, 640);
+}
+
+QWidget* TfrmPGR_InventarioRiscos::montaLista()
+{
+    auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("tsPGR"));
+    auto* v = new QVBoxLayout(w);
+    dbgPGR = lista(w, "dbgPGR",
+        { QStringLiteral("Código"), QStringLiteral("Revisão"), QStringLiteral("Descrição"), QStringLiteral("Início"),
+            QStringLiteral("Fim") },
+        2);
+    v->addWidget(dbgPGR);
+    connect(dbgPGR, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (linha >= 0 && linha < m_revisoes.size())
+            mostraDados();
+    });
+    auto* barra = new QHBoxLayout;
+    // The revisions are created and cloned by their own screens.
+    auto* nova = botaoBarra(w, barra, "bbNovaRevisao", QStringLiteral("Criar &nova Revisão"));
+    auto* clona = botaoBarra(w, barra, "bbClona", QStringLiteral("&Clona"));
+    nova->setEnabled(false);
+    clona->setEnabled(false);
+    bbImprime = botaoBarra(w, barra, "bbImprime", QStringLiteral("Im&prime"));
+    // It prints nothing yet.
+    bbImprime->hide();
+    barra->addStretch();
+    v->addLayout(barra);
+    return w;
+}
+
+QWidget* TfrmPGR_InventarioRiscos::montaDados()
+{
+    auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("tsDados"));
+    auto* v = new QVBoxLayout(w);
+    lEncerradaDados = faixaEncerrada(w, "lEncerradaDados");
+    v->addWidget(lEncerradaDados);
+    auto* area = new QWidget(w);
+    v->addWidget(area);
+    Formulario f(area, m_dm.dbTolvane(), 2);
+    lCliente = new QLabel(area);
+    lCliente->setObjectName(QStringLiteral("lCliente"));
+    f.add(lCliente, QStringLiteral("Cliente:"), 2);
+    f.newRow();
+    dbeDataInicio = f.date({ .name = "dbeDataInicio", .label = "Data Início" });
+    dbeDataFim = f.date({ .name = "dbeDataFim", .label = "Data Fim" });
+    edtMes = f.text({ .name = "edtMes", .label = "Mês", .length = 2, .digits = true });
+    edtAno = f.text({ .name = "edtAno", .label = "Ano", .length = 4, .digits = true });
+    dbeDescricao = f.text({ .name = "dbeDescricao", .label = "Descrição", .length = 100, .span = 2 });
+    cbTipoResponsavel = f.options({ .name = "cbTipoResponsavel", .label = "Tipo de Responsável" },
+        { { QStringLiteral("Consultoria de SST"), QStringLiteral("1") },
+            { QStringLiteral("Empresa"), QStringLiteral("2") } });
+    dbeElaboradoEm = f.date({ .name = "dbeElaboradoEm", .label = "Elaborado em:" });
+    dbeResponsavel
+        = f.text({ .name = "dbeResponsavel", .label = "Nome do Responsável pela Revisão", .length = 100, .span = 2 });
+    dbeResponsavel->setPlaceholderText(QStringLiteral("Preenchido pelo tipo de responsável"));
+    connect(cbTipoResponsavel, &QComboBox::currentIndexChanged, this, &TfrmPGR_InventarioRiscos::responsavelMudou);
+
+    pBotoesDados = new QWidget(w);
+    pBotoesDados->setObjectName(QStringLiteral("pBotoesDados"));
+    auto* barra = new QHBoxLayout(pBotoesDados);
+    barra->setContentsMargins(0, 0, 0, 0);
+    bbAltera = botaoBarra(pBotoesDados, barra, "bbAltera", QStringLiteral("&Altera"));
+    bbGrava = botaoBarra(pBotoesDados, barra, "bbGrava", QStringLiteral("&Grava"));
+    bbCancela = botaoBarra(pBotoesDados, barra, "bbCancela", QStringLiteral("&Cancela"));
+    bbElimina = botaoBarra(pBotoesDados, barra, "bbElimina", QStringLiteral("&Elimina"));
+    bbImportaConclusao = botaoBarra(pBotoesDados, barra, "bbImportaConclusao", QStringLiteral("Importar Concl.Padrão"));
+    bbEditaConclusaoPadrao
+        = botaoBarra(pBotoesDados, barra, "bbEditaConclusaoPadrao", QStringLiteral("Editar Concl.Padrão"));
+    barra->addStretch();
+    v->addWidget(pBotoesDados);
+    connect(bbAltera, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::alteraDados);
+    connect(bbGrava, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::gravaDados);
+    connect(bbCancela, &QPushButton::clicked, this, [this] {
+        editaDados(false);
+        mostraDados();
+    });
+    connect(bbElimina, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaRevisao);
+    connect(bbImportaConclusao, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::importaConclusao);
+    connect(bbEditaConclusaoPadrao, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaConclusaoPadrao);
+
+    auto* titulo = new QHBoxLayout;
+    auto* lConclusao = new QLabel(QStringLiteral("Conclusão:"), w);
+    lConclusao->setObjectName(QStringLiteral("lConclusao"));
+    titulo->addWidget(lConclusao);
+    titulo->addStretch();
+    bbEditar = botaoBarra(w, titulo, "bbEditar", QStringLiteral("Editar"));
+    connect(bbEditar, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaConclusao);
+    v->addLayout(titulo);
+    reConclusao = new QTextBrowser(w);
+    reConclusao->setObjectName(QStringLiteral("reConclusao"));
+    lConclusao->setBuddy(reConclusao);
+    v->addWidget(reConclusao, 1);
+    editaDados(false);
+    return w;
+}
+
+QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
+{
+    auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("tsManutencao"));
+    auto* v = new QVBoxLayout(w);
+    lEncerradaManutencao = faixaEncerrada(w, "lEncerradaManutencao");
+    v->addWidget(lEncerradaManutencao);
+    rspPaineis = new QSplitter(Qt::Horizontal, w);
+    rspPaineis->setObjectName(QStringLiteral("rspPaineis"));
+    v->addWidget(rspPaineis, 1);
+
+    rspColuna = new QSplitter(Qt::Vertical, rspPaineis);
+    rspColuna->setObjectName(QStringLiteral("RzSizePanel1"));
+    rspColuna->setMinimumWidth(250);
+    rspColuna->setMaximumWidth(800);
+    rspColuna->setChildrenCollapsible(false);
+
+    auto* pSetores = new QWidget(rspColuna);
+    pSetores->setObjectName(QStringLiteral("rspSetores"));
+    pSetores->setMinimumHeight(80);
+    auto* vs = new QVBoxLayout(pSetores);
+    vs->setContentsMargins(0, 0, 0, 0);
+    auto* procura = new QHBoxLayout;
+    auto* lProcura = new QLabel(QStringLiteral("Procurar Setor:"), pSetores);
+    edtProcuraSetor = new QLineEdit(pSetores);
+    edtProcuraSetor->setObjectName(QStringLiteral("edtProcuraSetor"));
+    lProcura->setBuddy(edtProcuraSetor);
+    procura->addWidget(lProcura);
+    procura->addWidget(edtProcuraSetor, 1);
+    vs->addLayout(procura);
+    dbgSetores = lista(pSetores, "dbgSetores", { QStringLiteral("Código"), QStringLiteral("Setor") });
+    vs->addWidget(dbgSetores);
+    connect(edtProcuraSetor, &QLineEdit::textChanged, this, &TfrmPGR_InventarioRiscos::procuraSetor);
+    connect(dbgSetores, &QTableWidget::currentCellChanged, this, [this] {
+        carregaGHEs();
+        if (const int i = dbgSetores->currentRow(); i >= 0 && i < m_setores.size())
+            lProntoImpressao->setText(m_setores.at(i).prontoTexto());
+    });
+
+    auto* pPronto = new QWidget(rspColuna);
+    pPronto->setObjectName(QStringLiteral("rspProntoImpressao"));
+    pPronto->setMinimumHeight(40);
+    auto* hp = new QHBoxLayout(pPronto);
+    hp->setContentsMargins(0, 0, 0, 0);
+    auto* lTitPronto = new QLabel(QStringLiteral("Pronto para Impressão:"), pPronto);
+    lProntoImpressao = new QLabel(pPronto);
+    lProntoImpressao->setObjectName(QStringLiteral("lProntoImpressao"));
+    lTitPronto->setBuddy(lProntoImpressao);
+    hp->addWidget(lTitPronto);
+    hp->addWidget(lProntoImpressao);
+    bbAlteraPronto = botaoBarra(pPronto, hp, "bbAlteraPronto", QStringLiteral("Alterar"));
+    hp->addStretch();
+    connect(bbAlteraPronto, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::alternaPronto);
+
+    auto* pGHE = new QWidget(rspColuna);
+    pGHE->setObjectName(QStringLiteral("rspGHE"));
+    pGHE->setMinimumHeight(80);
+    auto* vg = new QVBoxLayout(pGHE);
+    vg->setContentsMargins(0, 0, 0, 0);
+    dbgGHE = lista(pGHE, "dbgGHE", { QStringLiteral("GHE"), QStringLiteral("Formatação (GHE)") });
+    vg->addWidget(dbgGHE);
+    pBotoesGHE = new QWidget(pGHE);
+    pBotoesGHE->setObjectName(QStringLiteral("pBotoesGHE"));
+    auto* hg = new QHBoxLayout(pBotoesGHE);
+    hg->setContentsMargins(0, 0, 0, 0);
+    bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
+    bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
+    // The group editor comes with its own screen.
+    bbEditaGHE->setEnabled(false);
+    bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
+    hg->addStretch();
+    vg->addWidget(pBotoesGHE);
+    connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
+    connect(bbIncluiGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiGHE);
+    connect(bbEliminaGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaGHE);
+
+    auto* pFuncoes = new QWidget(rspColuna);
+    pFuncoes->setObjectName(QStringLiteral("rspFuncoes"));
+    pFuncoes->setMinimumHeight(80);
+    auto* vf = new QVBoxLayout(pFuncoes);
+    vf->setContentsMargins(0, 0, 0, 0);
+    dbgFuncoes = lista(pFuncoes, "dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Função") });
+    vf->addWidget(dbgFuncoes);
+    dbgEpis
+        = lista(rspColuna, "dbgEpis", { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") });
+    dbgEpis->setMinimumHeight(80);
+
+    pcGHE = new QTabWidget(rspPaineis);
+    pcGHE->setObjectName(QStringLiteral("pcGHE"));
+    auto* tsPerigos = new QWidget(pcGHE);
+    tsPerigos->setObjectName(QStringLiteral("tsPerigos"));
+    auto* vp = new QVBoxLayout(tsPerigos);
+    dbgPerigos = lista(tsPerigos, "dbgPerigos",
+        { QStringLiteral("Agente"), QStringLiteral("Perigo"), QStringLiteral("Gravidade"), QStringLiteral("Exposição"),
+            QStringLiteral("Probabilidade"), QStringLiteral("Severidade"), QStringLiteral("Risco"),
+            QStringLiteral("Prazo") },
+        0);
+    vp->addWidget(dbgPerigos);
+    pcGHE->addTab(tsPerigos, QStringLiteral("   Identificação de Perigos e Riscos   "));
+    auto* tsPlano = new QWidget(pcGHE);
+    tsPlano->setObjectName(QStringLiteral("tsPlano"));
+    auto* vpl = new QVBoxLayout(tsPlano);
+    pcPlanos = new QTabWidget(tsPlano);
+    pcPlanos->setObjectName(QStringLiteral("pcPlanos"));
+    const auto plano = [this](const char* nome, const QString& titulo) {
+        auto* p = new QWidget(pcPlanos);
+        p->setObjectName(QString::fromLatin1(nome));
+        auto* vv = new QVBoxLayout(p);
+        auto* l = new QLabel(QStringLiteral("Plano de ação ") + titulo + QStringLiteral(" do GHE selecionado."), p);
+        vv->addWidget(l);
+        vv->addStretch();
+        pcPlanos->addTab(p, titulo);
+        return p;
+    };
+    tsPDCA = plano("tsPDCA", QStringLiteral("PDCA"));
+    ts5W2H = plano("ts5W2H", QStringLiteral("5W2H"));
+    vpl->addWidget(pcPlanos);
+    pcGHE->addTab(tsPlano, QStringLiteral("   Plano de Ação   "));
+    rspPaineis->setStretchFactor(1, 1);
+    return w;
+}
+
+void TfrmPGR_InventarioRiscos::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_aberta)
+        return;
+    m_aberta = true;
+    abre();
+}
+
+bool TfrmPGR_InventarioRiscos::escreve(const std::function<void()>& f, const QString& mensagem)
+{
+    try {
+        f();
+        return true;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(mensagem + QStringLiteral("\n\n") + e.message());
+        return false;
+    }
+}
+
+void TfrmPGR_InventarioRiscos::abre()
+{
+    auto& c = m_dm.dbTolvane();
+    Dialogos::protege([&] {
+        m_tipoPGR = I::tipoPGR(c, m_cliente);
+        Geral::AlinhaDatasPGR(c, m_cliente);
+    });
+    carregaRevisoes(-1);
+    // The latest revision's defaults: its elaboration date and the EPIs
+    // of the older per-agent list. A failure is told, not swallowed.
+    if (!m_revisoes.isEmpty()) {
+        const PGR::Revisao ultima = m_revisoes.last().chave;
+        if (escreve([&] { I::defineElaboradoEm(c, ultima); }, I::kErroTente))
+            carregaRevisoes(-1);
+        escreve([&] { I::importaEpisPorAgente(c, ultima); }, I::kErroTente);
+    }
+    carregaSetores(0);
+    // Plan pages by the client's kind; the developer mode shows both.
+    const bool ambos = ModoDesenvolvedor::ativo(ModoDesenvolvedor::Exige::Ambos);
+    pcPlanos->setTabVisible(pcPlanos->indexOf(tsPDCA), ambos || m_tipoPGR == u"PDCA");
+    pcPlanos->setTabVisible(pcPlanos->indexOf(ts5W2H), ambos || m_tipoPGR != u"PDCA");
+    pcPlanos->setCurrentWidget(m_tipoPGR == u"PDCA" ? tsPDCA : ts5W2H);
+    Geral::MostraAbas(pcPlanos);
+    restauraTamanhos();
+    pcPrincipal->setCurrentWidget(tsPGR);
+    paginaMudou(pcPrincipal->currentIndex());
+}
+
+void TfrmPGR_InventarioRiscos::carregaRevisoes(int linha)
+{
+    Dialogos::protege([&] {
+        m_revisoes = I::revisoes(m_dm.dbTolvane(), m_cliente);
+        m_ultimo = PGR::ultimoPGR(m_dm.dbTolvane(), m_cliente);
+    });
+    QList<QStringList> l;
+    for (const I::LinhaRevisao& r : std::as_const(m_revisoes))
+        l << QStringList { QString::number(r.chave.idCodigo), r.mesAno(), r.descricao,
+            r.inicio.date().toString(QStringLiteral("dd/MM/yyyy")),
+            r.fim.date().toString(QStringLiteral("dd/MM/yyyy")) };
+    preenche(dbgPGR, l, linha < 0 ? int(l.size()) - 1 : linha);
+    mostraPaginas();
+    mostraDados();
+}
+
+void TfrmPGR_InventarioRiscos::mostraPaginas()
+{
+    const bool tem = !m_revisoes.isEmpty();
+    pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsDados), tem);
+    pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsManutencao), tem);
+}
+
+PGR::Revisao TfrmPGR_InventarioRiscos::revisao() const
+{
+    const int i = dbgPGR->currentRow();
+    return i >= 0 && i < m_revisoes.size() ? m_revisoes.at(i).chave : PGR::Revisao {};
+}
+
+bool TfrmPGR_InventarioRiscos::encerrada() const
+{
+    const PGR::Revisao r = revisao();
+    return r.valida() && r.idCodigo != m_ultimo;
+}
+
+void TfrmPGR_InventarioRiscos::paginaMudou(int pagina)
+{
+    QWidget* w = pcPrincipal->widget(pagina);
+    if (m_editando && w != tsDados) {
+        const QSignalBlocker b(pcPrincipal);
+        pcPrincipal->setCurrentWidget(tsDados);
+        Dialogos::erro(QStringLiteral("Favor gravar ou cancelar a edição do PGR !!!"));
+        return;
+    }
+    Dialogos::protege([&] { m_ultimo = PGR::ultimoPGR(m_dm.dbTolvane(), m_cliente); });
+    carregaGHEs(dbgGHE->currentRow());
+    aplicaEncerramento();
+    if (w == tsDados)
+        mostraDados();
+    else if (w == tsManutencao)
+        pcGHE->setCurrentIndex(0);
+}
+
+void TfrmPGR_InventarioRiscos::aplicaEncerramento()
+{
+    // Only the latest revision changes: an older one keeps its pages read-only.
+    const bool fechada = pcPrincipal->currentWidget() != tsPGR && encerrada();
+    lEncerradaDados->setVisible(fechada);
+    lEncerradaManutencao->setVisible(fechada);
+    pBotoesDados->setVisible(!fechada);
+    bbEditar->setVisible(!fechada);
+    pBotoesGHE->setVisible(!fechada);
+}
+
+void TfrmPGR_InventarioRiscos::mostraDados()
+{
+    const int i = dbgPGR->currentRow();
+    if (i < 0 || i >= m_revisoes.size()) {
+        reConclusao->clear();
+        return;
+    }
+    const I::LinhaRevisao& r = m_revisoes.at(i);
+    lCliente->setText(QString::number(m_cliente) + QStringLiteral(" - ") + m_dm.cliente().razaoSocial());
+    dbeDataInicio->setDate(r.inicio.date());
+    dbeDataFim->setDate(r.fim.date());
+    edtMes->setText(r.revisao.mid(4, 2));
+    edtAno->setText(r.revisao.left(4));
+    dbeDescricao->setText(r.descricao);
+    {
+        const QSignalBlocker b(cbTipoResponsavel);
+        cbTipoResponsavel->setCurrentIndex(r.responsavelTipo == u"2" ? 1 : r.responsavelTipo == u"1" ? 0 : -1);
+    }
+    dbeResponsavel->setText(r.responsavelNome);
+    dbeElaboradoEm->setDate(r.elaboradoEm.date());
+    Dialogos::protege([&] {
+        const QByteArray rtf = Sql::value(m_dm.dbTolvane(),
+            QStringLiteral("SELECT REVISAO_DESC_DETALHADA FROM PGR WHERE ID_CODIGO = :R"),
+            { { QStringLiteral("R"), r.chave.idCodigo } })
+                                   .toByteArray();
+        reConclusao->clear();
+        if (!rtf.isEmpty())
+            zk::richtext::loadDocument(reConclusao->document(), rtf);
+    });
+    aplicaEncerramento();
+}
+
+void TfrmPGR_InventarioRiscos::editaDados(bool editando)
+{
+    m_editando = editando;
+    // Shown read-only, readable, outside the edit.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*> {
+             dbeDataInicio, dbeDataFim, edtMes, edtAno, dbeDescricao, dbeResponsavel, dbeElaboradoEm })
+        e->setReadOnly(!editando);
+    cbTipoResponsavel->setEnabled(editando);
+    bbGrava->setEnabled(editando);
+    bbCancela->setEnabled(editando);
+    bbAltera->setEnabled(!editando);
+    bbElimina->setEnabled(!editando);
+    bbImportaConclusao->setEnabled(!editando);
+    bbEditar->setEnabled(!editando);
+    // The revision's page stays in front until the edit is saved or cancelled.
+    for (int i = 0; i < pcPrincipal->count(); ++i)
+        pcPrincipal->setTabEnabled(i, !editando || pcPrincipal->widget(i) == tsDados);
+}
+
+void TfrmPGR_InventarioRiscos::alteraDados()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida() || encerrada())
+        return;
+    if (!Dialogos::protege([&] { m_carregada = I::carregaRevisao(m_dm.dbTolvane(), r); }))
+        return;
+    editaDados(true);
+    edtMes->setFocus();
+}
+
+void TfrmPGR_InventarioRiscos::responsavelMudou()
+{
+    if (!m_editando)
+        return;
+    const QString tipo = cbTipoResponsavel->currentData().toString();
+    if (tipo == u"1")
+        dbeResponsavel->setText(m_dm.sessao().RazaoSocialEmpresa);
+    else if (tipo == u"2")
+        dbeResponsavel->setText(m_dm.cliente().razaoSocial());
+}
+
+void TfrmPGR_InventarioRiscos::gravaDados()
+{
+    if (!m_editando)
+        return;
+    I::DadosRevisao d;
+    d.inicio = dbeDataInicio->date().isValid() ? QDateTime(dbeDataInicio->date(), QTime(0, 0)) : QDateTime();
+    d.fim = dbeDataFim->date().isValid() ? QDateTime(dbeDataFim->date(), QTime(0, 0)) : QDateTime();
+    d.elaboradoEm = dbeElaboradoEm->date().isValid() ? QDateTime(dbeElaboradoEm->date(), QTime(0, 0)) : QDateTime();
+    d.mes = edtMes->text().toInt();
+    d.ano = edtAno->text().toInt();
+    d.descricao = dbeDescricao->text();
+    d.responsavelTipo = cbTipoResponsavel->currentData().toString();
+    d.responsavelNome = dbeResponsavel->text();
+    try {
+        I::validaRevisao(d);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message());
+        QWidget* campo = e.field() == u"MES" ? static_cast<QWidget*>(edtMes)
+            : e.field() == u"ANO"            ? static_cast<QWidget*>(edtAno)
+                                             : static_cast<QWidget*>(dbeDescricao);
+        campo->setFocus();
+        return;
+    }
+    const int linha = dbgPGR->currentRow();
+    if (!escreve([&] { I::gravaRevisao(m_dm.dbTolvane(), revisao(), d, m_carregada); }, I::kErroTente))
+        return;
+    editaDados(false);
+    carregaRevisoes(linha);
+}
+
+void TfrmPGR_InventarioRiscos::eliminaRevisao()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida() || encerrada())
+        return;
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), I::kPerguntaEliminaRevisao, Dialogos::Icone::Aviso,
+            { Botao::Sim, Botao::Nao }, Botao::Nao)
+        == Botao::Sim) {
+        if (!escreve([&] { I::eliminaRevisao(m_dm.dbTolvane(), r); }, I::kErroTente))
+            return;
+        pcPrincipal->setCurrentWidget(tsPGR);
+    }
+    carregaRevisoes(-1);
+    carregaGHEs();
+}
+
+void TfrmPGR_InventarioRiscos::importaConclusao()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida() || encerrada())
+        return;
+    auto& c = m_dm.dbTolvane();
+    std::optional<int> padrao;
+    if (!Dialogos::protege([&] { padrao = I::conclusaoPadrao(c); }))
+        return;
+    if (!padrao) {
+        Dialogos::erro(I::kSemConclusaoPadrao);
+        return;
+    }
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), I::kPerguntaConclusao, Dialogos::Icone::Aviso,
+            { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    if (escreve([&] { I::importaConclusaoPadrao(c, r); }, I::kErroTente))
+        mostraDados();
+}
+
+void TfrmPGR_InventarioRiscos::editaConclusao()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida() || encerrada())
+        return;
+    DocumentosTexto::Contexto ctx;
+    ctx.linha = { { QStringLiteral("ID_CODIGO"), r.idCodigo } };
+    Geral::EditorDeTextos(m_dm.dbTolvane(), QStringLiteral("CONCLUSAO_PGR"), QStringLiteral("0"), m_cliente, 0, ctx);
+    mostraDados();
+}
+
+void TfrmPGR_InventarioRiscos::editaConclusaoPadrao()
+{
+    auto& c = m_dm.dbTolvane();
+    int id = 0;
+    if (!escreve([&] { id = I::garanteConclusaoPadrao(c); }, I::kErroTente))
+        return;
+    DocumentosTexto::Contexto ctx;
+    ctx.linha = { { QStringLiteral("ID_CODIGO"), id } };
+    Geral::EditorDeTextos(c, QStringLiteral("PGR_CONCLUSAO_PADRAO"), QStringLiteral("0"), m_cliente, 0, ctx);
+}
+
+void TfrmPGR_InventarioRiscos::carregaSetores(int linha)
+{
+    Dialogos::protege([&] { m_setores = I::setores(m_dm.dbTolvane(), m_cliente); });
+    QList<QStringList> l;
+    for (const I::Setor& s : std::as_const(m_setores))
+        l << QStringList { QString::number(s.codigo), s.descricao };
+    preenche(dbgSetores, l, linha);
+    // Sectors not ready for printing stand out in red.
+    for (int i = 0; i < m_setores.size(); ++i)
+        for (int j = 0; j < dbgSetores->columnCount(); ++j)
+            dbgSetores->item(i, j)->setForeground(m_setores.at(i).pronto() ? QColor(Qt::black) : QColor(192, 0, 0));
+    const int i = dbgSetores->currentRow();
+    lProntoImpressao->setText(i >= 0 && i < m_setores.size() ? m_setores.at(i).prontoTexto() : QString());
+    bbAlteraPronto->setEnabled(!m_setores.isEmpty());
+    carregaGHEs();
+}
+
+void TfrmPGR_InventarioRiscos::procuraSetor(const QString& texto)
+{
+    const int i = I::localizaSetor(m_setores, texto);
+    if (i >= 0)
+        dbgSetores->setCurrentCell(i, 0);
+}
+
+int TfrmPGR_InventarioRiscos::setorAtual() const
+{
+    const int i = dbgSetores->currentRow();
+    return i >= 0 && i < m_setores.size() ? m_setores.at(i).codigo : 0;
+}
+
+void TfrmPGR_InventarioRiscos::alternaPronto()
+{
+    const int setor = setorAtual();
+    if (setor <= 0)
+        return;
+    const int linha = dbgSetores->currentRow();
+    if (escreve([&] { I::alternaProntoImpressao(m_dm.dbTolvane(), m_cliente, setor); }, I::kErroTente))
+        carregaSetores(linha);
+}
+
+void TfrmPGR_InventarioRiscos::carregaGHEs(int linha)
+{
+    const PGR::Revisao r = revisao();
+    const int setor = setorAtual();
+    m_ghes.clear();
+    if (r.valida() && setor > 0)
+        Dialogos::protege([&] { m_ghes = I::ghes(m_dm.dbTolvane(), r, setor); });
+    QList<QStringList> l;
+    for (const I::LinhaGHE& g : std::as_const(m_ghes))
+        l << QStringList { Geral::StrZero(g.chave.idGhe, 3), g.descricao };
+    preenche(dbgGHE, l, linha);
+    bbEliminaGHE->setEnabled(!m_ghes.isEmpty());
+    carregaDetalhes();
+}
+
+const I::LinhaGHE* TfrmPGR_InventarioRiscos::gheAtual() const
+{
+    const int i = dbgGHE->currentRow();
+    return i >= 0 && i < m_ghes.size() ? &m_ghes.at(i) : nullptr;
+}
+
+void TfrmPGR_InventarioRiscos::carregaDetalhes()
+{
+    QList<QStringList> funcoes, epis, perigos;
+    if (const I::LinhaGHE* g = gheAtual()) {
+        Dialogos::protege([&] {
+            auto& c = m_dm.dbTolvane();
+            for (const I::Item& f : I::funcoes(c, g->chave))
+                funcoes << QStringList { QString::number(f.codigo), f.descricao };
+            for (const I::Item& e : I::epis(c, g->chave))
+                epis << QStringList { QString::number(e.codigo), e.descricao, e.ca };
+            for (const I::LinhaPerigo& p : I::perigos(c, g->chave))
+                perigos << QStringList { p.agente, p.perigo, p.gravidade, p.exposicao, p.probabilidade, p.severidade,
+                    p.risco, p.prazo };
+        });
+    }
+    preenche(dbgFuncoes, funcoes);
+    preenche(dbgEpis, epis);
+    preenche(dbgPerigos, perigos);
+}
+
+void TfrmPGR_InventarioRiscos::incluiGHE()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida()) {
+        Dialogos::erro(QStringLiteral("Não há nenhum PGR cadastrado !!!"));
+        return;
+    }
+    if (encerrada())
+        return;
+    const int setor = escolheSetor ? escolheSetor() : 0;
+    if (setor <= 0)
+        return;
+    PGR::GHE novo;
+    if (!escreve([&] { novo = I::incluiGHE(m_dm.dbTolvane(), r, setor); },
+            QStringLiteral("OCORRERAM ERROS NA INCLUSÃO.\nTente novamente, persistindo o erro consulte o administrador "
+                           "do sistema.")))
+        return;
+    // The list follows the sector of the new group.
+    for (int i = 0; i < m_setores.size(); ++i)
+        if (m_setores.at(i).codigo == setor)
+            dbgSetores->setCurrentCell(i, 0);
+    carregaGHEs();
+    for (int i = 0; i < m_ghes.size(); ++i)
+        if (m_ghes.at(i).chave == novo)
+            dbgGHE->setCurrentCell(i, 0);
+}
+
+void TfrmPGR_InventarioRiscos::eliminaGHE()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g || encerrada())
+        return;
+    const PGR::GHE chave = g->chave;
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), I::kPerguntaEliminaGHE, Dialogos::Icone::Aviso,
+            { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    if (escreve([&] { I::eliminaGHE(m_dm.dbTolvane(), chave); }, I::kErroTente))
+        carregaGHEs();
+}
+
+QString TfrmPGR_InventarioRiscos::arquivoIni() const
+{
+    const QString pasta = !m_dm.sessao().DirMeusDocumentosVelmorawork.isEmpty()
+        ? m_dm.sessao().DirMeusDocumentosVelmorawork
+        : m_dm.opcoes().pastaUsuario;
+    return pasta.isEmpty() ? Geral::ArquivoIniUsuario() : Geral::ArquivoIniUsuario(pasta);
+}
+
+void TfrmPGR_InventarioRiscos::restauraTamanhos()
+{
+    const QString ini = arquivoIni();
+    if (const QList<int> l = tamanhos(zk::os::readIniValue(ini, kSecaoIni, QStringLiteral("rspPaineis")));
+        l.size() == 2)
+        rspPaineis->setSizes(l);
+    if (const QList<int> l = tamanhos(zk::os::readIniValue(ini, kSecaoIni, QStringLiteral("RzSizePanel1")));
+        l.size() == rspColuna->count())
+        rspColuna->setSizes(l);
+    auto& c = m_dm.dbTolvane();
+    const auto le = [&](const char* chave) {
+        int n = 0;
+        Dialogos::protege([&] {
+            n = Geral::Le_memorizador(c, kModulo, QString::fromLatin1(chave), QStringLiteral("INTEGER")).toInt();
+        });
+        return n;
+    };
+    if (const int w = le("RzSizePanel1_Width"); w > 0)
+        rspPaineis->setSizes({ qBound(250, w, 800), qMax(200, rspPaineis->width() - w) });
+    QList<int> alturas = rspColuna->sizes();
+    const char* chaves[] = { "rspSetores_Height", "rspProntoImpressao_Height", nullptr, "rspFuncoes_Height" };
+    bool mudou = false;
+    for (int i = 0; i < 4 && i < alturas.size(); ++i)
+        if (chaves[i])
+            if (const int h = le(chaves[i]); h > 0) {
+                alturas[i] = qMax(i == 1 ? 40 : 80, h);
+                mudou = true;
+            }
+    if (mudou)
+        rspColuna->setSizes(alturas);
+}
+
+void TfrmPGR_InventarioRiscos::guardaTamanhos()
+{
+    const QString ini = arquivoIni();
+    zk::os::writeIniValue(ini, kSecaoIni, QStringLiteral("rspPaineis"), texto(rspPaineis->sizes()));
+    zk::os::writeIniValue(ini, kSecaoIni, QStringLiteral("RzSizePanel1"), texto(rspColuna->sizes()));
+    const QList<int> alturas = rspColuna->sizes();
+    try {
+        auto& c = m_dm.dbTolvane();
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("RzSizePanel1_Width"), QString::number(rspPaineis->sizes().value(0)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("rspSetores_Height"), QString::number(alturas.value(0)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("rspProntoImpressao_Height"), QString::number(alturas.value(1)));
+        Geral::Grava_memorizador_prog(
+            c, kModulo, QStringLiteral("rspFuncoes_Height"), QString::number(alturas.value(3)));
+    } catch (const zk::Error&) {
+        // Sizes are a convenience: a failed write keeps the old ones.
+    }
+}
+
+void TfrmPGR_InventarioRiscos::done(int r)
+{
+    if (m_editando) {
+        pcPrincipal->setCurrentWidget(tsDados);
+        Dialogos::erro(QStringLiteral("Favor gravar ou cancelar a edição do PGR !!!"));
+        return;
+    }
+    if (m_aberta)
+        guardaTamanhos();
+    QDialog::done(r);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The PGR inventory `TfrmPGR_InventarioRiscos` ("PGR - Inventário de Riscos
+// e Plano de Ação") of the selected client: the revisions ("   PGR   "),
+// the data and conclusion of the selected revision ("   Dados da Revisão
+// "), and the sectors with their exposure groups, functions and EPIs
+// ("   Manutenção   "). Only the latest revision changes: an older one
+// shows its pages read-only under the red "   Revisão Encerrada" banners,
+// and the rules refuse it too. The hazard list and the plans of later
+// pages read the selected group; their buttons come with their screens.
+
+#include "pgr/InventarioPGR.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class TDMBase;
+namespace zk::grid {
+class DateEdit;
+}
+
+class TfrmPGR_InventarioRiscos : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent = nullptr);
+
+    // The sector picker of "&Ïnclui GHE": the chosen code, 0 for none.
+    std::function<int()> escolheSetor;
+
+    const QString& tipoPGR() const { return m_tipoPGR; }
+    // The selected revision is not the client's latest.
+    bool encerrada() const;
+    PGR::Revisao revisao() const;
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void monta();
+    QWidget* montaLista();
+    QWidget* montaDados();
+    QWidget* montaManutencao();
+    void abre();
+    void carregaRevisoes(int linha);
+    void mostraPaginas();
+    void paginaMudou(int pagina);
+    void aplicaEncerramento();
+    void mostraDados();
+    void editaDados(bool editando);
+    void alteraDados();
+    void gravaDados();
+    void eliminaRevisao();
+    void importaConclusao();
+    void editaConclusao();
+    void editaConclusaoPadrao();
+    void responsavelMudou();
+    void carregaSetores(int linha);
+    void procuraSetor(const QString& texto);
+    void alternaPronto();
+    void carregaGHEs(int linha = 0);
+    void carregaDetalhes();
+    void incluiGHE();
+    void eliminaGHE();
+    int setorAtual() const;
+    const InventarioPGR::LinhaGHE* gheAtual() const;
+    void restauraTamanhos();
+    void guardaTamanhos();
+    QString arquivoIni() const;
+    // Runs a write; a failure shows `mensagem` (its detail goes to the log).
+    bool escreve(const std::function<void()>& f, const QString& mensagem);
+
+    TDMBase& m_dm;
+    int m_cliente = 0;
+    QString m_tipoPGR;
+    int m_ultimo = 0;
+    bool m_editando = false;
+    bool m_aberta = false;
+    QVariantMap m_carregada;
+    QList<InventarioPGR::LinhaRevisao> m_revisoes;
+    QList<InventarioPGR::Setor> m_setores;
+    QList<InventarioPGR::LinhaGHE> m_ghes;
+
+    QTabWidget* pcPrincipal = nullptr;
+    QWidget* tsPGR = nullptr;
+    QWidget* tsDados = nullptr;
+    QWidget* tsManutencao = nullptr;
+    QTableWidget* dbgPGR = nullptr;
+    QPushButton* bbImprime = nullptr;
+    QLabel* lEncerradaDados = nullptr;
+    QLabel* lEncerradaManutencao = nullptr;
+    QLabel* lCliente = nullptr;
+    zk::grid::DateEdit* dbeDataInicio = nullptr;
+    zk::grid::DateEdit* dbeDataFim = nullptr;
+    QLineEdit* edtMes = nullptr;
+    QLineEdit* edtAno = nullptr;
+    QLineEdit* dbeDescricao = nullptr;
+    QComboBox* cbTipoResponsavel = nullptr;
+    QLineEdit* dbeResponsavel = nullptr;
+    zk::grid::DateEdit* dbeElaboradoEm = nullptr;
+    QTextBrowser* reConclusao = nullptr;
+    QWidget* pBotoesDados = nullptr;
+    QPushButton* bbAltera = nullptr;
+    QPushButton* bbGrava = nullptr;
+    QPushButton* bbCancela = nullptr;
+    QPushButton* bbElimina = nullptr;
+    QPushButton* bbEditar = nullptr;
+    QPushButton* bbImportaConclusao = nullptr;
+    QPushButton* bbEditaConclusaoPadrao = nullptr;
+    QSplitter* rspPaineis = nullptr;
+    QSplitter* rspColuna = nullptr;
+    QLineEdit* edtProcuraSetor = nullptr;
+    QTableWidget* dbgSetores = nullptr;
+    QLabel* lProntoImpressao = nullptr;
+    QPushButton* bbAlteraPronto = nullptr;
+    QTableWidget* dbgGHE = nullptr;
+    QWidget* pBotoesGHE = nullptr;
+    QPushButton* bbIncluiGHE = nullptr;
+    QPushButton* bbEditaGHE = nullptr;
+    QPushButton* bbEliminaGHE = nullptr;
+    QTableWidget* dbgFuncoes = nullptr;
+    QTableWidget* dbgEpis = nullptr;
+    QTabWidget* pcGHE = nullptr;
+    QTableWidget* dbgPerigos = nullptr;
+    QTabWidget* pcPlanos = nullptr;
+    QWidget* tsPDCA = nullptr;
+    QWidget* ts5W2H = nullptr;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the PGR screens and their openers.
+void registraTelasPGR();
