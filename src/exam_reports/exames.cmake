@@ -1,2 +1,5 @@
 # Relative to src/exam_reports.
-set(ZK_EXAM_REPORTS_EXAMES_SOURCES "")
+set(ZK_EXAM_REPORTS_EXAMES_SOURCES
+    LayoutColunas.h LayoutColunas.cpp relexames.qrc
+    RelExamesRealizados.h RelExamesRealizados.cpp
+    RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp)

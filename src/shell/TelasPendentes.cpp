@@ -130,7 +130,6 @@ void registraAberturasPendentes()
         { "TfrmRelEtiquetasClientes", false, true, false, false, A::Nenhuma },
         { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
-        { "TfrmRelExamesRealizadosCompl", true, false, false, false, A::Nenhuma },
     };
     for (const Marcas& m : simples) {
         Telas::Abridor a;
@@ -257,14 +256,6 @@ void registraAberturasPendentes()
     supervisor.guarda = &portaoSupervisor;
     Telas::registraAbridor(QStringLiteral("TfrmAjustePCMSO"), supervisor);
     Telas::registraAbridor(QStringLiteral("TfrmAjustesEliminaSemFicha"), supervisor);
-
-    // One report of clinical exams done or complementary exams asked, as the menu entry says.
-    Telas::Abridor exames;
-    exames.prepara = [](Telas::Pedido& p, QWidget* w) {
-        if (p.item == u"mExamesRealizados" || p.item == u"mComplemRealizados")
-            w->setProperty("rgTipoRel", p.item == u"mExamesRealizados" ? 0 : 1);
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmRelatorioCliComp"), exames);
 
     Telas::Abridor cronograma;
     cronograma.cliente = true;

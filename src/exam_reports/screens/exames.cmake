@@ -1,2 +1,7 @@
 # Relative to src/exam_reports/screens.
-set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES "")
+set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES
+    OpcoesTelaExames.h OpcoesTelaExames.cpp
+    RelatorioCliComp.h RelatorioCliComp.cpp
+    RelExamesRealizados.h RelExamesRealizados.cpp
+    RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
+    TelasRelatoriosRealizados.h TelasRelatoriosRealizados.cpp)

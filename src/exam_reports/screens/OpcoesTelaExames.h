@@ -1,0 +1,39 @@
+#pragma once
+// Pieces the exam report screens of this area share: a titled radio group
+// (its buttons named after the group and their position), a check box, the
+// run of a report under the wait window with the shared messages, and the
+// keys of the screens.
+
+#include "core/screens/Telas.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QWidget;
+
+namespace Chaves {
+inline const Telas::ChaveSimples RelatorioCliComp { "TfrmRelatorioCliComp" };
+inline const Telas::ChaveSimples RelExamesRealizados { "TfrmRelExamesRealizados" };
+inline const Telas::ChaveSimples RelExamesRealizadosCompl { "TfrmRelExamesRealizadosCompl" };
+} // namespace Chaves
+
+namespace OpcoesTelaExames {
+
+// A group box `nome` holding one radio button per item ("<nome>0", ...),
+// the item `inicial` checked; the buttons' ids are their positions.
+QButtonGroup* grupo(QWidget* pai, QBoxLayout* onde, const char* nome, const QString& titulo, const QStringList& itens,
+    int inicial = 0, bool emLinha = false);
+QGroupBox* caixaDe(QButtonGroup* g);
+
+QCheckBox* marca(QWidget* pai, QBoxLayout* onde, const char* nome, const QString& texto, bool marcada = false);
+
+// Runs `gera` under the wait window; its failure is shown. False when it failed.
+bool protegeEspera(const std::function<void()>& gera);
+
+} // namespace OpcoesTelaExames

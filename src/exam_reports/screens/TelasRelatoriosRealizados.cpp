@@ -1,0 +1,27 @@
+#include "exam_reports/screens/TelasRelatoriosRealizados.h"
+
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "exam_reports/screens/OpcoesTelaExames.h"
+#include "exam_reports/screens/RelExamesRealizados.h"
+#include "exam_reports/screens/RelExamesRealizadosCompl.h"
+#include "exam_reports/screens/RelatorioCliComp.h"
+
+void registraTelasRelatoriosRealizados()
+{
+    Telas::registra(Chaves::RelatorioCliComp, Telas::fabricaComDM<TfrmRelatorioCliComp>());
+    Telas::registra(Chaves::RelExamesRealizados, Telas::fabricaComDM<TfrmRelExamesRealizados>());
+    Telas::registra(Chaves::RelExamesRealizadosCompl, Telas::fabricaComDM<TfrmRelExamesRealizadosCompl>());
+
+    // The chooser starts on the report its menu entry names.
+    Telas::Abridor escolha;
+    escolha.prepara = [](Telas::Pedido& p, QWidget* w) {
+        if (p.item == u"mExamesRealizados" || p.item == u"mComplemRealizados")
+            w->setProperty("rgTipoRel", p.item == u"mExamesRealizados" ? 0 : 1);
+    };
+    Telas::registraAbridor(Chaves::RelatorioCliComp.texto(), escolha);
+    Telas::Abridor empresa;
+    empresa.empresa = true;
+    Telas::registraAbridor(Chaves::RelExamesRealizadosCompl.texto(), empresa);
+}
