@@ -2,4 +2,6 @@
 set(ZK_EXAM_REPORTS_EXAMES_SOURCES
     LayoutColunas.h LayoutColunas.cpp relexames.qrc
     RelExamesRealizados.h RelExamesRealizados.cpp
-    RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp)
+    RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
+    RelExamesPendentes.h RelExamesPendentes.cpp
+    RelSemFichaMedica.h RelSemFichaMedica.cpp)

@@ -119,7 +119,6 @@ void registraAberturasPendentes()
         { "TfrmContratoCad", true, false, true, false, A::ValorExames },
         { "TfrmCronogramaCad", false, false, true, false, A::QtdVidas },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
-        { "TfrmRelExamesPendentes", true, false, false, false, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelDocumentosEntregues", true, false, false, false, A::Nenhuma },

@@ -21,6 +21,8 @@ namespace Chaves {
 inline const Telas::ChaveSimples RelatorioCliComp { "TfrmRelatorioCliComp" };
 inline const Telas::ChaveSimples RelExamesRealizados { "TfrmRelExamesRealizados" };
 inline const Telas::ChaveSimples RelExamesRealizadosCompl { "TfrmRelExamesRealizadosCompl" };
+inline const Telas::ChaveSimples RelExamesPendentes { "TfrmRelExamesPendentes" };
+inline const Telas::ChaveSimples RelSemFichaMedica { "TfrmRelSemFichaMedica" };
 } // namespace Chaves
 
 namespace OpcoesTelaExames {

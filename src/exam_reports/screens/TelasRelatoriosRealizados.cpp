@@ -4,8 +4,10 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "exam_reports/screens/OpcoesTelaExames.h"
+#include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
 #include "exam_reports/screens/RelExamesRealizadosCompl.h"
+#include "exam_reports/screens/RelSemFichaMedica.h"
 #include "exam_reports/screens/RelatorioCliComp.h"
 
 void registraTelasRelatoriosRealizados()
@@ -13,6 +15,8 @@ void registraTelasRelatoriosRealizados()
     Telas::registra(Chaves::RelatorioCliComp, Telas::fabricaComDM<TfrmRelatorioCliComp>());
     Telas::registra(Chaves::RelExamesRealizados, Telas::fabricaComDM<TfrmRelExamesRealizados>());
     Telas::registra(Chaves::RelExamesRealizadosCompl, Telas::fabricaComDM<TfrmRelExamesRealizadosCompl>());
+    Telas::registra(Chaves::RelExamesPendentes, Telas::fabricaComDM<TfrmRelExamesPendentes>());
+    Telas::registra(Chaves::RelSemFichaMedica, Telas::fabricaComDM<TfrmRelSemFichaMedica>());
 
     // The chooser starts on the report its menu entry names.
     Telas::Abridor escolha;
@@ -24,4 +28,5 @@ void registraTelasRelatoriosRealizados()
     Telas::Abridor empresa;
     empresa.empresa = true;
     Telas::registraAbridor(Chaves::RelExamesRealizadosCompl.texto(), empresa);
+    Telas::registraAbridor(Chaves::RelExamesPendentes.texto(), empresa);
 }

@@ -4,4 +4,6 @@ set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES
     RelatorioCliComp.h RelatorioCliComp.cpp
     RelExamesRealizados.h RelExamesRealizados.cpp
     RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
+    RelExamesPendentes.h RelExamesPendentes.cpp
+    RelSemFichaMedica.h RelSemFichaMedica.cpp
     TelasRelatoriosRealizados.h TelasRelatoriosRealizados.cpp)
