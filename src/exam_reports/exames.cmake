@@ -4,4 +4,5 @@ set(ZK_EXAM_REPORTS_EXAMES_SOURCES
     RelExamesRealizados.h RelExamesRealizados.cpp
     RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
     RelExamesPendentes.h RelExamesPendentes.cpp
-    RelSemFichaMedica.h RelSemFichaMedica.cpp)
+    RelSemFichaMedica.h RelSemFichaMedica.cpp
+    RelGerenciamento.h RelGerenciamento.cpp)

@@ -23,6 +23,7 @@ inline const Telas::ChaveSimples RelExamesRealizados { "TfrmRelExamesRealizados"
 inline const Telas::ChaveSimples RelExamesRealizadosCompl { "TfrmRelExamesRealizadosCompl" };
 inline const Telas::ChaveSimples RelExamesPendentes { "TfrmRelExamesPendentes" };
 inline const Telas::ChaveSimples RelSemFichaMedica { "TfrmRelSemFichaMedica" };
+inline const Telas::ChaveSimples RelGerenciamento { "TfrmRelGerenciamento" };
 } // namespace Chaves
 
 namespace OpcoesTelaExames {

@@ -7,6 +7,7 @@
 #include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
 #include "exam_reports/screens/RelExamesRealizadosCompl.h"
+#include "exam_reports/screens/RelGerenciamento.h"
 #include "exam_reports/screens/RelSemFichaMedica.h"
 #include "exam_reports/screens/RelatorioCliComp.h"
 
@@ -17,6 +18,7 @@ void registraTelasRelatoriosRealizados()
     Telas::registra(Chaves::RelExamesRealizadosCompl, Telas::fabricaComDM<TfrmRelExamesRealizadosCompl>());
     Telas::registra(Chaves::RelExamesPendentes, Telas::fabricaComDM<TfrmRelExamesPendentes>());
     Telas::registra(Chaves::RelSemFichaMedica, Telas::fabricaComDM<TfrmRelSemFichaMedica>());
+    Telas::registra(Chaves::RelGerenciamento, Telas::fabricaComDM<TfrmRelGerenciamento>());
 
     // The chooser starts on the report its menu entry names.
     Telas::Abridor escolha;

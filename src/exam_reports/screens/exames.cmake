@@ -6,4 +6,5 @@ set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES
     RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
     RelExamesPendentes.h RelExamesPendentes.cpp
     RelSemFichaMedica.h RelSemFichaMedica.cpp
+    RelGerenciamento.h RelGerenciamento.cpp
     TelasRelatoriosRealizados.h TelasRelatoriosRealizados.cpp)
