@@ -5,4 +5,5 @@ set(ZK_EXAM_REPORTS_EXAMES_SOURCES
     RelExamesRealizadosCompl.h RelExamesRealizadosCompl.cpp
     RelExamesPendentes.h RelExamesPendentes.cpp
     RelSemFichaMedica.h RelSemFichaMedica.cpp
-    RelGerenciamento.h RelGerenciamento.cpp)
+    RelGerenciamento.h RelGerenciamento.cpp
+    RelDocumentosEntregues.h RelDocumentosEntregues.cpp)

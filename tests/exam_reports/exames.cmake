@@ -3,6 +3,6 @@
 # reports are built and dumped (a QGuiApplication lays them out).
 zk_test(test_exam_reports_realizados GUI
     SOURCES RelExamesRealizadosTest.cpp RelExamesRealizadosComplTest.cpp RelExamesPendentesTest.cpp
-        RelGerenciamentoTest.cpp
+        RelGerenciamentoTest.cpp RelDocumentosEntreguesTest.cpp
     DEPENDS zk_exam_reports
     DATABASE)

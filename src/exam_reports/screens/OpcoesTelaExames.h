@@ -24,6 +24,7 @@ inline const Telas::ChaveSimples RelExamesRealizadosCompl { "TfrmRelExamesRealiz
 inline const Telas::ChaveSimples RelExamesPendentes { "TfrmRelExamesPendentes" };
 inline const Telas::ChaveSimples RelSemFichaMedica { "TfrmRelSemFichaMedica" };
 inline const Telas::ChaveSimples RelGerenciamento { "TfrmRelGerenciamento" };
+inline const Telas::ChaveSimples RelDocumentosEntregues { "TfrmRelDocumentosEntregues" };
 } // namespace Chaves
 
 namespace OpcoesTelaExames {

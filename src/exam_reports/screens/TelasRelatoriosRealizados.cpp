@@ -4,6 +4,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "exam_reports/screens/OpcoesTelaExames.h"
+#include "exam_reports/screens/RelDocumentosEntregues.h"
 #include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
 #include "exam_reports/screens/RelExamesRealizadosCompl.h"
@@ -19,6 +20,7 @@ void registraTelasRelatoriosRealizados()
     Telas::registra(Chaves::RelExamesPendentes, Telas::fabricaComDM<TfrmRelExamesPendentes>());
     Telas::registra(Chaves::RelSemFichaMedica, Telas::fabricaComDM<TfrmRelSemFichaMedica>());
     Telas::registra(Chaves::RelGerenciamento, Telas::fabricaComDM<TfrmRelGerenciamento>());
+    Telas::registra(Chaves::RelDocumentosEntregues, Telas::fabricaComDM<TfrmRelDocumentosEntregues>());
 
     // The chooser starts on the report its menu entry names.
     Telas::Abridor escolha;
@@ -31,4 +33,5 @@ void registraTelasRelatoriosRealizados()
     empresa.empresa = true;
     Telas::registraAbridor(Chaves::RelExamesRealizadosCompl.texto(), empresa);
     Telas::registraAbridor(Chaves::RelExamesPendentes.texto(), empresa);
+    Telas::registraAbridor(Chaves::RelDocumentosEntregues.texto(), empresa);
 }

@@ -7,4 +7,5 @@ set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES
     RelExamesPendentes.h RelExamesPendentes.cpp
     RelSemFichaMedica.h RelSemFichaMedica.cpp
     RelGerenciamento.h RelGerenciamento.cpp
+    RelDocumentosEntregues.h RelDocumentosEntregues.cpp
     TelasRelatoriosRealizados.h TelasRelatoriosRealizados.cpp)
