@@ -6,4 +6,5 @@ set(ZK_EXAM_REPORTS_EXAMES_SOURCES
     RelExamesPendentes.h RelExamesPendentes.cpp
     RelSemFichaMedica.h RelSemFichaMedica.cpp
     RelGerenciamento.h RelGerenciamento.cpp
-    RelDocumentosEntregues.h RelDocumentosEntregues.cpp)
+    RelDocumentosEntregues.h RelDocumentosEntregues.cpp
+    RelEstExames.h RelEstExames.cpp)

@@ -4,5 +4,6 @@
 zk_test(test_exam_reports_realizados GUI
     SOURCES RelExamesRealizadosTest.cpp RelExamesRealizadosComplTest.cpp RelExamesPendentesTest.cpp
         RelGerenciamentoTest.cpp RelDocumentosEntreguesTest.cpp
+        RelEstExamesTest.cpp
     DEPENDS zk_exam_reports
     DATABASE)

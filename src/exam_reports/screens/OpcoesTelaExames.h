@@ -25,6 +25,7 @@ inline const Telas::ChaveSimples RelExamesPendentes { "TfrmRelExamesPendentes" }
 inline const Telas::ChaveSimples RelSemFichaMedica { "TfrmRelSemFichaMedica" };
 inline const Telas::ChaveSimples RelGerenciamento { "TfrmRelGerenciamento" };
 inline const Telas::ChaveSimples RelDocumentosEntregues { "TfrmRelDocumentosEntregues" };
+inline const Telas::ChaveSimples RelEstExames { "TfrmRelEstExames" };
 } // namespace Chaves
 
 namespace OpcoesTelaExames {

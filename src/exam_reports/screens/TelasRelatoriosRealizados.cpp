@@ -5,6 +5,7 @@
 #include "core/screens/Telas.h"
 #include "exam_reports/screens/OpcoesTelaExames.h"
 #include "exam_reports/screens/RelDocumentosEntregues.h"
+#include "exam_reports/screens/RelEstExames.h"
 #include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
 #include "exam_reports/screens/RelExamesRealizadosCompl.h"
@@ -21,6 +22,7 @@ void registraTelasRelatoriosRealizados()
     Telas::registra(Chaves::RelSemFichaMedica, Telas::fabricaComDM<TfrmRelSemFichaMedica>());
     Telas::registra(Chaves::RelGerenciamento, Telas::fabricaComDM<TfrmRelGerenciamento>());
     Telas::registra(Chaves::RelDocumentosEntregues, Telas::fabricaComDM<TfrmRelDocumentosEntregues>());
+    Telas::registra(Chaves::RelEstExames, Telas::fabricaComDM<TfrmRelEstExames>());
 
     // The chooser starts on the report its menu entry names.
     Telas::Abridor escolha;

@@ -8,4 +8,5 @@ set(ZK_EXAM_REPORTS_SCREENS_EXAMES_SOURCES
     RelSemFichaMedica.h RelSemFichaMedica.cpp
     RelGerenciamento.h RelGerenciamento.cpp
     RelDocumentosEntregues.h RelDocumentosEntregues.cpp
+    RelEstExames.h RelEstExames.cpp
     TelasRelatoriosRealizados.h TelasRelatoriosRealizados.cpp)
