@@ -36,6 +36,8 @@ TfrmRelDocumentosEntregues::TfrmRelDocumentosEntregues(TDMBase& dm, QWidget* par
     Formulario f(area, dm.dbTolvane(), 2);
     dblcbClientes = f.options({ .name = QStringLiteral("dblcbClientes"), .label = QStringLiteral("Cliente") }, {});
     dblcbClientes->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LabelCodCli = new QLabel(area);
     LabelCodCli->setObjectName(QStringLiteral("LabelCodCli"));
     LabelCodCli->setMinimumWidth(zk::grid::FormBuilder::widthFor(LabelCodCli, 7, true));
@@ -89,7 +91,8 @@ TfrmRelDocumentosEntregues::TfrmRelDocumentosEntregues(TDMBase& dm, QWidget* par
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     v->addLayout(h);
 
-    edtDataLimite->setDate(RD::limitePadrao(dm.Data_Atual.date()));
+    const QDate hoje = dm.Data_Atual.date().isValid() ? dm.Data_Atual.date() : QDate::currentDate();
+    edtDataLimite->setDate(RD::limitePadrao(hoje));
     preencheClientes();
     connect(dblcbClientes, &QComboBox::activated, this, [this] {
         const int id = dblcbClientes->currentData().toInt();

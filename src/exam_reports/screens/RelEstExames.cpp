@@ -41,6 +41,8 @@ TfrmRelEstExames::TfrmRelEstExames(TDMBase& dm, QWidget* parent)
     Formulario f2(area2, dm.dbTolvane());
     cbCliente = f2.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
     cbCliente->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f2.newRow();
     cbHolding = f2.options({ .name = QStringLiteral("cbHolding"), .label = QStringLiteral("Holding") }, {});
     cbHolding->setMinimumContentsLength(40);

@@ -35,6 +35,8 @@ TfrmRelExamesPendentes::TfrmRelExamesPendentes(TDMBase& dm, QWidget* parent)
     Formulario f(area, c);
     cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
     cbCliente->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.newRow();
     f.beginCell(QStringLiteral("Data Inicial"));
     edtDataInicial = f.date({ .name = QStringLiteral("edtDataInicial") });

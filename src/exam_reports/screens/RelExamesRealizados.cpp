@@ -42,6 +42,8 @@ TfrmRelExamesRealizados::TfrmRelExamesRealizados(TDMBase& dm, QWidget* parent)
     Formulario f(area, c, 2);
     dblcbClientes = f.options({ .name = QStringLiteral("dblcbClientes"), .label = QStringLiteral("Cliente") }, {});
     dblcbClientes->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LabelCodCli = new QLabel(area);
     LabelCodCli->setObjectName(QStringLiteral("LabelCodCli"));
     LabelCodCli->setMinimumWidth(zk::grid::FormBuilder::widthFor(LabelCodCli, 7, true));

@@ -46,6 +46,8 @@ TfrmRelGerenciamento::TfrmRelGerenciamento(TDMBase& dm, QWidget* parent)
     Formulario f(area, dm.dbTolvane());
     cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
     cbCliente->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cgFiltro = O::grupo(this, v, "cgFiltro", QStringLiteral("Filtro"),
         { QStringLiteral("Todos"), QStringLiteral("Sem Formatação"), QStringLiteral("Sem Ficha Médica"),
             QStringLiteral("Formatação sem exames"), QStringLiteral("Lançamento não encontrado na ficha médica"),

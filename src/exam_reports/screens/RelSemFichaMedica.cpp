@@ -34,6 +34,8 @@ TfrmRelSemFichaMedica::TfrmRelSemFichaMedica(TDMBase& dm, QWidget* parent)
     Formulario f(area, dm.dbTolvane());
     cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
     cbCliente->setMinimumContentsLength(50);
+    // As wide as the longest name.
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     rgTipo = O::grupo(this, v, "rgTipo", QStringLiteral("Tipo de Relatório"),
         { QStringLiteral("Por Setor"), QStringLiteral("Analítico") }, 0, true);
     auto* h = new QHBoxLayout;
