@@ -13,6 +13,12 @@ std::optional<QString> recusaPeriodo(const QDate& inicial, const QDate& final_)
     return std::nullopt;
 }
 
+QString textoPeriodo(const QDate& inicial, const QDate& final_)
+{
+    return QStringLiteral("PERÍODO DE ") + inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
+        + final_.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 QString nomeEmpresa(zk::data::Connection& c, int idEmpresa)
 {
     // The vaccination report breaks the line after the name; these keep one.

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+
 namespace LayoutColunas {
 
 struct Coluna {
@@ -23,6 +26,19 @@ struct Coluna {
 // fewer boxes than columns.
 void dispoe(zk::report::Template& t, const QList<Coluna>& colunas, const QString& titulo = QStringLiteral("mTit"),
     const QString& detalhe = QStringLiteral("mCol"));
+
+// Sorts rows by their text keys, outermost first; equal rows keep their order.
+template <class Linha> void ordena(QList<Linha>& linhas, const QList<std::function<QString(const Linha&)>>& chaves)
+{
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha& a, const Linha& b) {
+        for (const auto& k : chaves) {
+            const int r = QString::compare(k(a), k(b));
+            if (r != 0)
+                return r < 0;
+        }
+        return false;
+    });
+}
 
 // Makes the area's templates loadable (once).
 void carregaModelos();

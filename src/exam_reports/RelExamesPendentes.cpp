@@ -130,9 +130,7 @@ zk::report::PreparedReport relatorio(
     R::ReportData rd;
     rd.now = agora;
     rd.addDataSet(QStringLiteral("mdTemp"), tabela);
-    rd.setVariable(QStringLiteral("PERIODO"),
-        QStringLiteral("PERÍODO DE ") + f.inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
-            + f.final_.toString(QStringLiteral("dd/MM/yyyy")));
+    rd.setVariable(QStringLiteral("PERIODO"), RelatoriosExames::textoPeriodo(f.inicial, f.final_));
     rd.setVariable(QStringLiteral("NomeFiltro"), nomeFiltro(f));
     rd.setVariable(QStringLiteral("Nome_Empresa"), nomeEmpresa);
     return R::build(t, rd);

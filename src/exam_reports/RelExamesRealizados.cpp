@@ -71,11 +71,7 @@ namespace {
 // sorted by client and key.
 QList<Total> totais(QList<Linha> linhas, const std::function<QString(const Linha&)>& chave)
 {
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha& a, const Linha& b) {
-        if (a.nomeCliente != b.nomeCliente)
-            return a.nomeCliente < b.nomeCliente;
-        return chave(a) < chave(b);
-    });
+    LayoutColunas::ordena<Linha>(linhas, { [](const Linha& l) { return l.nomeCliente; }, chave });
     QList<Total> r;
     for (const Linha& l : linhas) {
         if (r.isEmpty() || r.back().cliente != l.nomeCliente || r.back().chave != chave(l))
@@ -189,8 +185,7 @@ Dados seleciona(zk::data::Connection& c, const Filtro& f, const zk::Progresso& p
 
 QString periodo(const Filtro& f)
 {
-    return QStringLiteral("PERÍODO DE ") + f.inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
-        + f.final_.toString(QStringLiteral("dd/MM/yyyy"));
+    return RelatoriosExames::textoPeriodo(f.inicial, f.final_);
 }
 
 namespace {
@@ -290,15 +285,7 @@ QList<Chave> chavesOrdem(const Filtro& f)
 
 QList<Linha> ordena(QList<Linha> linhas, const Filtro& f)
 {
-    const QList<Chave> chaves = chavesOrdem(f);
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha& a, const Linha& b) {
-        for (const Chave& k : chaves) {
-            const int r = QString::compare(k(a), k(b));
-            if (r != 0)
-                return r < 0;
-        }
-        return false;
-    });
+    LayoutColunas::ordena(linhas, chavesOrdem(f));
     return linhas;
 }
 

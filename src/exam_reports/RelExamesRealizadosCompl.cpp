@@ -183,8 +183,7 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
 
 QString periodo(const Filtro& f)
 {
-    return QStringLiteral("PERÍODO DE ") + f.inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
-        + f.final_.toString(QStringLiteral("dd/MM/yyyy"));
+    return RelatoriosExames::textoPeriodo(f.inicial, f.final_);
 }
 
 namespace {
@@ -244,15 +243,7 @@ QList<Chave> ordem(const Filtro& f)
 QList<LinhaContada> contadas(const QList<Linha>& linhas, const Filtro& f)
 {
     QList<Linha> l = linhas;
-    const QList<Chave> chaves = ordem(f);
-    std::stable_sort(l.begin(), l.end(), [&](const Linha& a, const Linha& b) {
-        for (const Chave& k : chaves) {
-            const int r = QString::compare(k(a), k(b));
-            if (r != 0)
-                return r < 0;
-        }
-        return false;
-    });
+    LayoutColunas::ordena(l, ordem(f));
     const Chave grupo = interna(f);
     const bool porCliente = !f.naoAgruparCliente;
     QList<LinhaContada> r;

@@ -11,11 +11,17 @@
 
 #include <functional>
 
+class Formulario;
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QDialog;
 class QGroupBox;
+class QLabel;
+class QVBoxLayout;
 class QWidget;
+class TDMBase;
 
 namespace Chaves {
 inline const Telas::ChaveSimples RelatorioCliComp { "TfrmRelatorioCliComp" };
@@ -40,5 +46,21 @@ QCheckBox* marca(QWidget* pai, QBoxLayout* onde, const char* nome, const QString
 
 // Runs `gera` under the wait window; its failure is shown. False when it failed.
 bool protegeEspera(const std::function<void()>& gera);
+
+// The frame of a filter form: its object name, title and column.
+QVBoxLayout* moldura(QDialog* tela, const char* nome, const QString& titulo);
+// The last row of a filter form ("&Confirma" runs `confirma`, "Fecha"
+// closes), the keys and the styling; the last step of the constructor.
+void rodape(QDialog* tela, QVBoxLayout* v, const std::function<void()>& confirma);
+
+// The active clients by name ("Todos" first when asked), each carrying its
+// id, wide enough for 70 characters, on the selected client. With `liga` the
+// client chosen becomes the selected one; with `codigo` a label beside the
+// list shows the chosen client's code.
+QComboBox* clientes(Formulario& f, TDMBase& dm, const char* nome, bool comTodos, bool liga, QLabel** codigo = nullptr);
+
+// After a selection: "Processo Cancelado..." or the empty-result message;
+// true when the report goes on.
+bool segue(bool cancelado, bool vazio);
 
 } // namespace OpcoesTelaExames

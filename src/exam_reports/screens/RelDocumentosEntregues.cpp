@@ -28,16 +28,12 @@ TfrmRelDocumentosEntregues::TfrmRelDocumentosEntregues(TDMBase& dm, QWidget* par
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelDocumentosEntregues"));
-    setWindowTitle(QStringLiteral("Documentos Entregues e a Vencer"));
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelDocumentosEntregues", QStringLiteral("Documentos Entregues e a Vencer"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, dm.dbTolvane(), 2);
     dblcbClientes = f.options({ .name = QStringLiteral("dblcbClientes"), .label = QStringLiteral("Cliente") }, {});
-    dblcbClientes->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    dblcbClientes->setMinimumContentsLength(70);
     LabelCodCli = new QLabel(area);
     LabelCodCli->setObjectName(QStringLiteral("LabelCodCli"));
     LabelCodCli->setMinimumWidth(zk::grid::FormBuilder::widthFor(LabelCodCli, 7, true));
@@ -84,13 +80,6 @@ TfrmRelDocumentosEntregues::TfrmRelDocumentosEntregues(TDMBase& dm, QWidget* par
         0, true);
     v->addWidget(m_periodo);
 
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
-
     const QDate hoje = dm.Data_Atual.date().isValid() ? dm.Data_Atual.date() : QDate::currentDate();
     edtDataLimite->setDate(RD::limitePadrao(hoje));
     preencheClientes();
@@ -105,11 +94,8 @@ TfrmRelDocumentosEntregues::TfrmRelDocumentosEntregues(TDMBase& dm, QWidget* par
             preencheClientes();
     });
     connect(cgOpcaoData, &QButtonGroup::idToggled, this, [this] { mudaModo(); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     mudaModo();
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
 }
 
 void TfrmRelDocumentosEntregues::preencheClientes()

@@ -27,9 +27,7 @@ TfrmRelEstExames::TfrmRelEstExames(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelEstExames"));
-    setWindowTitle(QStringLiteral("Estatístico de Exames"));
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelEstExames", QStringLiteral("Estatístico de Exames"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, dm.dbTolvane());
@@ -39,10 +37,8 @@ TfrmRelEstExames::TfrmRelEstExames(TDMBase& dm, QWidget* parent)
     auto* area2 = new QWidget(this);
     v->addWidget(area2);
     Formulario f2(area2, dm.dbTolvane());
-    cbCliente = f2.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
-    cbCliente->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbCliente = O::clientes(f2, dm, "cbCliente", false, false);
+    cbCliente->setCurrentIndex(0);
     f2.newRow();
     cbHolding = f2.options({ .name = QStringLiteral("cbHolding"), .label = QStringLiteral("Holding") }, {});
     cbHolding->setMinimumContentsLength(40);
@@ -50,27 +46,16 @@ TfrmRelEstExames::TfrmRelEstExames(TDMBase& dm, QWidget* parent)
         = O::marca(this, v, "cgExamesPendentes", QStringLiteral("Não processar exames complementares pendentes"));
     cgExcluirTipo = O::marca(
         this, v, "cgExcluirTipo", QStringLiteral("Excluir os clientes tipo: (") + dm.Cliente_Avulso_Particular + u')');
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
 
     edtAnoBase->setText(
         QString::number(dm.Data_Atual.date().isValid() ? dm.Data_Atual.date().year() : QDate::currentDate().year()));
     O::protegeEspera([&] {
-        Geral::ProcessaComboBoxClientes(cbCliente, false, dm);
-        cbCliente->setCurrentIndex(0);
         for (const RE::Opcao& o : RE::holdings(dm.dbTolvane()))
             cbHolding->addItem(o.texto, o.id);
     });
     connect(rgImprimir, &QButtonGroup::idToggled, this, [this] { mudaSelecao(); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     mudaSelecao();
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
     edtAnoBase->setFocus();
 }
 

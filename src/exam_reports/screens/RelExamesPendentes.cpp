@@ -26,17 +26,13 @@ TfrmRelExamesPendentes::TfrmRelExamesPendentes(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelExamesPendentes"));
-    setWindowTitle(QStringLiteral("Exames Pendentes"));
     auto& c = dm.dbTolvane();
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelExamesPendentes", QStringLiteral("Exames Pendentes"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, c);
-    cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
-    cbCliente->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The client chosen is the program's; by the id the list carries.
+    cbCliente = O::clientes(f, dm, "cbCliente", true, true);
     f.newRow();
     f.beginCell(QStringLiteral("Data Inicial"));
     edtDataInicial = f.date({ .name = QStringLiteral("edtDataInicial") });
@@ -45,24 +41,12 @@ TfrmRelExamesPendentes::TfrmRelExamesPendentes(TDMBase& dm, QWidget* parent)
     f.newRow();
     cbExame = f.options({ .name = QStringLiteral("cbExame"), .label = QStringLiteral("Exame") }, {});
     cbExame->setMinimumContentsLength(40);
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
     O::protegeEspera([&] {
-        Geral::ProcessaComboBoxClientes(cbCliente, true, dm);
         cbExame->addItem(QStringLiteral("Todos"), QString());
         for (const auto& [codigo, descricao] : RelExamesRealizadosCompl::exames(c, dm.sessao().IdEmpresaSel))
             cbExame->addItem(descricao, codigo);
     });
-    // The client chosen is the program's; by the id the list carries.
-    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
     edtDataInicial->setFocus();
 }
 
@@ -90,14 +74,8 @@ bool TfrmRelExamesPendentes::confirma()
     RP::Dados d;
     if (!O::protegeEspera([&] { d = RP::seleciona(c, m_dm.sessao().IdEmpresaSel, f, Geral::progressoDaEspera()); }))
         return false;
-    if (d.cancelado) {
-        Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));
+    if (!O::segue(d.cancelado, d.linhas.isEmpty()))
         return false;
-    }
-    if (d.linhas.isEmpty()) {
-        Dialogos::informacao(RelatoriosExames::SemRegistros, QStringLiteral("Atenção"));
-        return false;
-    }
     zk::report::PreparedReport r;
     if (!O::protegeEspera(
             [&] { r = RP::relatorio(d, f, RelatoriosExames::nomeEmpresa(c, m_dm.sessao().IdEmpresaSel)); }))

@@ -33,21 +33,12 @@ TfrmRelExamesRealizados::TfrmRelExamesRealizados(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelExamesRealizados"));
-    setWindowTitle(QStringLiteral("Exames Clínicos Realizados"));
     auto& c = dm.dbTolvane();
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelExamesRealizados", QStringLiteral("Exames Clínicos Realizados"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, c, 2);
-    dblcbClientes = f.options({ .name = QStringLiteral("dblcbClientes"), .label = QStringLiteral("Cliente") }, {});
-    dblcbClientes->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    LabelCodCli = new QLabel(area);
-    LabelCodCli->setObjectName(QStringLiteral("LabelCodCli"));
-    LabelCodCli->setMinimumWidth(zk::grid::FormBuilder::widthFor(LabelCodCli, 7, true));
-    f.add(LabelCodCli, QStringLiteral("Código"));
+    dblcbClientes = O::clientes(f, dm, "dblcbClientes", true, true, &LabelCodCli);
     f.newRow();
     cbSetor = f.options({ .name = QStringLiteral("cbSetor"), .label = QStringLiteral("Setor") }, {});
     cbSetor->setMinimumContentsLength(40);
@@ -105,15 +96,7 @@ TfrmRelExamesRealizados::TfrmRelExamesRealizados(TDMBase& dm, QWidget* parent)
         opcoes, lo, "cgEnviaeSocial", QStringLiteral("Empregados cujo empregador ENVIE eventos para o eSocial"));
     v->addWidget(opcoes);
 
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
-
     O::protegeEspera([&] {
-        Geral::ProcessaComboBoxClientes(dblcbClientes, true, dm);
         cbProfissional->addItem(QStringLiteral("Todos"), 0);
         for (const RR::Opcao& o : RR::profissionais(c))
             cbProfissional->addItem(o.texto, o.id);
@@ -122,7 +105,6 @@ TfrmRelExamesRealizados::TfrmRelExamesRealizados(TDMBase& dm, QWidget* parent)
             cbAtendente->addItem(o.texto, o.id);
     });
     mudouCliente();
-    Geral::LigaAoClienteSelecionado(dblcbClientes, m_dm);
     connect(dblcbClientes, &QComboBox::currentIndexChanged, this, [this] { mudouCliente(); });
     connect(cgIgnorarTodosNaoClinicos, &QCheckBox::toggled, this, [this](bool b) { ignoraTodos(b); });
     connect(cbExame, &QComboBox::currentIndexChanged, this, [this] { desmarcaIgnorados(); });
@@ -130,17 +112,13 @@ TfrmRelExamesRealizados::TfrmRelExamesRealizados(TDMBase& dm, QWidget* parent)
         if (cbExame->currentIndex() == 0)
             desmarcaIgnorados();
     });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
     edtDataInicial->setFocus();
 }
 
 void TfrmRelExamesRealizados::mudouCliente()
 {
     const int id = dblcbClientes->currentData().toInt();
-    LabelCodCli->setText(id > 0 ? QString::number(id) : QString());
     cbSetor->clear();
     cbSetor->addItem(QStringLiteral("Todos"), 0);
     cbSetor->setEnabled(id > 0);
@@ -205,14 +183,8 @@ bool TfrmRelExamesRealizados::confirma()
     RR::Dados d;
     if (!O::protegeEspera([&] { d = RR::seleciona(m_dm.dbTolvane(), f, Geral::progressoDaEspera()); }))
         return false;
-    if (d.cancelado) {
-        Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));
+    if (!O::segue(d.cancelado, d.linhas.isEmpty()))
         return false;
-    }
-    if (d.linhas.isEmpty()) {
-        Dialogos::informacao(RelatoriosExames::SemRegistros, QStringLiteral("Atenção"));
-        return false;
-    }
     zk::report::PreparedReport r;
     if (!O::protegeEspera([&] {
             r = RR::relatorio(d, f, RelatoriosExames::nomeEmpresa(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel));

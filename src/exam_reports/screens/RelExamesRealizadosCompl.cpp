@@ -29,21 +29,12 @@ TfrmRelExamesRealizadosCompl::TfrmRelExamesRealizadosCompl(TDMBase& dm, QWidget*
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelExamesRealizadosCompl"));
-    setWindowTitle(QStringLiteral("Complementares Solicitados"));
     auto& c = dm.dbTolvane();
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelExamesRealizadosCompl", QStringLiteral("Complementares Solicitados"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, c, 2);
-    dblcbClientes = f.options({ .name = QStringLiteral("dblcbClientes"), .label = QStringLiteral("Cliente") }, {});
-    dblcbClientes->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    LabelCodCli = new QLabel(area);
-    LabelCodCli->setObjectName(QStringLiteral("LabelCodCli"));
-    LabelCodCli->setMinimumWidth(zk::grid::FormBuilder::widthFor(LabelCodCli, 7, true));
-    f.add(LabelCodCli, QStringLiteral("Código"));
+    dblcbClientes = O::clientes(f, dm, "dblcbClientes", true, true, &LabelCodCli);
     f.newRow();
     cbComplementar = f.options({ .name = QStringLiteral("cbComplementar"), .label = QStringLiteral("Exame") }, {});
     cbComplementar->setMinimumContentsLength(40);
@@ -74,33 +65,15 @@ TfrmRelExamesRealizadosCompl::TfrmRelExamesRealizadosCompl(TDMBase& dm, QWidget*
     cgPaginarCliente = O::marca(this, direita, "cgPaginarCliente", QStringLiteral("Não agrupar por cliente"));
     direita->addStretch();
 
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
-
     O::protegeEspera([&] {
-        Geral::ProcessaComboBoxClientes(dblcbClientes, true, dm);
         cbComplementar->addItem(QStringLiteral("Todos"), QString());
         for (const auto& [codigo, descricao] : RC::exames(c, dm.sessao().IdEmpresaSel))
             cbComplementar->addItem(descricao, codigo);
     });
-    auto mostraCodigo = [this] {
-        const int id = dblcbClientes->currentData().toInt();
-        LabelCodCli->setText(id > 0 ? QString::number(id) : QString());
-    };
-    mostraCodigo();
-    Geral::LigaAoClienteSelecionado(dblcbClientes, m_dm);
-    connect(dblcbClientes, &QComboBox::currentIndexChanged, this, mostraCodigo);
     // The exclusions apply only to "Todos".
     connect(
         rgResultado, &QButtonGroup::idToggled, this, [this] { rgExcluir->setVisible(rgResultado->checkedId() == 0); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
     edtDataInicial->setFocus();
 }
 
@@ -138,14 +111,8 @@ bool TfrmRelExamesRealizadosCompl::confirma()
     auto& c = m_dm.dbTolvane();
     if (!O::protegeEspera([&] { d = RC::seleciona(c, m_dm.sessao().IdEmpresaSel, f, Geral::progressoDaEspera()); }))
         return false;
-    if (d.cancelado) {
-        Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));
+    if (!O::segue(d.cancelado, d.linhas.isEmpty()))
         return false;
-    }
-    if (d.linhas.isEmpty()) {
-        Dialogos::informacao(RelatoriosExames::SemRegistros, QStringLiteral("Atenção"));
-        return false;
-    }
     zk::report::PreparedReport r;
     if (!O::protegeEspera(
             [&] { r = RC::relatorio(d, f, RelatoriosExames::nomeEmpresa(c, m_dm.sessao().IdEmpresaSel)); }))

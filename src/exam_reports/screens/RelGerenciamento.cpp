@@ -29,9 +29,8 @@ TfrmRelGerenciamento::TfrmRelGerenciamento(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelGerenciamento"));
-    setWindowTitle(QStringLiteral("Auditoria dos Exames do PCMSO/Ficha Médica"));
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v
+        = O::moldura(this, "TfrmRelGerenciamento", QStringLiteral("Auditoria dos Exames do PCMSO/Ficha Médica"));
     auto* explica = new QLabel(QStringLiteral("Relatório para análise informativa mostrando relação da formatação do "
                                               "PCMSO e Fichas Médicas"),
         this);
@@ -44,26 +43,13 @@ TfrmRelGerenciamento::TfrmRelGerenciamento(TDMBase& dm, QWidget* parent)
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, dm.dbTolvane());
-    cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
-    cbCliente->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbCliente = O::clientes(f, dm, "cbCliente", false, false);
     cgFiltro = O::grupo(this, v, "cgFiltro", QStringLiteral("Filtro"),
         { QStringLiteral("Todos"), QStringLiteral("Sem Formatação"), QStringLiteral("Sem Ficha Médica"),
             QStringLiteral("Formatação sem exames"), QStringLiteral("Lançamento não encontrado na ficha médica"),
             QStringLiteral("Lançado a mais na ficha médica"), QStringLiteral("Lançamento Correto") });
     cgExamesFaltando = O::marca(this, v, "cgExamesFaltando", QStringLiteral("Mostrar somente exames F A L T A N D O"));
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
-    O::protegeEspera([&] { Geral::ProcessaComboBoxClientes(cbCliente, false, dm); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
 }
 
 RG::Opcoes TfrmRelGerenciamento::opcoes() const

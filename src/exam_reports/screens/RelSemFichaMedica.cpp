@@ -26,30 +26,14 @@ TfrmRelSemFichaMedica::TfrmRelSemFichaMedica(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    setObjectName(QStringLiteral("TfrmRelSemFichaMedica"));
-    setWindowTitle(QStringLiteral("Sem Ficha Médica"));
-    auto* v = new QVBoxLayout(this);
+    QVBoxLayout* v = O::moldura(this, "TfrmRelSemFichaMedica", QStringLiteral("Sem Ficha Médica"));
     auto* area = new QWidget(this);
     v->addWidget(area);
     Formulario f(area, dm.dbTolvane());
-    cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
-    cbCliente->setMinimumContentsLength(50);
-    // As wide as the longest name.
-    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbCliente = O::clientes(f, dm, "cbCliente", true, true);
     rgTipo = O::grupo(this, v, "rgTipo", QStringLiteral("Tipo de Relatório"),
         { QStringLiteral("Por Setor"), QStringLiteral("Analítico") }, 0, true);
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    QPushButton* bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    QPushButton* bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(h);
-    O::protegeEspera([&] { Geral::ProcessaComboBoxClientes(cbCliente, true, dm); });
-    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
-    Geral::CriaFundo(this);
+    O::rodape(this, v, [this] { confirma(); });
 }
 
 int TfrmRelSemFichaMedica::idCliente() const
