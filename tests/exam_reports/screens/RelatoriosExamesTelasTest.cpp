@@ -1,8 +1,11 @@
 // The exam report screens offscreen: the chooser's preselection, the date
 // and empty-result messages, the ignore boxes, and the client lists that
 // carry the id, so two clients with the same name are never mixed.
+#include "exam_reports/screens/RelDocumentosEntregues.h"
+#include "exam_reports/screens/RelEstExames.h"
 #include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
+#include "exam_reports/screens/RelGerenciamento.h"
 #include "exam_reports/screens/RelSemFichaMedica.h"
 #include "exam_reports/screens/RelatorioCliComp.h"
 
@@ -17,6 +20,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -158,6 +162,54 @@ TEST_F(RelatoriosExamesTela, TheNoRecordReportTakesTheChosenClientNotTheFirstOfI
     t.confirma();
     EXPECT_TRUE(dialogos->mostrou("Não existem registros nestes parâmetros"));
     EXPECT_EQ(dumps.size(), 2);
+}
+
+TEST_F(RelatoriosExamesTela, TheStatisticsRefuseABaseYearBefore2000)
+{
+    TfrmRelEstExames t(*dm);
+    t.show();
+    auto* ano = acha<QLineEdit>(t, "edtAnoBase");
+    ano->setText("1999");
+    EXPECT_FALSE(t.confirma());
+    EXPECT_TRUE(dialogos->mostrou("Ano Base inexistente ou inválido. O Ano Base deve ser superior a 2000"));
+    // 2000 runs, and the empty statistics are still previewed.
+    ano->setText("2000");
+    EXPECT_TRUE(t.confirma());
+    EXPECT_EQ(titulos, QStringList { "Relatório Estatístico de Exames" });
+}
+
+TEST_F(RelatoriosExamesTela, TheDocumentsStartOnTheLastDayOfNextMonthAndCheckTheirDates)
+{
+    dm->Data_Atual = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
+    TfrmRelDocumentosEntregues t(*dm);
+    t.show();
+    EXPECT_EQ(t.filtro().limite, QDate(2026, 2, 28));
+    acha<zk::grid::DateEdit>(t, "edtDataLimite")->setDate(QDate());
+    EXPECT_FALSE(t.confirma());
+    EXPECT_TRUE(dialogos->mostrou("Favor preencher a Data Limite"));
+    acha<QRadioButton>(t, "cgOpcaoData1")->setChecked(true);
+    EXPECT_FALSE(t.confirma());
+    EXPECT_TRUE(dialogos->mostrou("Favor preencher as Datas Inicial e Final."));
+    periodo(t);
+    EXPECT_TRUE(t.confirma());
+    EXPECT_EQ(titulos, QStringList { "Relatório de Documentos Entregues - Ordem de Clientes" });
+}
+
+TEST_F(RelatoriosExamesTela, TheAuditLeavesTheAuditedClientSelectedAndSaysWhenNobodyIsFound)
+{
+    doisHomonimos();
+    TfrmRelGerenciamento t(*dm);
+    t.show();
+    escolhe(acha<QComboBox>(t, "cbCliente"), clientes.at(1));
+    // JOAO and PEDRO have no group: "SEM FORMATAÇÃO".
+    EXPECT_TRUE(t.confirma());
+    EXPECT_EQ(dm->cliente().id(), clientes.at(1));
+    ASSERT_EQ(dumps.size(), 1);
+    EXPECT_TRUE(dumps.at(0).contains("SEM FORMATAÇÃO"));
+    acha<QRadioButton>(t, "cgFiltro6")->setChecked(true); // "Lançamento Correto"
+    EXPECT_FALSE(t.confirma());
+    EXPECT_TRUE(dialogos->mostrou("Registro não encontrado"));
+    EXPECT_FALSE(acha<QRadioButton>(t, "rgOpcao1")->isEnabled());
 }
 
 } // namespace
