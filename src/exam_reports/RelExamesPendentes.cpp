@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/LayoutColunas.h"
+#include "exam_reports/LeituraRelatorio.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
@@ -44,26 +45,12 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
         "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = F.ID_CLIENTE AND S.CODIGO = F.ID_SETOR "
         "LEFT JOIN CLIENTE_FUNCAO FU ON FU.ID_CLIENTE = F.ID_CLIENTE AND FU.CODIGO = F.ID_FUNCAO "
         "LEFT JOIN TIPO_EXAME T ON T.ID_EMPRESA = :EMPRESA AND T.CODIGO = X.ID_EXAME "
-        "WHERE X.DATA_MARCACAO >= :INICIO AND X.DATA_MARCACAO < :FIM AND X.RESULTADO IS NULL");
-    zk::data::Params p { { QStringLiteral("EMPRESA"), idEmpresa }, { QStringLiteral("INICIO"), f.inicial.startOfDay() },
-        { QStringLiteral("FIM"), f.final_.addDays(1).startOfDay() } };
-    if (f.idCliente > 0) {
-        sql += QStringLiteral(" AND F.ID_CLIENTE = :CLIENTE");
-        p.insert(QStringLiteral("CLIENTE"), f.idCliente);
-    }
-    if (!f.codigoExame.isEmpty()) {
-        sql += QStringLiteral(" AND X.ID_EXAME = :EXAME");
-        p.insert(QStringLiteral("EXAME"), f.codigoExame);
-    }
+        "WHERE X.RESULTADO IS NULL");
+    zk::data::Params p { { QStringLiteral("EMPRESA"), idEmpresa } };
+    sql += LeituraRelatorio::condicoesPedidos(p, f.inicial, f.final_, f.idCliente, f.codigoExame);
     const Sql::RowValues rs = Sql::rowValues(c, sql, p);
     Dados d;
-    const qsizetype n = rs.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (progresso.cancelou()) {
-            d.cancelado = true;
-            return d;
-        }
-        const auto r = rs[i];
+    d.cancelado = !LeituraRelatorio::percorre(rs, progresso, [&](const Sql::RowValues::Row& r) {
         Linha l;
         l.nomeCliente = texto(r.value(0));
         l.cnpj = RelVacinacao::formataCNPJ(texto(r.value(1)));
@@ -84,8 +71,9 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
         l.cnae = texto(r.value(15));
         l.telefone = texto(r.value(16));
         d.linhas.append(l);
-        progresso.avanca(int(i * 100 / n));
-    }
+    });
+    if (d.cancelado)
+        return d;
     // Each record's exams together under its employee.
     std::stable_sort(d.linhas.begin(), d.linhas.end(), [](const Linha& a, const Linha& b) {
         return std::tie(a.nomeCliente, a.nomeEmp, a.codigoEmp, a.idFicha)

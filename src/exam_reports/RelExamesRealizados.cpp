@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/LayoutColunas.h"
+#include "exam_reports/LeituraRelatorio.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
@@ -154,14 +155,8 @@ Dados seleciona(zk::data::Connection& c, const Filtro& f, const zk::Progresso& p
 
     const Sql::RowValues rs = Sql::rowValues(c, sql, p);
     Dados d;
-    const qsizetype n = rs.size();
-    d.linhas.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (progresso.cancelou()) {
-            d.cancelado = true;
-            return d;
-        }
-        const auto r = rs[i];
+    d.linhas.reserve(rs.size());
+    d.cancelado = !LeituraRelatorio::percorre(rs, progresso, [&](const Sql::RowValues::Row& r) {
         Linha l;
         l.nomeCliente = texto(r.value(0));
         l.cnpj = RelVacinacao::formataCNPJ(texto(r.value(1)));
@@ -175,9 +170,9 @@ Dados seleciona(zk::data::Connection& c, const Filtro& f, const zk::Progresso& p
         l.atendente = texto(r.value(9));
         l.horaExame = texto(r.value(10));
         d.linhas.append(l);
-        if (i % 256 == 0)
-            progresso.avanca(int(i * 100 / n));
-    }
+    });
+    if (d.cancelado)
+        return d;
     d.porExame = totais(d.linhas, [](const Linha& l) { return l.descExame; });
     d.porSetor = totais(d.linhas, [](const Linha& l) { return l.descSetor; });
     return d;

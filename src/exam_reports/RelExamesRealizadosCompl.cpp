@@ -3,6 +3,7 @@
 #include "catalogues/RelVacinacao.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/LayoutColunas.h"
+#include "exam_reports/LeituraRelatorio.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
@@ -112,17 +113,9 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
                          "JOIN CLIENTE C ON C.ID_CLIENTE = F.ID_CLIENTE "
                          "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = F.ID_CLIENTE AND S.CODIGO = F.ID_SETOR "
                          "LEFT JOIN CLIENTE_FUNCAO FU ON FU.ID_CLIENTE = F.ID_CLIENTE AND FU.CODIGO = F.ID_FUNCAO "
-                         "WHERE X.DATA_MARCACAO >= :INICIO AND X.DATA_MARCACAO < :FIM");
-    zk::data::Params p { { QStringLiteral("EMPRESA"), idEmpresa }, { QStringLiteral("INICIO"), f.inicial.startOfDay() },
-        { QStringLiteral("FIM"), f.final_.addDays(1).startOfDay() } };
-    if (f.idCliente > 0) {
-        sql += QStringLiteral(" AND F.ID_CLIENTE = :CLIENTE");
-        p.insert(QStringLiteral("CLIENTE"), f.idCliente);
-    }
-    if (!f.codigoExame.isEmpty()) {
-        sql += QStringLiteral(" AND X.ID_EXAME = :EXAME");
-        p.insert(QStringLiteral("EXAME"), f.codigoExame);
-    }
+                         "WHERE 1 = 1");
+    zk::data::Params p { { QStringLiteral("EMPRESA"), idEmpresa } };
+    sql += LeituraRelatorio::condicoesPedidos(p, f.inicial, f.final_, f.idCliente, f.codigoExame);
     if (f.resultado == Resultado::Pendente) {
         sql += QStringLiteral(" AND (X.RESULTADO IS NULL OR X.RESULTADO = '')");
     } else if (f.resultado != Resultado::Todos) {
@@ -145,14 +138,8 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
 
     const Sql::RowValues rs = Sql::rowValues(c, sql, p);
     Dados d;
-    const qsizetype n = rs.size();
-    d.linhas.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (progresso.cancelou()) {
-            d.cancelado = true;
-            return d;
-        }
-        const auto r = rs[i];
+    d.linhas.reserve(rs.size());
+    d.cancelado = !LeituraRelatorio::percorre(rs, progresso, [&](const Sql::RowValues::Row& r) {
         Linha l;
         l.nomeCliente = texto(r.value(0));
         l.cnpj = RelVacinacao::formataCNPJ(texto(r.value(1)));
@@ -167,9 +154,9 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
         if (!res.isEmpty() && res != u"D")
             l.dataRealizacao = r.value(8).toDate();
         d.linhas.append(l);
-        if (i % 256 == 0)
-            progresso.avanca(int(i * 100 / n));
-    }
+    });
+    if (d.cancelado)
+        return d;
     QList<Linha> porExame = d.linhas;
     std::stable_sort(
         porExame.begin(), porExame.end(), [](const Linha& a, const Linha& b) { return a.descExame < b.descExame; });
