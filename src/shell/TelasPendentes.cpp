@@ -115,16 +115,13 @@ void registraAberturasPendentes()
         { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
         { "TfrmContratoCad", true, false, true, false, A::ValorExames },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
-        { "TfrmRelExamesPendentes", true, false, false, false, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },
-        { "TfrmRelDocumentosEntregues", true, false, false, false, A::Nenhuma },
         { "TfrmRelatorioPPP", false, false, false, false, A::QtdVidas | A::StatusLinha },
         { "TfrmRelContasAPagar", true, false, false, false, A::Nenhuma },
         { "TfrmRelContasPagas", true, false, false, false, A::Nenhuma },
         { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
-        { "TfrmRelExamesRealizadosCompl", true, false, false, false, A::Nenhuma },
     };
     for (const Marcas& m : simples) {
         Telas::Abridor a;
@@ -236,13 +233,6 @@ void registraAberturasPendentes()
     Telas::registraAbridor(QStringLiteral("TfrmAjustePCMSO"), supervisor);
     Telas::registraAbridor(QStringLiteral("TfrmAjustesEliminaSemFicha"), supervisor);
 
-    // One report of clinical exams done or complementary exams asked, as the menu entry says.
-    Telas::Abridor exames;
-    exames.prepara = [](Telas::Pedido& p, QWidget* w) {
-        if (p.item == u"mExamesRealizados" || p.item == u"mComplemRealizados")
-            w->setProperty("rgTipoRel", p.item == u"mExamesRealizados" ? 0 : 1);
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmRelatorioCliComp"), exames);
 }
 
 } // namespace Inicializacao

@@ -2,9 +2,11 @@
 
 #include "core/screens/Telas.h"
 #include "exam_reports/screens/TelasEtiquetas.h"
+#include "exam_reports/screens/TelasRelatoriosRealizados.h"
 
 void registraTelasRelatoriosExames()
 {
     // Each area of the folder registers its screens here.
     registraTelasEtiquetas();
+    registraTelasRelatoriosRealizados();
 }
