@@ -232,7 +232,6 @@ void registraAberturasPendentes()
     supervisor.guarda = &portaoSupervisor;
     Telas::registraAbridor(QStringLiteral("TfrmAjustePCMSO"), supervisor);
     Telas::registraAbridor(QStringLiteral("TfrmAjustesEliminaSemFicha"), supervisor);
-
 }
 
 } // namespace Inicializacao
