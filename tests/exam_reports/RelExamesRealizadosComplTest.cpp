@@ -151,9 +151,11 @@ TEST_F(RelExamesComplTest, TheCountersOfEveryLevelEqualTheSummary)
     f.agrupar = RC::Agrupar::Exame;
     f.naoAgruparCliente = true;
     for (const RC::LinhaContada& lc : RC::contadas(d.linhas, f)) {
-        for (const RC::Sumario& s : d.sumario)
-            if (s.descExame == lc.linha.descExame)
+        for (const RC::Sumario& s : d.sumario) {
+            if (s.descExame == lc.linha.descExame) {
                 EXPECT_EQ(lc.grupo, s.contagem) << s.descExame.toStdString();
+            }
+        }
     }
     // By client: the inner counters restart for each client.
     f.naoAgruparCliente = false;
