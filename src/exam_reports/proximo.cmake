@@ -1,2 +1,3 @@
 # Relative to src/exam_reports.
-set(ZK_EXAM_REPORTS_PROXIMO_SOURCES "")
+# The next-periodic selection and the complementary-exam programming.
+set(ZK_EXAM_REPORTS_PROXIMO_SOURCES ProximoPeriodicoSelecao.h ProximoPeriodicoSelecao.cpp)

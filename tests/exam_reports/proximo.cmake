@@ -1,1 +1,6 @@
 # Tests of this area (relative to tests/exam_reports).
+# The next-periodic selection over a real database.
+zk_test(test_exam_reports_proximo
+    SOURCES ProximoPeriodicoFixture.h ProximoPeriodicoSelecaoTest.cpp
+    DEPENDS zk_exam_reports
+    DATABASE)
