@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace Sql = zk::data::Sql;
@@ -86,7 +87,7 @@ int idClienteAvulso(zk::data::Connection& c, const QString& nome)
         { { QStringLiteral("N"), nome } }));
 }
 
-// Columns of the statement below.
+// Columns of the employee statement.
 enum Coluna {
     cCodigo,
     cNome,
@@ -98,14 +99,16 @@ enum Coluna {
     cRazao,
     cCnpj,
     cDescSetor,
-    cDescFuncao,
-    cFicha,
-    cTipoFicha,
-    cDataExame,
-    cConclusao,
-    cRetorno,
-    cAudiometria,
-    cPeriodicidade,
+    cDescFuncao
+};
+
+// The last counted record of an employee.
+struct Ficha {
+    QString tipo;
+    QDate exame;
+    QDate conclusao;
+    bool temRetorno = false;
+    bool audiometria = false; // holds exam "AUD"
 };
 
 } // namespace
@@ -221,22 +224,6 @@ Resultado lista(
     zk::data::Params p;
     p.insert(QStringLiteral("AVULSO"), idClienteAvulso(c, ctx.clienteAvulsoParticular));
 
-    // The last occupational record of the employee: dismissal and the other
-    // types never count, return to work unless the parameter excludes it;
-    // the latest exam date, the highest record id among equal dates.
-    QString ultima = QStringLiteral("SELECT FIRST 1 r.ID_FICHA FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO "
-                                    "AND r.TIPO_EXAME IN ('0', '1', '2'%1)")
-                         .arg(semRetorno ? QString() : QStringLiteral(", '3'"));
-    if (f.idCliente > 0)
-        ultima += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
-    if (f.base == Base::Conclusao)
-        ultima += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
-    if (f.dataMinima.isValid()) {
-        ultima += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
-        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
-    }
-    ultima += QStringLiteral(" ORDER BY r.DATA_EXAME DESC, r.ID_FICHA DESC");
-
     QString onde = QStringLiteral("e.ID_CLIENTE <> :AVULSO AND e.DEMITIDO IS NULL AND c.ATIVO = 'S' "
                                   "AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL)");
     if (f.idCliente > 0) {
@@ -258,31 +245,86 @@ Resultado lista(
     if (!f.naoCoordenados)
         onde += QStringLiteral(" AND c.COORDENACAO_TIPO = 1");
 
-    // The group is Geral2::GrupoPCMSOEmpregado's: the employee's client's own
-    // last base year, the oldest group holding the function in the sector.
-    const QString sql = QStringLiteral(
-        "SELECT x.CODIGO, x.NOME, x.ID_CLIENTE, x.CODIGO_SETOR, x.CODIGO_FUNCAO, x.DATA_ADMISSAO, "
-        "x.DATA_NASCIMENTO, x.RAZAO_SOCIAL, x.CNPJ_CPF, s.DESCRICAO, fu.DESCRICAO, fm.ID_FICHA, fm.TIPO_EXAME, "
-        "fm.DATA_EXAME, fm.DATA_CONCLUSAO, fm.DATA_RETORNO, "
-        "CASE WHEN fm.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM FICHA_MEDICA_EXAMES a "
-        "WHERE a.ID_FICHA = fm.ID_FICHA AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END, "
-        "(SELECT FIRST 1 COALESCE(g.PERIODICIDADE_EXAME_CLINICO, '') FROM ESCOPO_PCMSO g "
-        "JOIN ESCOPO_FUNCOES gf ON gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = x.ID_CLIENTE "
-        "AND g.ANO_BASE = x.ANO_BASE AND g.ID_SETOR = x.CODIGO_SETOR AND gf.ID_FUNCAO = x.CODIGO_FUNCAO "
-        "ORDER BY g.ID_ESCOPO) "
-        "FROM (SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, e.DATA_ADMISSAO, "
-        "e.DATA_NASCIMENTO, c.RAZAO_SOCIAL, c.CNPJ_CPF, (%1) AS ID_ULTIMA, "
-        "(SELECT MAX(pc.ANO_BASE) FROM PCMSO pc WHERE pc.ID_CLIENTE = e.ID_CLIENTE) AS ANO_BASE "
-        "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %2) x "
-        "LEFT JOIN FICHA_MEDICA fm ON fm.ID_FICHA = x.ID_ULTIMA "
-        "LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = x.ID_CLIENTE AND s.CODIGO = x.CODIGO_SETOR "
-        "LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = x.ID_CLIENTE AND fu.CODIGO = x.CODIGO_FUNCAO "
-        "ORDER BY x.ID_CLIENTE, x.CODIGO")
-                            .arg(ultima, onde);
-    const Sql::RowValues linhas = Sql::rowValues(c, sql, p);
+    // Three statements over the whole selection, joined here by key: the
+    // employees, their last records and the groups of each client's last
+    // base year. A statement per employee costs seconds over 100,000.
+    const Sql::RowValues linhas = Sql::rowValues(c,
+        QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, e.DATA_ADMISSAO, "
+                       "e.DATA_NASCIMENTO, c.RAZAO_SOCIAL, c.CNPJ_CPF, s.DESCRICAO, fu.DESCRICAO "
+                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE "
+                       "LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = e.ID_CLIENTE AND s.CODIGO = e.CODIGO_SETOR "
+                       "LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = e.ID_CLIENTE AND fu.CODIGO = e.CODIGO_FUNCAO "
+                       "WHERE %1 ORDER BY e.ID_CLIENTE, e.CODIGO")
+            .arg(onde),
+        p);
     if (linhas.size() == 0) {
         r.semEmpregados = true;
         return r;
+    }
+
+    // The last occupational record of each employee: dismissal and the other
+    // types never count, return to work unless the parameter excludes it;
+    // the latest exam date, the highest record id among equal dates.
+    QString condFicha
+        = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
+    if (f.idCliente > 0)
+        condFicha += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
+    if (f.base == Base::Conclusao)
+        condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
+    if (f.dataMinima.isValid()) {
+        condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
+        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
+    }
+    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN u.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
+                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = u.ID_FICHA "
+                                                       "AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END")
+                                      : QStringLiteral("0");
+    QHash<int, Ficha> fichas;
+    {
+        const Sql::RowValues fs = Sql::rowValues(c,
+            QStringLiteral("SELECT u.ID_EMPREGADO, u.TIPO_EXAME, u.DATA_EXAME, u.DATA_CONCLUSAO, u.DATA_RETORNO, %3 "
+                           "FROM (SELECT r.ID_EMPREGADO, r.ID_FICHA, r.TIPO_EXAME, r.DATA_EXAME, r.DATA_CONCLUSAO, "
+                           "r.DATA_RETORNO, ROW_NUMBER() OVER (PARTITION BY r.ID_EMPREGADO "
+                           "ORDER BY r.DATA_EXAME DESC, r.ID_FICHA DESC) AS N "
+                           "FROM FICHA_MEDICA r JOIN EMPREGADO e ON e.CODIGO = r.ID_EMPREGADO "
+                           "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1 AND %2) u WHERE u.N = 1")
+                .arg(onde, condFicha, aud),
+            p);
+        fichas.reserve(fs.size());
+        for (qsizetype i = 0; i < fs.size(); ++i) {
+            const auto l = fs[i];
+            fichas.insert(inteiro(l.value(0)),
+                Ficha { texto(l.value(1)), data(l.value(2)), data(l.value(3)), !l.value(4).isNull(),
+                    inteiro(l.value(5)) == 1 });
+        }
+    }
+    // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of
+    // several groups holding the function in the sector the oldest.
+    std::map<std::tuple<int, int, int>, std::pair<int, QString>> grupos;
+    {
+        zk::data::Params pg;
+        QString soCliente;
+        if (f.idCliente > 0) {
+            soCliente = QStringLiteral(" WHERE g.ID_CLIENTE = :CLIENTE");
+            pg.insert(QStringLiteral("CLIENTE"), f.idCliente);
+        }
+        const Sql::RowValues gs = Sql::rowValues(c,
+            QStringLiteral("SELECT g.ID_CLIENTE, g.ID_SETOR, gf.ID_FUNCAO, g.ID_ESCOPO, g.PERIODICIDADE_EXAME_CLINICO "
+                           "FROM ESCOPO_PCMSO g JOIN ESCOPO_FUNCOES gf ON gf.ID_ESCOPO = g.ID_ESCOPO "
+                           "JOIN (SELECT p.ID_CLIENTE, MAX(p.ANO_BASE) AS ANO FROM PCMSO p GROUP BY p.ID_CLIENTE) u "
+                           "ON u.ID_CLIENTE = g.ID_CLIENTE AND u.ANO = g.ANO_BASE%1")
+                .arg(soCliente),
+            pg);
+        for (qsizetype i = 0; i < gs.size(); ++i) {
+            const auto l = gs[i];
+            const auto k = std::make_tuple(inteiro(l.value(0)), inteiro(l.value(1)), inteiro(l.value(2)));
+            const int id = inteiro(l.value(3));
+            auto it = grupos.find(k);
+            if (it == grupos.end())
+                grupos.emplace(k, std::make_pair(id, texto(l.value(4))));
+            else if (id < it->second.first)
+                it->second = { id, texto(l.value(4)) };
+        }
     }
 
     QSet<int> empresas, audiometrias;
@@ -303,20 +345,23 @@ Resultado lista(
             }
             continue;
         }
-        const bool temFicha = !l.value(cFicha).isNull();
+        const int idEmpregado = inteiro(l.value(cCodigo));
+        const auto ficha = fichas.constFind(idEmpregado);
+        const bool temFicha = ficha != fichas.cend();
         const bool inclui = !(f.comFicha && !temFicha);
-        const QDate dataExameFicha = data(l.value(cDataExame));
-        const bool audiometria = f.audiometria && inclui && temFicha && inteiro(l.value(cAudiometria)) == 1
-            && !(ignoraEsporadico && texto(l.value(cTipoFicha)) == QLatin1String("6"))
+        const QDate dataExameFicha = temFicha ? ficha->exame : QDate();
+        const bool audiometria = f.audiometria && inclui && temFicha && ficha->audiometria
+            && !(ignoraEsporadico && ficha->tipo == QLatin1String("6"))
             && Geral::SomaMes(dataExameFicha, 6) <= f.dataLimite;
+        const auto grupo = grupos.find(std::make_tuple(idCliente, inteiro(l.value(cSetor)), inteiro(l.value(cFuncao))));
         const std::optional<QString> periodicidade
-            = l.value(cPeriodicidade).isNull() ? std::nullopt : std::optional<QString>(texto(l.value(cPeriodicidade)));
+            = grupo == grupos.end() ? std::nullopt : std::optional<QString>(grupo->second.second);
         const QDate nascimento = data(l.value(cNascimento));
         const int meses = mesesDaPeriodicidade(periodicidade, nascimento, ctx.dataAtual);
         const QDate admissao = data(l.value(cAdmissao));
 
         LinhaBase b;
-        b.idEmpregado = inteiro(l.value(cCodigo));
+        b.idEmpregado = idEmpregado;
         b.nomeEmpregado = texto(l.value(cNome));
         b.idCliente = idCliente;
         b.idSetor = inteiro(l.value(cSetor));
@@ -330,7 +375,7 @@ Resultado lista(
             QDate base;
             switch (f.base) {
             case Base::Conclusao:
-                base = data(l.value(cConclusao));
+                base = ficha->conclusao;
                 break;
             case Base::Exame:
                 base = dataExameFicha;
@@ -340,7 +385,7 @@ Resultado lista(
                 break;
             }
             b.dataRetorno = base.isValid() ? Geral::SomaMes(base, meses) : QDate();
-            b.status = l.value(cRetorno).isNull() ? QStringLiteral("A") : QStringLiteral("C");
+            b.status = ficha->temRetorno ? QStringLiteral("C") : QStringLiteral("A");
             b.dataExame = dataExameFicha;
         } else {
             b.status = QStringLiteral("S");

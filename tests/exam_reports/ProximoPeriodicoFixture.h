@@ -80,4 +80,53 @@ inline void exameNaFicha(zk::data::Connection& c, int idFicha, const QString& ex
         { { QStringLiteral("F"), idFicha }, { QStringLiteral("E"), exame }, { QStringLiteral("D"), dt(marcacao) } });
 }
 
+// An exam of the catalogue of company 1 (complementary unless `servico`).
+inline void tipoExame(zk::data::Connection& c, const QString& codigo, const QString& descricao, double valor,
+    int genericoLaboratorial = 0, const QString& servico = QStringLiteral("COMPLEMENT"))
+{
+    zk::data::Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, "
+                       "VALOR, GENERICO_LABORATORIAL, OBS) VALUES (1, :S, :C, :D, :V, :G, '') "
+                       "MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"),
+        { { QStringLiteral("S"), servico }, { QStringLiteral("C"), codigo }, { QStringLiteral("D"), descricao },
+            { QStringLiteral("V"), valor }, { QStringLiteral("G"), genericoLaboratorial } });
+}
+
+// A contract of company 1 for the client with the service and its items.
+inline void contrato(zk::data::Connection& c, int idContrato, int idCliente, const QString& servico,
+    std::initializer_list<std::pair<const char*, double>> itens)
+{
+    namespace Sql = zk::data::Sql;
+    Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO SERVICOS (ID_EMPRESA, CODIGO, CENTRO_CUSTO) VALUES (1, :S, 1) "
+                       "MATCHING (ID_EMPRESA, CODIGO)"),
+        { { QStringLiteral("S"), servico } });
+    Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) "
+                       "VALUES (1, :K, :C) MATCHING (ID_EMPRESA, ID_CONTRATO)"),
+        { { QStringLiteral("K"), idContrato }, { QStringLiteral("C"), idCliente } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CONTRATO_SERVICOS (ID_EMPRESA, CODIGO_CONTRATO, CODIGO_SERVICO) "
+                       "VALUES (1, :K, :S)"),
+        { { QStringLiteral("K"), idContrato }, { QStringLiteral("S"), servico } });
+    for (const auto& [codigo, valor] : itens)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO CONTRATOS_SERV_ITENS (ID_EMPRESA, ID_CONTRATO, ID_SERVICO, CODIGO, VALOR) "
+                           "VALUES (1, :K, :S, :C, :V)"),
+            { { QStringLiteral("K"), idContrato }, { QStringLiteral("S"), servico },
+                { QStringLiteral("C"), QString::fromLatin1(codigo) }, { QStringLiteral("V"), valor } });
+}
+
+// An exam of a group with its two month counts (0: null).
+inline void exameNoGrupo(
+    zk::data::Connection& c, int idEscopo, const QString& exame, int aposAdmissao, int periodicidade)
+{
+    const auto n = [](int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType::fromType<int>()); };
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, MESES_APOS_ADMISSAO, "
+                       "MESES_PERIODICIDADE) VALUES (:E, :X, :A, :P)"),
+        { { QStringLiteral("E"), idEscopo }, { QStringLiteral("X"), exame }, { QStringLiteral("A"), n(aposAdmissao) },
+            { QStringLiteral("P"), n(periodicidade) } });
+}
+
 } // namespace proxteste
