@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace Sql = zk::data::Sql;
 
@@ -85,6 +86,22 @@ int idClienteAvulso(zk::data::Connection& c, const QString& nome)
         QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N "
                        "ORDER BY ID_CLIENTE"),
         { { QStringLiteral("N"), nome } }));
+}
+
+// Sorts by a key made once per row.
+template <typename Linha, typename Chave> void ordenaPorChave(QVector<Linha>& linhas, Chave chaveDe)
+{
+    using K = decltype(chaveDe(linhas.front()));
+    std::vector<std::pair<K, qsizetype>> chaves;
+    chaves.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        chaves.emplace_back(chaveDe(linhas[i]), i);
+    std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QVector<Linha> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (const auto& c : chaves)
+        ordenadas.push_back(std::move(linhas[c.second]));
+    linhas = std::move(ordenadas);
 }
 
 // Columns of the employee statement.
@@ -178,21 +195,23 @@ QString textoEspera(const Filtro& f, Tipo tipo)
 
 void ordena(QVector<LinhaBase>& linhas, Ordem ordem)
 {
-    using K = std::tuple<QString, int, QString, int, QString, int, QDate, QString, int>;
+    // Keys made once per row: texts compare as the collation does, each
+    // followed by its id so two clients or employees of one name never mix.
+    using K = std::tuple<QDate, QString, int, QString, int, QString, int, QDate>;
     auto k = [ordem](const LinhaBase& l) -> K {
         const QString cli = chave(l.razaoSocial), setor = chave(l.descSetor), nome = chave(l.nomeEmpregado);
         switch (ordem) {
         case Ordem::Nome:
-            return { nome, l.idEmpregado, cli, l.idCliente, setor, l.idSetor, l.dataRetorno, {}, 0 };
+            return { {}, nome, l.idEmpregado, cli, l.idCliente, setor, l.idSetor, l.dataRetorno };
         case Ordem::DataRetorno:
-            return { {}, 0, {}, 0, {}, 0, l.dataRetorno, cli + QChar(1) + nome + QChar(1) + setor, l.idEmpregado };
+            return { l.dataRetorno, cli, l.idCliente, nome, l.idEmpregado, setor, l.idSetor, {} };
         case Ordem::ClienteNome:
-            return { cli, l.idCliente, nome, l.idEmpregado, {}, 0, l.dataRetorno, setor, l.idSetor };
+            return { {}, cli, l.idCliente, nome, l.idEmpregado, {}, 0, l.dataRetorno };
         default:
-            return { cli, l.idCliente, setor, l.idSetor, nome, l.idEmpregado, l.dataRetorno, {}, 0 };
+            return { {}, cli, l.idCliente, setor, l.idSetor, nome, l.idEmpregado, l.dataRetorno };
         }
     };
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaBase& a, const LinhaBase& b) { return k(a) < k(b); });
+    ordenaPorChave(linhas, k);
 }
 
 Resultado lista(
@@ -245,58 +264,100 @@ Resultado lista(
     if (!f.naoCoordenados)
         onde += QStringLiteral(" AND c.COORDENACAO_TIPO = 1");
 
-    // Three statements over the whole selection, joined here by key: the
-    // employees, their last records and the groups of each client's last
-    // base year. A statement per employee costs seconds over 100,000.
+    // A few statements over the whole selection, joined here by key: the
+    // employees, the counted records, the groups of each client's last base
+    // year and the records holding an audiometry. None sorts in the engine
+    // (its sort of wide rows goes to disk) and none runs per employee.
     const Sql::RowValues linhas = Sql::rowValues(c,
         QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, e.DATA_ADMISSAO, "
                        "e.DATA_NASCIMENTO, c.RAZAO_SOCIAL, c.CNPJ_CPF, s.DESCRICAO, fu.DESCRICAO "
                        "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE "
                        "LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = e.ID_CLIENTE AND s.CODIGO = e.CODIGO_SETOR "
                        "LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = e.ID_CLIENTE AND fu.CODIGO = e.CODIGO_FUNCAO "
-                       "WHERE %1 ORDER BY e.ID_CLIENTE, e.CODIGO")
+                       "WHERE %1")
             .arg(onde),
         p);
     if (linhas.size() == 0) {
         r.semEmpregados = true;
         return r;
     }
+    // By client, then employee: the summary names each client once at its
+    // first employee due.
+    std::vector<std::pair<std::pair<int, int>, qsizetype>> ordem;
+    ordem.reserve(size_t(linhas.size()));
+    QHash<int, int> clienteDoEmpregado;
+    clienteDoEmpregado.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const int cli = inteiro(linhas[i].value(cCliente)), emp = inteiro(linhas[i].value(cCodigo));
+        ordem.push_back({ { cli, emp }, i });
+        clienteDoEmpregado.insert(emp, cli);
+    }
+    std::sort(ordem.begin(), ordem.end());
 
     // The last occupational record of each employee: dismissal and the other
     // types never count, return to work unless the parameter excludes it;
     // the latest exam date, the highest record id among equal dates.
+    zk::data::Params pf;
     QString condFicha
         = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
-    if (f.idCliente > 0)
-        condFicha += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
+    if (f.idCliente > 0) {
+        condFicha += QStringLiteral(" AND r.ID_CLIENTE = :CLIENTE");
+        pf.insert(QStringLiteral("CLIENTE"), f.idCliente);
+    }
     if (f.base == Base::Conclusao)
         condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
     if (f.dataMinima.isValid()) {
         condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
-        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
+        pf.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
     }
-    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN u.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
-                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = u.ID_FICHA "
-                                                       "AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END")
-                                      : QStringLiteral("0");
-    QHash<int, Ficha> fichas;
-    {
-        const Sql::RowValues fs = Sql::rowValues(c,
-            QStringLiteral("SELECT u.ID_EMPREGADO, u.TIPO_EXAME, u.DATA_EXAME, u.DATA_CONCLUSAO, u.DATA_RETORNO, %3 "
-                           "FROM (SELECT r.ID_EMPREGADO, r.ID_FICHA, r.TIPO_EXAME, r.DATA_EXAME, r.DATA_CONCLUSAO, "
-                           "r.DATA_RETORNO, ROW_NUMBER() OVER (PARTITION BY r.ID_EMPREGADO "
-                           "ORDER BY r.DATA_EXAME DESC, r.ID_FICHA DESC) AS N "
-                           "FROM FICHA_MEDICA r JOIN EMPREGADO e ON e.CODIGO = r.ID_EMPREGADO "
-                           "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1 AND %2) u WHERE u.N = 1")
-                .arg(onde, condFicha, aud),
-            p);
-        fichas.reserve(fs.size());
-        for (qsizetype i = 0; i < fs.size(); ++i) {
-            const auto l = fs[i];
-            fichas.insert(inteiro(l.value(0)),
-                Ficha { texto(l.value(1)), data(l.value(2)), data(l.value(3)), !l.value(4).isNull(),
-                    inteiro(l.value(5)) == 1 });
+    struct Ultima {
+        int idFicha = 0;
+        QDateTime exame;
+        qsizetype linha = 0;
+    };
+    QHash<int, Ultima> ultimas;
+    ultimas.reserve(linhas.size());
+    const Sql::RowValues fs = Sql::rowValues(c,
+        QStringLiteral("SELECT r.ID_EMPREGADO, r.ID_FICHA, r.DATA_EXAME, r.TIPO_EXAME, r.DATA_CONCLUSAO, "
+                       "CASE WHEN r.DATA_RETORNO IS NULL THEN 0 ELSE 1 END FROM FICHA_MEDICA r WHERE %1")
+            .arg(condFicha),
+        pf);
+    for (qsizetype i = 0; i < fs.size(); ++i) {
+        const auto l = fs[i];
+        const int emp = inteiro(l.value(0));
+        if (!clienteDoEmpregado.contains(emp))
+            continue;
+        const int id = inteiro(l.value(1));
+        const QDateTime exame = l.value(2).toDateTime();
+        auto it = ultimas.find(emp);
+        if (it == ultimas.end())
+            ultimas.insert(emp, { id, exame, i });
+        else if (exame > it->exame || (exame == it->exame && id > it->idFicha))
+            *it = { id, exame, i };
+    }
+    QSet<int> comAudiometria;
+    if (f.audiometria) {
+        zk::data::Params pa;
+        QString soCliente;
+        if (f.idCliente > 0) {
+            soCliente = QStringLiteral(" AND EXISTS (SELECT 1 FROM FICHA_MEDICA r WHERE r.ID_FICHA = a.ID_FICHA "
+                                       "AND r.ID_CLIENTE = :CLIENTE)");
+            pa.insert(QStringLiteral("CLIENTE"), f.idCliente);
         }
+        const Sql::RowValues as = Sql::rowValues(c,
+            QStringLiteral("SELECT a.ID_FICHA FROM FICHA_MEDICA_EXAMES a WHERE a.ID_EXAME = 'AUD'%1").arg(soCliente),
+            pa);
+        for (qsizetype i = 0; i < as.size(); ++i)
+            comAudiometria.insert(inteiro(as[i].value(0)));
+    }
+    QHash<int, Ficha> fichas;
+    fichas.reserve(ultimas.size());
+    for (auto it = ultimas.cbegin(); it != ultimas.cend(); ++it) {
+        const auto l = fs[it->linha];
+        const QString tipo = texto(l.value(3));
+        fichas.insert(it.key(),
+            Ficha { tipo, it->exame.date(), data(l.value(4)), inteiro(l.value(5)) == 1,
+                tipo == QLatin1String("0") && comAudiometria.contains(it->idFicha) });
     }
     // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of
     // several groups holding the function in the sector the oldest.
@@ -331,7 +392,7 @@ Resultado lista(
     int ultimoNoResumo = 0;
     const qsizetype total = linhas.size();
     for (qsizetype i = 0; i < total; ++i) {
-        const auto l = linhas[i];
+        const auto l = linhas[ordem[size_t(i)].second];
         const int idCliente = inteiro(l.value(cCliente));
         const auto avanca = [&] {
             progresso.avanca(int((i + 1) * 100 / total));
@@ -421,11 +482,9 @@ Resultado lista(
     if (r.cancelado)
         return r;
     ordena(r.base, f.ordem);
-    std::stable_sort(
-        r.audiometrias.begin(), r.audiometrias.end(), [](const LinhaAudiometria& a, const LinhaAudiometria& b) {
-            return std::make_tuple(chave(a.razaoSocial), chave(a.nomeEmpregado), a.dataRetorno)
-                < std::make_tuple(chave(b.razaoSocial), chave(b.nomeEmpregado), b.dataRetorno);
-        });
+    ordenaPorChave(r.audiometrias, [](const LinhaAudiometria& a) {
+        return std::make_tuple(chave(a.razaoSocial), chave(a.nomeEmpregado), a.idEmpregado, a.dataRetorno);
+    });
     return r;
 }
 

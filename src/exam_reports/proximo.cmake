@@ -1,7 +1,8 @@
 # Relative to src/exam_reports.
-# The next-periodic selection and its complementary listing, and the
+# The next-periodic selection, its complementary listing and outputs, and the
 # complementary-exam programming.
 set(ZK_EXAM_REPORTS_PROXIMO_SOURCES
     ProximoPeriodicoSelecao.h ProximoPeriodicoSelecao.cpp
     ProximoPeriodicoListagem.h ProximoPeriodicoListagem.cpp
-    ProgExCompSelecao.h ProgExCompSelecao.cpp)
+    ProgExCompSelecao.h ProgExCompSelecao.cpp
+    ProximoPeriodicoRelatorios.h ProximoPeriodicoRelatorios.cpp proximo.qrc)

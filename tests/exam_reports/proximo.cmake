@@ -6,3 +6,8 @@ zk_test(test_exam_reports_proximo
         ProgExCompSelecaoTest.cpp
     DEPENDS zk_exam_reports
     DATABASE)
+# Their printed outputs against golden dumps.
+zk_test(test_exam_reports_proximo_relatorios GUI
+    SOURCES ProximoPeriodicoFixture.h ProximoPeriodicoRelatoriosTest.cpp
+    DEPENDS zk_exam_reports
+    DATABASE)
