@@ -3,7 +3,9 @@
 #include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -105,19 +107,7 @@ template <typename Linha, typename Chave> void ordenaPorChave(QVector<Linha>& li
 }
 
 // Columns of the employee statement.
-enum Coluna {
-    cCodigo,
-    cNome,
-    cCliente,
-    cSetor,
-    cFuncao,
-    cAdmissao,
-    cNascimento,
-    cRazao,
-    cCnpj,
-    cDescSetor,
-    cDescFuncao
-};
+enum Coluna { cCodigo, cNome, cCliente, cSetor, cFuncao, cAdmissao, cNascimento };
 
 // The last counted record of an employee.
 struct Ficha {
@@ -243,10 +233,10 @@ Resultado lista(
     zk::data::Params p;
     p.insert(QStringLiteral("AVULSO"), idClienteAvulso(c, ctx.clienteAvulsoParticular));
 
-    QString onde = QStringLiteral("e.ID_CLIENTE <> :AVULSO AND e.DEMITIDO IS NULL AND c.ATIVO = 'S' "
-                                  "AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL)");
+    // The clients' conditions, then the employees'.
+    QString onde = QStringLiteral("c.ID_CLIENTE <> :AVULSO AND c.ATIVO = 'S'");
     if (f.idCliente > 0) {
-        onde += QStringLiteral(" AND e.ID_CLIENTE = :CLIENTE");
+        onde += QStringLiteral(" AND c.ID_CLIENTE = :CLIENTE");
         p.insert(QStringLiteral("CLIENTE"), f.idCliente);
     }
     // Ranges 1 and 2 whenever chosen; range 3 only over every client (its box
@@ -263,18 +253,38 @@ Resultado lista(
     }
     if (!f.naoCoordenados)
         onde += QStringLiteral(" AND c.COORDENACAO_TIPO = 1");
+    const QString ondeCliente = onde;
+    onde += QStringLiteral(" AND e.DEMITIDO IS NULL AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL)");
 
     // A few statements over the whole selection, joined here by key: the
     // employees, the counted records, the groups of each client's last base
     // year and the records holding an audiometry. None sorts in the engine
     // (its sort of wide rows goes to disk) and none runs per employee.
+    // The names of the clients, sectors and functions once each, not on
+    // every employee's row: the texts are what costs in a row read.
+    QHash<int, std::pair<QString, QString>> clientes;
+    QHash<std::pair<int, int>, QString> setores, funcoes;
+    {
+        const Sql::RowValues cs = Sql::rowValues(c,
+            QStringLiteral("SELECT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.CNPJ_CPF FROM CLIENTE c WHERE %1").arg(ondeCliente),
+            p);
+        for (qsizetype i = 0; i < cs.size(); ++i)
+            clientes.insert(inteiro(cs[i].value(0)), { texto(cs[i].value(1)), texto(cs[i].value(2)) });
+        for (auto [tabela, destino] : { std::pair { QStringLiteral("CLIENTE_SETOR"), &setores },
+                 std::pair { QStringLiteral("CLIENTE_FUNCAO"), &funcoes } }) {
+            const Sql::RowValues ds = Sql::rowValues(c,
+                QStringLiteral("SELECT x.ID_CLIENTE, x.CODIGO, x.DESCRICAO FROM %1 x "
+                               "JOIN CLIENTE c ON c.ID_CLIENTE = x.ID_CLIENTE WHERE %2")
+                    .arg(tabela, ondeCliente),
+                p);
+            for (qsizetype i = 0; i < ds.size(); ++i)
+                destino->insert({ inteiro(ds[i].value(0)), inteiro(ds[i].value(1)) }, texto(ds[i].value(2)));
+        }
+    }
     const Sql::RowValues linhas = Sql::rowValues(c,
-        QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, e.DATA_ADMISSAO, "
-                       "e.DATA_NASCIMENTO, c.RAZAO_SOCIAL, c.CNPJ_CPF, s.DESCRICAO, fu.DESCRICAO "
-                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE "
-                       "LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = e.ID_CLIENTE AND s.CODIGO = e.CODIGO_SETOR "
-                       "LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = e.ID_CLIENTE AND fu.CODIGO = e.CODIGO_FUNCAO "
-                       "WHERE %1")
+        QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
+                       "CAST(e.DATA_ADMISSAO AS DATE), CAST(e.DATA_NASCIMENTO AS DATE) "
+                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1")
             .arg(onde),
         p);
     if (linhas.size() == 0) {
@@ -317,10 +327,15 @@ Resultado lista(
     };
     QHash<int, Ultima> ultimas;
     ultimas.reserve(linhas.size());
+    // Numbers and dates only: the type as its digit, the conclusion only for
+    // its base, the next-periodic date as filled or not.
     const Sql::RowValues fs = Sql::rowValues(c,
-        QStringLiteral("SELECT r.ID_EMPREGADO, r.ID_FICHA, r.DATA_EXAME, r.TIPO_EXAME, r.DATA_CONCLUSAO, "
+        QStringLiteral("SELECT r.ID_EMPREGADO, r.ID_FICHA, r.DATA_EXAME, CASE r.TIPO_EXAME WHEN '0' THEN 0 "
+                       "WHEN '1' THEN 1 WHEN '2' THEN 2 ELSE 3 END, %2, "
                        "CASE WHEN r.DATA_RETORNO IS NULL THEN 0 ELSE 1 END FROM FICHA_MEDICA r WHERE %1")
-            .arg(condFicha),
+            .arg(condFicha,
+                f.base == Base::Conclusao ? QStringLiteral("CAST(r.DATA_CONCLUSAO AS DATE)")
+                                          : QStringLiteral("CAST(NULL AS DATE)")),
         pf);
     for (qsizetype i = 0; i < fs.size(); ++i) {
         const auto l = fs[i];
@@ -354,7 +369,7 @@ Resultado lista(
     fichas.reserve(ultimas.size());
     for (auto it = ultimas.cbegin(); it != ultimas.cend(); ++it) {
         const auto l = fs[it->linha];
-        const QString tipo = texto(l.value(3));
+        const QString tipo = QString::number(inteiro(l.value(3)));
         fichas.insert(it.key(),
             Ficha { tipo, it->exame.date(), data(l.value(4)), inteiro(l.value(5)) == 1,
                 tipo == QLatin1String("0") && comAudiometria.contains(it->idFicha) });
@@ -427,10 +442,11 @@ Resultado lista(
         b.idCliente = idCliente;
         b.idSetor = inteiro(l.value(cSetor));
         b.idFuncao = inteiro(l.value(cFuncao));
-        b.razaoSocial = texto(l.value(cRazao));
-        b.cnpj = texto(l.value(cCnpj));
-        b.descSetor = texto(l.value(cDescSetor));
-        b.descFuncao = texto(l.value(cDescFuncao));
+        const auto cli = clientes.value(idCliente);
+        b.razaoSocial = cli.first;
+        b.cnpj = cli.second;
+        b.descSetor = setores.value({ idCliente, b.idSetor });
+        b.descFuncao = funcoes.value({ idCliente, b.idFuncao });
         b.meses = meses;
         if (temFicha) {
             QDate base;
@@ -486,6 +502,67 @@ Resultado lista(
         return std::make_tuple(chave(a.razaoSocial), chave(a.nomeEmpregado), a.idEmpregado, a.dataRetorno);
     });
     return r;
+}
+
+bool clientesSemTipo(zk::data::Connection& c)
+{
+    return !Sql::value(
+        c, QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE ATIVO = 'S' AND COORDENACAO_TIPO IS NULL"))
+                .isNull();
+}
+
+const QString& textoClientesSemTipo()
+{
+    static const QString t
+        = QStringLiteral("O relatório do próximo periódico não pode ser processado porque\n"
+                         "no Cadastro de clientes existe(m) registro(s) com o campo \"Tipo de Cliente\" nulo,\n"
+                         "ou seja, deve-se ajustar o seu cadastro definindo este campo para que se tenha\n"
+                         "um resultado satisfatório no relatório.\n"
+                         "\n"
+                         "Acesse o cadastro de clientes no botão abaixo e efetue as correções.\n"
+                         "\n"
+                         "Vocë poderá visualizar e imprimir a listagem destes clientes na opção \"imprimir\" no\n"
+                         "próprio cadastro de clientes e identificar no relatório a descrição \"(inex)-PAD\"\n"
+                         "ou \"(inex)-()\" mostrada em vermelho.");
+    return t;
+}
+
+const QString& textoInformacao()
+{
+    static const QString t = QStringLiteral(
+        "Os exames demissionais nunca são considerados; os exames de retorno ao trabalho podem ser "
+        "desconsiderados por um parâmetro geral.\n\n"
+        "Base \"Data da Conclusão\": usa o último exame clínico baixado como APTO ou INAPTO; sem ele, a data de "
+        "admissão do empregado e, sem esta, 01/01/1900.\n\n"
+        "Base \"Data do Exame\": usa a data do exame de qualquer ficha.\n\n"
+        "A aba \"Resumo das Empresas\" existe para saber primeiro quais empresas têm empregados com o periódico "
+        "vencido.\n\n"
+        "Os exames complementares vencidos são listados pelo relatório de programação de exames "
+        "complementares.\n\n"
+        "A audiometria de controle segue o exame \"AUD\".");
+    return t;
+}
+
+Horario leHorarioExpediente(zk::data::Connection& c, int idEmpresa)
+{
+    const QVariantMap chave { { QStringLiteral("ID_EMPRESA"), idEmpresa } };
+    Horario h;
+    h.carregado = zk::data::loadRow(c, QStringLiteral("CLINICA"), chave, { QStringLiteral("HORARIO_EXPEDIENTE") });
+    h.texto = h.carregado.value(QStringLiteral("HORARIO_EXPEDIENTE")).toString();
+    return h;
+}
+
+void gravaHorarioExpediente(zk::data::Connection& c, int idEmpresa, Horario& horario, const QString& texto)
+{
+    const QVariantMap chave { { QStringLiteral("ID_EMPRESA"), idEmpresa } };
+    zk::data::Transaction t(c);
+    zk::data::requireUnchanged(
+        c, QStringLiteral("CLINICA"), chave, horario.carregado, { QStringLiteral("HORARIO_EXPEDIENTE") });
+    Sql::exec(c, QStringLiteral("UPDATE CLINICA SET HORARIO_EXPEDIENTE = :H WHERE ID_EMPRESA = :E"),
+        { { QStringLiteral("H"), texto }, { QStringLiteral("E"), idEmpresa } });
+    t.commit();
+    horario.texto = texto;
+    horario.carregado.insert(QStringLiteral("HORARIO_EXPEDIENTE"), texto);
 }
 
 } // namespace RelatoriosExames::ProxPeriodico

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 #include <optional>
@@ -115,5 +116,23 @@ Resultado lista(
 QString textoEspera(const Filtro& f, Tipo tipo);
 
 void ordena(QVector<LinhaBase>& linhas, Ordem ordem);
+
+// Some active client has no client type (COORDENACAO_TIPO null): the list
+// cannot tell coordinated clients, and the screen refuses to run with
+// `textoClientesSemTipo`.
+bool clientesSemTipo(zk::data::Connection& c);
+const QString& textoClientesSemTipo();
+// The notice window's text.
+const QString& textoInformacao();
+
+// The clinic's working hours (CLINICA.HORARIO_EXPEDIENTE of the company), as
+// loaded, and their save: refused when another desk changed them meanwhile
+// (zk::data::ConflictError); database errors are thrown, nothing written.
+struct Horario {
+    QString texto;
+    QVariantMap carregado; // the loaded row, for the check
+};
+Horario leHorarioExpediente(zk::data::Connection& c, int idEmpresa);
+void gravaHorarioExpediente(zk::data::Connection& c, int idEmpresa, Horario& horario, const QString& texto);
 
 } // namespace RelatoriosExames::ProxPeriodico

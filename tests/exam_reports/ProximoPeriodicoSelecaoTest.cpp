@@ -4,6 +4,7 @@
 #include "exam_reports/ProximoPeriodicoSelecao.h"
 #include "ProximoPeriodicoFixture.h"
 #include "core/GeralPCMSO.h"
+#include "platform/common/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -453,4 +454,25 @@ TEST_F(ProximoPeriodicoTest, GrupoNoUltimoAnoBaseDeCadaClienteComoARegra)
             << "employee " << e.id;
         EXPECT_EQ(l->dataRetorno, QDate(2025, 5, 10).addMonths(l->meses));
     }
+}
+
+// The working hours: saved and read back; another desk's change and a text
+// the column cannot hold are refused with nothing written; the client-type
+// check.
+TEST_F(ProximoPeriodicoTest, HorarioDeExpedienteEClientesSemTipo)
+{
+    auto h = P::leHorarioExpediente(db(), 1);
+    P::gravaHorarioExpediente(db(), 1, h, QStringLiteral("SEG A SEX 7H AS 17H"));
+    EXPECT_EQ(P::leHorarioExpediente(db(), 1).texto, QStringLiteral("SEG A SEX 7H AS 17H"));
+
+    auto outra = outraMesa();
+    Sql::exec(*outra, QStringLiteral("UPDATE CLINICA SET HORARIO_EXPEDIENTE = 'DA OUTRA MESA' WHERE ID_EMPRESA = 1"));
+    EXPECT_THROW(P::gravaHorarioExpediente(db(), 1, h, QStringLiteral("MINHA")), zk::ConflictError);
+    auto atual = P::leHorarioExpediente(db(), 1);
+    EXPECT_EQ(atual.texto, QStringLiteral("DA OUTRA MESA"));
+    EXPECT_THROW(P::gravaHorarioExpediente(db(), 1, atual, QString(150, QLatin1Char('X'))), zk::DbError);
+    EXPECT_EQ(P::leHorarioExpediente(db(), 1).texto, QStringLiteral("DA OUTRA MESA"));
+
+    cliente(db(), QStringLiteral("SEM TIPO"), { { "COORDENACAO_TIPO", QVariant(QMetaType::fromType<int>()) } });
+    EXPECT_TRUE(P::clientesSemTipo(db()));
 }
