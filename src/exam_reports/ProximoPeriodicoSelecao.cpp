@@ -107,7 +107,21 @@ template <typename Linha, typename Chave> void ordenaPorChave(QVector<Linha>& li
 }
 
 // Columns of the employee statement.
-enum Coluna { cCodigo, cNome, cCliente, cSetor, cFuncao, cAdmissao, cNascimento };
+enum Coluna {
+    cCodigo,
+    cNome,
+    cCliente,
+    cSetor,
+    cFuncao,
+    cAdmissao,
+    cNascimento,
+    cFicha,
+    cExame,
+    cTipo,
+    cConclusao,
+    cRetorno,
+    cAudio
+};
 
 // The last counted record of an employee.
 struct Ficha {
@@ -281,11 +295,41 @@ Resultado lista(
                 destino->insert({ inteiro(ds[i].value(0)), inteiro(ds[i].value(1)) }, texto(ds[i].value(2)));
         }
     }
+    // The last occupational record of each employee: dismissal and the other
+    // types never count, return to work unless the parameter excludes it;
+    // the latest exam date, the highest record id among equal dates. The
+    // look-up walks the descending index of the employee's records and
+    // stops at the first that counts: no sort, in the same statement.
+    QString condFicha
+        = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
+    if (f.idCliente > 0)
+        condFicha += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
+    if (f.base == Base::Conclusao)
+        condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
+    if (f.dataMinima.isValid()) {
+        condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
+        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
+    }
+    // Numbers and dates only: the type as its digit, the conclusion only for
+    // its base, the next-periodic date as filled or not, the audiometry only
+    // when asked.
+    const QString conclusao = f.base == Base::Conclusao ? QStringLiteral("CAST(fm.DATA_CONCLUSAO AS DATE)")
+                                                        : QStringLiteral("CAST(NULL AS DATE)");
+    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN fm.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
+                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = fm.ID_FICHA "
+                                                       "AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END")
+                                      : QStringLiteral("0");
     const Sql::RowValues linhas = Sql::rowValues(c,
-        QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
-                       "CAST(e.DATA_ADMISSAO AS DATE), CAST(e.DATA_NASCIMENTO AS DATE) "
-                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1")
-            .arg(onde),
+        QStringLiteral("SELECT x.CODIGO, x.NOME, x.ID_CLIENTE, x.CODIGO_SETOR, x.CODIGO_FUNCAO, x.ADMISSAO, "
+                       "x.NASCIMENTO, fm.ID_FICHA, fm.DATA_EXAME, CASE fm.TIPO_EXAME WHEN '0' THEN 0 WHEN '1' THEN 1 "
+                       "WHEN '2' THEN 2 ELSE 3 END, %3, CASE WHEN fm.DATA_RETORNO IS NULL THEN 0 ELSE 1 END, %4 "
+                       "FROM (SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
+                       "CAST(e.DATA_ADMISSAO AS DATE) AS ADMISSAO, CAST(e.DATA_NASCIMENTO AS DATE) AS NASCIMENTO, "
+                       "(SELECT FIRST 1 r.ID_FICHA FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO AND %2 "
+                       "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC) AS ULTIMA "
+                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1) x "
+                       "LEFT JOIN FICHA_MEDICA fm ON fm.ID_FICHA = x.ULTIMA")
+            .arg(onde, condFicha, conclusao, aud),
         p);
     if (linhas.size() == 0) {
         r.semEmpregados = true;
@@ -295,85 +339,20 @@ Resultado lista(
     // first employee due.
     std::vector<std::pair<std::pair<int, int>, qsizetype>> ordem;
     ordem.reserve(size_t(linhas.size()));
-    QHash<int, int> clienteDoEmpregado;
-    clienteDoEmpregado.reserve(linhas.size());
+    QHash<int, Ficha> fichas;
+    fichas.reserve(linhas.size());
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const int cli = inteiro(linhas[i].value(cCliente)), emp = inteiro(linhas[i].value(cCodigo));
+        const auto l = linhas[i];
+        const int cli = inteiro(l.value(cCliente)), emp = inteiro(l.value(cCodigo));
         ordem.push_back({ { cli, emp }, i });
-        clienteDoEmpregado.insert(emp, cli);
+        if (l.value(cFicha).isNull())
+            continue;
+        const QString tipo = QString::number(inteiro(l.value(cTipo)));
+        fichas.insert(emp,
+            Ficha { tipo, data(l.value(cExame)), data(l.value(cConclusao)), inteiro(l.value(cRetorno)) == 1,
+                inteiro(l.value(cAudio)) == 1 });
     }
     std::sort(ordem.begin(), ordem.end());
-
-    // The last occupational record of each employee: dismissal and the other
-    // types never count, return to work unless the parameter excludes it;
-    // the latest exam date, the highest record id among equal dates.
-    zk::data::Params pf;
-    QString condFicha
-        = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
-    if (f.idCliente > 0) {
-        condFicha += QStringLiteral(" AND r.ID_CLIENTE = :CLIENTE");
-        pf.insert(QStringLiteral("CLIENTE"), f.idCliente);
-    }
-    if (f.base == Base::Conclusao)
-        condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
-    if (f.dataMinima.isValid()) {
-        condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
-        pf.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
-    }
-    struct Ultima {
-        int idFicha = 0;
-        QDateTime exame;
-        qsizetype linha = 0;
-    };
-    QHash<int, Ultima> ultimas;
-    ultimas.reserve(linhas.size());
-    // Numbers and dates only: the type as its digit, the conclusion only for
-    // its base, the next-periodic date as filled or not.
-    const Sql::RowValues fs = Sql::rowValues(c,
-        QStringLiteral("SELECT r.ID_EMPREGADO, r.ID_FICHA, r.DATA_EXAME, CASE r.TIPO_EXAME WHEN '0' THEN 0 "
-                       "WHEN '1' THEN 1 WHEN '2' THEN 2 ELSE 3 END, %2, "
-                       "CASE WHEN r.DATA_RETORNO IS NULL THEN 0 ELSE 1 END FROM FICHA_MEDICA r WHERE %1")
-            .arg(condFicha,
-                f.base == Base::Conclusao ? QStringLiteral("CAST(r.DATA_CONCLUSAO AS DATE)")
-                                          : QStringLiteral("CAST(NULL AS DATE)")),
-        pf);
-    for (qsizetype i = 0; i < fs.size(); ++i) {
-        const auto l = fs[i];
-        const int emp = inteiro(l.value(0));
-        if (!clienteDoEmpregado.contains(emp))
-            continue;
-        const int id = inteiro(l.value(1));
-        const QDateTime exame = l.value(2).toDateTime();
-        auto it = ultimas.find(emp);
-        if (it == ultimas.end())
-            ultimas.insert(emp, { id, exame, i });
-        else if (exame > it->exame || (exame == it->exame && id > it->idFicha))
-            *it = { id, exame, i };
-    }
-    QSet<int> comAudiometria;
-    if (f.audiometria) {
-        zk::data::Params pa;
-        QString soCliente;
-        if (f.idCliente > 0) {
-            soCliente = QStringLiteral(" AND EXISTS (SELECT 1 FROM FICHA_MEDICA r WHERE r.ID_FICHA = a.ID_FICHA "
-                                       "AND r.ID_CLIENTE = :CLIENTE)");
-            pa.insert(QStringLiteral("CLIENTE"), f.idCliente);
-        }
-        const Sql::RowValues as = Sql::rowValues(c,
-            QStringLiteral("SELECT a.ID_FICHA FROM FICHA_MEDICA_EXAMES a WHERE a.ID_EXAME = 'AUD'%1").arg(soCliente),
-            pa);
-        for (qsizetype i = 0; i < as.size(); ++i)
-            comAudiometria.insert(inteiro(as[i].value(0)));
-    }
-    QHash<int, Ficha> fichas;
-    fichas.reserve(ultimas.size());
-    for (auto it = ultimas.cbegin(); it != ultimas.cend(); ++it) {
-        const auto l = fs[it->linha];
-        const QString tipo = QString::number(inteiro(l.value(3)));
-        fichas.insert(it.key(),
-            Ficha { tipo, it->exame.date(), data(l.value(4)), inteiro(l.value(5)) == 1,
-                tipo == QLatin1String("0") && comAudiometria.contains(it->idFicha) });
-    }
     // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of
     // several groups holding the function in the sector the oldest.
     std::map<std::tuple<int, int, int>, std::pair<int, QString>> grupos;
