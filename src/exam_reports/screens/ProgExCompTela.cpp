@@ -9,6 +9,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/ProximoPeriodicoRelatorios.h"
+#include "exam_reports/screens/ProximoPeriodicoElementos.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -29,25 +30,11 @@
 #include <QVBoxLayout>
 
 namespace G = RelatoriosExames::ProgExComp;
+using RelatoriosExames::Elementos::Espera;
+using RelatoriosExames::Elementos::radios;
 namespace Sql = zk::data::Sql;
 
 namespace {
-
-QGroupBox* radios(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, QButtonGroup*& g)
-{
-    auto* box = new QGroupBox(titulo, pai);
-    box->setObjectName(QString::fromLatin1(nome));
-    auto* l = new QVBoxLayout(box);
-    g = new QButtonGroup(box);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens.at(i), box);
-        r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(nome)).arg(i));
-        g->addButton(r, i);
-        l->addWidget(r);
-    }
-    g->button(0)->setChecked(true);
-    return box;
-}
 
 // White on green for the last base year, white on red otherwise.
 void painel(QLabel* l, const QString& texto, bool valido)
@@ -56,10 +43,6 @@ void painel(QLabel* l, const QString& texto, bool valido)
     l->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-weight: bold; padding: 2px 8px; }")
                          .arg(valido ? QStringLiteral("#1b5e20") : QStringLiteral("#b71c1c")));
 }
-
-struct Espera {
-    ~Espera() { Geral::Aguarde(QString()); }
-};
 
 } // namespace
 

@@ -10,7 +10,7 @@
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/ProximoPeriodicoListagem.h"
 #include "exam_reports/ProximoPeriodicoRelatorios.h"
-#include "pcmso/screens/ElementosTela.h"
+#include "exam_reports/screens/ProximoPeriodicoElementos.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 
@@ -29,27 +29,10 @@
 #include <QVBoxLayout>
 
 namespace P = RelatoriosExames::ProxPeriodico;
+using RelatoriosExames::Elementos::Espera;
+using RelatoriosExames::Elementos::radios;
 
 namespace {
-
-QGroupBox* radios(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, QButtonGroup*& g,
-    bool lado = false)
-{
-    auto* box = new QGroupBox(titulo, pai);
-    box->setObjectName(QString::fromLatin1(nome));
-    QBoxLayout* l = lado ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
-    g = new QButtonGroup(box);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens.at(i), box);
-        r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(nome)).arg(i));
-        g->addButton(r, i);
-        l->addWidget(r);
-    }
-    if (lado)
-        l->addStretch();
-    g->button(0)->setChecked(true);
-    return box;
-}
 
 QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -64,11 +47,6 @@ zk::grid::DateEdit* caixaData(QWidget* pai, const char* nome)
     d->setObjectName(QString::fromLatin1(nome));
     return d;
 }
-
-// Ends the wait window however the run ends.
-struct Espera {
-    ~Espera() { Geral::Aguarde(QString()); }
-};
 
 } // namespace
 
@@ -346,6 +324,29 @@ bool TfrmRelProxPeriodico::listagens(const P::Resultado& r)
     });
 }
 
+std::optional<P::Resultado> TfrmRelProxPeriodico::roda(P::Tipo tipo)
+{
+    const P::Filtro f = filtro();
+    if (const auto recusa = P::recusaFiltro(f)) {
+        Dialogos::erro(*recusa);
+        m_abas->setCurrentIndex(0);
+        edtDataFinal->setFocus();
+        return std::nullopt;
+    }
+    P::Resultado r;
+    const P::Contexto ctx = contexto();
+    if (!Dialogos::protege([&] {
+            Espera espera;
+            r = P::lista(m_dm.dbTolvane(), f, tipo, ctx, Geral::progressoDaEspera());
+        }))
+        return std::nullopt;
+    if (r.semEmpregados) {
+        Dialogos::erro(QStringLiteral("Não existem lançamentos nestes parametros."));
+        return std::nullopt;
+    }
+    return r;
+}
+
 bool TfrmRelProxPeriodico::imprimeProximoPeriodico()
 {
     // The working hours first: a failure is shown and the run goes on.
@@ -356,22 +357,10 @@ bool TfrmRelProxPeriodico::imprimeProximoPeriodico()
     if (!checaClientes())
         return false;
     const P::Filtro f = filtro();
-    if (const auto recusa = P::recusaFiltro(f)) {
-        Dialogos::erro(*recusa);
-        edtDataFinal->setFocus();
+    const auto rodada = roda(P::Tipo::Empregado);
+    if (!rodada)
         return false;
-    }
-    P::Resultado r;
-    const P::Contexto ctx = contexto();
-    if (!Dialogos::protege([&] {
-            Espera espera;
-            r = P::lista(m_dm.dbTolvane(), f, P::Tipo::Empregado, ctx, Geral::progressoDaEspera());
-        }))
-        return false;
-    if (r.semEmpregados) {
-        Dialogos::erro(QStringLiteral("Não existem lançamentos nestes parametros."));
-        return false;
-    }
+    const P::Resultado& r = *rodada;
     if (r.cancelado) {
         Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));
         return false;
@@ -393,24 +382,10 @@ bool TfrmRelProxPeriodico::imprimeProximoPeriodico()
 
 bool TfrmRelProxPeriodico::imprimeResumo()
 {
-    const P::Filtro f = filtro();
-    if (const auto recusa = P::recusaFiltro(f)) {
-        Dialogos::erro(*recusa);
-        m_abas->setCurrentIndex(0);
-        edtDataFinal->setFocus();
+    const auto rodada = roda(P::Tipo::Empresa);
+    if (!rodada)
         return false;
-    }
-    P::Resultado r;
-    const P::Contexto ctx = contexto();
-    if (!Dialogos::protege([&] {
-            Espera espera;
-            r = P::lista(m_dm.dbTolvane(), f, P::Tipo::Empresa, ctx, Geral::progressoDaEspera());
-        }))
-        return false;
-    if (r.semEmpregados) {
-        Dialogos::erro(QStringLiteral("Não existem lançamentos nestes parametros."));
-        return false;
-    }
+    const P::Resultado& r = *rodada;
     // A cancelled summary still shows the companies found so far.
     if (r.cancelado)
         Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +47,9 @@ private:
     RelatoriosExames::ProxPeriodico::Contexto contexto();
     RelatoriosExames::ProxPeriodico::Saida saida() const;
     RelatoriosExames::Impressao impressao(const QList<int>& clientes);
+    // The refusal of the filters, the run and its "nothing found"; nothing
+    // when refused or failed.
+    std::optional<RelatoriosExames::ProxPeriodico::Resultado> roda(RelatoriosExames::ProxPeriodico::Tipo tipo);
     bool checaClientes();
     bool listagens(const RelatoriosExames::ProxPeriodico::Resultado& r);
     void clienteMudou();
