@@ -299,13 +299,16 @@ Resultado lista(
     // types never count, return to work unless the parameter excludes it;
     // the latest exam date, the highest record id among equal dates. The
     // look-up walks the descending index of the employee's records and
-    // stops at the first that counts: no sort, in the same statement.
-    QString condFicha
-        = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
+    // stops at the first that counts: no sort, in the same statement. The
+    // other conditions are kept off their own indexes ("|| ''", "+ 0"): a
+    // bitmap of every record of a type or situation, built again for each
+    // employee, costs more than the records it would skip.
+    QString condFicha = QStringLiteral("r.TIPO_EXAME || '' IN ('0', '1', '2'%1)")
+                            .arg(semRetorno ? QString() : QStringLiteral(", '3'"));
     if (f.idCliente > 0)
-        condFicha += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
+        condFicha += QStringLiteral(" AND r.ID_CLIENTE + 0 = e.ID_CLIENTE");
     if (f.base == Base::Conclusao)
-        condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
+        condFicha += QStringLiteral(" AND r.SITUACAO || '' IN ('A', 'I')");
     if (f.dataMinima.isValid()) {
         condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
         p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
@@ -317,7 +320,7 @@ Resultado lista(
                                                         : QStringLiteral("CAST(NULL AS DATE)");
     const QString aud = f.audiometria ? QStringLiteral("CASE WHEN fm.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
                                                        "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = fm.ID_FICHA "
-                                                       "AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END")
+                                                       "AND a.ID_EXAME || '' = 'AUD') THEN 1 ELSE 0 END")
                                       : QStringLiteral("0");
     const Sql::RowValues linhas = Sql::rowValues(c,
         QStringLiteral("SELECT x.CODIGO, x.NOME, x.ID_CLIENTE, x.CODIGO_SETOR, x.CODIGO_FUNCAO, x.ADMISSAO, "

@@ -2,6 +2,7 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "exam_reports/screens/ChavesProximoPeriodico.h"
 #include "exam_reports/screens/ProgExCompTela.h"
 #include "exam_reports/screens/ProximoPeriodicoTela.h"
 
@@ -9,15 +10,15 @@
 // from the reports menu.
 void registraTelasProximoPeriodico()
 {
-    Telas::registra(QStringLiteral("TfrmRelProxPeriodico"), Telas::fabricaComDM<TfrmRelProxPeriodico>());
-    Telas::registra(QStringLiteral("TfrmRelProgExComp"), Telas::fabricaComDM<TfrmRelProgExComp>());
+    Telas::registraTela<TfrmRelProxPeriodico>(Chaves::RelProxPeriodico);
+    Telas::registraTela<TfrmRelProgExComp>(Chaves::RelProgExComp);
     // Both read the company's catalogue and contracts; the programming works
     // on the selected client.
     Telas::Abridor proximo;
     proximo.empresa = true;
-    Telas::registraAbridor(QStringLiteral("TfrmRelProxPeriodico"), proximo);
+    Telas::registraAbridor(Chaves::RelProxPeriodico.texto(), proximo);
     Telas::Abridor programacao;
     programacao.empresa = true;
     programacao.cliente = true;
-    Telas::registraAbridor(QStringLiteral("TfrmRelProgExComp"), programacao);
+    Telas::registraAbridor(Chaves::RelProgExComp.texto(), programacao);
 }

@@ -3,4 +3,5 @@
 set(ZK_EXAM_REPORTS_SCREENS_PROXIMO_SOURCES
     ProximoPeriodicoTela.h ProximoPeriodicoTela.cpp
     ProgExCompTela.h ProgExCompTela.cpp
-    TelasProximoPeriodico.h TelasProximoPeriodico.cpp ProximoPeriodicoElementos.h)
+    TelasProximoPeriodico.h TelasProximoPeriodico.cpp ProximoPeriodicoElementos.h
+    ChavesProximoPeriodico.h)
