@@ -28,6 +28,9 @@ TEST_F(ProximoPeriodicoListagemTest, CadaLinhaComOsGruposEContratosDoProprioClie
     exameNoGrupo(db(), gb, QStringLiteral("RXT"), 6, 12);
     exameNoGrupo(db(), gb, QStringLiteral("AUD"), 6, 12);
     contrato(db(), 701, a.id, QStringLiteral("PCMSO"), { { "PER", 80 } });
+    // Of two contracts with the service, the lowest id prices, as the price
+    // rules decide; the other is stored first.
+    contrato(db(), 705, a.id, QStringLiteral("COMPLEMENT"), { { "AUD", 50 } });
     contrato(db(), 702, a.id, QStringLiteral("COMPLEMENT"), { { "AUD", 33 } });
     const int ea = empregado(db(), a, QStringLiteral("ANA"), QDate(2020, 1, 1));
     const int eb = empregado(db(), b, QStringLiteral("BIA"), QDate(2020, 1, 1));

@@ -5,9 +5,9 @@
 #include "exam_reports/screens/ProgExCompTela.h"
 
 #include "../ProximoPeriodicoFixture.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/screens/Alerta.h"
-#include "core/ClienteSelecionado.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
