@@ -2,6 +2,7 @@
 
 #include "core/screens/Telas.h"
 #include "exam_reports/screens/TelasEtiquetas.h"
+#include "exam_reports/screens/TelasProximoPeriodico.h"
 #include "exam_reports/screens/TelasRelatoriosRealizados.h"
 
 void registraTelasRelatoriosExames()
@@ -9,4 +10,5 @@ void registraTelasRelatoriosExames()
     // Each area of the folder registers its screens here.
     registraTelasEtiquetas();
     registraTelasRelatoriosRealizados();
+    registraTelasProximoPeriodico();
 }

@@ -1,2 +1,7 @@
 # Relative to src/exam_reports/screens.
-set(ZK_EXAM_REPORTS_SCREENS_PROXIMO_SOURCES "")
+# The next-periodic report screen and the complementary-exam programming.
+set(ZK_EXAM_REPORTS_SCREENS_PROXIMO_SOURCES
+    ProximoPeriodicoTela.h ProximoPeriodicoTela.cpp
+    ProgExCompTela.h ProgExCompTela.cpp
+    TelasProximoPeriodico.h TelasProximoPeriodico.cpp ProximoPeriodicoElementos.h
+    ChavesProximoPeriodico.h)
