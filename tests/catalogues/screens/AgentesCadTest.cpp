@@ -31,6 +31,7 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 using Dialogos::Botao;
 namespace Sql = zk::data::Sql;
@@ -539,10 +540,17 @@ TEST_F(AgentesTela, HazardNumberIsCheckedAgainstTheHazardCatalogueWhileEditing)
     EXPECT_EQ(acha<QLabel>(t, "lPerigo")->text(), QStringLiteral("TRABALHO EM ALTURA"));
     // The hazard chosen in its catalogue fills the box.
     Sql::exec(db(), QStringLiteral("INSERT INTO PGR_TAB_PERIGOS (ID_CODIGO, DESCRICAO) VALUES (9, 'RUÍDO')"));
+    // The stand-in catalogue closes itself once shown (the registry under
+    // test is a visible dialog too, so looking for "the" open dialog could
+    // find it instead).
     Telas::registra(
-        Chaves::PerigosPGR, [](QWidget* parent, const Telas::Nada&) -> QWidget* { return new QDialog(parent); },
+        Chaves::PerigosPGR,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            auto* d = new QDialog(parent);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        },
         [](QWidget*) -> std::optional<int> { return 9; });
-    quandoAbrir<QDialog>([](QDialog& d) { d.accept(); });
     clica(t, "bbPerigo");
     EXPECT_EQ(numero->text(), QStringLiteral("9"));
     EXPECT_EQ(acha<QLabel>(t, "lPerigo")->text(), QStringLiteral("RUÍDO"));
