@@ -1,0 +1,5 @@
+#include "finance/screens/TelasFinanceiro.h"
+
+void registraTelasFinanceiro()
+{
+}
