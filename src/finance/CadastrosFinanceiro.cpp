@@ -51,13 +51,12 @@ std::optional<QString> recusaEliminacaoCentroCusto(zk::data::Connection& c, int 
         return QStringLiteral(
             "Este registro não pode ser eliminado pois existem registros dependentes na tabela CONTAS A PAGAR");
     if (existe(c,
-            QStringLiteral(
-                "SELECT FIRST 1 1 FROM HISTORICOS_RATEIO WHERE ID_EMPRESA = :E AND ID_CENTRO_DE_CUSTO = :C "
-                "AND ABS(PORCENTO) >= 0.005"),
+            QStringLiteral("SELECT FIRST 1 1 FROM HISTORICOS_RATEIO WHERE ID_EMPRESA = :E AND ID_CENTRO_DE_CUSTO = :C "
+                           "AND ABS(PORCENTO) >= 0.005"),
             empresa, codigo))
         return dependentes.arg(QStringLiteral("RATEIO DOS HISTÓRICOS"));
-    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM SERVICOS WHERE ID_EMPRESA = :E AND CENTRO_CUSTO = :C"),
-            empresa, codigo))
+    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM SERVICOS WHERE ID_EMPRESA = :E AND CENTRO_CUSTO = :C"), empresa,
+            codigo))
         return dependentes.arg(QStringLiteral("SERVIÇOS"));
     return std::nullopt;
 }
@@ -73,14 +72,13 @@ void eliminaCentroCusto(zk::data::Connection& c, int empresa, int codigo)
     tr.commit();
 }
 
-QStringList recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta)
+std::optional<QString> recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta)
 {
-    if (!existe(c, QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND CONTA = :C"), empresa,
-            idConta))
-        return {};
-    return { QStringLiteral(
-                 "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar."),
-        QStringLiteral("Eliminação não processada.") };
+    if (!existe(
+            c, QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND CONTA = :C"), empresa, idConta))
+        return std::nullopt;
+    return QStringLiteral(
+        "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar.");
 }
 
 RegistryPesquisa::Lista listaDaEmpresa(const QString& tabela, const QString& chave, int empresa)

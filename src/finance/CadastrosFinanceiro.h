@@ -29,9 +29,9 @@ std::optional<QString> recusaEliminacaoCentroCusto(zk::data::Connection& c, int 
 // zk::Error with the refusal otherwise. One transaction.
 void eliminaCentroCusto(zk::data::Connection& c, int empresa, int codigo);
 
-// Why the account cannot be deleted: the payables that book to it, as the
-// two messages the operator sees in turn; empty when it is free.
-QStringList recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta);
+// Why the account cannot be deleted: the payables that book to it (the
+// cash book keeps the number); nothing when it is free.
+std::optional<QString> recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta);
 
 // The company's lists, for the registers and their pickers.
 RegistryPesquisa::Lista listaDaEmpresa(const QString& tabela, const QString& chave, int empresa);

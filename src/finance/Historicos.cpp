@@ -55,8 +55,9 @@ Rateio monta(zk::data::Connection& c, int empresa, int idHistorico)
 {
     QHash<int, QString> centros;
     QList<int> ordem;
-    for (const QSqlRecord& r : Sql::rows(
-             c, QStringLiteral("SELECT CODIGO, DESCRICAO FROM CENTRO_CUSTOS WHERE ID_EMPRESA = :E"), { { kE, empresa } })) {
+    for (const QSqlRecord& r :
+        Sql::rows(c, QStringLiteral("SELECT CODIGO, DESCRICAO FROM CENTRO_CUSTOS WHERE ID_EMPRESA = :E"),
+            { { kE, empresa } })) {
         const int codigo = r.value(0).toInt();
         centros.insert(codigo, r.value(1).toString().left(30));
         ordem.append(codigo);
@@ -97,12 +98,12 @@ std::optional<QString> recusaAlteracao(zk::data::Connection& c, int empresa, con
     return std::nullopt;
 }
 
-std::optional<QString> recusaEliminacao(
-    zk::data::Connection& c, int empresa, int idHistorico, const QString& descricao)
+std::optional<QString> recusaEliminacao(zk::data::Connection& c, int empresa, int idHistorico, const QString& descricao)
 {
     if (ehDeServico(c, empresa, descricao))
-        return QStringLiteral("Este histórico não pode ser eliminado. \nEle identifica os serviços efetuados gerados no "
-                              "Contas a Receber.");
+        return QStringLiteral(
+            "Este histórico não pode ser eliminado. \nEle identifica os serviços efetuados gerados no "
+            "Contas a Receber.");
     const QVariantMap p { { kE, empresa }, { kH, idHistorico } };
     if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"), p))
         return QStringLiteral("Este historico não pode ser eliminado, pois existem lançamentos dele no Contas a Pagar");
@@ -144,7 +145,8 @@ int grava(zk::data::Connection& c, int empresa, const QVariantMap& valores, bool
         QVariantMap q = p;
         q.insert(kH, id);
         Sql::exec(c,
-            QStringLiteral("INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) VALUES (:E, :H, :D, :R)"),
+            QStringLiteral(
+                "INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) VALUES (:E, :H, :D, :R)"),
             q);
     } else {
         zk::data::requireUnchanged(c, QStringLiteral("HISTORICOS"),
@@ -153,7 +155,8 @@ int grava(zk::data::Connection& c, int empresa, const QVariantMap& valores, bool
         QVariantMap q = p;
         q.insert(kH, id);
         Sql::exec(c,
-            QStringLiteral("UPDATE HISTORICOS SET DESCRICAO = :D, RATEIO = :R WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
+            QStringLiteral(
+                "UPDATE HISTORICOS SET DESCRICAO = :D, RATEIO = :R WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
             q);
     }
     // A history not apportioned keeps whatever apportionment it had stored.

@@ -14,6 +14,7 @@
 #include "shell/TelasPrincipal.h"
 #include "esocial/screens/TelasESocial.h"
 #include "exam_reports/screens/TelasRelatoriosExames.h"
+#include "finance/screens/TelasFinanceiro.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "printing/screens/TelasImpressao.h"
@@ -101,6 +102,7 @@ void registraTelasDoSistema()
     registraTelasEmpresa();
     registraTelasManutencao();
     registraTelasFaturamento();
+    registraTelasFinanceiro();
     registraGeradorQRCode();
     registraTelasPrincipal();
     registraAberturasDoSistema();

@@ -10,7 +10,7 @@
 namespace CF = CadastrosFinanceiro;
 namespace F = zktest::financeiro;
 
-class CadastrosFinanceiroTest : public zktest::DbTest {};
+class CadastrosFinanceiroTest : public zktest::DbTest { };
 
 // Each use refuses the delete with its own message; the seeded services
 // name cost centre 1, which therefore is never free.
@@ -45,8 +45,9 @@ TEST_F(CadastrosFinanceiroTest, CentroDeCustoEmUsoNaoEEliminado)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(CF::recusaEliminacaoCentroCusto(db(), 1, c.codigo), c.recusa) << c.codigo;
-        if (c.recusa)
+        if (c.recusa) {
             EXPECT_THROW(CF::eliminaCentroCusto(db(), 1, c.codigo), zk::Error) << c.codigo;
+        }
     }
     // Another company's use does not count.
     EXPECT_EQ(CF::recusaEliminacaoCentroCusto(db(), 2, caixa), std::nullopt);
@@ -66,7 +67,9 @@ TEST_F(CadastrosFinanceiroTest, CentroDeCustoLivreSaiComSuasLinhasDeZero)
 
     CF::eliminaCentroCusto(db(), 1, b);
 
-    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM CENTRO_CUSTOS WHERE CODIGO = :C"), { { "C", b } }), 0);
+    EXPECT_EQ(
+        F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM CENTRO_CUSTOS WHERE CODIGO = :C"), { { "C", b } }),
+        0);
     const Historicos::Rateio depois = Historicos::monta(db(), 1, h);
     ASSERT_EQ(depois.size(), 2);
     for (const Historicos::Entrada& e : depois)
@@ -74,15 +77,14 @@ TEST_F(CadastrosFinanceiroTest, CentroDeCustoLivreSaiComSuasLinhasDeZero)
     EXPECT_EQ(Historicos::total(depois), 10000);
 }
 
-TEST_F(CadastrosFinanceiroTest, ContaLancadaNoPagarRecusaComAsDuasMensagensEmOrdem)
+TEST_F(CadastrosFinanceiroTest, ContaLancadaNoPagarRecusada)
 {
     F::pagar(db(), 1, { { "CONTA", 7 } });
     F::movimento(db(), 1, { { "CODIGO_CONTA", 8 } });
     EXPECT_EQ(CF::recusaEliminacaoConta(db(), 1, 7),
-        (QStringList { QStringLiteral("Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela "
-                                      "no Contas a Pagar."),
-            QStringLiteral("Eliminação não processada.") }));
+        QStringLiteral(
+            "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar."));
     // The cash book does not keep an account; nor does another company's payable.
-    EXPECT_TRUE(CF::recusaEliminacaoConta(db(), 1, 8).isEmpty());
-    EXPECT_TRUE(CF::recusaEliminacaoConta(db(), 2, 7).isEmpty());
+    EXPECT_EQ(CF::recusaEliminacaoConta(db(), 1, 8), std::nullopt);
+    EXPECT_EQ(CF::recusaEliminacaoConta(db(), 2, 7), std::nullopt);
 }

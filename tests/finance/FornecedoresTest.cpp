@@ -66,7 +66,7 @@ TEST(Fornecedores, SubstituicaoRecusadaEPergunta)
         QStringLiteral("Tem certeza que deseja efetuar a substituição abaixo?\n\n3-AÇÃO LTDA\nPor: 4-JOSÉ\n\n"));
 }
 
-class FornecedoresDb : public zktest::DbTest {};
+class FornecedoresDb : public zktest::DbTest { };
 
 // Payables and movements of both companies and the vaccine stock of another
 // company move to the destination; the origin is then free to delete.
@@ -84,8 +84,9 @@ TEST_F(FornecedoresDb, SubstituicaoMoveTodosOsUsos)
     const Fo::Usos antes = Fo::usos(db(), 1, origem);
     EXPECT_TRUE(antes.pagar && antes.movimentacao && antes.vacinas);
     EXPECT_EQ(Fo::textoUsos(antes),
-        QStringLiteral("Este fornecedor está lançado em:\nContas a Pagar: Sim\nMovimentação: Sim\nEstoque de Vacinas: "
-                       "Sim\n\nVocê poderá substituir o código deste(s) fornecedor(es) por um outro e então eliminá-lo."));
+        QStringLiteral(
+            "Este fornecedor está lançado em:\nContas a Pagar: Sim\nMovimentação: Sim\nEstoque de Vacinas: "
+            "Sim\n\nVocê poderá substituir o código deste(s) fornecedor(es) por um outro e então eliminá-lo."));
 
     Fo::substitui(db(), origem, destino);
 

@@ -60,8 +60,8 @@ TEST_F(HistoricosTest, SomaDoRateioEmCentesimos)
         const QString descricao = QStringLiteral("HISTORICO %1").arg(++n);
         const H::Rateio r = rateio(caso.porcentos);
         if (!caso.aceito) {
-            EXPECT_THROW(H::grava(db(), 1, { { "DESCRICAO", descricao }, { "RATEIO", "S" } }, true, {}, r),
-                zk::ValidationError)
+            EXPECT_THROW(
+                H::grava(db(), 1, { { "DESCRICAO", descricao }, { "RATEIO", "S" } }, true, {}, r), zk::ValidationError)
                 << n;
             continue;
         }
@@ -114,8 +114,8 @@ TEST_F(HistoricosTest, HistoricoSemRateioNaoTocaNasLinhas)
 TEST_F(HistoricosTest, AlteracaoDeOutraMesaRecusada)
 {
     const int id = H::grava(db(), 1, { { "DESCRICAO", "AGUA" }, { "RATEIO", "N" } }, true, {}, {});
-    zk::data::Sql::exec(db(), QStringLiteral("UPDATE HISTORICOS SET DESCRICAO = 'ESGOTO' WHERE ID_HISTORICO = :H"),
-        { { "H", id } });
+    zk::data::Sql::exec(
+        db(), QStringLiteral("UPDATE HISTORICOS SET DESCRICAO = 'ESGOTO' WHERE ID_HISTORICO = :H"), { { "H", id } });
     EXPECT_THROW(H::grava(db(), 1, { { "ID_HISTORICO", id }, { "DESCRICAO", "AGUA 2" }, { "RATEIO", "N" } }, false,
                      { { "DESCRICAO", "AGUA" }, { "RATEIO", "N" } }, {}),
         zk::ConflictError);
@@ -140,8 +140,9 @@ TEST_F(HistoricosTest, HistoricoDeServicoProtegido)
         ADD_FAILURE() << "a service history's description was accepted";
     } catch (const zk::ValidationError& e) {
         EXPECT_EQ(e.message(),
-            QStringLiteral("A descrição deste histórico é inválida. \nO sistema usa esta descrição para lançar serviços "
-                           "no Contas a Receber."));
+            QStringLiteral(
+                "A descrição deste histórico é inválida. \nO sistema usa esta descrição para lançar serviços "
+                "no Contas a Receber."));
     }
     EXPECT_EQ(H::recusaAlteracao(db(), 1, QStringLiteral("PCMSO-PCMS")), std::nullopt);
     EXPECT_EQ(H::recusaAlteracao(db(), 2, servico), std::nullopt);

@@ -11,7 +11,8 @@ namespace zktest::financeiro {
 inline int centroCusto(zk::data::Connection& c, int empresa, const QString& descricao)
 {
     const int codigo = int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_CENTRO_CUSTOS")));
-    zk::data::Sql::exec(c, QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (:E, :K, :D)"),
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (:E, :K, :D)"),
         { { QStringLiteral("E"), empresa }, { QStringLiteral("K"), codigo }, { QStringLiteral("D"), descricao } });
     return codigo;
 }
