@@ -138,27 +138,18 @@ int grava(zk::data::Connection& c, int empresa, const QVariantMap& valores, bool
     valida(c, empresa, descricao, rateio, r);
     zk::data::Transaction tr(c);
     int id = valores.value(QStringLiteral("ID_HISTORICO")).toInt();
-    const QVariantMap p { { kE, empresa }, { kD, descricao }, { QStringLiteral("R"), rateio } };
-    if (incluindo) {
-        if (id <= 0)
-            id = int(Sql::nextId(c, QStringLiteral("CODIGO_HISTORICO")));
-        QVariantMap q = p;
-        q.insert(kH, id);
-        Sql::exec(c,
-            QStringLiteral(
-                "INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) VALUES (:E, :H, :D, :R)"),
-            q);
-    } else {
+    if (incluindo && id <= 0)
+        id = int(Sql::nextId(c, QStringLiteral("CODIGO_HISTORICO")));
+    if (!incluindo)
         zk::data::requireUnchanged(c, QStringLiteral("HISTORICOS"),
             { { QStringLiteral("ID_EMPRESA"), empresa }, { QStringLiteral("ID_HISTORICO"), id } }, carregado,
             { QStringLiteral("DESCRICAO"), QStringLiteral("RATEIO") });
-        QVariantMap q = p;
-        q.insert(kH, id);
-        Sql::exec(c,
-            QStringLiteral(
-                "UPDATE HISTORICOS SET DESCRICAO = :D, RATEIO = :R WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
-            q);
-    }
+    Sql::exec(c,
+        incluindo ? QStringLiteral(
+            "INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) VALUES (:E, :H, :D, :R)")
+                  : QStringLiteral(
+                      "UPDATE HISTORICOS SET DESCRICAO = :D, RATEIO = :R WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
+        { { kE, empresa }, { kH, id }, { kD, descricao }, { QStringLiteral("R"), rateio } });
     // A history not apportioned keeps whatever apportionment it had stored.
     if (rateio == QLatin1String("S")) {
         Sql::exec(c, QStringLiteral("DELETE FROM HISTORICOS_RATEIO WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
