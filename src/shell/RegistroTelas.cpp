@@ -15,6 +15,7 @@
 #include "documents/screens/TelasDocumentos.h"
 #include "esocial/screens/TelasESocial.h"
 #include "exam_reports/screens/TelasRelatoriosExames.h"
+#include "finance/screens/TelasFinanceiro.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "pgr/screens/TelasPGR.h"
@@ -105,6 +106,7 @@ void registraTelasDoSistema()
     registraTelasEmpresa();
     registraTelasManutencao();
     registraTelasFaturamento();
+    registraTelasFinanceiro();
     registraGeradorQRCode();
     registraTelasPrincipal();
     registraAberturasDoSistema();

@@ -99,16 +99,11 @@ void registraAberturasPendentes()
 {
     // Screens opened by the plain pattern, with their markers.
     static const Marcas simples[] = {
-        { "TfrmCentroCustosCad", true, false, true, false, A::Nenhuma },
-        { "TfrmFornecCad", true, false, true, false, A::Nenhuma },
         { "TfrmMedicosCad", true, false, true, false, A::Nenhuma },
         { "TfrmCadExames", true, false, true, false, A::StatusLinha },
         { "TfrmServicosCad", true, false, true, false, A::Nenhuma },
         { "TfrmEPICad", false, false, true, false, A::Nenhuma },
         { "TfrmEPCCad", false, false, true, false, A::Nenhuma },
-        { "TfrmContasCad", true, false, true, false, A::Nenhuma },
-        { "TfrmBancosCad", true, false, true, false, A::Nenhuma },
-        { "TfrmHistoricoCad", true, false, true, false, A::Nenhuma },
         { "TfrmInformacoesAdicionaisCad", true, false, false, false, A::Nenhuma },
         { "TfrmConvenioCad", true, false, true, false, A::Nenhuma },
         { "TfrmPagarCad", true, false, false, true, A::Nenhuma },

@@ -12,6 +12,7 @@
 #include "core/screens/chaves/ChavesEtiquetas.h"
 #include "core/screens/chaves/ChavesFaturamento.h"
 #include "core/screens/chaves/ChavesFicha.h"
+#include "core/screens/chaves/ChavesFinanceiro.h"
 #include "core/screens/chaves/ChavesImpressao.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "core/screens/chaves/ChavesPGR.h"

@@ -1,0 +1,16 @@
+#pragma once
+// The typed keys of the finance registers (finance registers them). Declared
+// in core so that the services, contracts and billing below open them; as a
+// picker each gives back the code chosen in that opening.
+
+#include "core/screens/Telas.h"
+
+namespace Chaves {
+
+inline const Telas::Chave<Telas::Nada, int> CentrosCusto { "TfrmCentroCustosCad" };
+inline const Telas::Chave<Telas::Nada, int> Contas { "TfrmContasCad" };
+inline const Telas::Chave<Telas::Nada, int> Bancos { "TfrmBancosCad" };
+inline const Telas::Chave<Telas::Nada, int> Historicos { "TfrmHistoricoCad" };
+inline const Telas::Chave<Telas::Nada, int> Fornecedores { "TfrmFornecCad" };
+
+} // namespace Chaves

@@ -1,0 +1,2 @@
+# Relative to src/finance.
+set(ZK_FINANCE_CAIXA_SOURCES "")

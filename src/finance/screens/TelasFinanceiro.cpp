@@ -1,0 +1,26 @@
+#include "finance/screens/TelasFinanceiro.h"
+
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFinanceiro.h"
+#include "finance/screens/BancosCad.h"
+#include "finance/screens/CentroCustosCad.h"
+#include "finance/screens/FornecCad.h"
+#include "finance/screens/HistoricoCad.h"
+
+void registraTelasFinanceiro()
+{
+    Telas::registraTela<TfrmCentroCustosCad>(Chaves::CentrosCusto);
+    Telas::registraTela<TfrmContasCad>(Chaves::Contas);
+    Telas::registraTela<TfrmBancosCad>(Chaves::Bancos);
+    Telas::registraTela<TfrmHistoricoCad>(Chaves::Historicos);
+    Telas::registraTela<TfrmFornecCad>(Chaves::Fornecedores);
+
+    // From the menu: the own company (1 when none is chosen), "&Seleção" hidden.
+    Telas::Abridor a;
+    a.empresa = true;
+    a.semSelecao = true;
+    for (const char* tela :
+        { "TfrmCentroCustosCad", "TfrmFornecCad", "TfrmContasCad", "TfrmBancosCad", "TfrmHistoricoCad" })
+        Telas::registraAbridor(QString::fromLatin1(tela), a);
+}

@@ -1,0 +1,2 @@
+# Relative to src/finance/screens.
+set(ZK_FINANCE_SCREENS_CAIXA_SOURCES "")

@@ -1,0 +1,5 @@
+# Tests of the registers (relative to tests/finance).
+zk_test(test_finance_cadastros
+    SOURCES LancamentosTeste.h CadastrosFinanceiroTest.cpp HistoricosTest.cpp FornecedoresTest.cpp
+    DEPENDS zk_finance
+    DATABASE)

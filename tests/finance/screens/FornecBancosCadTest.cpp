@@ -1,0 +1,132 @@
+#include "finance/screens/BancosCad.h"
+#include "finance/screens/CentroCustosCad.h"
+#include "finance/screens/FornecCad.h"
+
+#include "../LancamentosTeste.h"
+#include "core/DMBase.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/CaixaImagem.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "support/SessaoTeste.h"
+#include "support/screens/TelaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace F = zktest::financeiro;
+using Dialogos::Botao;
+
+class CadastrosFinanceiroTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        zktest::ajustaSessao(*dm, [](Sessao& s) {
+            s.Direitos.VerifBancos = true;
+            s.Direitos.VerifFornecedores = true;
+            s.Direitos.VerifContas = true;
+        });
+    }
+};
+
+// The logo is the JPEG file's bytes, unchanged; the PIX key keeps its case.
+TEST_F(CadastrosFinanceiroTela, LogotipoJPEGIdaEVoltaByteAByte)
+{
+    const QString arquivo = QDir(tempDir()).filePath(QStringLiteral("logo.jpg"));
+    QImage img(120, 60, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    ASSERT_TRUE(img.save(arquivo, "JPG"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    TfrmBancosCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    digita(t, "dbeDescricaoBanco", QStringLiteral("banco da clinica"));
+    digita(t, "dbePix", QStringLiteral("Financeiro@Clinica.com.br"));
+    ASSERT_TRUE(t.logotipo()->carrega(arquivo));
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+
+    const auto linhas = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT LOGOTIPO, PIX, DESCRICAO_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = 'BANCO DA CLINICA'"));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].value(0).toByteArray(), bytes);
+    EXPECT_EQ(linhas[0].value(1).toString(), QStringLiteral("Financeiro@Clinica.com.br"));
+    EXPECT_EQ(linhas[0].value(2).toString(), QStringLiteral("BANCO DA CLINICA"));
+}
+
+TEST_F(CadastrosFinanceiroTela, ContaDoPagarRecusadaComAsDuasMensagensEmOrdem)
+{
+    zk::data::Sql::exec(
+        db(), QStringLiteral("INSERT INTO CONTAS (ID_EMPRESA, ID_CONTA, DESCRICAO) VALUES (1, 7, 'LUZ')"));
+    F::pagar(db(), 1, { { "CONTA", 7 } });
+    TfrmContasCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(0);
+    dialogos->respostas.enqueue(Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { QStringLiteral("Confirma Eliminação de Registro?"),
+            QStringLiteral("Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a "
+                           "Pagar."),
+            QStringLiteral("Eliminação não processada.") }));
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM CONTAS")), 1);
+}
+
+// A duplicate supplier in use: the delete offers the substitution, which
+// moves its payables to the chosen one; a second delete then removes it.
+TEST_F(CadastrosFinanceiroTela, SubstituicaoEDepoisEliminacao)
+{
+    const int certo = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA"));
+    const int duplicado = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA."));
+    F::pagar(db(), 1, { { "CODIGO_FORNECEDOR", duplicado } });
+    QStringList alertas;
+    const auto anterior = Geral::instalaApresentadorAlerta([&](const QString& titulo, const QString&, bool) {
+        alertas << titulo;
+        return true;
+    });
+    TfrmFornecCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        dialogos->respostas.enqueue(Botao::Sim);
+    quandoAbrir<TfrmFornecCadSubstituicao>([&](TfrmFornecCadSubstituicao& d) {
+        EXPECT_EQ(acha<QLabel>(d, "lCodigoDestino")->text(), QString::number(certo));
+        clica(d, "bbOk");
+    });
+    clica(t, "bbElimina");
+    EXPECT_EQ(alertas, QStringList { QStringLiteral("Fornecedores em outras movimentações") });
+    EXPECT_EQ(F::contaLinhas(
+                  db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO_FORNECEDOR = :F"), { { "F", certo } }),
+        1);
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM FORNECEDORES")), 2);
+
+    t.grade()->setCurrentRow(1);
+    dialogos->respostas.enqueue(Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM FORNECEDORES WHERE ID_FORNEC = :F"),
+                  { { "F", duplicado } }),
+        0);
+    Geral::instalaApresentadorAlerta(anterior);
+}
+
+// The dialog's refusals: a search that finds nothing leaves no destination.
+TEST_F(CadastrosFinanceiroTela, SubstituicaoSemDestinoRecusada)
+{
+    const int origem = F::fornecedor(db(), 1, QStringLiteral("ACME"));
+    F::fornecedor(db(), 1, QStringLiteral("BETA"));
+    TfrmFornecCadSubstituicao d(*dm, origem, QStringLiteral("ACME"));
+    digita(d, "mePesquisa", QStringLiteral("inexistente"));
+    clica(d, "bbOk");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar o código de destino.")));
+    EXPECT_FALSE(d.destino());
+    digita(d, "mePesquisa", QStringLiteral("bet"));
+    EXPECT_FALSE(acha<QLabel>(d, "lNomeDestino")->text().isEmpty());
+}

@@ -1,0 +1,110 @@
+#include "finance/screens/HistoricoCad.h"
+
+#include "../LancamentosTeste.h"
+#include "core/DMBase.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "support/SessaoTeste.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace F = zktest::financeiro;
+namespace H = Historicos;
+
+class HistoricoTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifHistoricos = true; });
+        for (const char* d : { "ADMINISTRATIVO", "BANCO DE SANGUE", "COMERCIAL" })
+            F::centroCusto(db(), 1, QString::fromLatin1(d));
+    }
+    int linhasRateio() { return F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICOS_RATEIO")); }
+    // Types each percentage into the dialog the grid's double click opens.
+    void digitaPorcentos(TfrmHistoricoCad& t, std::initializer_list<double> porcentos)
+    {
+        auto* grade = acha<QTableWidget>(t, "dbgRateio");
+        int linha = 0;
+        for (double p : porcentos) {
+            quandoAbrir<TfrmHistoricoCadPorcento>([p](TfrmHistoricoCadPorcento& d) {
+                acha<QDoubleSpinBox>(d, "dbePorcento")->setValue(p);
+                clica(d, "bbGrava");
+            });
+            emit grade->cellDoubleClicked(linha++, 0);
+        }
+    }
+};
+
+// The apportionment typed for a new history stays in memory: nothing is in
+// the database while it is edited nor after "Cancela"; "Grava" writes it.
+TEST_F(HistoricoTela, RateioSoChegaAoBancoNaGravacao)
+{
+    TfrmHistoricoCad t(*dm);
+    t.show();
+    for (bool grava : { false, true }) {
+        clica(t, "bbInclui");
+        digita(t, "dbeDescricao", QStringLiteral("aluguel"));
+        acha<QComboBox>(t, "dbrgRateio")->setCurrentIndex(1);
+        EXPECT_TRUE(acha<QGroupBox>(t, "gbRateio")->isVisible());
+        ASSERT_EQ(t.rateio().size(), 3);
+        EXPECT_EQ(linhasRateio(), 0);
+        digitaPorcentos(t, { 67.89, 28.35, 3.76 });
+        EXPECT_EQ(acha<QLabel>(t, "lTotal")->text(), QStringLiteral("Total do Rateio: 100,00%"));
+        EXPECT_EQ(linhasRateio(), 0);
+        clica(t, grava ? "bbGrava" : "bbCancela");
+        EXPECT_FALSE(t.editando());
+        EXPECT_EQ(linhasRateio(), grava ? 3 : 0);
+    }
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICOS")), 1);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Each history shown gets its own list: a history shown after an apportioned
+// one is saved with its own (empty) percentages, never the other's.
+TEST_F(HistoricoTela, ListaReconstruidaParaCadaHistorico)
+{
+    H::Rateio r = H::monta(db(), 1, 0);
+    r[0].centesimos = 10000;
+    const int agua = H::grava(db(), 1, { { "DESCRICAO", "AGUA" }, { "RATEIO", "S" } }, true, {}, r);
+    const int luz = H::grava(db(), 1, { { "DESCRICAO", "LUZ" }, { "RATEIO", "N" } }, true, {}, {});
+    TfrmHistoricoCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(0);
+    clica(t, "bbAltera");
+    EXPECT_EQ(H::total(t.rateio()), 10000);
+    clica(t, "bbCancela");
+    t.grade()->setCurrentRow(1);
+    clica(t, "bbAltera");
+    acha<QComboBox>(t, "dbrgRateio")->setCurrentIndex(1);
+    EXPECT_EQ(H::total(t.rateio()), 0);
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_TRUE(dialogos->textos().value(0).startsWith(QStringLiteral("Soma total da porcentagem")));
+    clica(t, "bbCancela");
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICOS_RATEIO WHERE ID_HISTORICO = :H"),
+                  { { "H", luz } }),
+        0);
+    EXPECT_EQ(H::total(H::monta(db(), 1, agua)), 10000);
+}
+
+TEST_F(HistoricoTela, HistoricoDeServicoNaoEAlterado)
+{
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) "
+                       "VALUES (1, 90, 'PCMSO-PCMSO', 'N')"));
+    TfrmHistoricoCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(0);
+    clica(t, "bbAltera");
+    EXPECT_FALSE(t.editando());
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Este histórico não pode ser alterado. \nEle identifica os serviços "
+                                                 "efetuados gerados no Contas a Receber.")));
+}
