@@ -1,0 +1,4 @@
+# The separate entries and the receipt screens, the amount in words on a label.
+set(ZK_BILLING_SCREENS_RECIBOS_SOURCES
+    ValorPorExtensoLabel.h ValorPorExtensoLabel.cpp
+)
