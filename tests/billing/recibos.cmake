@@ -11,3 +11,7 @@ zk_test(test_billing_recibos_mesas
     SOURCES RecibosMesasTest.cpp
     DEPENDS zk_billing
     DATABASE)
+zk_test(test_billing_relatorios_recibos GUI
+    SOURCES FaturamentoFixture.h RelatoriosRecibosTest.cpp
+    DEPENDS zk_billing
+    DATABASE)
