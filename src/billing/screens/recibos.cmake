@@ -1,4 +1,5 @@
 # The separate entries and the receipt screens, the amount in words on a label.
 set(ZK_BILLING_SCREENS_RECIBOS_SOURCES
+    RelRecibo.h RelRecibo.cpp
     ValorPorExtensoLabel.h ValorPorExtensoLabel.cpp
 )
