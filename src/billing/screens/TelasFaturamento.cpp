@@ -1,6 +1,7 @@
 #include "billing/screens/TelasFaturamento.h"
 
 #include "billing/screens/ExamesAlteraValor.h"
+#include "billing/screens/FaturamentoParte.h"
 #include "billing/screens/RelFaturamento.h"
 #include "billing/screens/RelFaturamentoTipo.h"
 #include "billing/screens/RelRecibo.h"
@@ -22,6 +23,8 @@ void registraTelasFaturamento()
     Telas::registraTela<TfrmSelCliFat>(Chaves::SelecaoClientesFaturamento);
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
     RelatoriosFaturamento::registra(); // "Faturamento.Imprime"
+
+    Telas::registra(QStringLiteral("TfrmFaturamentoParte"), Telas::fabricaComDM<TfrmFaturamentoParte>());
 
     // The receipts: from the menu (company 1 when none is selected) and from
     // the record print dispatcher, which sets the screen's properties.
