@@ -60,7 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmFaturamentoParte"), QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmCatCad"),
+        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmCatCad"),
               QStringLiteral("TfrmClientesContratosProc"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), QStringLiteral("TfrmPGR_Tab_Perigos") };

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -135,7 +134,7 @@ void TfrmFaturamentoParte::montaListagem(QWidget* pagina)
     dbgLancamentos = grade("dbgLancamentos",
         { QStringLiteral("Cód. Lanç."), QStringLiteral("Cód. Cli."), QStringLiteral("Dt. Lançamento"),
             QStringLiteral("Nome/Razão Social") });
-    v->addWidget(dbgLancamentos);
+    v->addWidget(dbgLancamentos, 1);
     auto* h = new QHBoxLayout;
     auto* itens = botao("bbItens", QStringLiteral("&Itens"));
     auto* imprime = botao("bbImprime", QStringLiteral("Im&prime"));
@@ -230,7 +229,7 @@ void TfrmFaturamentoParte::montaItens(QWidget* pagina)
     dbgItens = grade("dbgItens",
         { QStringLiteral("Quantidade"), QStringLiteral("UN"), QStringLiteral("Descrição"),
             QStringLiteral("Vlr.Unitário"), QStringLiteral("Vlr.Total") });
-    v->addWidget(dbgItens);
+    v->addWidget(dbgItens, 1);
     pnItem = new QWidget;
     pnItem->setObjectName(QStringLiteral("pnItem"));
     zk::grid::FormBuilder f(pnItem, 5);
@@ -345,7 +344,9 @@ void TfrmFaturamentoParte::estados()
     bbCancelaItem->setEnabled(it);
     pnItem->setVisible(it);
     // No page change while a row is edited.
-    pcPaginas->tabBar()->setEnabled(!editando());
+    for (int i = 0; i < pcPaginas->count(); ++i)
+        if (i != pcPaginas->currentIndex())
+            pcPaginas->setTabEnabled(i, !editando());
 }
 
 void TfrmFaturamentoParte::mostraCabecalho(const QVariantMap& v)

@@ -100,7 +100,7 @@ void TfrmRelRecibo::montaListagem(QWidget* pagina)
     dbgRecibos->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgRecibos->setAlternatingRowColors(true);
     dbgRecibos->horizontalHeader()->setStretchLastSection(true);
-    v->addWidget(dbgRecibos);
+    v->addWidget(dbgRecibos, 1);
     auto* h = new QHBoxLayout;
     auto* recibo = botao("bImprime", QStringLiteral("Imprime &RECIBO"));
     auto* listagem = botao("bImprimeListagem", QStringLiteral("Imprime &Listagem"));

@@ -24,11 +24,11 @@ void registraTelasFaturamento()
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
     RelatoriosFaturamento::registra(); // "Faturamento.Imprime"
 
-    Telas::registra(QStringLiteral("TfrmFaturamentoParte"), Telas::fabricaComDM<TfrmFaturamentoParte>());
+    Telas::registra(Chaves::FaturamentoParte, Telas::fabricaComDM<TfrmFaturamentoParte>());
 
     // The receipts: from the menu (company 1 when none is selected) and from
     // the record print dispatcher, which sets the screen's properties.
-    Telas::registra(QStringLiteral("TfrmRelRecibo"), Telas::fabricaComDM<TfrmRelRecibo>());
+    Telas::registra(Chaves::RelRecibo, Telas::fabricaComDM<TfrmRelRecibo>());
     Telas::Abridor recibo;
     recibo.empresa = true;
     Telas::registraAbridor(QStringLiteral("TfrmRelRecibo"), recibo);
