@@ -1,5 +1,6 @@
 #include "billing/LancamentosParte.h"
 
+#include "core/Enderecos.h"
 #include "core/GeralLookups.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
@@ -64,17 +65,6 @@ void escreve(zk::data::Connection& c, const QString& tabela, const QStringList& 
 
 } // namespace
 
-const QStringList& estadosLancamento()
-{
-    static const QStringList e = { QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"),
-        QStringLiteral("AP"), QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
-        QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"),
-        QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"),
-        QStringLiteral("RJ"), QStringLiteral("RN"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"),
-        QStringLiteral("SC"), QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO") };
-    return e;
-}
-
 const QStringList& colunasLancamento()
 {
     static const QStringList c = { QStringLiteral("ID_CODIGO"), QStringLiteral("ID_CLIENTE"),
@@ -102,7 +92,7 @@ int gravaLancamento(zk::data::Connection& c, const QVariantMap& v, bool incluind
     if (v.value(QStringLiteral("NOME")).toString().trimmed().isEmpty())
         throw zk::ValidationError(QStringLiteral("Nome/Razão Social inexistente."), QStringLiteral("NOME"));
     const QString uf = v.value(QStringLiteral("ESTADO")).toString().trimmed().toUpper();
-    if (!uf.isEmpty() && !estadosLancamento().contains(uf))
+    if (!uf.isEmpty() && !Enderecos::estados().contains(uf))
         throw zk::ValidationError(QStringLiteral("Estado inválido."), QStringLiteral("ESTADO"));
     const double issqn = v.value(QStringLiteral("ISSQN")).toDouble();
     if (issqn < 0 || issqn > 100)

@@ -19,9 +19,6 @@
 
 namespace Faturamento {
 
-// "AC" ... "TO", the states an entry may name.
-const QStringList& estadosLancamento();
-
 // The header's columns as the screen edits them (ID_CODIGO, ID_CLIENTE,
 // DATA_LANCAMENTO, NOME, ENDERECO, CIDADE, ESTADO, CEP, CNPJ_CPF, INSC_EST,
 // INSC_MUN, COND_PAGAMENTO, FONE, ISSQN, RETER_IRRF).

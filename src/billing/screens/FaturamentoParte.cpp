@@ -1,9 +1,12 @@
 #include "billing/screens/FaturamentoParte.h"
 
+#include "billing/screens/PecasTelas.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Enderecos.h"
 #include "core/screens/CaixaMoeda.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -25,28 +28,11 @@
 #include <QVBoxLayout>
 
 using namespace Faturamento;
+using PecasTelas::botao;
+using PecasTelas::grade;
 namespace Sql = zk::data::Sql;
 
 namespace {
-
-QPushButton* botao(const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-QTableWidget* grade(const char* nome, const QStringList& colunas)
-{
-    auto* g = new QTableWidget(0, static_cast<int>(colunas.size()));
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(colunas);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
 
 QVariantMap linha(const QSqlRecord& r)
 {
@@ -60,8 +46,6 @@ QString dinheiro(const QVariant& v)
 {
     return Moeda::fromDouble(v.toDouble()).toTexto();
 }
-
-const QString kEdicaoPendente = QStringLiteral("Edição pendende. Grave ou Cancele a edição");
 
 } // namespace
 
@@ -113,6 +97,7 @@ TfrmFaturamentoParte::TfrmFaturamentoParte(TDMBase& dm, QWidget* parent)
     });
     aoMudarPesquisa();
     estados();
+    NavegacaoTeclas::instala(this);
     resize(900, 600);
 }
 
@@ -173,7 +158,7 @@ void TfrmFaturamentoParte::montaManutencao(QWidget* pagina)
     f.newRow();
     auto* cep = f.text({ .name = "dbeCEP", .column = "CEP", .label = "CEP", .length = 9 });
     m_campos.insert(QStringLiteral("CEP"), cep);
-    QStringList estados = estadosLancamento();
+    QStringList estados = Enderecos::estados();
     estados.prepend(QString());
     auto* uf
         = f.options({ .name = "dbeEstado", .column = "ESTADO", .label = "Estado" }, zk::grid::Option::texts(estados));
@@ -196,16 +181,12 @@ void TfrmFaturamentoParte::montaManutencao(QWidget* pagina)
     cgReterIRRF = f.check({ .name = "cgReterIRRF", .column = "RETER_IRRF", .label = "Reter IRRF." });
     v->addWidget(area);
     v->addStretch();
-    auto* h = new QHBoxLayout;
-    bbInclui = botao("bbInclui", QStringLiteral("&Inclui"));
-    bbAltera = botao("bbAltera", QStringLiteral("&Altera"));
-    bbElimina = botao("bbElimina", QStringLiteral("&Elimina"));
-    bbGrava = botao("bbGrava", QStringLiteral("&Grava"));
-    bbCancela = botao("bbCancela", QStringLiteral("&Cancela"));
-    for (QPushButton* b : { bbInclui, bbAltera, bbElimina, bbGrava, bbCancela })
-        h->addWidget(b);
-    h->addStretch();
-    v->addLayout(h);
+    const PecasTelas::BotoesEdicao b = PecasTelas::botoesEdicao(v);
+    bbInclui = b.inclui;
+    bbAltera = b.altera;
+    bbElimina = b.elimina;
+    bbGrava = b.grava;
+    bbCancela = b.cancela;
     connect(bbInclui, &QPushButton::clicked, this, &TfrmFaturamentoParte::incluiLancamento);
     connect(bbAltera, &QPushButton::clicked, this, &TfrmFaturamentoParte::alteraLancamento);
     connect(bbElimina, &QPushButton::clicked, this, &TfrmFaturamentoParte::eliminaLancamento);
@@ -244,16 +225,12 @@ void TfrmFaturamentoParte::montaItens(QWidget* pagina)
     edtTotal->setObjectName(QStringLiteral("edtVlrTotal"));
     f.add(edtTotal, QStringLiteral("Vlr. Total"));
     v->addWidget(pnItem);
-    auto* h = new QHBoxLayout;
-    bbIncluiItem = botao("bbIncluiItem", QStringLiteral("&Inclui"));
-    bbAlteraItem = botao("bbAlteraItem", QStringLiteral("&Altera"));
-    bbEliminaItem = botao("bbEliminaItem", QStringLiteral("&Elimina"));
-    bbGravaItem = botao("bbGravaItem", QStringLiteral("&Grava"));
-    bbCancelaItem = botao("bbCancelaItem", QStringLiteral("&Cancela"));
-    for (QPushButton* b : { bbIncluiItem, bbAlteraItem, bbEliminaItem, bbGravaItem, bbCancelaItem })
-        h->addWidget(b);
-    h->addStretch();
-    v->addLayout(h);
+    const PecasTelas::BotoesEdicao bItem = PecasTelas::botoesEdicao(v, "Item");
+    bbIncluiItem = bItem.inclui;
+    bbAlteraItem = bItem.altera;
+    bbEliminaItem = bItem.elimina;
+    bbGravaItem = bItem.grava;
+    bbCancelaItem = bItem.cancela;
     connect(edtQuant, &QLineEdit::editingFinished, this, &TfrmFaturamentoParte::calculaTotal);
     connect(edtUnit, &QLineEdit::editingFinished, this, &TfrmFaturamentoParte::calculaTotal);
     connect(bbIncluiItem, &QPushButton::clicked, this, &TfrmFaturamentoParte::incluiItem);
@@ -634,7 +611,7 @@ void TfrmFaturamentoParte::eliminaItem()
 void TfrmFaturamentoParte::reject()
 {
     if (editando()) {
-        Dialogos::erro(kEdicaoPendente);
+        Dialogos::erro(PecasTelas::edicaoPendente());
         return;
     }
     QDialog::reject();

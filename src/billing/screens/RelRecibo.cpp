@@ -1,18 +1,19 @@
 #include "billing/screens/RelRecibo.h"
 
 #include "billing/RelatoriosRecibos.h"
+#include "billing/screens/PecasTelas.h"
 #include "billing/screens/ValorPorExtensoLabel.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
 #include "core/screens/CaixaMoeda.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,20 +29,8 @@
 #include <QVBoxLayout>
 
 using namespace Faturamento;
+using PecasTelas::botao;
 using zk::grid::Field;
-
-namespace {
-
-QPushButton* botao(const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-const QString kEdicaoPendente = QStringLiteral("Edição pendende. Grave ou Cancele a edição");
-
-} // namespace
 
 TfrmRelRecibo::TfrmRelRecibo(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -73,6 +62,7 @@ TfrmRelRecibo::TfrmRelRecibo(TDMBase& dm, QWidget* parent)
                 mostra(*r);
     });
     defineEdicao(false, false);
+    NavegacaoTeclas::instala(this);
     resize(900, 600);
 }
 
@@ -91,15 +81,9 @@ void TfrmRelRecibo::montaListagem(QWidget* pagina)
     auto* busca = botao("bbBusca", QStringLiteral("&Busca"));
     f.add(busca, QString());
     v->addWidget(filtros);
-    dbgRecibos = new QTableWidget(0, 6);
-    dbgRecibos->setObjectName(QStringLiteral("dbgRecibos"));
-    dbgRecibos->setHorizontalHeaderLabels({ QStringLiteral("Data"), QStringLiteral("Nr."), QStringLiteral("Valor"),
-        QStringLiteral("Credor"), QStringLiteral("Devedor"), QStringLiteral("Histórico") });
-    dbgRecibos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgRecibos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgRecibos->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgRecibos->setAlternatingRowColors(true);
-    dbgRecibos->horizontalHeader()->setStretchLastSection(true);
+    dbgRecibos = PecasTelas::grade("dbgRecibos",
+        { QStringLiteral("Data"), QStringLiteral("Nr."), QStringLiteral("Valor"), QStringLiteral("Credor"),
+            QStringLiteral("Devedor"), QStringLiteral("Histórico") });
     v->addWidget(dbgRecibos, 1);
     auto* h = new QHBoxLayout;
     auto* recibo = botao("bImprime", QStringLiteral("Imprime &RECIBO"));
@@ -160,16 +144,12 @@ void TfrmRelRecibo::montaManutencao(QWidget* pagina)
     f.add(lNumero, QStringLiteral("Recibo:"));
     v->addWidget(area);
     v->addStretch();
-    auto* h = new QHBoxLayout;
-    bbInclui = botao("bbInclui", QStringLiteral("&Inclui"));
-    bbAltera = botao("bbAltera", QStringLiteral("&Altera"));
-    bbElimina = botao("bbElimina", QStringLiteral("&Elimina"));
-    bbGrava = botao("bbGrava", QStringLiteral("&Grava"));
-    bbCancela = botao("bbCancela", QStringLiteral("&Cancela"));
-    for (QPushButton* b : { bbInclui, bbAltera, bbElimina, bbGrava, bbCancela })
-        h->addWidget(b);
-    h->addStretch();
-    v->addLayout(h);
+    const PecasTelas::BotoesEdicao b = PecasTelas::botoesEdicao(v);
+    bbInclui = b.inclui;
+    bbAltera = b.altera;
+    bbElimina = b.elimina;
+    bbGrava = b.grava;
+    bbCancela = b.cancela;
 
     m_extenso = new TValorPorExtenso(this);
     m_extenso->setLabelAssociado(lValor);
@@ -499,20 +479,10 @@ void TfrmRelRecibo::reciboAutomatico()
         QTimer::singleShot(0, this, [this] { done(QDialog::Accepted); });
 }
 
-void TfrmRelRecibo::closeEvent(QCloseEvent* e)
-{
-    if (m_editando) {
-        Dialogos::erro(kEdicaoPendente);
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
 void TfrmRelRecibo::reject()
 {
     if (m_editando) {
-        Dialogos::erro(kEdicaoPendente);
+        Dialogos::erro(PecasTelas::edicaoPendente());
         return;
     }
     QDialog::reject();

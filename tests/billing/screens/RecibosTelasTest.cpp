@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Faturamento;
@@ -133,6 +134,35 @@ TEST_F(RecibosTelas, AReceiptIssuedFromTheFormIsNumberedAndPrinted)
     EXPECT_TRUE(impressos[0].contains(QStringLiteral("R$ 150,50")));
     ASSERT_EQ(t.recibos().size(), 1u);
     EXPECT_EQ(t.recibos()[0].documento, QStringLiteral("12345678909"));
+}
+
+TEST_F(RecibosTelas, ChangingTheTypeSwapsTheNamesAndTheDocumentLabel)
+{
+    TfrmRelRecibo t(*dm);
+    t.show();
+    QApplication::processEvents();
+    clica(t, "bbInclui");
+    digita(t, "dbeRecebedor", QStringLiteral("JOSE"));
+    auto* rotulo = [&] {
+        for (QLabel* l : t.findChildren<QLabel*>())
+            if (l->buddy() == acha<QLineEdit>(t, "dbeCNPJ"))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    }();
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("CPF/CNPJ DO CREDOR (sem separadores)"));
+    EXPECT_FALSE(acha<QLineEdit>(t, "dbePagador")->isEnabled()); // the clinic's side is locked
+    acha<QRadioButton>(t, "rbRecebendo")->setChecked(true);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbePagador")->text(), QStringLiteral("JOSE"));
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeRecebedor")->text(), QStringLiteral("CLINICA ZETA"));
+    EXPECT_EQ(rotulo->text(), QStringLiteral("CPF/CNPJ DO DEVEDOR (sem separadores)"));
+    EXPECT_TRUE(acha<QLineEdit>(t, "dbePagador")->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(t, "dbeRecebedor")->isEnabled());
+    // Closing with the edit pending is refused.
+    clica(t, "bbFecha");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Edição pendende. Grave ou Cancele a edição")));
+    EXPECT_TRUE(t.isVisible());
+    clica(t, "bbCancela");
 }
 
 TEST_F(RecibosTelas, TheAutomaticReceiptIsStoredOnceAndUpdatedOnlyWithTheAlterationRight)
