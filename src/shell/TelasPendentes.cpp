@@ -115,7 +115,6 @@ void registraAberturasPendentes()
         { "TfrmRelatorioPPP", false, false, false, false, A::QtdVidas | A::StatusLinha },
         { "TfrmRelContasAPagar", true, false, false, false, A::Nenhuma },
         { "TfrmRelContasPagas", true, false, false, false, A::Nenhuma },
-        { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
     };
     for (const Marcas& m : simples) {

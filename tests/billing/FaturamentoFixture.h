@@ -5,6 +5,7 @@
 // options of a run over March 2024 for "Todos".
 
 #include "billing/Faturamento.h"
+#include "billing/LancamentosParte.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -111,21 +112,23 @@ protected:
                 { QStringLiteral("D"), vencimento }, { QStringLiteral("V"), valor }, { QStringLiteral("E"), entrada },
                 { QStringLiteral("A"), avista } });
     }
+    // Separate entries as the entry screen stores them.
     int parte(const QVariant& idCliente, const QDateTime& data, const QString& nome)
     {
-        const int id = int(zk::data::Sql::nextId(db(), QStringLiteral("CODIGO_FAT_A_PARTE")));
-        sql(QStringLiteral("INSERT INTO FATURAMENTO_A_PARTE (ID_CODIGO, ID_CLIENTE, DATA_LANCAMENTO, NOME) "
-                           "VALUES (:I, :C, :D, :N)"),
-            { { QStringLiteral("I"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), data },
-                { QStringLiteral("N"), nome } });
-        return id;
+        return Faturamento::gravaLancamento(db(),
+            { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("DATA_LANCAMENTO"), data },
+                { QStringLiteral("NOME"), nome } },
+            true);
     }
     void itemParte(int idParte, int quant, double unit, const QString& desc)
     {
-        sql(QStringLiteral("INSERT INTO FATURAMENTO_A_PARTE_ITENS (ID_CODIGO, ID_ITEM, QUANT, VLR_UNIT, VLR_TOTAL, "
-                           "DESCRICAO) VALUES (:I, NEXT VALUE FOR CODIGO_FAT_A_PARTE_ITEM, :Q, :U, :T, :D)"),
-            { { QStringLiteral("I"), idParte }, { QStringLiteral("Q"), quant }, { QStringLiteral("U"), unit },
-                { QStringLiteral("T"), quant * unit }, { QStringLiteral("D"), desc } });
+        const Moeda u = Moeda::fromDouble(unit);
+        Faturamento::gravaItemLancamento(db(),
+            { { QStringLiteral("ID_CODIGO"), idParte }, { QStringLiteral("UN"), QStringLiteral("UN") },
+                { QStringLiteral("QUANT"), quant }, { QStringLiteral("VLR_UNIT"), u.toDouble() },
+                { QStringLiteral("VLR_TOTAL"), Faturamento::totalItem(quant, u).toDouble() },
+                { QStringLiteral("DESCRICAO"), desc } },
+            true);
     }
 
     static Faturamento::OpcoesFaturamento opcoes()

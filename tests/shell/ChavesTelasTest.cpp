@@ -60,7 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmFaturamentoParte"), QStringLiteral("TfrmDicasSistema"),
+        = { QStringLiteral("TfrmDicasSistema"),
               QStringLiteral("TfrmClientesContratosProc"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA") };

@@ -466,7 +466,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         mudou(Mudanca::Cliente);
     });
     connect(fatParte, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmFaturamentoParte"), this);
+        Telas::abre(Chaves::FaturamentoParte, this);
         if (m_opcoes.value(QStringLiteral("cgParteAvulso"))->isChecked())
             mostraPartes();
     });

@@ -1,8 +1,10 @@
 #include "billing/screens/TelasFaturamento.h"
 
 #include "billing/screens/ExamesAlteraValor.h"
+#include "billing/screens/FaturamentoParte.h"
 #include "billing/screens/RelFaturamento.h"
 #include "billing/screens/RelFaturamentoTipo.h"
+#include "billing/screens/RelRecibo.h"
 #include "billing/screens/RelatoriosFaturamento.h"
 #include "billing/screens/SelCliFat.h"
 #include "core/RegistroServicos.h"
@@ -21,6 +23,15 @@ void registraTelasFaturamento()
     Telas::registraTela<TfrmSelCliFat>(Chaves::SelecaoClientesFaturamento);
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
     RelatoriosFaturamento::registra(); // "Faturamento.Imprime"
+
+    Telas::registra(Chaves::FaturamentoParte, Telas::fabricaComDM<TfrmFaturamentoParte>());
+
+    // The receipts: from the menu (company 1 when none is selected) and from
+    // the record print dispatcher, which sets the screen's properties.
+    Telas::registra(Chaves::RelRecibo, Telas::fabricaComDM<TfrmRelRecibo>());
+    Telas::Abridor recibo;
+    recibo.empresa = true;
+    Telas::registraAbridor(QStringLiteral("TfrmRelRecibo"), recibo);
 
     // The record editor hands the record (ID_CLIENTE, ID_EMPREGADO, ID_FICHA)
     // in the request's value and reads the stored clinical value back.

@@ -13,5 +13,10 @@ inline const Telas::ChaveSimples SelecaoClientesFaturamento { "TfrmSelCliFat" };
 // window's menus and by name from their own subsystem.
 inline const Telas::ChaveSimples RelFaturamento { "TfrmRelFaturamento" };
 inline const Telas::ChaveSimples RelFaturamentoTipo { "TfrmRelFaturamentoTipo" };
+// The separate entries, opened by the billing screen; the receipts, opened
+// from the menu and, with the record's properties, by the record print
+// dispatcher.
+inline const Telas::ChaveSimples FaturamentoParte { "TfrmFaturamentoParte" };
+inline const Telas::ChaveSimples RelRecibo { "TfrmRelRecibo" };
 
 } // namespace Chaves
