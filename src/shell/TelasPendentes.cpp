@@ -104,7 +104,6 @@ void registraAberturasPendentes()
         { "TfrmFornecCad", true, false, true, false, A::Nenhuma },
         { "TfrmMedicosCad", true, false, true, false, A::Nenhuma },
         { "TfrmCadExames", true, false, true, false, A::StatusLinha },
-        { "TfrmServicosCad", true, false, true, false, A::Nenhuma },
         { "TfrmEPICad", false, false, true, false, A::Nenhuma },
         { "TfrmEPCCad", false, false, true, false, A::Nenhuma },
         { "TfrmContasCad", true, false, true, false, A::Nenhuma },

@@ -1,0 +1,13 @@
+#pragma once
+// The typed keys of the contract screens (contracts registers them).
+
+#include "core/screens/Telas.h"
+
+#include <QString>
+
+namespace Chaves {
+
+// The services register; as a picker it gives the chosen service's code.
+inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
+
+} // namespace Chaves

@@ -1,0 +1,1 @@
+# Screen tests of this area (relative to tests/contracts).
