@@ -115,7 +115,6 @@ void registraAberturasPendentes()
         { "TfrmConvenioCad", true, false, true, false, A::Nenhuma },
         { "TfrmPagarCad", true, false, false, true, A::Nenhuma },
         { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
-        { "TfrmContratoCad", true, false, true, false, A::ValorExames },
         { "TfrmCronogramaCad", false, false, true, false, A::QtdVidas },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelExamesPendentes", true, false, false, false, A::Nenhuma },

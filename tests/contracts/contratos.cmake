@@ -1,1 +1,5 @@
 # Tests of this area (relative to tests/contracts).
+zk_test(test_contracts_contratos
+    SOURCES ContratosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

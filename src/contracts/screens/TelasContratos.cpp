@@ -1,5 +1,6 @@
 #include "contracts/screens/TelasContratos.h"
 
+#include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -12,4 +13,12 @@ void registraTelasContratos()
     servicos.empresa = true;
     servicos.semSelecao = true;
     Telas::registraAbridor(Chaves::Servicos.texto(), servicos);
+
+    // From the main window the contracts refresh the exam-price panel afterwards.
+    Telas::registra(Chaves::ContratoCad, Telas::fabricaComDM<TfrmContratoCad>());
+    Telas::Abridor contratos;
+    contratos.empresa = true;
+    contratos.semSelecao = true;
+    contratos.atualiza = Telas::ValorExames;
+    Telas::registraAbridor(Chaves::ContratoCad.texto(), contratos);
 }

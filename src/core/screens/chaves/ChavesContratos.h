@@ -10,4 +10,7 @@ namespace Chaves {
 // The services register; as a picker it gives the chosen service's code.
 inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
 
+// The contract registry, opened from the main window and the billing screen.
+inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
+
 } // namespace Chaves
