@@ -1,5 +1,5 @@
 # Tests of this area (relative to tests/contracts).
 zk_test(test_contracts_contratos
-    SOURCES ContratosTest.cpp
+    SOURCES ContratosTest.cpp ReceberTest.cpp
     DEPENDS zk_contracts
     DATABASE)

@@ -259,13 +259,6 @@ bool TfrmContratoCad::validaGravacao()
     return true;
 }
 
-void TfrmContratoCad::aposGravar()
-{
-    // The save continues into the contract's services.
-    if (Telas::registrada(QStringLiteral("TfrmContratosServ")))
-        Telas::abre(QStringLiteral("TfrmContratosServ"), this);
-}
-
 QWidget* TfrmContratoCad::primeiroCampo() const
 {
     return incluindo() ? static_cast<QWidget*>(m_cliente->code())

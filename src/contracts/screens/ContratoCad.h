@@ -3,8 +3,7 @@
 // company's active clients, one per client, on the registry pattern with a
 // third page of the contract's services. "Grava/Serviços" saves through
 // Contratos::grava (checks, row, per-employee-month purge in one
-// transaction) and continues into the contract's services; "Elimina"
-// removes the contract with its services, items and receivables.
+// transaction); "Elimina" removes the contract with its services, items and receivables.
 
 #include "core/screens/RegistryScreen.h"
 
@@ -31,7 +30,6 @@ protected:
     void aoAlterar() override;
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
-    void aposGravar() override;
     QWidget* primeiroCampo() const override;
 
 private:
