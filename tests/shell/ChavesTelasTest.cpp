@@ -61,7 +61,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
         = { QStringLiteral("TfrmFaturamentoParte"), QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmCatCad"),
-              QStringLiteral("TfrmClientesContratosProc"), QStringLiteral("TfrmClienteAvulsoCad"),
+              QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), QStringLiteral("TfrmPGR_Tab_Perigos") };
     for (const QString& n : naoConstruidas)

@@ -1,5 +1,6 @@
 #include "contracts/screens/TelasContratos.h"
 
+#include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
@@ -21,4 +22,7 @@ void registraTelasContratos()
     contratos.semSelecao = true;
     contratos.atualiza = Telas::ValorExames;
     Telas::registraAbridor(Chaves::ContratoCad.texto(), contratos);
+
+    // The client registry's question: it reads the answer from the data module.
+    Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
 }

@@ -2,6 +2,7 @@
 // screen, a second one for the same client refused with the edit kept (also
 // when another desk saved it first), the per-employee-month question, and
 // the delete with its dependants.
+#include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/Contratos.h"
 #include "core/DMBase.h"
@@ -16,6 +17,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -142,4 +145,22 @@ TEST_F(ContratoCadTela, EliminaComServicosSemPerguntarPorUso)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Confirma Eliminação de Registro?")));
     EXPECT_EQ(contratos(a), 0);
     EXPECT_EQ(value(db(), "SELECT COUNT(*) FROM CONTRATO_SERVICOS").toInt(), 0);
+}
+
+TEST_F(ContratoCadTela, ProcessarContratosSoResponde)
+{
+    const struct {
+        const char* marca;
+        const char* botao;
+        int resposta;
+    } casos[] = { { nullptr, "bbConfirma", 0 }, { "rbTodos", "bbConfirma", 1 }, { "rbTodos", "bbFecha", -1 } };
+    for (const auto& c : casos) {
+        dm->setProperty("ProcessarContratos", -1);
+        TfrmClientesContratosProc d(*dm);
+        d.show();
+        if (c.marca)
+            acha<QRadioButton>(d, c.marca)->setChecked(true);
+        acha<QPushButton>(d, c.botao)->click();
+        EXPECT_EQ(dm->property("ProcessarContratos").toInt(), c.resposta) << c.botao;
+    }
 }

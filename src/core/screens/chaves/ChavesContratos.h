@@ -12,5 +12,7 @@ inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
 
 // The contract registry, opened from the main window and the billing screen.
 inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
+// Which clients' contracts the client registry processes.
+inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
 
 } // namespace Chaves
