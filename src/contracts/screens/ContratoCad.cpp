@@ -83,6 +83,7 @@ TfrmContratoCad::TfrmContratoCad(TDMBase& dm, QWidget* parent)
                 .pick = [this] { return escolheCliente(); },
                 .unknown = QStringLiteral("Cliente não cadastrado"),
                 .rightArrowPicks = true });
+    m_cliente->description()->setMinimumWidth(m_cliente->fontMetrics().horizontalAdvance(QString(62, u'A')));
     connect(m_cliente->code(), &QLineEdit::editingFinished, this, &TfrmContratoCad::mostraCliente);
     f.newRow();
     lQtdEmp = new QLabel(areaManutencao());

@@ -23,7 +23,6 @@ public:
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
     void aposAbrir() override;
-    bool abaSempreLivre() const override { return true; }
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoCarregarRegistro() override;
     void aoIncluir() override;

@@ -96,7 +96,7 @@ void TfrmServicosCad::aoMudarEstado(bool editando)
 {
     // The code is typed once: fixed while altering.
     const bool codigoLivre = editando && incluindo();
-    dbeCodigo->setEnabled(codigoLivre);
+    dbeCodigo->setReadOnly(!codigoLivre);
     dbeCodigo->setFocusPolicy(codigoLivre ? Qt::StrongFocus : Qt::NoFocus);
     m_centro->button()->setEnabled(editando);
 }

@@ -58,7 +58,7 @@ TEST_F(ServicosCadTela, InclusaoNormalizaOCodigoQueFicaFixoNaAlteracao)
     // Altered, only the description and the cost centre can change.
     clica(t, "bbAltera");
     ASSERT_TRUE(t.editando());
-    EXPECT_FALSE(acha<QLineEdit>(t, "dbeCodigo")->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(t, "dbeCodigo")->isReadOnly());
     digita(t, "dbeDescricao", QStringLiteral("exame primeiro"));
     clica(t, "bbGrava");
     EXPECT_EQ(value(db(), "SELECT DESCRICAO FROM SERVICOS WHERE ID_EMPRESA = 1 AND CODIGO = 'EXAME_01'").toString(),
