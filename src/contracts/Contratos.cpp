@@ -131,8 +131,12 @@ QString perguntaFuncionarioMes()
 QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& valores, bool incluindo,
     int contratoAlterado, const QVariantMap& carregados)
 {
-    const QVariantMap v = validaGravacao(c, idEmpresa, valores, incluindo, contratoAlterado);
     zk::data::Transaction t(c);
+    // The client's row locked first: two desks saving a contract for one
+    // client take turns, and the second one's check sees the first's row.
+    Sql::value(c, QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C WITH LOCK"),
+        { { QStringLiteral("C"), valores.value(QStringLiteral("CODIGO_CLIENTE")).toInt() } });
+    const QVariantMap v = validaGravacao(c, idEmpresa, valores, incluindo, contratoAlterado);
     const int id = incluindo ? int(Sql::nextId(c, QStringLiteral("CODIGO_CONTRATO")))
                              : v.value(QStringLiteral("ID_CONTRATO")).toInt();
     const QVariantMap chave { { QStringLiteral("ID_EMPRESA"), idEmpresa }, { QStringLiteral("ID_CONTRATO"), id } };
@@ -143,7 +147,7 @@ QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& val
         cols << col;
         sets << QStringLiteral("%1 = :%1").arg(col);
     }
-    try {
+    {
         if (incluindo) {
             Sql::exec(c,
                 QStringLiteral("INSERT INTO CONTRATO (%1) VALUES (:%2)")
@@ -159,11 +163,6 @@ QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& val
                 != 1)
                 throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
         }
-    } catch (const zk::DbError& e) {
-        // Another desk saved this client's contract since the check.
-        if (e.kind() == zk::DbError::Kind::UniqueKey)
-            throw ValidationError(contratoJaLancado(), QStringLiteral("CODIGO_CLIENTE"));
-        throw;
     }
     if (calculaPorFuncionarioMes(v)) {
         const QVariantMap k { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), id } };

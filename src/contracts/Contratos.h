@@ -4,8 +4,10 @@
 // save checks in order, writes the row and, for a contract billed per
 // employee and month, removes its "PCMSO" service with its items,
 // receivables and cash-book rows, all in one transaction. A second contract
-// for a client is refused by the check and, when two desks race, by the
-// table's unique key with the same message.
+// for a client is refused by the check, which the save runs again with the
+// client's row locked, so two desks saving at once take turns. (Stored data
+// may hold several contracts of a client from before; the price rules take
+// the lowest, so no unique key is imposed on it.)
 
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Connection.h"

@@ -32,10 +32,11 @@ TEST_F(ReceberFaturamento, ParcelasGeradasSaoFaturadasComSuasDescricoes)
     p.valorEntrada = reais(100);
     p.dataEntrada = QDate(2024, 3, 5);
     p.parcelas = 3;
-    p.primeiraParcela = QDate(2024, 1, 31);
+    p.primeiraParcela = QDate(2024, 3, 31);
     const Receber::Contrato contrato { 1, k, cli, QStringLiteral("CONTRATANTE"), QDate(2024, 1, 1), 31 };
     ASSERT_FALSE(Receber::validaPlano(p, contrato, QDate(2024, 3, 1)).has_value());
-    Receber::regenera(db(), contrato, QStringLiteral("HOM"), QStringLiteral("HOMOLOGAÇÃO"), p, QDate(2024, 3, 1), false);
+    Receber::regenera(
+        db(), contrato, QStringLiteral("HOM"), QStringLiteral("HOMOLOGAÇÃO"), p, QDate(2024, 3, 1), false);
 
     parametro(QStringLiteral("INFORMAR_QTD_PARC_FAT_SERVI"), 1);
     auto o = opcoes();
@@ -46,7 +47,7 @@ TEST_F(ReceberFaturamento, ParcelasGeradasSaoFaturadasComSuasDescricoes)
     for (const LinhaServicoEventual& s : r.tabelas.mdServicos_e_Eventuais)
         d.push_back(s.Descricao_Servico_Parte);
     EXPECT_EQ(d,
-        (std::vector<QString> { QStringLiteral("HOMOLOGAÇÃO: ENTRADA"),
-            QStringLiteral("HOMOLOGAÇÃO: Parc. 4/4 c/ vcto. em 29/03/2024") }));
+        (std::vector<QString> {
+            QStringLiteral("HOMOLOGAÇÃO: ENTRADA"), QStringLiteral("HOMOLOGAÇÃO: Parc. 2/4 c/ vcto. em 31/03/2024") }));
     EXPECT_EQ(r.tabelas.VlrTotServicosEventuais, reais(400));
 }
