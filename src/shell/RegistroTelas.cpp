@@ -7,6 +7,7 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
 #include "billing/screens/TelasFaturamento.h"
+#include "contracts/screens/TelasContratos.h"
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
@@ -106,6 +107,7 @@ void registraTelasDoSistema()
     registraTelasEmpresa();
     registraTelasManutencao();
     registraTelasFaturamento();
+    registraTelasContratos();
     registraTelasFinanceiro();
     registraGeradorQRCode();
     registraTelasPrincipal();

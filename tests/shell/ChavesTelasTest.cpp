@@ -60,8 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmDicasSistema"),
-              QStringLiteral("TfrmClientesContratosProc"), QStringLiteral("TfrmClienteAvulsoCad"),
+        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA") };
     for (const QString& n : naoConstruidas)

@@ -403,6 +403,10 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
                     "Cliente não configurado. Vá na tela principal do sistema e tecle F2 para configurá-lo."));
                 return;
             }
+            if (t == u"TfrmContratoCad" && !m_dm.sessao().Direitos.VerifContratos) {
+                Dialogos::erro(QStringLiteral("Vocë não tem acesso a esta rotina."), QStringLiteral("Acesso Negado"));
+                return;
+            }
             Telas::abre(t, this);
         });
     };

@@ -14,6 +14,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -489,6 +490,7 @@ TEST_F(FaturamentoTelas, PriceOverrideRefusesWhatIsNoAmountAndStoresTheLargestEx
 TEST_F(FaturamentoTelas, TheBarOpensTheScreensItNames)
 {
     dm->cliente().seleciona(cliente(QStringLiteral("ALFA")));
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifContratos = true; });
     QStringList abertas;
     const auto dubla = [&](const QString& nome) {
         Telas::registra(nome, [&abertas, nome](QWidget* pai) -> QWidget* {
@@ -515,6 +517,15 @@ TEST_F(FaturamentoTelas, TheBarOpensTheScreensItNames)
         EXPECT_EQ(abertas, QStringList { QString::fromLatin1(c.tela) }) << c.botao;
     }
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+
+    // Without the contracts right the contracts stay closed.
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifContratos = false; });
+    abertas.clear();
+    acha<QPushButton>(t, "bbContratos")->click();
+    EXPECT_TRUE(abertas.isEmpty());
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, QStringLiteral("Acesso Negado"));
+    EXPECT_EQ(dialogos->mostrados[0].texto, QStringLiteral("Vocë não tem acesso a esta rotina."));
     Telas::limpa();
 
     // The bar reads left to right in its order.

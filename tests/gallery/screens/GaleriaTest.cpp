@@ -25,6 +25,7 @@
 #include "admin/screens/ModelosCores.h"
 #include "admin/screens/Senha.h"
 #include "admin/screens/UsuariosCad.h"
+#include "contracts/Contratos.h"
 #include "core/GeralSistema.h"
 #include "core/Rights.h"
 #include "core/screens/DialogosQt.h"
@@ -285,6 +286,18 @@ protected:
                            "'2025-01-01')"),
             { { QStringLiteral("I"), pgr }, { QStringLiteral("C"), cliente } });
         InventarioPGR::incluiGHE(c, { cliente, pgr, QStringLiteral("202401") }, setor);
+        // The client's contract with one service, so the contract pages show them.
+        const QVariant contrato = Contratos::grava(c, 1,
+            { { QStringLiteral("CODIGO_CLIENTE"), cliente },
+                { QStringLiteral("DATA_INICIO"), QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()) },
+                { QStringLiteral("DATA_FIM"), QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime()) },
+                { QStringLiteral("DIA_VENCIMENTO"), 10 }, { QStringLiteral("ATIVO"), QStringLiteral("S") } },
+            true, 0, {})
+                                      .value(QStringLiteral("ID_CONTRATO"));
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO CONTRATO_SERVICOS (ID_EMPRESA, CODIGO_CONTRATO, CODIGO_SERVICO, VLR_TOTAL, "
+                           "VALOR_FIXO) VALUES (1, :K, 'HOM', 1200, 100)"),
+            { { QStringLiteral("K"), contrato } });
         dm->cliente().seleciona(cliente);
         // A configured start date of the harmful-agent conditions, so the
         // scope screen's S-2240 page opens without asking for the setup.

@@ -6,6 +6,7 @@
 #include "core/screens/chaves/ChavesAgendamento.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
 #include "core/screens/chaves/ChavesESocial.h"
 #include "core/screens/chaves/ChavesEmpregados.h"

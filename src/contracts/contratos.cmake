@@ -1,0 +1,2 @@
+# Relative to src/contracts.
+set(ZK_CONTRACTS_CONTRATOS_SOURCES Contratos.h Contratos.cpp Receber.h Receber.cpp)

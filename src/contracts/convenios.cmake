@@ -1,0 +1,2 @@
+# Relative to src/contracts.
+set(ZK_CONTRACTS_CONVENIOS_SOURCES "")

@@ -1,0 +1,28 @@
+#include "contracts/screens/TelasContratos.h"
+
+#include "contracts/screens/ClientesContratosProc.h"
+#include "contracts/screens/ContratoCad.h"
+#include "contracts/screens/ServicosCad.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesContratos.h"
+
+void registraTelasContratos()
+{
+    Telas::registraTela<TfrmServicosCad>(Chaves::Servicos);
+    Telas::Abridor servicos;
+    servicos.empresa = true;
+    servicos.semSelecao = true;
+    Telas::registraAbridor(Chaves::Servicos.texto(), servicos);
+
+    // From the main window the contracts refresh the exam-price panel afterwards.
+    Telas::registra(Chaves::ContratoCad, Telas::fabricaComDM<TfrmContratoCad>());
+    Telas::Abridor contratos;
+    contratos.empresa = true;
+    contratos.semSelecao = true;
+    contratos.atualiza = Telas::ValorExames;
+    Telas::registraAbridor(Chaves::ContratoCad.texto(), contratos);
+
+    // The client registry's question: it reads the answer from the data module.
+    Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
+}

@@ -1,0 +1,2 @@
+# Relative to src/contracts/screens.
+set(ZK_CONTRACTS_SCREENS_CONTRATOS_SOURCES ContratoCad.h ContratoCad.cpp ClientesContratosProc.h ClientesContratosProc.cpp)

@@ -1,0 +1,2 @@
+# Relative to src/contracts/screens.
+set(ZK_CONTRACTS_SCREENS_CONVENIOS_SOURCES "")

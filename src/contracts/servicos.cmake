@@ -1,0 +1,2 @@
+# Relative to src/contracts.
+set(ZK_CONTRACTS_SERVICOS_SOURCES CadastroServicos.h CadastroServicos.cpp)

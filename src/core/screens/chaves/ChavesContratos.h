@@ -1,0 +1,18 @@
+#pragma once
+// The typed keys of the contract screens (contracts registers them).
+
+#include "core/screens/Telas.h"
+
+#include <QString>
+
+namespace Chaves {
+
+// The services register; as a picker it gives the chosen service's code.
+inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
+
+// The contract registry, opened from the main window and the billing screen.
+inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
+// Which clients' contracts the client registry processes.
+inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
+
+} // namespace Chaves

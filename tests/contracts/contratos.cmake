@@ -1,0 +1,9 @@
+# Tests of this area (relative to tests/contracts).
+zk_test(test_contracts_contratos
+    SOURCES ContratosTest.cpp ReceberTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)
+zk_test(test_contracts_receber_faturamento
+    SOURCES ReceberFaturamentoTest.cpp
+    DEPENDS zk_contracts zk_billing
+    DATABASE)
