@@ -1,0 +1,5 @@
+# Tests of the LTCAT data and editor rules (relative to tests/ltcat_ppp).
+zk_test(test_ltcat_ppp_ltcat
+    SOURCES LtcatTest.cpp AnexoIVTest.cpp
+    DEPENDS zk_ltcat_ppp
+    DATABASE)
