@@ -3,3 +3,7 @@ zk_test(test_ltcat_ppp_ltcat
     SOURCES LtcatTest.cpp AnexoIVTest.cpp
     DEPENDS zk_ltcat_ppp
     DATABASE)
+zk_test(test_ltcat_ppp_importacao
+    SOURCES ImportacaoTest.cpp
+    DEPENDS zk_ltcat_ppp zk_pcmso
+    DATABASE)
