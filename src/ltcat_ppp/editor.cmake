@@ -3,4 +3,5 @@ set(ZK_LTCAT_PPP_EDITOR_SOURCES
     DMLTCAT.h DMLTCAT.cpp
     Ltcat.h Ltcat.cpp
     AnexoIV.h AnexoIV.cpp
-    Importacao.h Importacao.cpp)
+    Importacao.h Importacao.cpp
+    Repeticao.h Repeticao.cpp)

@@ -7,3 +7,7 @@ zk_test(test_ltcat_ppp_importacao
     SOURCES ImportacaoTest.cpp
     DEPENDS zk_ltcat_ppp zk_pcmso
     DATABASE)
+zk_test(test_ltcat_ppp_repeticao
+    SOURCES RepeticaoTest.cpp
+    DEPENDS zk_ltcat_ppp zk_pcmso
+    DATABASE)
