@@ -6,6 +6,7 @@
 #include "pcmso/AnosBase.h"
 #include "pcmso/GeracaoEscopo.h"
 #include "pcmso/RiscosGrupo.h"
+#include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -13,6 +14,8 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include "../pgr/RevisoesPGR.h"
 
 namespace I = ImportacaoLtcat;
 namespace Sql = zk::data::Sql;
@@ -150,6 +153,75 @@ TEST_F(ImportacaoDb, FuncoesForaDoUltimoPcmsoSaemComSuasLinhas)
                   .toInt(),
         2);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM LTCAT_EPI")).toInt(), 0);
+}
+
+// The PGR half writes into the LTCAT selected, like the scope half, and
+// only into functions that LTCAT has.
+TEST_F(ImportacaoDb, PgrNoLtcatSelecionado)
+{
+    cliente = zktest::makeClient(db());
+    const int setor = zktest::makeSector(db(), cliente);
+    const int funcao = zktest::makeFunction(db(), cliente);
+    const int semLtcat = zktest::makeFunction(db(), cliente);
+    empregado(setor, funcao);
+    escopo();
+    const int antigo = Ltcat::incluiLtcat(db(), cliente, 2025);
+    const int novo = Ltcat::incluiLtcat(db(), cliente, 2026);
+
+    const PGR::GHE g
+        = InventarioPGR::incluiGHE(db(), zktest::novaRevisao(db(), cliente, QStringLiteral("202601")), setor);
+    const QVariantMap p { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), g.revisao.idCodigo },
+        { QStringLiteral("M"), g.revisao.anoMes }, { QStringLiteral("S"), setor }, { QStringLiteral("G"), g.idGhe } };
+    const QString cols = QStringLiteral("ID_CLIENTE, %1, REVISAO_ANO_MES, ID_SETOR, ID_GHE, ");
+    const QString vals = QStringLiteral(") VALUES (:C, :R, :M, :S, :G, ");
+    for (int f : { funcao, semLtcat })
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO PGR_INVENT_FUNCOES_PER_RSC (") + cols.arg("ID_CODIGO_INVENT")
+                + QStringLiteral("ID_FUNCAO") + vals + QString::number(f) + u')',
+            p);
+    const int ruido = agente("F", "RUÍDO");
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (") + cols.arg("ID_CODIGO")
+            + QStringLiteral("ID_AGENTE, ID_PERIGO, ID_RISCO") + vals + QString::number(ruido)
+            + QStringLiteral(", 1, 'F')"),
+        p);
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_E_P_I_S (") + cols.arg("ID_CODIGO_INVENT")
+            + QStringLiteral("ID_EPI, CA") + vals + QStringLiteral("21, 'CA 12.345')"),
+        p);
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_E_P_I_S (") + cols.arg("ID_CODIGO_INVENT")
+            + QStringLiteral("ID_EPI, CA") + vals + QStringLiteral("22, '99999999999999')"),
+        p);
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_E_P_C_S (") + cols.arg("ID_CODIGO_INVENT") + QStringLiteral("ID_EPC")
+            + vals + QStringLiteral("31)"),
+        p);
+
+    I::Resultado r = I::importa(db(), kEmpresa, cliente, antigo);
+    EXPECT_FALSE(r.falhou) << r.mensagem.toStdString();
+    EXPECT_EQ(r.agentes, 1);
+    EXPECT_EQ(r.equipamentos, 3);
+    const Ltcat::ChaveFuncao k { cliente, antigo, setor, funcao };
+    const auto grade = Ltcat::riscosDaFuncao(db(), kEmpresa, k, false);
+    ASSERT_EQ(grade.size(), 1);
+    EXPECT_FALSE(grade[0].continuo || grade[0].intermitente || grade[0].eventual);
+    const auto cas
+        = Sql::rows(db(), QStringLiteral("SELECT ID_EPI, EPI_CA FROM LTCAT_EPI WHERE ID_LTCAT = :L ORDER BY ID_EPI"),
+            { { QStringLiteral("L"), antigo } });
+    ASSERT_EQ(int(cas.size()), 2);
+    EXPECT_EQ(cas[0].value(1).toInt(), 12345);
+    EXPECT_TRUE(cas[1].value(1).isNull()); // out of range: empty
+    for (const char* t : { "LTCAT_FUNCOES", "LTCAT_RISCOS", "LTCAT_EPI", "LTCAT_EPC" })
+        EXPECT_EQ(Sql::value(db(),
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_LTCAT = :L OR ID_FUNCAO = :F")
+                          .arg(QString::fromLatin1(t)),
+                      { { QStringLiteral("L"), novo }, { QStringLiteral("F"), semLtcat } })
+                      .toInt(),
+            0)
+            << t;
+    r = I::importa(db(), kEmpresa, cliente, antigo);
+    EXPECT_EQ(r.agentes + r.equipamentos, 0);
 }
 
 } // namespace

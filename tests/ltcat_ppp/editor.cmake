@@ -4,8 +4,8 @@ zk_test(test_ltcat_ppp_ltcat
     DEPENDS zk_ltcat_ppp
     DATABASE)
 zk_test(test_ltcat_ppp_importacao
-    SOURCES ImportacaoTest.cpp
-    DEPENDS zk_ltcat_ppp zk_pcmso
+    SOURCES ImportacaoTest.cpp ../pgr/RevisoesPGR.h
+    DEPENDS zk_ltcat_ppp zk_pcmso zk_pgr
     DATABASE)
 zk_test(test_ltcat_ppp_repeticao
     SOURCES RepeticaoTest.cpp
