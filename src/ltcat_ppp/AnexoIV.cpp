@@ -1,6 +1,11 @@
 #include "ltcat_ppp/AnexoIV.h"
 
+#include "platform/data/Connection.h"
+#include "platform/data/Sql.h"
+
+#include <QHash>
 #include <QRegularExpression>
+#include <functional>
 
 namespace AnexoIV {
 
@@ -124,6 +129,79 @@ int anosDoTexto(const QString& texto)
             menor = anos;
     }
     return menor;
+}
+
+QList<No> arvore(zk::data::Connection& c)
+{
+    QList<No> nos;
+    QHash<QChar, int> grupos;
+    QHash<QString, int> codigos;
+    QHash<QString, int> usados;
+    const auto linhas = zk::data::Sql::rows(c,
+        QStringLiteral("SELECT CODIGO, AGENTE_NOCIVO, TEMPO_EXPOSICAO, DESCRICAO, ITEM_PESQ FROM ANEXO_IV_DEC3048 "
+                       "ORDER BY ORDEM"));
+    for (const auto& l : linhas) {
+        const QString codigo = l.value(0).toString().trimmed();
+        const QString agente = l.value(1).toString();
+        const QString descricao = l.value(3).toString();
+        const int item = l.value(4).toInt();
+        const QChar letra = codigo.isEmpty() ? QChar() : codigo.at(0);
+        if (l.value(2).toInt() <= 0) {
+            if (QStringLiteral("1234").contains(letra) && !letra.isNull() && !grupos.contains(letra)) {
+                grupos.insert(letra, int(nos.size()));
+                nos.append({ No::Tipo::Grupo, textoGrupo(codigo, agente, descricao, item), item, -1 });
+            }
+            continue;
+        }
+        const int vagas = vagasDoCodigo(codigo);
+        if (vagas == 0 || !grupos.contains(letra))
+            continue;
+        if (!codigos.contains(codigo)) {
+            codigos.insert(codigo, int(nos.size()));
+            nos.append({ No::Tipo::Codigo, textoCodigo(codigo, agente, item), item, grupos.value(letra) });
+        }
+        if (usados.value(codigo) < vagas) {
+            usados[codigo] += 1;
+            nos.append({ No::Tipo::Item, textoItem(descricao, item), item, codigos.value(codigo) });
+        }
+    }
+    // Children follow their parent in tree order.
+    QList<No> ordenados;
+    QList<int> novo(nos.size(), -1);
+    std::function<void(int)> poe = [&](int i) {
+        novo[i] = int(ordenados.size());
+        No n = nos[i];
+        n.pai = n.pai < 0 ? -1 : novo[n.pai];
+        ordenados.append(n);
+        for (int j = 0; j < nos.size(); ++j)
+            if (nos[j].pai == i)
+                poe(j);
+    };
+    for (int i = 0; i < nos.size(); ++i)
+        if (nos[i].pai < 0)
+            poe(i);
+    return ordenados;
+}
+
+QList<bool> marcados(const QList<No>& nos, const QList<int>& selecao)
+{
+    QList<bool> r;
+    for (const No& n : nos)
+        r.append(selecao.contains(n.item));
+    return r;
+}
+
+Composicao compoe(const QList<No>& nos, const QList<bool>& marcados)
+{
+    Composicao r;
+    for (int i = 0; i < nos.size() && i < marcados.size(); ++i) {
+        if (!marcados[i])
+            continue;
+        r.texto += linhaDoNo(nos[i].texto) + u'\r';
+        if (!r.itens.contains(nos[i].item))
+            r.itens.append(nos[i].item);
+    }
+    return r;
 }
 
 } // namespace AnexoIV

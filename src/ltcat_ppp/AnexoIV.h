@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace zk::data {
+class Connection;
+}
+
 namespace AnexoIV {
 
 struct Anos {
@@ -40,5 +44,32 @@ QString linhaDoNo(const QString& textoNo);
 // in the four characters after it (anything else there reads as 0); the
 // smallest positive value is kept, 0 when no line gives one.
 int anosDoTexto(const QString& texto);
+
+// One node of the check tree, in tree order; `pai` is the index of its
+// parent node (-1 for a group).
+struct No {
+    enum class Tipo { Grupo, Codigo, Item };
+    Tipo tipo = Tipo::Grupo;
+    QString texto; // the node text, number included
+    int item = 0; // ITEM_PESQ
+    int pai = -1;
+};
+
+// The tree from the table's rows in ORDEM order: a group node per group
+// letter 1 to 4, a code node per agent code under its group, and under it
+// an item node per row while the code has a free slot; other rows skipped.
+QList<No> arvore(zk::data::Connection& c);
+
+// The nodes checked by a stored selection: a node whose number is stored
+// (a code node and its first item share theirs).
+QList<bool> marcados(const QList<No>& nos, const QList<int>& selecao);
+
+// The text of the checked nodes in tree order, each line ended by "\r",
+// and the item numbers to store (each once).
+struct Composicao {
+    QString texto;
+    QList<int> itens;
+};
+Composicao compoe(const QList<No>& nos, const QList<bool>& marcados);
 
 } // namespace AnexoIV
