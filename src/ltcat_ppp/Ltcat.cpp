@@ -258,8 +258,9 @@ const QStringList& colunasEditaveis()
     return c;
 }
 
-void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores,
-    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo)
+namespace {
+// The editable columns of `valores`, with the agreement's rule applied.
+QVariantMap editaveis(const QVariantMap& valores)
 {
     QVariantMap v;
     for (const QString& col : colunasEditaveis())
@@ -269,21 +270,44 @@ void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVaria
         v.insert(QStringLiteral("ACORDO_PORCENTAGEM"), 0);
         v.insert(QStringLiteral("ACORDO_NOME_FUNDAMENTO"), QString());
     }
+    return v;
+}
+
+void atualizaLinha(
+    zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& v, const QVariantMap& carregado)
+{
+    zk::data::requireUnchanged(c, QStringLiteral("LTCAT_FUNCOES"), chave.mapa(), carregado, v.keys());
+    if (v.isEmpty())
+        return;
+    QStringList sets;
+    Params p = parametros(chave);
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        sets << it.key() + QStringLiteral(" = :V_") + it.key();
+        p.insert(QStringLiteral("V_") + it.key(), it.value());
+    }
+    Sql::exec(
+        c, QStringLiteral("UPDATE LTCAT_FUNCOES SET %1 WHERE ").arg(sets.join(QStringLiteral(", "))) + kCondFuncao, p);
+}
+} // namespace
+
+void gravaCampos(
+    zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores, const QVariantMap& carregado)
+{
+    const QVariantMap v = editaveis(valores);
+    escreve(c, [&] { atualizaLinha(c, chave, v, carregado); });
+}
+
+void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores,
+    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo)
+{
+    QVariantMap v = editaveis(valores);
     const QString anexo = v.contains(QStringLiteral("ANEXO_IV"))
         ? v.value(QStringLiteral("ANEXO_IV")).toString()
         : carregado.value(QStringLiteral("ANEXO_IV")).toString();
     v.insert(QStringLiteral("GRAU_APOSENTADORIA_ESP_ANOS"), AnexoIV::anosDoTexto(anexo));
 
     escreve(c, [&] {
-        zk::data::requireUnchanged(c, QStringLiteral("LTCAT_FUNCOES"), chave.mapa(), carregado, v.keys());
-        QStringList sets;
-        Params p = parametros(chave);
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            sets << it.key() + QStringLiteral(" = :V_") + it.key();
-            p.insert(QStringLiteral("V_") + it.key(), it.value());
-        }
-        Sql::exec(c,
-            QStringLiteral("UPDATE LTCAT_FUNCOES SET %1 WHERE ").arg(sets.join(QStringLiteral(", "))) + kCondFuncao, p);
+        atualizaLinha(c, chave, v, carregado);
         if (selecaoAnexo) {
             Sql::exec(c, QStringLiteral("DELETE FROM ANEXO_IV_DEC3048_SEL WHERE ") + kCondFuncao, parametros(chave));
             QList<int> gravados;

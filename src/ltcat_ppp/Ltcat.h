@@ -87,6 +87,11 @@ QList<Risco> riscosDaFuncao(zk::data::Connection& c, int idEmpresa, const ChaveF
 void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores,
     const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo);
 
+// The automatic save while a function is altered: the given editable
+// columns of the row alone, in one transaction.
+void gravaCampos(
+    zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores, const QVariantMap& carregado);
+
 // Removes the grid row `indice` and writes the remaining agents in one
 // transaction; returns the grid without it.
 QList<Risco> eliminaRisco(zk::data::Connection& c, const ChaveFuncao& chave, QList<Risco> riscos, int indice);

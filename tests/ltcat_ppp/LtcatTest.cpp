@@ -253,6 +253,30 @@ TEST_F(LtcatDb, GravacaoDaFuncaoEmUmaTransacao)
     EXPECT_EQ(conta(QStringLiteral("LTCAT_RISCOS"), k.idLtcat), 1);
 }
 
+// The automatic save writes the row alone; a failure is reported, not lost.
+TEST_F(LtcatDb, GravacaoAutomatica)
+{
+    const L::ChaveFuncao k = funcao(L::incluiLtcat(db(), cliente, 2026));
+    const int ag = agente("F", "RUÍDO");
+    L::gravaFuncao(db(), k, {}, carregado(k), { risco("F", ag) }, std::nullopt);
+    L::gravaCampos(
+        db(), k, { { QStringLiteral("IDENTIFICACAO_LOCAL_TRABALHO"), QStringLiteral("Galpão") } }, carregado(k));
+    EXPECT_EQ(carregado(k).value(QStringLiteral("IDENTIFICACAO_LOCAL_TRABALHO")).toString(), QStringLiteral("Galpão"));
+    EXPECT_EQ(conta(QStringLiteral("LTCAT_RISCOS"), k.idLtcat), 1);
+    try {
+        L::gravaCampos(db(), k,
+            { { QStringLiteral("OBS"), QStringLiteral("nova") },
+                { QStringLiteral("JORNADA_TRABALHO"), QString(251, u'h') } },
+            carregado(k));
+        FAIL();
+    } catch (const zk::ConflictError&) {
+        FAIL();
+    } catch (const zk::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ocorreram erros."));
+    }
+    EXPECT_TRUE(carregado(k).value(QStringLiteral("OBS")).toString().isEmpty());
+}
+
 TEST_F(LtcatDb, EquipamentosEInstrumentos)
 {
     const L::ChaveFuncao k = funcao(L::incluiLtcat(db(), cliente, 2026));
