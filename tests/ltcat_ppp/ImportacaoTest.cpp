@@ -2,6 +2,7 @@
 // the functions that left it, with scope groups built by the PCMSO's own
 // routines; and the bounded reading of a PGR CA number.
 #include "ltcat_ppp/Importacao.h"
+#include "AgentesLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/GeracaoEscopo.h"
@@ -52,14 +53,7 @@ class ImportacaoDb : public zktest::DbTest {
 protected:
     int agente(const char* letra, const char* descricao, int empresa = kEmpresa)
     {
-        const int id = int(Sql::nextId(db(), QStringLiteral("CODIGO_AGENTE")));
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
-                           "VALUES (:E, :A, :R, :D, :D)"),
-            { { QStringLiteral("E"), empresa }, { QStringLiteral("A"), id },
-                { QStringLiteral("R"), QString::fromLatin1(letra) },
-                { QStringLiteral("D"), QString::fromUtf8(descricao) } });
-        return id;
+        return zktest::agenteLtcat(db(), empresa, letra, descricao);
     }
     // The client's first base year and a scope group per sector of its employees.
     void escopo()

@@ -4,6 +4,7 @@
 // and as saved, a function's save as one transaction with its Annex IV
 // selection, and the equipment operations.
 #include "ltcat_ppp/Ltcat.h"
+#include "AgentesLtcat.h"
 #include "ltcat_ppp/AnexoIV.h"
 #include "ltcat_ppp/DMLTCAT.h"
 #include "platform/common/Error.h"
@@ -31,16 +32,7 @@ protected:
     // An agent as the agent catalogue stores one.
     int agente(const char* letra, const char* descricao, const char* codigo = "", const char* versao = "")
     {
-        const int id = int(Sql::nextId(db(), QStringLiteral("CODIGO_AGENTE")));
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
-                           "CODIGO_ESOCIAL, VERSAO_ESOCIAL) VALUES (:E, :A, :R, :D, :D, :C, :V)"),
-            { { QStringLiteral("E"), kEmpresa }, { QStringLiteral("A"), id },
-                { QStringLiteral("R"), QString::fromUtf8(letra) },
-                { QStringLiteral("D"), QString::fromUtf8(descricao) },
-                { QStringLiteral("C"), QString::fromUtf8(codigo) },
-                { QStringLiteral("V"), QString::fromUtf8(versao) } });
-        return id;
+        return zktest::agenteLtcat(db(), kEmpresa, letra, descricao, codigo, versao);
     }
     L::ChaveFuncao funcao(int idLtcat)
     {

@@ -2,6 +2,7 @@
 // the targets offered, the refusals, what each group writes, targets
 // without a function row left out and named, and all or nothing.
 #include "ltcat_ppp/Repeticao.h"
+#include "AgentesLtcat.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/Ltcat.h"
 #include "pcmso/AnosBase.h"
@@ -62,16 +63,7 @@ protected:
             { { QStringLiteral("L"), ltcat }, { QStringLiteral("F"), funcao } })
             .toInt();
     }
-    int agente(const char* letra)
-    {
-        const int id = int(Sql::nextId(db(), QStringLiteral("CODIGO_AGENTE")));
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) VALUES "
-                           "(:E, :A, :R, 'AGENTE', 'AGENTE')"),
-            { { QStringLiteral("E"), kEmpresa }, { QStringLiteral("A"), id },
-                { QStringLiteral("R"), QString::fromLatin1(letra) } });
-        return id;
-    }
+    int agente(const char* letra) { return zktest::agenteLtcat(db(), kEmpresa, letra, "AGENTE"); }
     int cliente = 0, setor = 0, outroSetor = 0, ltcat = 0;
     QList<int> funcoes;
 };
