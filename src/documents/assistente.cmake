@@ -1,2 +1,3 @@
 # Relative to src/documents.
-set(ZK_DOCUMENTS_ASSISTENTE_SOURCES "")
+set(ZK_DOCUMENTS_ASSISTENTE_SOURCES
+    Assistente.h Assistente.cpp)

@@ -1,1 +1,5 @@
 # Tests of this area (relative to tests/documents).
+zk_test(test_documents_assistente GUI
+    SOURCES AssistenteTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
