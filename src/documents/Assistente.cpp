@@ -1,10 +1,13 @@
 #include "documents/Assistente.h"
 
+#include "core/GeralDatas.h"
 #include "core/GeralDominio.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/os/IniFile.h"
+
+#include <QSqlRecord>
 
 namespace Assistente {
 
@@ -145,6 +148,80 @@ QString ultimaRevisaoPCMSO(Connection& c, int idCliente, const QDate& inicio)
         item = Sql::value(c, ultima, cliente);
     }
     return item.isNull() ? QString() : textoRevisao(item.toInt());
+}
+
+ContextoPGR contextoPGR(Connection& c, int idCliente)
+{
+    ContextoPGR r;
+    const auto rows = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ID_CODIGO, REVISAO, DATA_ULTIMA_VISITA, DATA_INICIO, DATA_FIM FROM PGR "
+                       "WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
+        { { QStringLiteral("C"), idCliente } });
+    if (rows.empty())
+        return r;
+    const QSqlRecord& l = rows.front();
+    r.idUltimo = l.value(0).toInt();
+    r.ultimoAnoBase = l.value(1).toString().left(4).toInt();
+    r.ultimaVisita = l.value(2).toDate();
+    r.inicio = l.value(3).toDate();
+    r.fim = l.value(4).toDate();
+    if (r.inicio.isValid() && r.fim.isValid())
+        r.periodo = QStringLiteral("%1/%2 A %3/%4")
+                        .arg(Geral::MesExtenso(r.inicio.month()))
+                        .arg(r.inicio.year())
+                        .arg(Geral::MesExtenso(r.fim.month()))
+                        .arg(r.fim.year())
+                        .toUpper();
+    return r;
+}
+
+QString tipoPGR(Connection& c, int idCliente)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 TIPO_PGR FROM CLIENTE WHERE ID_CLIENTE = :C"),
+               { { QStringLiteral("C"), idCliente } })
+                .toInt()
+            == 1
+        ? QStringLiteral("PDCA")
+        : QStringLiteral("5W2H");
+}
+
+QDate dataElaboracaoPGR(Connection& c, int idPGR)
+{
+    const zk::data::Params p { { QStringLiteral("K"), idPGR } };
+    const QString le = QStringLiteral("SELECT FIRST 1 DATA_ELABORADO_EM FROM PGR WHERE ID_CODIGO = :K");
+    QVariant v = Sql::value(c, le, p);
+    if (v.isNull()) {
+        try {
+            zk::data::Transaction tr(c);
+            Sql::exec(c,
+                QStringLiteral("UPDATE PGR SET DATA_ELABORADO_EM = DATA_INICIO WHERE ID_CODIGO = :K "
+                               "AND DATA_ELABORADO_EM IS NULL"),
+                p);
+            tr.commit();
+        } catch (const zk::Error&) {
+            // Stays empty; the assistant goes on.
+        }
+        v = Sql::value(c, le, p);
+    }
+    return v.toDate();
+}
+
+bool mostraLogoAssinatura(Connection& c)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 MOSTRAR_LOGO_ASSINATURA FROM PARAMETROS_GERAIS")).toInt() >= 1;
+}
+
+bool gravaMostraLogoAssinatura(Connection& c, bool mostra)
+{
+    try {
+        zk::data::Transaction tr(c);
+        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_LOGO_ASSINATURA = :V"),
+            { { QStringLiteral("V"), mostra ? 1 : 0 } });
+        tr.commit();
+        return true;
+    } catch (const zk::Error&) {
+        return false;
+    }
 }
 
 // ---- Options ----

@@ -88,6 +88,32 @@ QString textoRevisao(int item);
 // the log is still empty).
 QString ultimaRevisaoPCMSO(Connection& c, int idCliente, const QDate& inicio);
 
+// ---- The client's PGR and the parameters the assistant writes ----
+
+// The client's latest PGR revision (the last row by ID_CODIGO); all empty
+// and 0 when the client has none.
+struct ContextoPGR {
+    int ultimoAnoBase = 0; // the first four characters of REVISAO
+    int idUltimo = 0;
+    QDate ultimaVisita;
+    QDate inicio;
+    QDate fim;
+    QString periodo; // "JANEIRO/2024 A JANEIRO/2025"
+};
+ContextoPGR contextoPGR(Connection& c, int idCliente);
+
+// "PDCA" when the client's TIPO_PGR is 1, else "5W2H".
+QString tipoPGR(Connection& c, int idCliente);
+
+// The PGR row's DATA_ELABORADO_EM, filled with its DATA_INICIO first when
+// empty (a failed write is rolled back and leaves it empty).
+QDate dataElaboracaoPGR(Connection& c, int idPGR);
+
+// PARAMETROS_GERAIS.MOSTRAR_LOGO_ASSINATURA: read (1 or more) and written
+// (1 or 0); a failed write is rolled back and returns false.
+bool mostraLogoAssinatura(Connection& c);
+bool gravaMostraLogoAssinatura(Connection& c, bool mostra);
+
 // ---- The options of the form ----
 
 struct Opcao {

@@ -3,6 +3,7 @@
 // ticks and the first PCMSO revision.
 #include "documents/Assistente.h"
 #include "core/GeralDominio.h"
+#include "pgr/RevisoesPGR.h"
 #include "platform/data/Sql.h"
 #include "platform/os/IniFile.h"
 #include "support/Construtores.h"
@@ -217,6 +218,38 @@ TEST_F(AssistenteDb, FirstRevisionRowIsInsertedOnce)
     EXPECT_EQ(rows[0].value(1).toDate(), inicio);
     EXPECT_EQ(rows[0].value(2).toString(), QStringLiteral("Emissão Inicial"));
     EXPECT_EQ(A::textoRevisao(12), QStringLiteral("REVISÃO: 12"));
+}
+
+TEST_F(AssistenteDb, ClientPgrContextAndTheParametersWritten)
+{
+    const int sem = zktest::makeClient(db());
+    const A::ContextoPGR vazio = A::contextoPGR(db(), sem);
+    EXPECT_EQ(vazio.ultimoAnoBase, 0);
+    EXPECT_EQ(vazio.idUltimo, 0);
+    EXPECT_FALSE(vazio.ultimaVisita.isValid());
+    EXPECT_TRUE(vazio.periodo.isEmpty());
+    EXPECT_EQ(A::tipoPGR(db(), sem), QStringLiteral("5W2H"));
+
+    const int cli = zktest::makeClient(db(), { { QStringLiteral("TIPO_PGR"), 1 } });
+    zktest::novaRevisao(db(), cli, QStringLiteral("202303"), QDateTime(QDate(2023, 3, 1), QTime(0, 0)));
+    const PGR::Revisao ultima
+        = zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    const A::ContextoPGR k = A::contextoPGR(db(), cli);
+    EXPECT_EQ(k.ultimoAnoBase, 2024);
+    EXPECT_EQ(k.idUltimo, ultima.idCodigo);
+    EXPECT_EQ(k.periodo, QStringLiteral("MARÇO/2024 A MARÇO/2025"));
+    EXPECT_EQ(A::tipoPGR(db(), cli), QStringLiteral("PDCA"));
+
+    // The elaboration date is filled once, from the start.
+    EXPECT_EQ(A::dataElaboracaoPGR(db(), ultima.idCodigo), QDate(2024, 3, 1));
+    Sql::exec(db(), QStringLiteral("UPDATE PGR SET DATA_ELABORADO_EM = '2024-05-02' WHERE ID_CODIGO = :K"),
+        { { QStringLiteral("K"), ultima.idCodigo } });
+    EXPECT_EQ(A::dataElaboracaoPGR(db(), ultima.idCodigo), QDate(2024, 5, 2));
+
+    for (bool v : { true, false, true }) {
+        ASSERT_TRUE(A::gravaMostraLogoAssinatura(db(), v));
+        EXPECT_EQ(A::mostraLogoAssinatura(db()), v);
+    }
 }
 
 } // namespace
