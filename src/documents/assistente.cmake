@@ -1,3 +1,4 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_ASSISTENTE_SOURCES
-    Assistente.h Assistente.cpp)
+    Assistente.h Assistente.cpp
+    RevisoesSetores.h RevisoesSetores.cpp)
