@@ -48,6 +48,7 @@ QLineEdit* campoData(QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFixedWidth(90);
+    e->setPlaceholderText(QStringLiteral("  /  /    "));
     return e;
 }
 
@@ -191,7 +192,8 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     cbSetor_PCMSO->setObjectName(QStringLiteral("cbSetor_PCMSO"));
     auto* sl = new QHBoxLayout;
     sl->addWidget(new QLabel(QStringLiteral("Setor"), w));
-    sl->addWidget(cbSetor_PCMSO, 1);
+    sl->addWidget(cbSetor_PCMSO);
+    sl->addStretch();
     esq->addLayout(sl);
     auto* revisoes = new QPushButton(QStringLiteral("Controle de Revisões"), w);
     revisoes->setObjectName(QStringLiteral("bControleRevisoesPCMSO"));
@@ -252,7 +254,8 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     cbSetor_PGR->setObjectName(QStringLiteral("cbSetor_PGR"));
     auto* sl = new QHBoxLayout;
     sl->addWidget(new QLabel(QStringLiteral("Setor"), w));
-    sl->addWidget(cbSetor_PGR, 1);
+    sl->addWidget(cbSetor_PGR);
+    sl->addStretch();
     esq->addLayout(sl);
     auto* dl = new QGridLayout;
     edtDataUltimaVisita = campoData(w);
@@ -447,8 +450,12 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
 {
     TipoImpressao = tipo;
     gravaEscolhas();
-    // The documents themselves open through their own screens.
-    Telas::abre(tipo == QLatin1String("PCMSO") ? QStringLiteral("TfrmRelRelatorioAnualAssistente")
-                                               : QStringLiteral("TfrmPGRDocumento"),
-        this);
+    if (tipo == QLatin1String("PCMSO")) {
+        Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistente"), this);
+        return;
+    }
+    if (imprimePGR)
+        imprimePGR(*this);
+    else
+        Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
 }

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -42,6 +44,8 @@ public:
     // What a print stores before its document: the parts in the INI file,
     // the remembered ticks and the logo parameter.
     void gravaEscolhas();
+    // The PGR document, once built, after the choices are stored.
+    std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
 
 protected:
     void showEvent(QShowEvent* e) override;

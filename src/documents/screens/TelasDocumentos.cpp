@@ -19,8 +19,7 @@ void registraTelasDocumentos()
     Telas::registra(Chaves::RelCronograma, Telas::fabricaComDM<TfrmRelCronograma>());
     // Its opener's guard (configuration rows, delivery month) stays with the
     // shell's maintenance routines.
-    Telas::registra(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"),
-        Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
+    Telas::registra(Chaves::AssistenteDocumentos, Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
 
     // The main window's openers.
     Telas::Abridor catalogo;
