@@ -21,7 +21,9 @@ const Chave kLetras[]
           { "VARIANTE_I", V::I }, { "VARIANTE_J", V::J }, { "VARIANTE_K", V::K }, { "VARIANTE_L", V::L },
           { "VARIANTE_M", V::M }, { "VARIANTE_N", V::N }, { "VARIANTE_O", V::O }, { "VARIANTE_P", V::P },
           { "VARIANTE_Q", V::Q }, { "VARIANTE_R", V::R }, { "VARIANTE_S", V::S }, { "VARIANTE_T", V::T },
-          { "VARIANTE_U", V::U }, { "VARIANTE_W", V::W }, { "VARIANTE_X", V::X }, { "VARIANTE_Y", V::Y } };
+          { "VARIANTE_U", V::U }, { "VARIANTE_W", V::W }, { "VARIANTE_X", V::X }, { "VARIANTE_Y", V::Y },
+          { "VarianteAzul", V::Azul }, { "VarianteVerde", V::Verde }, { "VarianteOcre", V::Ocre },
+          { "VarianteLilas", V::Lilas } };
 
 // The letters that stand for a numbered variant, for every client.
 const Chave kAliases[] = { { "VARIANTE_A", V::V32 }, { "VARIANTE_B", V::V23 }, { "VARIANTE_C", V::V33 },

@@ -11,7 +11,9 @@
 // - VarianteInstalacao: one letter, "VARIANTE_A" ... "VARIANTE_Y" ("" in the
 //   standard installation), compared trimmed and without regard to case.
 //   Some letters stand for a numbered variant, for every client (the table
-//   in Variantes.cpp: "VARIANTE_B" switches on Variante23).
+//   in Variantes.cpp: "VARIANTE_B" switches on Variante23). The programme
+//   documents' variants take the same setting: "VarianteAzul",
+//   "VarianteVerde", "VarianteOcre" and "VarianteLilas" (V::Azul ... V::Lilas).
 // - VariantesInstalacao: the numbered codes switched on, "Variante01" to
 //   "Variante36", separated by ";", "," or blanks, without regard to case.
 //   An entry "<code>:<ids>" binds the variant to the clients listed, their
@@ -56,6 +58,8 @@ enum class V {
     DataF4, CabecalhoSemSetor, CabecalhoComAdmissao, EmpregadoDoClienteSelecionado, PesquisaQualquerParte,
     OpcoesExamesCliente, OcultaContatoCliente, MostrarSetorNoAso, SemMedicoExaminador, OperadoresPadrao,
     GrupoAcidenteSemMecanico, BuscaClienteQualquerParte,
+    // The programme documents' variants of VarianteInstalacao.
+    Azul, Verde, Ocre, Lilas,
 };
 // clang-format on
 

@@ -66,6 +66,14 @@ TEST(Variantes, TheSettingTextsAndTheClientsTheVariantsAreBoundTo)
         { "Variante23", "", V::V23, 10, false, false }, // a code in the letter's setting
         { "VARIANTE_B;VARIANTE_W", "", V::B, 10, false, false }, // one letter only
         { "VARIANTE_BX", "", V::B, 10, false, false },
+        // The programme documents' variants.
+        { "VarianteAzul", "", V::Azul, 10, true, true },
+        { " variantever de", "", V::Verde, 10, false, false },
+        { " varianteverde ", "", V::Verde, 10, true, true },
+        { "VarianteOcre", "", V::Ocre, 10, true, true },
+        { "VarianteLilas", "", V::Lilas, 10, true, true },
+        { "VarianteLilas", "", V::Azul, 10, false, false },
+        { "VARIANTE_L", "", V::Lilas, 10, false, false },
         { " variante_h ", "Variante16; variante14,X99", V::V30, 1, true, true },
         { " variante_h ", "Variante16; variante14,X99", V::V14, 1, true, true },
         { " variante_h ", "Variante16; variante14,X99", V::V10, 1, false, false },

@@ -4,6 +4,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
+#include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
 #include "documents/screens/RelCronograma.h"
@@ -16,6 +17,9 @@ void registraTelasDocumentos()
     Telas::registraTela<TfrmAtividadesPPRACad>(Chaves::AtividadesPPRA);
     Telas::registraTela<TfrmCronogramaCad>(Chaves::Cronogramas);
     Telas::registra(Chaves::RelCronograma, Telas::fabricaComDM<TfrmRelCronograma>());
+    // Its opener's guard (configuration rows, delivery month) stays with the
+    // shell's maintenance routines.
+    Telas::registra(Chaves::AssistenteDocumentos, Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
 
     // The main window's openers.
     Telas::Abridor catalogo;

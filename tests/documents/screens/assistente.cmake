@@ -1,1 +1,5 @@
-# Screen tests of this area (relative to tests/documents).
+# Screen tests of the document assistant (relative to tests/documents).
+zk_test(test_documents_assistente_tela SCREENS
+    SOURCES screens/AssistenteTelaTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)

@@ -13,5 +13,7 @@ inline const Telas::Chave<Telas::Nada, int> AtividadesPPRA { "TfrmAtividadesPPRA
 inline const Telas::Chave<Telas::Nada, int> Cronogramas { "TfrmCronogramaCad" };
 // The listing of the PCMSO and PPRA schedules across clients.
 inline const Telas::ChaveSimples RelCronograma { "TfrmRelCronograma" };
+// The document assistant of the selected client's PCMSO and PGR.
+inline const Telas::ChaveSimples AssistenteDocumentos { "TfrmRelRelatorioAnualAssistentePPRA" };
 
 } // namespace Chaves
