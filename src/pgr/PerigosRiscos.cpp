@@ -7,6 +7,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
@@ -348,6 +350,70 @@ void grava(zk::data::Connection& c, const GHE& g, Risco r, int idAgenteAntigo, c
         }
     }
     t.commit();
+}
+
+int indiceSimbolo(const QString& idRisco, int tamanho)
+{
+    const QString l = idRisco.trimmed().toUpper();
+    int base = 12;
+    if (l == QLatin1String("F"))
+        base = 0;
+    else if (l == QLatin1String("Q"))
+        base = 3;
+    else if (l == QLatin1String("B"))
+        base = 6;
+    else if (l == QLatin1String("E"))
+        base = 9;
+    else if (l == QLatin1String("X"))
+        base = 15;
+    return base + qBound(0, tamanho, 2);
+}
+
+QImage simboloMapa(const QString& idRisco, int tamanho)
+{
+    static const QColor cores[] = { QColor(0, 128, 0), QColor(255, 0, 0), QColor(128, 64, 0), QColor(255, 255, 0),
+        QColor(0, 0, 128), QColor(0, 0, 0) };
+    const int i = indiceSimbolo(idRisco, tamanho);
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(cores[i / 3]);
+    const int d = 8 + 5 * (i % 3); // 8, 13, 18
+    p.drawEllipse(QRectF((20 - d) / 2.0, (20 - d) / 2.0, d, d));
+    return img;
+}
+
+QString codigoMapa(int tamanho)
+{
+    static const QString c[] = { QStringLiteral("P"), QStringLiteral("M"), QStringLiteral("G") };
+    return tamanho >= 0 && tamanho <= 2 ? c[tamanho] : QString();
+}
+
+QByteArray bmp(const QImage& imagem)
+{
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    imagem.save(&buf, "BMP");
+    return b;
+}
+
+std::pair<QColor, QColor> coresGrupo(const QString& tipoRisco)
+{
+    const QColor branco(Qt::white), preto(Qt::black);
+    if (tipoRisco == QStringLiteral("FÍSICO"))
+        return { QColor(0, 128, 0), branco };
+    if (tipoRisco == QStringLiteral("QUÍMICO"))
+        return { QColor(255, 0, 0), branco };
+    if (tipoRisco == QStringLiteral("BIOLÓGICO"))
+        return { QColor(128, 0, 0), branco };
+    if (tipoRisco == QStringLiteral("ERGONÔMICO"))
+        return { QColor(255, 255, 0), preto };
+    if (tipoRisco == QStringLiteral("ACIDENTE") || tipoRisco == QStringLiteral("MECÂNICO/ACIDENTE"))
+        return { QColor(0, 0, 128), branco };
+    return { branco, preto };
 }
 
 void elimina(zk::data::Connection& c, const GHE& g, const QList<int>& agentes)

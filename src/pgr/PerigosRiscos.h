@@ -10,12 +10,15 @@
 #include "pgr/DMPGR.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 namespace zk::data {
 class Connection;
@@ -84,6 +87,21 @@ inline const QString kPerguntaElimina = QStringLiteral(
     "Os Perigos/Riscos selecionados e o Plano de Ação ligado a ele serão eliminados. Confirma a eliminação dos "
     "Perigos/Riscos selecionados ? ");
 inline const QString kSemGHE = QStringLiteral("Não existe uma formatação(GHE) definida. !!!");
+
+// The risk-map symbol of a risk letter: 20x20, size 0 small, 1 medium,
+// 2 large, in its group's colour ("F" green, "Q" red, "B" brown, "E"
+// yellow, "X" black, any other dark blue).
+QImage simboloMapa(const QString& idRisco, int tamanho);
+// The index of the symbol among the eighteen: group base + size.
+int indiceSimbolo(const QString& idRisco, int tamanho);
+// "P", "M", "G" for sizes 0..2; empty for any other.
+QString codigoMapa(int tamanho);
+// The picture as IMG_MAPA_RISCO keeps it (BMP).
+QByteArray bmp(const QImage& imagem);
+
+// The background and text colours of the hazard list's coloured columns
+// by the risk-group word.
+std::pair<QColor, QColor> coresGrupo(const QString& tipoRisco);
 
 // Deletes the rows of the agents with their plan items, in one transaction.
 void elimina(zk::data::Connection& c, const GHE& g, const QList<int>& agentes);
