@@ -184,6 +184,60 @@ QList<int> itens(zk::data::Connection& c, const GHE& g, Tipo t)
     return l;
 }
 
+QList<Item> catalogo(zk::data::Connection& c, const GHE& g, Tipo t, const QString& filtro)
+{
+    QString sql;
+    zk::data::Params p;
+    switch (t) {
+    case Tipo::EPI:
+        sql = QStringLiteral("SELECT ID_EPI, DESCRICAO, CA_ESOCIAL FROM EPI WHERE 1 = 1");
+        break;
+    case Tipo::EPC:
+        sql = QStringLiteral("SELECT ID_EPC, DESCRICAO, NULL FROM EPC WHERE 1 = 1");
+        break;
+    case Tipo::Instrumento:
+        sql = QStringLiteral("SELECT I.ID_INSTRUMENTO, I.DESCRICAO, NULL FROM CLIENTE_SETOR_INST_TRAB S JOIN "
+                             "PPRA_INSTRUMENTO_TRABALHO I ON I.ID_INSTRUMENTO = S.ID_INSTRUMENTO WHERE "
+                             "S.ID_CLIENTE = :C AND S.ID_SETOR = :S");
+        p = { { QStringLiteral("C"), g.revisao.idCliente }, { QStringLiteral("S"), g.idSetor } };
+        break;
+    }
+    if (!filtro.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND DESCRICAO CONTAINING :F");
+        p.insert(QStringLiteral("F"), filtro.trimmed());
+    }
+    sql += QStringLiteral(" ORDER BY 2, 1");
+    QList<Item> l;
+    for (const QSqlRecord& r : Sql::rows(c, sql, p))
+        l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed() });
+    return l;
+}
+
+QList<Item> lancados(zk::data::Connection& c, const GHE& g, Tipo t)
+{
+    QString sql;
+    switch (t) {
+    case Tipo::EPI:
+        sql = QStringLiteral("SELECT X.ID_EPI, E.DESCRICAO, X.CA FROM PGR_INVENTARIO_E_P_I_S X LEFT JOIN EPI E "
+                             "ON E.ID_EPI = X.ID_EPI");
+        break;
+    case Tipo::EPC:
+        sql = QStringLiteral("SELECT X.ID_EPC, E.DESCRICAO, X.CA FROM PGR_INVENTARIO_E_P_C_S X LEFT JOIN EPC E "
+                             "ON E.ID_EPC = X.ID_EPC");
+        break;
+    case Tipo::Instrumento:
+        sql = QStringLiteral("SELECT X.ID_INST, E.DESCRICAO, NULL FROM PGR_INVENTARIO_INST X LEFT JOIN "
+                             "PPRA_INSTRUMENTO_TRABALHO E ON E.ID_INSTRUMENTO = X.ID_INST");
+        break;
+    }
+    sql += QStringLiteral(" WHERE X.ID_CLIENTE = :C AND X.ID_CODIGO_INVENT = :R AND X.REVISAO_ANO_MES = :M AND "
+                          "X.ID_SETOR = :S AND X.ID_GHE = :G ORDER BY 2, 1");
+    QList<Item> l;
+    for (const QSqlRecord& r : Sql::rows(c, sql, chave(g)))
+        l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed() });
+    return l;
+}
+
 void gravaFoto(zk::data::Connection& c, const GHE& g, int slot, const QImage& imagem)
 {
     if (slot < 0 || slot > 2)
@@ -226,6 +280,25 @@ QList<Funcao> funcoes(zk::data::Connection& c, const GHE& g)
     for (const QSqlRecord& r : rows)
         l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toInt() > 0 });
     return l;
+}
+
+Dados carrega(zk::data::Connection& c, const GHE& g)
+{
+    Dados d;
+    const auto rows = Sql::rows(c,
+        QStringLiteral("SELECT DESCRICAO, OBS_INFORMACOES_ADICIONAIS, OBS_MAPA_RISCO, TITULO_FOTO, TITULO_FOTO1, "
+                       "TITULO_FOTO2 FROM PGR_INVENTARIO WHERE %1")
+            .arg(kDaGHE),
+        chave(g));
+    if (rows.empty())
+        return d;
+    const QSqlRecord& r = rows.front();
+    d.descricao = r.value(0).toString().trimmed();
+    d.informacoes = r.value(1).toString();
+    d.obsMapa = r.value(2).toString();
+    for (int i = 0; i < 3; ++i)
+        d.titulos[size_t(i)] = r.value(3 + i).toString().trimmed();
+    return d;
 }
 
 void valida(const Dados& d, const QList<int>& funcoes)

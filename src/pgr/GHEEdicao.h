@@ -38,6 +38,17 @@ void eliminaItem(zk::data::Connection& c, const GHE& g, Tipo t, int id);
 // Every work instrument of the GHE's sector not yet in it; returns how many.
 int incluiTodosInstrumentos(zk::data::Connection& c, const GHE& g);
 void eliminaTodosInstrumentos(zk::data::Connection& c, const GHE& g);
+struct Item {
+    int codigo = 0;
+    QString descricao;
+    QString ca;
+};
+// The catalogue of a kind (for an EPI the CA is CA_ESOCIAL) whose
+// description contains `filtro` (letter case ignored), by description; the
+// instruments are those of the GHE's sector.
+QList<Item> catalogo(zk::data::Connection& c, const GHE& g, Tipo t, const QString& filtro = {});
+// The items of the GHE with their descriptions, by description.
+QList<Item> lancados(zk::data::Connection& c, const GHE& g, Tipo t);
 // The item codes of the GHE.
 QList<int> itens(zk::data::Connection& c, const GHE& g, Tipo t);
 
@@ -61,6 +72,8 @@ struct Dados {
     QString informacoes, obsMapa;
     std::array<QString, 3> titulos;
 };
+// The GHE's stored description, texts and titles.
+Dados carrega(zk::data::Connection& c, const GHE& g);
 // "Descrição do GHE não informado !!!" (DESCRICAO), a description over 100
 // characters (DESCRICAO), "Favor selecionar pelo menos uma função !!!".
 void valida(const Dados& d, const QList<int>& funcoes);

@@ -14,6 +14,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -295,14 +296,14 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     hg->setContentsMargins(0, 0, 0, 0);
     bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
     bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
-    // The group editor comes with its own screen.
-    bbEditaGHE->setEnabled(false);
     bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
     hg->addStretch();
     vg->addWidget(pBotoesGHE);
     connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
     connect(bbIncluiGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiGHE);
     connect(bbEliminaGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaGHE);
+    connect(bbEditaGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaGHE);
+    connect(dbgGHE, &QTableWidget::cellDoubleClicked, this, &TfrmPGR_InventarioRiscos::editaGHE);
 
     auto* pFuncoes = new QWidget(rspColuna);
     pFuncoes->setObjectName(QStringLiteral("rspFuncoes"));
@@ -807,6 +808,21 @@ void TfrmPGR_InventarioRiscos::editaPerigoAtual(bool inclusao)
     }
     IdRiscoPDCA = salvo > 0 ? salvo : agente;
     carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::editaGHE()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(PerigosRiscos::kSemGHE);
+        return;
+    }
+    if (encerrada())
+        return;
+    const int linha = dbgGHE->currentRow();
+    TfrmPgr_LancFuncoes e(m_dm, g->chave, g->setor, this);
+    e.exec();
+    carregaGHEs(linha);
 }
 
 void TfrmPGR_InventarioRiscos::eliminaPerigos()

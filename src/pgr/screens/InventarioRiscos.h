@@ -79,6 +79,7 @@ private:
     void incluiGHE();
     void editaPerigoAtual(bool inclusao);
     void eliminaPerigos();
+    void editaGHE();
     QList<int> perigosMarcados() const;
     void eliminaGHE();
     int setorAtual() const;
