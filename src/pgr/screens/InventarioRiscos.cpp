@@ -336,6 +336,13 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     dbgPerigos->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     dbgPerigos->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgPerigos->setWordWrap(true);
+    for (int j = 0; j < dbgPerigos->columnCount(); ++j) {
+        QTableWidgetItem* h = dbgPerigos->horizontalHeaderItem(j);
+        h->setToolTip(h->text());
+        dbgPerigos->setColumnWidth(
+            j, qMax(j == 0 ? 40 : 100, dbgPerigos->fontMetrics().horizontalAdvance(h->text()) + 24));
+    }
+    dbgPerigos->setColumnWidth(2, qMax(dbgPerigos->columnWidth(2), 180));
     vp->addWidget(dbgPerigos);
     auto* pBotoesPerigos = new QWidget(tsPerigos);
     auto* hpp = new QHBoxLayout(pBotoesPerigos);

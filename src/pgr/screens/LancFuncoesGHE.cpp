@@ -65,11 +65,12 @@ TfrmEPILancamentoPGR::TfrmEPILancamentoPGR(int idEpi, const QString& descricao, 
     auto* f = new QFormLayout(this);
     auto* epi = new QLineEdit(QString::number(idEpi) + QStringLiteral(" - ") + descricao, this);
     epi->setReadOnly(true);
-    epi->setMinimumWidth(420);
+    epi->setMinimumWidth(360);
     f->addRow(QStringLiteral("EPI"), epi);
     edtCA = new QLineEdit(ca, this);
     edtCA->setObjectName(QStringLiteral("edtCA"));
     edtCA->setMaxLength(20);
+    f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     f->addRow(QStringLiteral("CA"), edtCA);
     auto* barra = new QHBoxLayout;
     barra->addStretch();
@@ -93,6 +94,7 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
 {
     setObjectName(QStringLiteral("TfrmPgr_LancFuncoes"));
     setWindowTitle(QStringLiteral("PGR - Lançamento de Funções no GHE"));
+    setMinimumWidth(1100);
     auto* v = new QVBoxLayout(this);
     auto* cab = new QFormLayout;
     auto* lSetor = new QLabel(QString::number(ghe.idSetor) + QStringLiteral(" - ") + setor, this);
@@ -194,12 +196,19 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
         connect(limpa, &QPushButton::clicked, this, [this, s] { limpaFoto(s); });
     }
     abas->addTab(pi, QStringLiteral("Imagens do Ambiente, Perigos e Riscos"));
-    memInformacoes = new QPlainTextEdit(abas);
-    memInformacoes->setObjectName(QStringLiteral("memInformacoes"));
-    abas->addTab(memInformacoes, QStringLiteral("informações Adicionais"));
-    memObsMapa = new QPlainTextEdit(abas);
-    memObsMapa->setObjectName(QStringLiteral("memObsMapa"));
-    abas->addTab(memObsMapa, QStringLiteral("Observações para o Mapa de Risco"));
+    const auto texto = [abas](QPlainTextEdit*& m, const char* nome, const QString& titulo) {
+        auto* p = new QWidget(abas);
+        auto* vv = new QVBoxLayout(p);
+        m = new QPlainTextEdit(p);
+        m->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QLabel(titulo, p);
+        l->setBuddy(m);
+        vv->addWidget(l);
+        vv->addWidget(m);
+        abas->addTab(p, titulo);
+    };
+    texto(memInformacoes, "memInformacoes", QStringLiteral("informações Adicionais"));
+    texto(memObsMapa, "memObsMapa", QStringLiteral("Observações para o Mapa de Risco"));
     v->addWidget(abas, 1);
 
     auto* barra = new QHBoxLayout;

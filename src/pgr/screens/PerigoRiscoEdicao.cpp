@@ -48,6 +48,8 @@ QComboBox* escala(QWidget* pai, const char* nome, CR::Escala e)
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->addItems(CR::palavras(e));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return c;
 }
 
@@ -81,6 +83,7 @@ TfrmPGR_InventarioRiscos_Edicao::TfrmPGR_InventarioRiscos_Edicao(
 {
     setObjectName(QStringLiteral("TfrmPGR_InventarioRiscos_Edicao"));
     setWindowTitle(QStringLiteral("PGR - Edição do Perigo/Risco"));
+    setMinimumWidth(1000);
     monta();
     Dialogos::protege([&] {
         if (m_idAgenteAntigo > 0)
@@ -157,7 +160,9 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     // Profile, legal reference and control measures.
     auto* p1 = new QWidget(pcPaginas);
     auto* f1 = new QFormLayout(p1);
+    f1->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     memNormatizacao = memo(p1, "memNormatizacao", 40);
+    memNormatizacao->setMinimumWidth(600);
     f1->addRow(QStringLiteral("LEI / NR / NBR"), memNormatizacao);
     cbTipoAvaliacao = new QComboBox(p1);
     cbTipoAvaliacao->setObjectName(QStringLiteral("cbTipoAvaliacao"));
@@ -186,6 +191,7 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     edtTecnica = new QLineEdit(p1);
     edtTecnica->setObjectName(QStringLiteral("edtTecnica"));
     edtTecnica->setMaxLength(40);
+    edtTecnica->setMinimumWidth(edtTecnica->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))) / 2);
     f1->addRow(QStringLiteral("Técnica Utilizada"), edtTecnica);
     const char* nomes[] = { "cbPOAD", "cbPOADEficaz", "cbEPC", "cbEPCEficaz", "cbEPI", "cbEPIEficaz" };
     const QString titulos[]
@@ -225,7 +231,7 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
         auto* l = new QLabel(cls.at(i).first, p2);
         l->setBuddy(cls.at(i).second);
         f2->addWidget(l, 0, i);
-        f2->addWidget(cls.at(i).second, 1, i);
+        f2->addWidget(cls.at(i).second, 1, i, Qt::AlignLeft);
     }
     memCriterio = memo(p2, "memCriterio");
     auto* lc = new QLabel(QStringLiteral("Critério para monitoração da exposição"), p2);
