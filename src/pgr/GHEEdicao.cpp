@@ -34,9 +34,7 @@ Tabela tabela(Tipo t)
 
 zk::data::Params chave(const GHE& g)
 {
-    return { { QStringLiteral("C"), g.revisao.idCliente }, { QStringLiteral("R"), g.revisao.idCodigo },
-        { QStringLiteral("M"), g.revisao.anoMes }, { QStringLiteral("S"), g.idSetor },
-        { QStringLiteral("G"), g.idGhe } };
+    return PGR::parametros(g);
 }
 
 const QString kDoItem = QStringLiteral(

@@ -58,9 +58,7 @@ const QStringList kColunas = {
 
 zk::data::Params chave(const GHE& g)
 {
-    return { { QStringLiteral("C"), g.revisao.idCliente }, { QStringLiteral("R"), g.revisao.idCodigo },
-        { QStringLiteral("M"), g.revisao.anoMes }, { QStringLiteral("S"), g.idSetor },
-        { QStringLiteral("G"), g.idGhe } };
+    return PGR::parametros(g);
 }
 
 QVariantMap chaveLinha(const GHE& g, int idAgente)
