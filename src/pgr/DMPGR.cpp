@@ -8,6 +8,13 @@ namespace Sql = zk::data::Sql;
 
 namespace PGR {
 
+QVariantMap parametros(const GHE& g)
+{
+    return { { QStringLiteral("C"), g.revisao.idCliente }, { QStringLiteral("R"), g.revisao.idCodigo },
+        { QStringLiteral("M"), g.revisao.anoMes }, { QStringLiteral("S"), g.idSetor },
+        { QStringLiteral("G"), g.idGhe } };
+}
+
 QString MesAno(const QString& revisao)
 {
     const QString r = revisao.trimmed();

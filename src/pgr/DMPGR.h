@@ -35,6 +35,9 @@ struct GHE {
     bool operator==(const GHE&) const = default;
 };
 
+// The parameters C, R, M, S and G of a statement on a GHE's key.
+QVariantMap parametros(const GHE& g);
+
 // "202212" shown as "12.2022"; a text too short gives what it has.
 QString MesAno(const QString& revisao);
 

@@ -1,6 +1,8 @@
 #include "pgr/InventarioPGR.h"
 
+#include "core/GeralLookups.h"
 #include "pgr/ClassificacaoRisco.h"
+#include "pgr/PerigosRiscos.h"
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -9,6 +11,8 @@
 #include "platform/data/Transaction.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace Sql = zk::data::Sql;
 
@@ -345,25 +349,56 @@ QList<LinhaPerigo> perigos(zk::data::Connection& c, const GHE& g)
     QList<LinhaPerigo> l;
     const auto rows = Sql::rows(c,
         QStringLiteral("SELECT R.ID_AGENTE, A.DESCRICAO, P.DESCRICAO, R.AVALIA_RESULT_G, R.AVALIA_RESULT_E, "
-                       "R.AVALIA_RESULT_P, R.AVALIA_RESULT_S, R.AVALIA_RESULT_RISCO, R.AVALIA_RESULT_PRAZO "
-                       "FROM PGR_INVENTARIO_PERIGOS_RISCOS R LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE "
-                       "LEFT JOIN PGR_TAB_PERIGOS P ON P.ID_CODIGO = R.ID_PERIGO WHERE R.ID_CLIENTE = :C "
-                       "AND R.ID_CODIGO = :R AND R.REVISAO_ANO_MES = :M AND R.ID_SETOR = :S AND R.ID_GHE = :G "
-                       "ORDER BY A.DESCRICAO, R.ID_AGENTE"),
+                       "R.AVALIA_RESULT_P, R.AVALIA_RESULT_S, R.AVALIA_RESULT_RISCO, R.AVALIA_RESULT_PRAZO, "
+                       "R.ID_PERIGO, R.ID_RISCO, A.ID_RISCO, R.MAPA_DE_RISCO, A.EFEITOS_NO_ORGANISMO, "
+                       "R.PERFIL_EXP_FONTES_CIRC, R.NORMATIZACAO_LEI_NR_NBR, R.NORMATIZACAO_LIMITE_EXPOSICAO, "
+                       "R.PERFIL_EXP_INTENS_CONC, R.PERFIL_EXP_TECNICA_UTIL, R.PERFIL_EXP_TIPO_AVALIACAO, "
+                       "R.PERFIL_EXP_UNIDADE_MEDIDA, R.MED_CONT_EXIST_POAD, R.MED_CONT_EXIST_POAD_EFICAZ, "
+                       "R.MED_CONT_EXIST_EPC, R.MED_CONT_EXIST_EPC_EFICAZ, R.MED_CONT_EXIST_EPI, "
+                       "R.MED_CONT_EXIST_EPI_EFICAZ, R.CRITERIO_MONITORACAO_EXP, R.COR_SEVERIDADE, "
+                       "R.COR_SEVERIDADE_FONTE, R.COR_IMPACTO, R.COR_IMPACTO_FONTE, R.COR_PRAZO, R.COR_PRAZO_FONTE "
+                       "FROM PGR_INVENTARIO_PERIGOS_RISCOS R LEFT JOIN AGENTE A ON A.ID_EMPRESA = 1 AND "
+                       "A.ID_AGENTE = R.ID_AGENTE LEFT JOIN PGR_TAB_PERIGOS P ON P.ID_CODIGO = R.ID_PERIGO "
+                       "WHERE R.ID_CLIENTE = :C AND R.ID_CODIGO = :R AND R.REVISAO_ANO_MES = :M AND R.ID_SETOR = :S "
+                       "AND R.ID_GHE = :G ORDER BY R.ID_AGENTE"),
         chave(g));
     for (const QSqlRecord& r : rows) {
+        const auto s = [&](int i) { return r.value(i).toString().trimmed(); };
         LinhaPerigo x;
         x.idAgente = r.value(0).toInt();
-        x.agente = r.value(1).toString().trimmed();
-        x.perigo = r.value(2).toString().trimmed();
-        x.gravidade = palavra(Escala::Gravidade, r.value(3).toString());
-        x.exposicao = palavra(Escala::Exposicao, r.value(4).toString());
-        x.probabilidade = palavra(Escala::Probabilidade, r.value(5).toString());
-        x.severidade = palavra(Escala::Severidade, r.value(6).toString());
-        x.risco = r.value(7).toString().trimmed();
-        x.prazo = r.value(8).toString().trimmed();
+        x.agente = s(1);
+        x.perigo = s(2);
+        x.gravidade = palavra(Escala::Gravidade, s(3));
+        x.exposicao = palavra(Escala::Exposicao, s(4));
+        x.probabilidade = palavra(Escala::Probabilidade, s(5));
+        x.severidade = palavra(Escala::Severidade, s(6));
+        x.risco = s(7);
+        x.prazo = s(8);
+        x.idPerigo = r.value(9).toInt();
+        x.idRisco = s(10);
+        x.tipoRisco = r.value(11).isNull() ? QString() : Geral::RetornaDescRisco(s(11));
+        x.mapa = s(12);
+        x.efeitos = r.value(13).toString();
+        x.fontes = r.value(14).toString();
+        x.normatizacao = r.value(15).toString();
+        x.limite = r.value(16).toDouble();
+        x.intensidade = r.value(17).toDouble();
+        x.tecnica = s(18);
+        x.tipoAvaliacao = s(19) == QLatin1String("1") ? QStringLiteral("Quantitativa")
+            : s(19) == QLatin1String("2")             ? QStringLiteral("Qualitativa")
+                                                      : QString();
+        x.unidade = PerigosRiscos::unidadeLista(PerigosRiscos::indiceUnidade(s(20)));
+        for (int i = 21; i <= 26; ++i)
+            x.medidas << (s(i) == QLatin1String("S") ? QStringLiteral("Sim")
+                    : s(i) == QLatin1String("N")     ? QStringLiteral("Não")
+                                                     : QString());
+        x.criterio = r.value(27).toString();
+        for (int i = 28; i <= 33; ++i)
+            x.cores << s(i);
         l.append(x);
     }
+    std::stable_sort(
+        l.begin(), l.end(), [](const LinhaPerigo& a, const LinhaPerigo& b) { return a.tipoRisco < b.tipoRisco; });
     return l;
 }
 

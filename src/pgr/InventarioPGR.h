@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -126,10 +127,19 @@ QList<Item> epis(zk::data::Connection& c, const GHE& g);
 // A risk of the GHE as its list shows it: the stored codes in words.
 struct LinhaPerigo {
     int idAgente = 0;
-    QString agente, perigo;
+    int idPerigo = 0;
+    QString idRisco, tipoRisco, mapa;
+    QString agente, perigo, efeitos, fontes, normatizacao;
+    double limite = 0, intensidade = 0;
+    QString unidade, tipoAvaliacao, tecnica;
+    // POAD, eficaz, EPC, eficaz, EPI, eficaz: "Sim" / "Não" (empty unanswered).
+    QStringList medidas;
     QString gravidade, exposicao, probabilidade, severidade;
-    QString risco, prazo;
+    QString risco, prazo, criterio;
+    QStringList cores; // the six stored colour texts
 };
+// The GHE's risks sorted by their risk-group word, the database order kept
+// among equal words.
 QList<LinhaPerigo> perigos(zk::data::Connection& c, const GHE& g);
 
 } // namespace InventarioPGR

@@ -13,6 +13,9 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
+#include "pgr/PerigosRiscos.h"
+#include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/PerigoRiscoEdicao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -25,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -292,14 +296,14 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     hg->setContentsMargins(0, 0, 0, 0);
     bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
     bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
-    // The group editor comes with its own screen.
-    bbEditaGHE->setEnabled(false);
     bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
     hg->addStretch();
     vg->addWidget(pBotoesGHE);
     connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
     connect(bbIncluiGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiGHE);
     connect(bbEliminaGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaGHE);
+    connect(bbEditaGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaGHE);
+    connect(dbgGHE, &QTableWidget::cellDoubleClicked, this, &TfrmPGR_InventarioRiscos::editaGHE);
 
     auto* pFuncoes = new QWidget(rspColuna);
     pFuncoes->setObjectName(QStringLiteral("rspFuncoes"));
@@ -318,11 +322,50 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     tsPerigos->setObjectName(QStringLiteral("tsPerigos"));
     auto* vp = new QVBoxLayout(tsPerigos);
     dbgPerigos = lista(tsPerigos, "dbgPerigos",
-        { QStringLiteral("Agente"), QStringLiteral("Perigo"), QStringLiteral("Gravidade"), QStringLiteral("Exposição"),
-            QStringLiteral("Probabilidade"), QStringLiteral("Severidade"), QStringLiteral("Risco"),
-            QStringLiteral("Prazo") },
-        0);
+        { QStringLiteral("Sel"), QStringLiteral("Cód.Perigo"), QStringLiteral("Descrição"),
+            QStringLiteral("Cód.Agente"), QStringLiteral("Risco"), QStringLiteral("Mapa de Risco"),
+            QStringLiteral("Agente (Fator de Risco)"), QStringLiteral("Possíveis Lesões ou Agravos à Saúde"),
+            QStringLiteral("Fontes ou Circunstáncias"), QStringLiteral("LEI / NR / NBR"),
+            QStringLiteral("Limite de Exposição"), QStringLiteral("Unidade de Medida"),
+            QStringLiteral("Intens.Concent."), QStringLiteral("Tipo de Avaliação"), QStringLiteral("Técnica Utilizada"),
+            QStringLiteral("POAD"), QStringLiteral("Eficaz"), QStringLiteral("EPC"), QStringLiteral("Eficaz"),
+            QStringLiteral("EPI"), QStringLiteral("Eficaz"), QStringLiteral("Gravidade"), QStringLiteral("Exposição"),
+            QStringLiteral("Severidade"), QStringLiteral("Probabilidade"), QStringLiteral("Impacto"),
+            QStringLiteral("Prazo"), QStringLiteral("Critério para Monitoração da Exposição") },
+        6);
+    dbgPerigos->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    dbgPerigos->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbgPerigos->setWordWrap(true);
+    for (int j = 0; j < dbgPerigos->columnCount(); ++j) {
+        QTableWidgetItem* h = dbgPerigos->horizontalHeaderItem(j);
+        h->setToolTip(h->text());
+        dbgPerigos->setColumnWidth(
+            j, qMax(j == 0 ? 40 : 100, dbgPerigos->fontMetrics().horizontalAdvance(h->text()) + 24));
+    }
+    dbgPerigos->setColumnWidth(2, qMax(dbgPerigos->columnWidth(2), 180));
     vp->addWidget(dbgPerigos);
+    auto* pBotoesPerigos = new QWidget(tsPerigos);
+    auto* hpp = new QHBoxLayout(pBotoesPerigos);
+    hpp->setContentsMargins(0, 0, 0, 0);
+    bbIncluiPerigo = botaoBarra(pBotoesPerigos, hpp, "bbIncluiPerigo", QStringLiteral("Inclui &Perigo / Risco"));
+    bbEditaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEditaPerigo", QStringLiteral("Edita &Perigos / Riscos"));
+    bbEliminaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEliminaPerigo", QStringLiteral("E&limina Perigo / Risco"));
+    hpp->addStretch();
+    vp->addWidget(pBotoesPerigos);
+    connect(bbIncluiPerigo, &QPushButton::clicked, this, [this] { editaPerigoAtual(true); });
+    connect(bbEditaPerigo, &QPushButton::clicked, this, [this] { editaPerigoAtual(false); });
+    connect(bbEliminaPerigo, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaPerigos);
+    connect(dbgPerigos, &QTableWidget::cellDoubleClicked, this, [this](int, int coluna) {
+        if (coluna == 0)
+            return;
+        if (m_perigos.isEmpty()) {
+            Dialogos::erro(QStringLiteral("Tabela de Inventário vazia. Favor incluir um novo Perigo/Risco\n"
+                                          "através do botão \"Inclui Perigo/Risco\""));
+            return;
+        }
+        if (!encerrada())
+            editaPerigoAtual(false);
+    });
     pcGHE->addTab(tsPerigos, QStringLiteral("   Identificação de Perigos e Riscos   "));
     auto* tsPlano = new QWidget(pcGHE);
     tsPlano->setObjectName(QStringLiteral("tsPlano"));
@@ -686,7 +729,8 @@ const I::LinhaGHE* TfrmPGR_InventarioRiscos::gheAtual() const
 
 void TfrmPGR_InventarioRiscos::carregaDetalhes()
 {
-    QList<QStringList> funcoes, epis, perigos;
+    QList<QStringList> funcoes, epis;
+    m_perigos.clear();
     if (const I::LinhaGHE* g = gheAtual()) {
         Dialogos::protege([&] {
             auto& c = m_dm.dbTolvane();
@@ -694,14 +738,119 @@ void TfrmPGR_InventarioRiscos::carregaDetalhes()
                 funcoes << QStringList { QString::number(f.codigo), f.descricao };
             for (const I::Item& e : I::epis(c, g->chave))
                 epis << QStringList { QString::number(e.codigo), e.descricao, e.ca };
-            for (const I::LinhaPerigo& p : I::perigos(c, g->chave))
-                perigos << QStringList { p.agente, p.perigo, p.gravidade, p.exposicao, p.probabilidade, p.severidade,
-                    p.risco, p.prazo };
+            m_perigos = I::perigos(c, g->chave);
         });
     }
     preenche(dbgFuncoes, funcoes);
     preenche(dbgEpis, epis);
-    preenche(dbgPerigos, perigos);
+    ProcessaPerigos();
+}
+
+void TfrmPGR_InventarioRiscos::ProcessaPerigos()
+{
+    const QSignalBlocker b(dbgPerigos);
+    dbgPerigos->setRowCount(int(m_perigos.size()));
+    int atual = 0;
+    for (int i = 0; i < m_perigos.size(); ++i) {
+        const I::LinhaPerigo& p = m_perigos.at(i);
+        if (p.idAgente == IdRiscoPDCA)
+            atual = i;
+        const auto num = [](double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v); };
+        QStringList c { QString(), QString::number(p.idPerigo), p.perigo, QString::number(p.idAgente), p.tipoRisco,
+            p.mapa, p.agente, p.efeitos, p.fontes, p.normatizacao, num(p.limite), p.unidade, num(p.intensidade),
+            p.tipoAvaliacao, p.tecnica };
+        c << p.medidas;
+        c << p.gravidade << p.exposicao << p.severidade << p.probabilidade << p.risco << p.prazo << p.criterio;
+        const auto [fundo, fonte] = PerigosRiscos::coresGrupo(p.tipoRisco);
+        for (int j = 0; j < c.size() && j < dbgPerigos->columnCount(); ++j) {
+            auto* it = new QTableWidgetItem(c.at(j));
+            if (j == 0) {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+                it->setCheckState(Qt::Unchecked);
+            } else if (j <= 5) {
+                it->setBackground(fundo);
+                it->setForeground(fonte);
+            }
+            dbgPerigos->setItem(i, j, it);
+        }
+    }
+    if (!m_perigos.isEmpty())
+        dbgPerigos->setCurrentCell(atual, 1);
+    bbEditaPerigo->setEnabled(!m_perigos.isEmpty());
+}
+
+QList<int> TfrmPGR_InventarioRiscos::perigosMarcados() const
+{
+    QList<int> l;
+    for (int i = 0; i < m_perigos.size(); ++i)
+        if (dbgPerigos->item(i, 0) && dbgPerigos->item(i, 0)->checkState() == Qt::Checked)
+            l << m_perigos.at(i).idAgente;
+    return l;
+}
+
+void TfrmPGR_InventarioRiscos::editaPerigoAtual(bool inclusao)
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(PerigosRiscos::kSemGHE);
+        return;
+    }
+    if (encerrada())
+        return;
+    int agente = 0;
+    if (!inclusao) {
+        const int i = dbgPerigos->currentRow();
+        if (i < 0 || i >= m_perigos.size())
+            return;
+        agente = m_perigos.at(i).idAgente;
+    }
+    const PGR::GHE chave = g->chave;
+    int salvo = 0;
+    if (editaPerigo) {
+        salvo = editaPerigo(chave, agente);
+    } else {
+        TfrmPGR_InventarioRiscos_Edicao e(m_dm, chave, agente, this);
+        if (e.exec() == QDialog::Accepted)
+            salvo = e.idRiscoPDCA();
+    }
+    IdRiscoPDCA = salvo > 0 ? salvo : agente;
+    carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::editaGHE()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(PerigosRiscos::kSemGHE);
+        return;
+    }
+    if (encerrada())
+        return;
+    const int linha = dbgGHE->currentRow();
+    TfrmPgr_LancFuncoes e(m_dm, g->chave, g->setor, this);
+    e.exec();
+    carregaGHEs(linha);
+}
+
+void TfrmPGR_InventarioRiscos::eliminaPerigos()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (m_perigos.isEmpty() || !g) {
+        Dialogos::erro(PerigosRiscos::kSemPerigos);
+        return;
+    }
+    const QList<int> marcados = perigosMarcados();
+    if (marcados.isEmpty()) {
+        Dialogos::erro(PerigosRiscos::kSelecionePerigo);
+        return;
+    }
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), PerigosRiscos::kPerguntaElimina, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    const PGR::GHE chave = g->chave;
+    escreve([&] { PerigosRiscos::elimina(m_dm.dbTolvane(), chave, marcados); }, I::kErroTente);
+    carregaDetalhes();
 }
 
 void TfrmPGR_InventarioRiscos::incluiGHE()

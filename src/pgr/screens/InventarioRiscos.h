@@ -34,6 +34,13 @@ public:
 
     // The sector picker of "&Ïnclui GHE": the chosen code, 0 for none.
     std::function<int()> escolheSetor;
+    // The hazard editor on the GHE (agent 0: a new row); returns the saved
+    // agent, 0 when cancelled. Empty: TfrmPGR_InventarioRiscos_Edicao.
+    std::function<int(const PGR::GHE&, int idAgente)> editaPerigo;
+    // The agent the hazard list selects after it reloads.
+    int IdRiscoPDCA = 0;
+    // Rebuilds the hazard list of the selected GHE.
+    void ProcessaPerigos();
 
     const QString& tipoPGR() const { return m_tipoPGR; }
     // The selected revision is not the client's latest.
@@ -70,6 +77,10 @@ private:
     void carregaGHEs(int linha = 0);
     void carregaDetalhes();
     void incluiGHE();
+    void editaPerigoAtual(bool inclusao);
+    void eliminaPerigos();
+    void editaGHE();
+    QList<int> perigosMarcados() const;
     void eliminaGHE();
     int setorAtual() const;
     const InventarioPGR::LinhaGHE* gheAtual() const;
@@ -89,6 +100,7 @@ private:
     QList<InventarioPGR::LinhaRevisao> m_revisoes;
     QList<InventarioPGR::Setor> m_setores;
     QList<InventarioPGR::LinhaGHE> m_ghes;
+    QList<InventarioPGR::LinhaPerigo> m_perigos;
 
     QTabWidget* pcPrincipal = nullptr;
     QWidget* tsPGR = nullptr;
@@ -131,6 +143,9 @@ private:
     QTableWidget* dbgEpis = nullptr;
     QTabWidget* pcGHE = nullptr;
     QTableWidget* dbgPerigos = nullptr;
+    QPushButton* bbIncluiPerigo = nullptr;
+    QPushButton* bbEditaPerigo = nullptr;
+    QPushButton* bbEliminaPerigo = nullptr;
     QTabWidget* pcPlanos = nullptr;
     QWidget* tsPDCA = nullptr;
     QWidget* ts5W2H = nullptr;

@@ -40,6 +40,8 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/PerigoRiscoEdicao.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -705,5 +707,33 @@ TEST_F(Galeria, DialogosDoCronograma)
     {
         TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
         confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
+    }
+}
+
+// The dialogs the PGR inventory opens by hand on its selected GHE.
+TEST_F(Galeria, DialogosDoInventarioPGR)
+{
+    auto& c = dm->dbTolvane();
+    const PGR::Revisao r { cliente, PGR::ultimoPGR(c, cliente), QStringLiteral("202401") };
+    QList<InventarioPGR::LinhaGHE> ghes;
+    for (const InventarioPGR::Setor& s : InventarioPGR::setores(c, cliente))
+        if (ghes.isEmpty())
+            ghes = InventarioPGR::ghes(c, r, s.codigo);
+    ASSERT_FALSE(ghes.isEmpty());
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmPGR_InventarioRiscos_Edicao tela(*dm, ghes.front().chave, 0, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGR_InventarioRiscos_Edicao"));
+    }
+    {
+        TfrmPgr_LancFuncoes tela(*dm, ghes.front().chave, ghes.front().setor, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPgr_LancFuncoes"));
+    }
+    {
+        TfrmEPILancamentoPGR tela(8, QStringLiteral("MÁSCARA DE SOLDA"), QStringLiteral("12345"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmEPILancamentoPGR"));
     }
 }

@@ -1,0 +1,399 @@
+#include "pgr/screens/LancFuncoesGHE.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/BotaoBarra.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace E = GHEEdicao;
+
+namespace {
+
+QTableWidget* tabela(QWidget* pai, const QString& nome, const QStringList& titulos)
+{
+    auto* t = new QTableWidget(0, int(titulos.size()), pai);
+    t->setObjectName(nome);
+    t->setHorizontalHeaderLabels(titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    return t;
+}
+
+void preenche(QTableWidget* t, const QList<E::Item>& l, bool comCA)
+{
+    const int atual = t->currentRow();
+    t->setRowCount(int(l.size()));
+    for (int i = 0; i < l.size(); ++i) {
+        t->setItem(i, 0, new QTableWidgetItem(QString::number(l.at(i).codigo)));
+        t->setItem(i, 1, new QTableWidgetItem(l.at(i).descricao));
+        if (comCA)
+            t->setItem(i, 2, new QTableWidgetItem(l.at(i).ca));
+    }
+    if (!l.isEmpty())
+        t->setCurrentCell(qBound(0, atual, int(l.size()) - 1), 0);
+}
+
+const char* const kNomes[] = { "EPI", "EPC", "Inst" };
+
+} // namespace
+
+TfrmEPILancamentoPGR::TfrmEPILancamentoPGR(int idEpi, const QString& descricao, const QString& ca, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmEPILancamentoPGR"));
+    setWindowTitle(QStringLiteral("PGR - Lançamento de EPIs"));
+    auto* f = new QFormLayout(this);
+    auto* epi = new QLineEdit(QString::number(idEpi) + QStringLiteral(" - ") + descricao, this);
+    epi->setReadOnly(true);
+    epi->setMinimumWidth(360);
+    f->addRow(QStringLiteral("EPI"), epi);
+    edtCA = new QLineEdit(ca, this);
+    edtCA->setObjectName(QStringLiteral("edtCA"));
+    edtCA->setMaxLength(20);
+    f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    f->addRow(QStringLiteral("CA"), edtCA);
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    auto* grava = botaoBarra(this, barra, "bbGrava", QStringLiteral("&Grava"));
+    auto* fecha = botaoBarra(this, barra, "bbFecha", QStringLiteral("&Fecha"));
+    f->addRow(barra);
+    connect(grava, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    Geral::CriaFundo(this);
+}
+
+QString TfrmEPILancamentoPGR::ca() const
+{
+    return edtCA->text();
+}
+
+TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const QString& setor, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_ghe(ghe)
+{
+    setObjectName(QStringLiteral("TfrmPgr_LancFuncoes"));
+    setWindowTitle(QStringLiteral("PGR - Lançamento de Funções no GHE"));
+    setMinimumWidth(1100);
+    auto* v = new QVBoxLayout(this);
+    auto* cab = new QFormLayout;
+    auto* lSetor = new QLabel(QString::number(ghe.idSetor) + QStringLiteral(" - ") + setor, this);
+    lSetor->setObjectName(QStringLiteral("lSetor"));
+    cab->addRow(QStringLiteral("Setor"), lSetor);
+    edtDescricao = new QLineEdit(this);
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    // The column holds 100 characters: a longer text could never be saved.
+    edtDescricao->setMaxLength(E::kTamanhoDescricao);
+    cab->addRow(QStringLiteral("Formatação (GHE) %1").arg(ghe.idGhe), edtDescricao);
+    v->addLayout(cab);
+
+    auto* abas = new QTabWidget(this);
+    abas->setObjectName(QStringLiteral("pcGHE"));
+    auto* pf = new QWidget(abas);
+    auto* vf = new QVBoxLayout(pf);
+    dbgFuncoes = tabela(pf, QStringLiteral("dbgFuncoes"), { QStringLiteral("Sel"), QStringLiteral("Função") });
+    vf->addWidget(dbgFuncoes);
+    abas->addTab(pf, QStringLiteral("Funções"));
+
+    const QString titulosAba[] = { QStringLiteral("EPIs"), QStringLiteral("EPCs"), QStringLiteral("Inst. Trabalho") };
+    for (int k = 0; k < 3; ++k) {
+        const auto t = E::Tipo(k);
+        auto* p = new QWidget(abas);
+        auto* g = new QGridLayout(p);
+        const bool comCA = t == E::Tipo::EPI;
+        QStringList cols { QStringLiteral("Código"), QStringLiteral("Descrição") };
+        if (comCA)
+            cols << QStringLiteral("CA");
+        const QString nome = QString::fromLatin1(kNomes[k]);
+        g->addWidget(new QLabel(t == E::Tipo::Instrumento ? QStringLiteral("Inst. Trab. Cadastrados no Setor")
+                                                          : QStringLiteral("Cadastrados"),
+                         p),
+            0, 0);
+        g->addWidget(new QLabel(t == E::Tipo::Instrumento ? QStringLiteral("Inst. Trab. Lançados neste GHE")
+                                                          : QStringLiteral("Lançados neste GHE"),
+                         p),
+            0, 1);
+        m_catalogos[k] = tabela(p, QStringLiteral("dbgCatalogo") + nome, cols);
+        m_lancados[k] = tabela(p, QStringLiteral("dbgLancados") + nome, cols);
+        g->addWidget(m_catalogos[k], 1, 0);
+        g->addWidget(m_lancados[k], 1, 1);
+        if (t != E::Tipo::Instrumento) {
+            m_filtros[k] = new QLineEdit(p);
+            m_filtros[k]->setObjectName(QStringLiteral("edtFiltro") + nome);
+            m_filtros[k]->setPlaceholderText(QStringLiteral("Filtro"));
+            m_filtros[k]->setAccessibleName(QStringLiteral("Filtro"));
+            g->addWidget(m_filtros[k], 2, 0);
+            connect(m_filtros[k], &QLineEdit::textChanged, this, [this, k, t](const QString& s) {
+                Dialogos::protege([&] { m_cat[k] = E::catalogo(m_dm.dbTolvane(), m_ghe, t, s); });
+                preenche(m_catalogos[k], m_cat[k], k == 0);
+            });
+        }
+        auto* barra = new QHBoxLayout;
+        auto* inclui = new QPushButton(QStringLiteral("Inclui"), p);
+        inclui->setObjectName(QStringLiteral("bbInclui") + nome);
+        auto* elimina = new QPushButton(QStringLiteral("Elimina"), p);
+        elimina->setObjectName(QStringLiteral("bbElimina") + nome);
+        barra->addWidget(inclui);
+        if (t == E::Tipo::Instrumento) {
+            auto* todos = new QPushButton(QStringLiteral("Inclui Todos"), p);
+            todos->setObjectName(QStringLiteral("bbIncluiTodosInst"));
+            barra->addWidget(todos);
+            connect(todos, &QPushButton::clicked, this, &TfrmPgr_LancFuncoes::incluiTodos);
+        }
+        barra->addWidget(elimina);
+        barra->addStretch();
+        g->addLayout(barra, 3, 0, 1, 2);
+        connect(inclui, &QPushButton::clicked, this, [this, t] { incluiItem(t); });
+        connect(elimina, &QPushButton::clicked, this, [this, t] { eliminaItem(t); });
+        connect(m_catalogos[k], &QTableWidget::cellDoubleClicked, this, [this, t] { incluiItem(t); });
+        connect(m_lancados[k], &QTableWidget::cellDoubleClicked, this, [this, t] { eliminaItem(t); });
+        abas->addTab(p, titulosAba[k]);
+    }
+
+    auto* pi = new QWidget(abas);
+    auto* gi = new QGridLayout(pi);
+    for (int s = 0; s < 3; ++s) {
+        m_titulos[s] = new QLineEdit(pi);
+        m_titulos[s]->setObjectName(QStringLiteral("edtTituloFoto%1").arg(s));
+        m_titulos[s]->setMaxLength(60);
+        m_titulos[s]->setAccessibleName(QStringLiteral("Título da imagem %1").arg(s + 1));
+        m_fotos[s] = new QLabel(pi);
+        m_fotos[s]->setObjectName(QStringLiteral("imgFoto%1").arg(s));
+        m_fotos[s]->setFixedSize(240, 180);
+        m_fotos[s]->setFrameShape(QFrame::Box);
+        m_fotos[s]->setAlignment(Qt::AlignCenter);
+        auto* abre = new QPushButton(QStringLiteral("Abre"), pi);
+        abre->setObjectName(QStringLiteral("bbAbreFoto%1").arg(s));
+        auto* limpa = new QPushButton(QStringLiteral("Limpa"), pi);
+        limpa->setObjectName(QStringLiteral("bbLimpaFoto%1").arg(s));
+        gi->addWidget(m_titulos[s], 0, s);
+        gi->addWidget(m_fotos[s], 1, s);
+        auto* h = new QHBoxLayout;
+        h->addWidget(abre);
+        h->addWidget(limpa);
+        gi->addLayout(h, 2, s);
+        connect(abre, &QPushButton::clicked, this, [this, s] { abreFoto(s); });
+        connect(limpa, &QPushButton::clicked, this, [this, s] { limpaFoto(s); });
+    }
+    abas->addTab(pi, QStringLiteral("Imagens do Ambiente, Perigos e Riscos"));
+    const auto texto = [abas](QPlainTextEdit*& m, const char* nome, const QString& titulo) {
+        auto* p = new QWidget(abas);
+        auto* vv = new QVBoxLayout(p);
+        m = new QPlainTextEdit(p);
+        m->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QLabel(titulo, p);
+        l->setBuddy(m);
+        vv->addWidget(l);
+        vv->addWidget(m);
+        abas->addTab(p, titulo);
+    };
+    texto(memInformacoes, "memInformacoes", QStringLiteral("informações Adicionais"));
+    texto(memObsMapa, "memObsMapa", QStringLiteral("Observações para o Mapa de Risco"));
+    v->addWidget(abas, 1);
+
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    auto* bbConfirma = botaoBarra(this, barra, "bbConfirma", QStringLiteral("&Confirma"));
+    auto* bbFecha = botaoBarra(this, barra, "bbFecha", QStringLiteral("Fecha"));
+    v->addLayout(barra);
+    connect(bbConfirma, &QPushButton::clicked, this, [this] {
+        if (confirma())
+            accept();
+    });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    carrega();
+    Geral::CriaFundo(this);
+}
+
+void TfrmPgr_LancFuncoes::carrega()
+{
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        const E::Dados d = E::carrega(c, m_ghe);
+        edtDescricao->setText(d.descricao);
+        memInformacoes->setPlainText(d.informacoes);
+        memObsMapa->setPlainText(d.obsMapa);
+        for (int s = 0; s < 3; ++s)
+            m_titulos[s]->setText(d.titulos[size_t(s)]);
+        m_funcoes = E::funcoes(c, m_ghe);
+    });
+    dbgFuncoes->setRowCount(int(m_funcoes.size()));
+    for (int i = 0; i < m_funcoes.size(); ++i) {
+        auto* sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        sel->setCheckState(m_funcoes.at(i).marcada ? Qt::Checked : Qt::Unchecked);
+        dbgFuncoes->setItem(i, 0, sel);
+        dbgFuncoes->setItem(i, 1, new QTableWidgetItem(m_funcoes.at(i).descricao));
+    }
+    carregaItens();
+    mostraFotos();
+}
+
+void TfrmPgr_LancFuncoes::carregaItens()
+{
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        for (int k = 0; k < 3; ++k) {
+            m_cat[k] = E::catalogo(c, m_ghe, E::Tipo(k), m_filtros[k] ? m_filtros[k]->text() : QString());
+            m_lan[k] = E::lancados(c, m_ghe, E::Tipo(k));
+        }
+    });
+    for (int k = 0; k < 3; ++k) {
+        preenche(m_catalogos[k], m_cat[k], k == 0);
+        preenche(m_lancados[k], m_lan[k], k == 0);
+    }
+}
+
+void TfrmPgr_LancFuncoes::mostraFotos()
+{
+    for (int s = 0; s < 3; ++s) {
+        QImage img;
+        Dialogos::protege([&] { img = E::foto(m_dm.dbTolvane(), m_ghe, s); });
+        if (img.isNull())
+            m_fotos[s]->clear();
+        else
+            m_fotos[s]->setPixmap(QPixmap::fromImage(img).scaled(m_fotos[s]->size(), Qt::KeepAspectRatio));
+    }
+}
+
+void TfrmPgr_LancFuncoes::incluiItem(E::Tipo t)
+{
+    const int k = int(t);
+    static const QString vazios[] = { QStringLiteral("Arquivo vazio. Não existem EPIs cadastrados"),
+        QStringLiteral("Arquivo vazio. Não existem EPCs cadastrados"),
+        QStringLiteral("Arquivo vazio. Não existem Inst. Trab. cadastrados") };
+    const int i = m_catalogos[k]->currentRow();
+    if (i < 0 || i >= m_cat[k].size()) {
+        Dialogos::erro(vazios[k]);
+        return;
+    }
+    const E::Item item = m_cat[k].at(i);
+    try {
+        auto& c = m_dm.dbTolvane();
+        if (!E::temPerigos(c, m_ghe))
+            throw zk::ValidationError(E::semPerigo(t));
+        QString ca;
+        if (t == E::Tipo::EPI) {
+            if (E::itens(c, m_ghe, t).contains(item.codigo))
+                throw zk::ValidationError(E::jaLancado(t));
+            std::optional<QString> r;
+            if (pedeCA) {
+                r = pedeCA(item);
+            } else {
+                TfrmEPILancamentoPGR d(item.codigo, item.descricao, item.ca, this);
+                if (d.exec() == QDialog::Accepted)
+                    r = d.ca();
+            }
+            if (!r)
+                return;
+            ca = *r;
+        }
+        E::incluiItem(c, m_ghe, t, item.codigo, ca);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::eliminaItem(E::Tipo t)
+{
+    const int k = int(t);
+    const int i = m_lancados[k]->currentRow();
+    if (i < 0 || i >= m_lan[k].size()) {
+        Dialogos::erro(t == E::Tipo::Instrumento ? QStringLiteral("Arquivo vazio.") : QStringLiteral("Arquivo vazio"));
+        return;
+    }
+    try {
+        E::eliminaItem(m_dm.dbTolvane(), m_ghe, t, m_lan[k].at(i).codigo);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::incluiTodos()
+{
+    try {
+        E::incluiTodosInstrumentos(m_dm.dbTolvane(), m_ghe);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::abreFoto(int slot)
+{
+    const QString arquivo = escolheArquivo ? escolheArquivo()
+                                           : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                               QStringLiteral("Arquivo de Imagem (*.jpg);;Arquivo de imagem(*.jpeg)"));
+    if (arquivo.isEmpty())
+        return;
+    QImageReader leitor(arquivo);
+    const QImage img = leitor.read();
+    if (img.isNull()) {
+        Dialogos::erro(QStringLiteral("Erro ao tentar ler arquivo de imagem"));
+        return;
+    }
+    try {
+        E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, img);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    mostraFotos();
+}
+
+void TfrmPgr_LancFuncoes::limpaFoto(int slot)
+{
+    try {
+        E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, QImage());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    mostraFotos();
+}
+
+bool TfrmPgr_LancFuncoes::confirma()
+{
+    E::Dados d;
+    d.descricao = edtDescricao->text();
+    d.informacoes = memInformacoes->toPlainText();
+    d.obsMapa = memObsMapa->toPlainText();
+    for (int s = 0; s < 3; ++s)
+        d.titulos[size_t(s)] = m_titulos[s]->text();
+    QList<int> marcadas;
+    for (int i = 0; i < m_funcoes.size(); ++i)
+        if (dbgFuncoes->item(i, 0)->checkState() == Qt::Checked)
+            marcadas << m_funcoes.at(i).codigo;
+    try {
+        E::confirma(m_dm.dbTolvane(), m_ghe, d, marcadas);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
+        if (e.field() == QLatin1String("DESCRICAO"))
+            edtDescricao->setFocus();
+        return false;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Ocorreram erros, tente novamente !!!\n\n") + e.message());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,143 @@
+// The hazard editor and the inventory's hazard list as the technician uses
+// them: a qualitative row with its risk-map symbol saved from the screen, a
+// refusal that opens its page, the list by risk group with its colours, and
+// ticked rows deleted after the question.
+#include "pgr/screens/InventarioRiscos.h"
+#include "pgr/screens/PerigoRiscoEdicao.h"
+
+#include "../RevisoesPGR.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "pgr/InventarioPGR.h"
+#include "pgr/PerigosRiscos.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+namespace P = PerigosRiscos;
+namespace Sql = zk::data::Sql;
+
+class PerigosTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        zktest::TelaTest::SetUp();
+        cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "METALÚRGICA ALFA" } });
+        setor = zktest::makeSector(db(), cliente, { { "DESCRICAO", "CALDEIRARIA" } });
+        dm->cliente().seleciona(cliente);
+        revisao = zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
+        ghe = InventarioPGR::incluiGHE(db(), revisao, setor);
+        Sql::exec(db(), QStringLiteral("INSERT INTO PGR_TAB_PERIGOS (ID_CODIGO, DESCRICAO) VALUES (5, 'RUÍDO')"));
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
+                           "EFEITOS_NO_ORGANISMO) VALUES (1, 10, 'Q', 'POEIRA', 'POEIRA', 'PNEUMOCONIOSE')"));
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
+                           "EFEITOS_NO_ORGANISMO) VALUES (1, 11, 'F', 'RUÍDO', 'RUÍDO', 'PERDA AUDITIVA')"));
+    }
+    P::Risco valido(int idAgente)
+    {
+        P::Risco r;
+        r.idPerigo = 5;
+        r.idAgente = idAgente;
+        r.fontes = QStringLiteral("- MOINHO");
+        r.normatizacao = QStringLiteral("NR-15");
+        r.tipoAvaliacao = QStringLiteral("2");
+        r.poad = r.poadEficaz = r.epc = r.epcEficaz = r.epi = r.epiEficaz = QStringLiteral("N");
+        r.criterio = QStringLiteral("ANUAL");
+        return r;
+    }
+    QVariant coluna(int agente, const char* col)
+    {
+        return Sql::value(db(),
+            QStringLiteral("SELECT %1 FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_AGENTE = :A").arg(QLatin1String(col)),
+            { { QStringLiteral("A"), agente } });
+    }
+    int cliente = 0, setor = 0;
+    PGR::Revisao revisao;
+    PGR::GHE ghe;
+};
+
+TEST_F(PerigosTela, TheEditorSavesAQualitativeRowWithItsSymbolAndARefusalOpensItsPage)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    acha<QLineEdit>(e, "edtPerigo")->setText(QStringLiteral("5"));
+    auto* agente = acha<QLineEdit>(e, "edtAgente");
+    agente->setText(QStringLiteral("10"));
+    emit agente->editingFinished();
+    EXPECT_EQ(acha<QPlainTextEdit>(e, "memLesoes")->toPlainText(), QStringLiteral("PNEUMOCONIOSE"));
+    acha<QPlainTextEdit>(e, "memFontes")->setPlainText(QStringLiteral("- MOINHO"));
+    acha<QPlainTextEdit>(e, "memNormatizacao")->setPlainText(QStringLiteral("NR-15 ANEXO 12"));
+    acha<QDoubleSpinBox>(e, "edtLimite")->setValue(5);
+    acha<QComboBox>(e, "cbTipoAvaliacao")->setCurrentIndex(1); // Qualitativa
+    EXPECT_FALSE(acha<QWidget>(e, "edtLimite")->isVisibleTo(&e));
+    for (const char* n : { "cbPOAD", "cbPOADEficaz", "cbEPC", "cbEPCEficaz", "cbEPI", "cbEPIEficaz" })
+        acha<QComboBox>(e, n)->setCurrentIndex(0);
+    acha<QComboBox>(e, "cbGravidade")->setCurrentIndex(3);
+    clica(e, "bbMapaM");
+
+    clica(e, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar o(s) Critério(s) para monitoração da exposição !!!")));
+    EXPECT_EQ(acha<QTabWidget>(e, "pcPaginas")->currentIndex(), 1);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+
+    acha<QPlainTextEdit>(e, "memCriterio")->setPlainText(QStringLiteral("AVALIAÇÃO ANUAL"));
+    clica(e, "bbGrava");
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(e.idRiscoPDCA(), 10);
+    EXPECT_EQ(coluna(10, "NORMATIZACAO_LIMITE_EXPOSICAO").toDouble(), 0.0);
+    EXPECT_EQ(coluna(10, "PERFIL_EXP_UNIDADE_MEDIDA").toString(), QStringLiteral("0"));
+    EXPECT_EQ(coluna(10, "AVALIA_RESULT_G").toString(), QStringLiteral("4"));
+    EXPECT_EQ(coluna(10, "MAPA_DE_RISCO").toString(), QStringLiteral("M"));
+    const QByteArray img = coluna(10, "IMG_MAPA_RISCO").toByteArray();
+    EXPECT_TRUE(img.startsWith("BM"));
+    EXPECT_EQ(QImage::fromData(img).size(), QSize(20, 20));
+    // Red, the chemical group's colour, at the centre of the medium symbol.
+    EXPECT_EQ(QImage::fromData(img).pixelColor(10, 10), QColor(255, 0, 0));
+}
+
+TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
+{
+    P::grava(db(), ghe, valido(10), 0);
+    P::grava(db(), ghe, valido(11), 0);
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    auto* lista = acha<QTableWidget>(t, "dbgPerigos");
+    ASSERT_EQ(lista->rowCount(), 2);
+    // FÍSICO sorts before QUÍMICO though its agent came second.
+    EXPECT_EQ(lista->item(0, 3)->text(), QStringLiteral("11"));
+    EXPECT_EQ(lista->item(0, 4)->text(), QStringLiteral("FÍSICO"));
+    EXPECT_EQ(lista->item(0, 1)->background().color(), QColor(0, 128, 0));
+    EXPECT_EQ(lista->item(1, 2)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(lista->item(1, 11)->text(), QStringLiteral(" Não Informado"));
+    EXPECT_EQ(lista->item(1, 13)->text(), QStringLiteral("Qualitativa"));
+
+    clica(t, "bbEliminaPerigo");
+    EXPECT_TRUE(dialogos->mostrou(P::kSelecionePerigo));
+    lista->item(1, 0)->setCheckState(Qt::Checked);
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    clica(t, "bbEliminaPerigo");
+    EXPECT_EQ(lista->rowCount(), 2);
+    lista->item(1, 0)->setCheckState(Qt::Checked);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbEliminaPerigo");
+    EXPECT_TRUE(dialogos->mostrou(P::kPerguntaElimina));
+    ASSERT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(lista->item(0, 3)->text(), QStringLiteral("11"));
+    EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+}
+
+} // namespace
