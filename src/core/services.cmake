@@ -4,6 +4,7 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralLookups.h GeralLookups.cpp
     SetorFuncaoPorDescricao.h SetorFuncaoPorDescricao.cpp
     ClienteSelecionado.h ClienteSelecionado.cpp
+    ConsultasModulo.h ConsultasModulo.cpp
     ModoDesenvolvedor.h ModoDesenvolvedor.cpp
     ListaClientes.h ListaClientes.cpp
     Compromissos.h Compromissos.cpp

@@ -1,5 +1,6 @@
 #include "ltcat_ppp/DMLTCAT.h"
 
+#include "core/ConsultasModulo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -30,10 +31,7 @@ const QList<TDMLTCAT::Consulta>& TDMLTCAT::consultas()
 
 QString TDMLTCAT::sqlVazio(const QString& nome)
 {
-    for (const Consulta& c : consultas())
-        if (c.nome == nome)
-            return QStringLiteral("SELECT * FROM %1 WHERE %2 <= 0").arg(c.tabela, c.chave);
-    throw zk::Error(QStringLiteral("Consulta desconhecida: ") + nome);
+    return ConsultasModulo::sqlVazio(consultas(), nome);
 }
 
 QVariantMap TDMLTCAT::valoresIniciaisFuncao()
@@ -52,18 +50,5 @@ QVariantMap TDMLTCAT::valoresIniciaisFuncao()
 
 QString TDMLTCAT::checaCampos() const
 {
-    QString erros;
-    QString ultima;
-    for (const Consulta& c : consultas()) {
-        ultima = c.nome;
-        try {
-            zk::data::Sql::rows(m_c, sqlVazio(c.nome));
-        } catch (const zk::Error& e) {
-            erros += u'\n' + e.fullText();
-        }
-    }
-    if (erros.isEmpty())
-        return {};
-    return QStringLiteral("formulario: DMLTCAT dataset: ") + ultima
-        + QStringLiteral(" Foi encontrado um erro no banco de dados:") + erros;
+    return ConsultasModulo::checaCampos(m_c, QStringLiteral("DMLTCAT"), consultas());
 }

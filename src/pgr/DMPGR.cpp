@@ -1,5 +1,6 @@
 #include "pgr/DMPGR.h"
 
+#include "core/ConsultasModulo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -73,34 +74,15 @@ const QList<TDMPGR::Consulta>& TDMPGR::consultas()
 
 QString TDMPGR::sqlVazio(const QString& nome)
 {
-    for (const Consulta& c : consultas())
-        if (c.nome == nome)
-            return QStringLiteral("SELECT * FROM %1 WHERE %2 <= 0").arg(c.tabela, c.chave);
-    throw zk::Error(QStringLiteral("Consulta desconhecida: ") + nome);
+    return ConsultasModulo::sqlVazio(consultas(), nome);
 }
 
 QString TDMPGR::gerador(const QString& nome)
 {
-    for (const Consulta& c : consultas())
-        if (c.nome == nome)
-            return c.gerador;
-    throw zk::Error(QStringLiteral("Consulta desconhecida: ") + nome);
+    return ConsultasModulo::acha(consultas(), nome).gerador;
 }
 
 QString TDMPGR::checaCampos() const
 {
-    QString erros;
-    QString ultima;
-    for (const Consulta& c : consultas()) {
-        ultima = c.nome;
-        try {
-            Sql::rows(m_c, sqlVazio(c.nome));
-        } catch (const zk::Error& e) {
-            erros += u'\n' + e.fullText();
-        }
-    }
-    if (erros.isEmpty())
-        return {};
-    return QStringLiteral("formulario: DMPGR dataset: ") + ultima
-        + QStringLiteral(" Foi encontrado um erro no banco de dados:") + erros;
+    return ConsultasModulo::checaCampos(m_c, QStringLiteral("DMPGR"), consultas());
 }
