@@ -290,7 +290,7 @@ QList<LayoutColunas::Coluna> colunas(const Filtro& f)
     const C exame { QStringLiteral("Exame"), campo("DESC_EXAME"), 230 };
     const C cliente { QStringLiteral("Cliente"), campo("NOME_CLIENTE"), 230 };
     const QString dma = QStringLiteral("dd/mm/yyyy");
-    const C apresentacao { QStringLiteral("Apresentação"), campo("DATA_REALIZACAO"), 85, Qt::AlignLeft, dma };
+    const C apresentacao { QStringLiteral("Apresentação"), campo("DATA_REALIZACAO"), 95, Qt::AlignLeft, dma };
     const C resultado { QStringLiteral("Resultado"), campo("RESULTADO"), 110 };
     const C solicitacao { QStringLiteral("Solicitação"), campo("DATA_MARCACAO"), 85, Qt::AlignLeft, dma };
     const bool porCliente = !f.naoAgruparCliente;
