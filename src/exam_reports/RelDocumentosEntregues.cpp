@@ -222,16 +222,16 @@ zk::report::PreparedReport relatorio(const Dados& d, const Filtro& f, const QDat
     using C = LayoutColunas::Coluna;
     auto campo
         = [](const char* n) { return QStringLiteral("[mdDocumentos.\"") + QLatin1String(n) + QStringLiteral("\"]"); };
-    QList<C> colunas { C { QStringLiteral("Razão Social"), campo("Cliente"), 260 },
-        C { QStringLiteral("Código"), campo("IdCliente"), 50, Qt::AlignRight },
+    QList<C> colunas { C { QStringLiteral("Razão Social"), campo("Cliente"), 230 },
+        C { QStringLiteral("Código"), campo("IdCliente"), 55, Qt::AlignRight },
         C { QStringLiteral("Documento"), campo("PGR_PCMSO"), 75 },
-        C { QStringLiteral("Período de Validade"), campo("Periodo"), 150 },
+        C { QStringLiteral("Período de Validade"), campo("Periodo"), 140 },
         C { QStringLiteral("Dt. Vcto."), campo("DataVcto"), 70, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy") },
-        C { QStringLiteral("Situação"), campo("desc_situacao"), 95 },
-        C { QStringLiteral("Coordenado"), campo("Coordenado"), 75, Qt::AlignCenter },
-        C { QStringLiteral("PCMSO Cliente"), campo("Pcmso_pelo_cliente"), 90, Qt::AlignCenter },
-        C { QStringLiteral("Mes/Ano config."), campo("Mes_Ano_pcmso_configurado"), 92, Qt::AlignCenter },
-        C { QStringLiteral("PGR Cliente"), campo("Pgr_pelo_cliente"), 80, Qt::AlignCenter } };
+        C { QStringLiteral("Situação"), campo("desc_situacao"), 90 },
+        C { QStringLiteral("Coordenado"), campo("Coordenado"), 90, Qt::AlignCenter },
+        C { QStringLiteral("PCMSO Cliente"), campo("Pcmso_pelo_cliente"), 100, Qt::AlignCenter },
+        C { QStringLiteral("Mes/Ano config."), campo("Mes_Ano_pcmso_configurado"), 105, Qt::AlignCenter },
+        C { QStringLiteral("PGR Cliente"), campo("Pgr_pelo_cliente"), 92, Qt::AlignCenter } };
     R::GroupDef& g = t.band(QStringLiteral("MasterData1"))->groups[0];
     if (f.agrupadoSituacao) {
         colunas.removeAt(5);
