@@ -72,6 +72,12 @@ PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, con
 
 bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia)
 {
+    // Without a start month there is no period to compute: writing empty
+    // dates would erase the one the PCMSO screen gave the base year.
+    if (mes < 1) {
+        Geral::Aguarde(QString());
+        return true;
+    }
     bool ok = false;
     try {
         zk::data::Transaction t(c);

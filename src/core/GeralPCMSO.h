@@ -45,7 +45,8 @@ PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, con
                                                     int anoBase);
 // Recomputes the stored period of the client's last PPRA and last PCMSO from
 // the start month and day. False, with nothing written, when the day does
-// not exist in the month of a base year (31 April).
+// not exist in the month of a base year (31 April); nothing written either
+// when the client has no start month.
 bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia);
 UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente);
 

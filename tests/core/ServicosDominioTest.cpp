@@ -187,6 +187,11 @@ TEST_F(DominioTest, ProgrammePeriodsAtMonthEndsAndLeapDays)
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA_FIM FROM PCMSO")).toDate(), QDate(2024, 12, 31));
     EXPECT_TRUE(Geral2::Recalcula_e_Grava_AnoBase(db(), 1, 2, 29));
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA_FIM FROM PCMSO")).toDate(), QDate(2025, 2, 27));
+    // A client without a start month (an edited client saved before its
+    // month is set) keeps the period its PCMSO screen gave it.
+    EXPECT_TRUE(Geral2::Recalcula_e_Grava_AnoBase(db(), 1, 0, 0));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_INICIO FROM PCMSO")).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_FIM FROM PCMSO")).toDate(), QDate(2025, 2, 27));
 
     EXPECT_EQ(Geral2::QtdMesesOcorridos(QDate(2026, 1, 31), QDate(2026, 3, 1)), 3);
     EXPECT_EQ(Geral2::QtdMesesOcorridos(QDate(2026, 1, 15), QDate(2026, 4, 2)), 4);
