@@ -6,6 +6,7 @@
 #include "platform/grid/FieldBinder.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,12 @@ public:
     explicit PaginaRolante(QWidget* parent)
         : QScrollArea(parent)
     {
+        // A field that takes the focus from code (a refused save points at
+        // it) comes into view, as one reached with Tab does.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+            if (agora && widget() && widget()->isAncestorOf(agora))
+                ensureWidgetVisible(agora);
+        });
     }
 
     QSize minimumSizeHint() const override

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -210,6 +211,44 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
     for (int i = 0; i < 30; ++i)
         f.add(new QLineEdit, QStringLiteral("Linha %1").arg(i))->buddy()->show();
     EXPECT_GE(area->sizeHint().height(), pagina->sizeHint().height());
+}
+
+// A field given the focus from code (a refused save points at it) scrolls
+// into view; the page does not move for a field already shown.
+TEST(PaginaRolante, CampoFocadoPeloCodigoAparece)
+{
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* abas = new QTabWidget(&janela);
+    v->addWidget(abas);
+    QWidget* pagina = FormBuilder::scrollPage(abas, QStringLiteral("Dados"), QStringLiteral("tsDados"));
+    FormBuilder f(pagina, 1);
+    QList<QLineEdit*> campos;
+    for (int i = 0; i < 40; ++i) {
+        campos << new QLineEdit;
+        f.add(campos.back(), QStringLiteral("Linha %1").arg(i));
+    }
+    janela.setMaximumHeight(300);
+    janela.resize(500, 300);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    auto* area = qobject_cast<QScrollArea*>(abas->widget(0));
+    ASSERT_NE(area, nullptr);
+    const auto aparece = [&](QWidget* w) {
+        const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(r);
+    };
+    campos.front()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    ASSERT_FALSE(aparece(campos.back()));
+    campos.back()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(aparece(campos.back()));
+    campos.front()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(aparece(campos.front()));
 }
 
 // Long texts wrap instead of widening the form past the screen: a long label
