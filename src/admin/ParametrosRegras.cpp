@@ -320,7 +320,7 @@ int indicePorId(const Lista& lista, int id)
     for (int i = 0; i < lista.size(); ++i)
         if (lista.at(i).first == id)
             return i;
-    return 0;
+    return -1;
 }
 
 Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)

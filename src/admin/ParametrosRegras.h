@@ -77,7 +77,8 @@ Lista bancos(zk::data::Connection& c);
 Lista medicosCoordenadores(zk::data::Connection& c);
 Lista medicosExaminadores(zk::data::Connection& c);
 Lista engenheirosSeguranca(zk::data::Connection& c);
-// Index of the entry with that id; 0 (the first) when absent.
+// Index of the entry with that id; -1 (none shown) when absent, so the
+// screen never shows a choice that is not stored.
 int indicePorId(const Lista& lista, int id);
 
 // Loads the rows; a missing PARAMETROS or PARAMETROS_GERAIS row starts as a

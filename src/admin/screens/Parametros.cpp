@@ -236,7 +236,7 @@ void TfrmParametros::carregaListas()
             const Lista entradas = l.le(c);
             for (const auto& e : entradas)
                 l.cb->addItem(e.second, e.first);
-            l.cb->setCurrentIndex(entradas.isEmpty() ? -1 : indicePorId(entradas, l.id));
+            l.cb->setCurrentIndex(indicePorId(entradas, l.id));
             m_listasCarregadas.insert(l.cb);
         } catch (const zk::Error&) {
             // Nothing to choose from: the save keeps the stored value.

@@ -196,6 +196,27 @@ TEST_F(ParametrosTela, ANewDatabasesParametersAreSavedAsTheyCome)
     EXPECT_EQ(frm.result(), int(QDialog::Accepted));
 }
 
+// A professional not chosen yet shows as none, not as the first of the list:
+// the screen must not show a coordinator the record screens do not have, and
+// a save without a choice keeps none.
+TEST_F(ParametrosTela, AProfessionalNotChosenShowsAsNone)
+{
+    zk::data::Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (901, 'DRA COORDENADORA', 'M')"));
+    zktest::DialogosGuard d;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
+    TfrmParametros frm(dm);
+    auto* coordenador = frm.findChild<QComboBox*>(QStringLiteral("cbMedicoPcmso"));
+    ASSERT_NE(coordenador, nullptr);
+    EXPECT_EQ(coordenador->count(), 1);
+    EXPECT_EQ(coordenador->currentIndex(), -1);
+    EXPECT_TRUE(coordenador->currentText().isEmpty());
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(responsaveis(dm.dbTolvane()).value(0, -1), 0);
+}
+
 TEST_F(ParametrosTela, AnUnchangedSaveKeepsTheStoredPhysicianAndEngineer)
 {
     parametrosComResponsaveis(db());
