@@ -88,7 +88,7 @@ const QString kSelect = QStringLiteral(
     "G.ID_RISCO, P.NOME_RESPONSAVEL, P.SETOR_DO_RESPONSAVEL, P.OBS, P.META, P.PRAZO_CONCLUSAO_ANO_MES_0, "
     "P.PRAZO_CONCLUSAO_ANO_MES, R.REVISAO, P.TIPO_5W2H_ONDE, P.TIPO_5W2H_COMO, P.TIPO_5W2H_QUANTO, "
     "P.TIPO_5W2H_QUANDO_INI, P.TIPO_5W2H_QUANDO_FIM, P.TIPO_5W2H_QUANDO_NOVO_PRAZO, "
-    "P.TIPO_5W2H_QUANDO_IMPLEMENTADO, P.STATUS "
+    "P.TIPO_5W2H_QUANDO_IMPLEMENTADO, P.STATUS, P.ID_ACAO "
     "FROM PGR_PLANO_ACAO P LEFT JOIN PGR_TAB_ACOES A ON A.ID_ACAO = P.ID_ACAO "
     "LEFT JOIN PGR_TAB_PERIGOS T ON T.ID_CODIGO = P.ID_PERIGO "
     "LEFT JOIN AGENTE G ON G.ID_EMPRESA = 1 AND G.ID_AGENTE = P.ID_AGENTE "
@@ -102,12 +102,14 @@ struct Lido {
 QList<Lido> le(zk::data::Connection& c, const Chave& k, const QString& descGHE)
 {
     QList<Lido> l;
-    for (const QSqlRecord& r : Sql::rows(c, kSelect.arg(kDoRisco), PGR::parametros(PGR::GHE { k.revisao, k.idSetor, k.idGhe }))) {
+    for (const QSqlRecord& r :
+        Sql::rows(c, kSelect.arg(kDoRisco), PGR::parametros(PGR::GHE { k.revisao, k.idSetor, k.idGhe }))) {
         const auto s = [&](int i) { return r.value(i).isNull() ? QString() : r.value(i).toString().trimmed(); };
         const auto d = [&](int i) { return r.value(i).isNull() ? QDate() : r.value(i).toDateTime().date(); };
         Lido x;
         LinhaPDCA& p = x.pdca;
         p.chave = { k.revisao, r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt() };
+        p.idAcaoItem = r.value(24).toInt();
         p.idAcao = r.value(3).toInt();
         p.descAcao = s(4);
         p.idPerigo = r.value(5).toInt();
@@ -125,6 +127,7 @@ QList<Lido> le(zk::data::Connection& c, const Chave& k, const QString& descGHE)
         p.revisao = s(15);
         Linha5W2H& w = x.w5h;
         w.chave = p.chave;
+        w.idAcaoItem = p.idAcaoItem;
         w.idAcao = p.idAcao;
         w.idPerigo = p.idPerigo;
         w.descPerigo = p.descPerigo;
@@ -177,8 +180,7 @@ QStringList mesesPeriodo(const QDate& inicio, const QDate& fim)
     if (!inicio.isValid() || !fim.isValid())
         return l;
     const QString ultimo = Geral::DataAnoMes(fim);
-    for (QDate d(inicio.year(), inicio.month(), 1); l.size() < 30 && Geral::DataAnoMes(d) <= ultimo;
-        d = d.addMonths(1))
+    for (QDate d(inicio.year(), inicio.month(), 1); l.size() < 30 && Geral::DataAnoMes(d) <= ultimo; d = d.addMonths(1))
         l << mesAnoMaiusculo(Geral::DataAnoMes(d));
     return l;
 }
@@ -205,10 +207,10 @@ Listas carrega(zk::data::Connection& c, const PGR::GHE& g, const QString& descGH
         l.pdca << x.pdca;
         l.w5h << x.w5h;
     }
-    std::stable_sort(l.pdca.begin(), l.pdca.end(),
-        [](const LinhaPDCA& a, const LinhaPDCA& b) { return a.tipoRisco < b.tipoRisco; });
-    std::stable_sort(l.w5h.begin(), l.w5h.end(),
-        [](const Linha5W2H& a, const Linha5W2H& b) { return a.tipoRisco < b.tipoRisco; });
+    std::stable_sort(
+        l.pdca.begin(), l.pdca.end(), [](const LinhaPDCA& a, const LinhaPDCA& b) { return a.tipoRisco < b.tipoRisco; });
+    std::stable_sort(
+        l.w5h.begin(), l.w5h.end(), [](const Linha5W2H& a, const Linha5W2H& b) { return a.tipoRisco < b.tipoRisco; });
     return l;
 }
 
@@ -305,8 +307,8 @@ void valida(zk::data::Connection& c, const Chave& k, const Item& item, bool w5h,
     if (idAcaoAntiga <= 0 || item.idAcao != idAcaoAntiga) {
         zk::data::Params p = parametros(k);
         p.insert(QStringLiteral("I"), item.idAcao);
-        if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PGR_PLANO_ACAO WHERE %1 AND ID_ACAO = :I").arg(kDaChave),
-                p)
+        if (Sql::value(
+                c, QStringLiteral("SELECT COUNT(*) FROM PGR_PLANO_ACAO WHERE %1 AND ID_ACAO = :I").arg(kDaChave), p)
                 .toInt()
             > 0)
             recusa(kAcaoRepetida, "ID_ACAO");

@@ -53,6 +53,7 @@ QString anoMes(const QString& entrada);
 // A row of the PDCA list, also the generic list (mdPlanoDeAcao).
 struct LinhaPDCA {
     Chave chave;
+    int idAcaoItem = 0; // the item's ID_ACAO, as stored
     int idAcao = 0; // 0 when the action is not in the catalogue
     int idPerigo = 0;
     QString descAcao, descPerigo, descAgente, tipoRisco, descGHE;
@@ -65,6 +66,7 @@ struct LinhaPDCA {
 // A row of the 5W2H list (mdPlanoDeAcao5W2H).
 struct Linha5W2H {
     Chave chave;
+    int idAcaoItem = 0;
     int idAcao = 0;
     int idPerigo = 0;
     QString descPerigo, descAgente, tipoRisco, descGHE, revisao;
@@ -142,7 +144,6 @@ struct RiscoMarcado {
 // Every ticked risk without plan items gets one with the placeholder action
 // and the month after `hoje` as start and end; every ticked risk is marked
 // PLANO_DE_ACAO "S". Returns how many items were added.
-int adicionaRiscos(
-    zk::data::Connection& c, const PGR::GHE& g, const QList<RiscoMarcado>& riscos, const QDate& hoje);
+int adicionaRiscos(zk::data::Connection& c, const PGR::GHE& g, const QList<RiscoMarcado>& riscos, const QDate& hoje);
 
 } // namespace PlanoAcao
