@@ -15,6 +15,7 @@
 #include "platform/grid/FormBuilder.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace A = PlanoAcao;
@@ -116,14 +116,13 @@ void TfrmPGR_PlanoDeAcao_Edicao::monta()
     auto* v = new QVBoxLayout(this);
     auto& c = m_dm.dbTolvane();
 
-    pCabecalho = new QGroupBox(this);
+    pCabecalho = new QFrame(this);
     pCabecalho->setObjectName(QStringLiteral("pCabecalho"));
     {
         Formulario f(pCabecalho, c, 2);
         const auto rotulo = [&](const char* nome, const QString& texto, const QString& titulo, int span = 1) {
             auto* l = new QLabel(texto, pCabecalho);
             l->setObjectName(QString::fromLatin1(nome));
-            l->setWordWrap(true);
             f.add(l, titulo, span);
         };
         rotulo("lSetor", QString::number(m_a.chave.idSetor) + QStringLiteral(" - ") + m_a.descSetor,
@@ -155,50 +154,49 @@ void TfrmPGR_PlanoDeAcao_Edicao::monta()
     l.rightArrowPicks = true;
     edtAcao
         = f.lookup({ .name = "edtAcao", .label = m_a.w5h ? "Ação (O QUÊ ?)" : "Ação", .length = 6, .digits = true }, l);
-    edtAcao->description()->setWordWrap(true);
     edtAcao->description()->setMinimumWidth(420);
-    memMeta = f.memo({ .name = "memMeta", .label = m_a.w5h ? "Objetivo (POR QUÊ ?)" : "Objetivo" }, 3);
-    memObs = f.memo({ .name = "memObs", .label = "Observações sobre a Ação" }, 3);
+    memMeta = f.memo({ .name = "memMeta", .label = m_a.w5h ? "Objetivo (POR QUÊ ?)" : "Objetivo" }, 2);
+    memObs = f.memo({ .name = "memObs", .label = "Observações sobre a Ação" }, 2);
     m_campos = { { QStringLiteral("ID_ACAO"), edtAcao->code() }, { QStringLiteral("META"), memMeta } };
 
-    pcForma = new QTabWidget(this);
-    pcForma->setObjectName(QStringLiteral("pcForma"));
-    tsPDCA = new QWidget(pcForma);
+    tsPDCA = new QWidget(this);
     tsPDCA->setObjectName(QStringLiteral("tsPDCA"));
     {
         auto* vp = new QVBoxLayout(tsPDCA);
+        vp->setContentsMargins(0, 0, 0, 0);
         auto* periodo = new QGroupBox(QStringLiteral("Periodo para realização"), tsPDCA);
         vp->addWidget(periodo);
         Formulario fp(periodo, c, 2);
         cbInicio = fp.options({ .name = "cbInicio", .label = "Início: Mês / Ano" }, zk::grid::Option::texts(m_meses));
         cbFim = fp.options({ .name = "cbFim", .label = "Fim: Mês / Ano" }, zk::grid::Option::texts(m_meses));
-        fp.newRow();
-        auto* rev = new QLabel(m_a.mesAnoRevisao, periodo);
+        auto* pRevisao = new QWidget(tsPDCA);
+        vp->addWidget(pRevisao);
+        Formulario fr(pRevisao, c, 1);
+        auto* rev = new QLabel(m_a.mesAnoRevisao, pRevisao);
         rev->setObjectName(QStringLiteral("lRevisao"));
-        fp.add(rev, QStringLiteral("Última Revisão / Criação"));
-        vp->addStretch();
+        fr.add(rev, QStringLiteral("Última Revisão / Criação"));
     }
-    ts5W2H = new QWidget(pcForma);
+    ts5W2H = new QWidget(this);
     ts5W2H->setObjectName(QStringLiteral("ts5W2H"));
     {
         Formulario fw(ts5W2H, c, 2);
         edtResponsavel = fw.text({ .name = "edtResponsavel",
             .label = "Responsável pela Ação (QUEM ?)",
             .length = 100,
-            .letters = zk::grid::Case::Upper,
-            .span = 2 });
-        fw.newRow();
-        memOnde = fw.memo({ .name = "memOnde", .label = "ONDE ? (Setor/GHE/Função)", .span = 2 }, 2);
-        fw.newRow();
-        memComo = fw.memo({ .name = "memComo", .label = "COMO ?", .span = 2 }, 2);
-        fw.newRow();
+            .letters = zk::grid::Case::Upper });
         edtQuanto = fw.moeda({ .name = "edtQuanto", .label = "QUANTO ? (R$)" });
+        fw.newRow();
+        memOnde = fw.memo({ .name = "memOnde", .label = "ONDE ? (Setor/GHE/Função)" }, 2);
+        memComo = fw.memo({ .name = "memComo", .label = "COMO ?" }, 2);
         fw.newRow();
         dtInicio = fw.date({ .name = "dtInicio", .label = "QUANDO ? (Início)" });
         dtFim = fw.date({ .name = "dtFim", .label = "QUANDO ? (Fim)" });
         dtNovoPrazo = fw.date({ .name = "dtNovoPrazo", .label = "QUANDO ? (Novo Prazo)" });
         dtImplementado = fw.date({ .name = "dtImplementado", .label = "QUANDO ? (Implementado)" });
     }
+    // A text box would ask for more height than its lines need.
+    for (QPlainTextEdit* m : { memMeta, memObs, memOnde, memComo })
+        m->setMaximumHeight(m->minimumHeight() * 2);
     m_campos.insert(QStringLiteral("PRAZO_CONCLUSAO_ANO_MES_0"), cbInicio);
     m_campos.insert(QStringLiteral("NOME_RESPONSAVEL"), edtResponsavel);
     m_campos.insert(QStringLiteral("TIPO_5W2H_ONDE"), memOnde);
@@ -206,12 +204,8 @@ void TfrmPGR_PlanoDeAcao_Edicao::monta()
     m_campos.insert(QStringLiteral("TIPO_5W2H_QUANDO_INI"), dtInicio);
     // Only the form's own page is shown; the months are saved from the
     // lists in both forms.
-    if (m_a.w5h)
-        pcForma->addTab(ts5W2H, QStringLiteral("5W2H"));
-    else
-        pcForma->addTab(tsPDCA, QStringLiteral("PDCA"));
+    v->addWidget(m_a.w5h ? ts5W2H : tsPDCA, 1);
     (m_a.w5h ? tsPDCA : ts5W2H)->hide();
-    v->addWidget(pcForma, 1);
 
     auto* barra = new QHBoxLayout;
     auto* bbObsExec = new QPushButton(QStringLiteral("Observações sobre a\nexecução do Plano\nde Ação"), this);
@@ -230,10 +224,10 @@ void TfrmPGR_PlanoDeAcao_Edicao::monta()
     if (m_somenteLeitura) {
         // An older revision is only looked at.
         area->setEnabled(false);
-        pcForma->setEnabled(false);
+        tsPDCA->setEnabled(false);
+        ts5W2H->setEnabled(false);
         bbGrava->hide();
     }
-    setMinimumWidth(760);
 }
 
 void TfrmPGR_PlanoDeAcao_Edicao::mostra()

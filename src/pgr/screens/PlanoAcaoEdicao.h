@@ -20,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class TDMBase;
 namespace zk::grid {
 class DateEdit;
@@ -82,7 +81,6 @@ private:
     zk::grid::LookupBox* edtAcao = nullptr;
     QPlainTextEdit* memMeta = nullptr;
     QPlainTextEdit* memObs = nullptr;
-    QTabWidget* pcForma = nullptr;
     QWidget* tsPDCA = nullptr;
     QWidget* ts5W2H = nullptr;
     QComboBox* cbInicio = nullptr;
