@@ -5,8 +5,9 @@
 // "), and the sectors with their exposure groups, functions and EPIs
 // ("   Manutenção   "). Only the latest revision changes: an older one
 // shows its pages read-only under the red "   Revisão Encerrada" banners,
-// and the rules refuse it too. The hazard list and the plans of later
-// pages read the selected group; their buttons come with their screens.
+// and the rules refuse it too. The hazard list and the action plans (PDCA
+// or 5W2H by the client's kind) read the selected group; the revision's
+// generic actions have their own page.
 
 #include "pgr/InventarioPGR.h"
 #include "pgr/PlanoAcao.h"
