@@ -11,6 +11,8 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralDatas.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "pgr/PlanoAcao.h"
@@ -21,11 +23,13 @@
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -277,11 +281,31 @@ TEST_F(PlanoAcaoTela, GenericActionsAreRecordedApartFromTheGroupsLists)
 
     QStringList titulos;
     bool cabecalho = true;
-    for (int id : { treinar, medir }) {
-        quandoAbrir<Editor>([&, id](Editor& e) {
+    // The first typed, the second chosen in the catalogue (a stand-in that
+    // closes itself once shown).
+    Telas::registra(
+        Chaves::AcoesPGR,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            auto* d = new QDialog(parent);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        },
+        [this](QWidget*) -> std::optional<int> { return medir; });
+    for (const bool escolhe : { false, true }) {
+        quandoAbrir<Editor>([&](Editor& e) {
             titulos << e.windowTitle();
             cabecalho = cabecalho && acha<QWidget>(e, "pCabecalho")->isVisible();
-            escreve(e, "edtAcao", QString::number(id));
+            auto* acao = acha<QLineEdit>(e, "edtAcao");
+            if (escolhe) {
+                clica(e, "bbAcao");
+                EXPECT_EQ(acao->text(), QString::number(medir));
+                EXPECT_EQ(acha<QLabel>(e, "lDescAcao")->text(), QStringLiteral("MEDIR O RUÍDO"));
+            } else {
+                acao->setText(QStringLiteral("987654"));
+                emit acao->editingFinished();
+                EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Ação não cadastrada")));
+                acao->setText(QString::number(treinar));
+            }
             escreve(e, "memMeta", QStringLiteral("GERAL"));
             clica(e, "bbGrava");
         });
