@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
+#include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
 #include "core/ModoDesenvolvedor.h"
@@ -16,6 +17,7 @@
 #include "pgr/PerigosRiscos.h"
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
+#include "pgr/screens/PlanoAcaoEdicao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -350,6 +352,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     bbIncluiPerigo = botaoBarra(pBotoesPerigos, hpp, "bbIncluiPerigo", QStringLiteral("Inclui &Perigo / Risco"));
     bbEditaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEditaPerigo", QStringLiteral("Edita &Perigos / Riscos"));
     bbEliminaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEliminaPerigo", QStringLiteral("E&limina Perigo / Risco"));
+    bbAtualizaPlano = botaoBarra(pBotoesPerigos, hpp, "bbAtualizaPlano", QStringLiteral("&Adiciona Riscos ao Plano"));
+    connect(bbAtualizaPlano, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::adicionaRiscosAoPlano);
     hpp->addStretch();
     vp->addWidget(pBotoesPerigos);
     connect(bbIncluiPerigo, &QPushButton::clicked, this, [this] { editaPerigoAtual(true); });
@@ -367,25 +371,9 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
             editaPerigoAtual(false);
     });
     pcGHE->addTab(tsPerigos, QStringLiteral("   Identificação de Perigos e Riscos   "));
-    auto* tsPlano = new QWidget(pcGHE);
-    tsPlano->setObjectName(QStringLiteral("tsPlano"));
-    auto* vpl = new QVBoxLayout(tsPlano);
-    pcPlanos = new QTabWidget(tsPlano);
-    pcPlanos->setObjectName(QStringLiteral("pcPlanos"));
-    const auto plano = [this](const char* nome, const QString& titulo) {
-        auto* p = new QWidget(pcPlanos);
-        p->setObjectName(QString::fromLatin1(nome));
-        auto* vv = new QVBoxLayout(p);
-        auto* l = new QLabel(QStringLiteral("Plano de ação ") + titulo + QStringLiteral(" do GHE selecionado."), p);
-        vv->addWidget(l);
-        vv->addStretch();
-        pcPlanos->addTab(p, titulo);
-        return p;
-    };
-    tsPDCA = plano("tsPDCA", QStringLiteral("PDCA"));
-    ts5W2H = plano("ts5W2H", QStringLiteral("5W2H"));
-    vpl->addWidget(pcPlanos);
-    pcGHE->addTab(tsPlano, QStringLiteral("   Plano de Ação   "));
+    pcGHE->addTab(montaPlanos(), QStringLiteral("   Plano de Ação   "));
+    pcGHE->addTab(montaGenericas(), QStringLiteral("Ações Genéricas"));
+    connect(pcGHE, &QTabWidget::currentChanged, this, &TfrmPGR_InventarioRiscos::planoMudou);
     rspPaineis->setStretchFactor(1, 1);
     return w;
 }
@@ -500,6 +488,10 @@ void TfrmPGR_InventarioRiscos::aplicaEncerramento()
     pBotoesDados->setVisible(!fechada);
     bbEditar->setVisible(!fechada);
     pBotoesGHE->setVisible(!fechada);
+    // The plans of an older revision are only looked at.
+    bbAtualizaPlano->setVisible(!fechada);
+    pBotoesPlano->setVisible(!fechada);
+    pBotoesGenericas->setVisible(!fechada);
 }
 
 void TfrmPGR_InventarioRiscos::mostraDados()
@@ -744,6 +736,7 @@ void TfrmPGR_InventarioRiscos::carregaDetalhes()
     preenche(dbgFuncoes, funcoes);
     preenche(dbgEpis, epis);
     ProcessaPerigos();
+    ProcessaPlanos();
 }
 
 void TfrmPGR_InventarioRiscos::ProcessaPerigos()
@@ -966,4 +959,333 @@ void TfrmPGR_InventarioRiscos::done(int r)
     if (m_aberta)
         guardaTamanhos();
     QDialog::done(r);
+}
+
+// Action plans -------------------------------------------------------------
+
+namespace {
+
+namespace PA = PlanoAcao;
+
+QTableWidget* listaPlano(QWidget* pai, const char* nome, const QStringList& titulos)
+{
+    QTableWidget* t = lista(pai, nome, titulos, 0);
+    // Rows grow to show their whole texts.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setWordWrap(true);
+    for (int j = 0; j < t->columnCount(); ++j)
+        t->setColumnWidth(j, qMax(90, t->fontMetrics().horizontalAdvance(titulos.at(j)) + 24));
+    return t;
+}
+
+void preencheColorido(QTableWidget* t, const QList<QStringList>& linhas, const QStringList& tiposRisco, int atual)
+{
+    preenche(t, linhas, atual);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto [fundo, fonte] = PerigosRiscos::coresGrupo(tiposRisco.at(i));
+        for (int j = 0; j < 5 && j < t->columnCount(); ++j)
+            if (QTableWidgetItem* it = t->item(i, j)) {
+                it->setBackground(fundo);
+                it->setForeground(fonte);
+            }
+    }
+}
+
+QString dataCelula(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+QWidget* TfrmPGR_InventarioRiscos::montaPlanos()
+{
+    tsPlano = new QWidget(pcGHE);
+    tsPlano->setObjectName(QStringLiteral("tsPlano"));
+    auto* vpl = new QVBoxLayout(tsPlano);
+    pcPlanos = new QTabWidget(tsPlano);
+    pcPlanos->setObjectName(QStringLiteral("pcPlanos"));
+    const auto pagina
+        = [this](const char* nome, QTableWidget*& grade, const char* nomeGrade, const QStringList& titulos) {
+              auto* p = new QWidget(pcPlanos);
+              p->setObjectName(QString::fromLatin1(nome));
+              auto* vv = new QVBoxLayout(p);
+              grade = listaPlano(p, nomeGrade, titulos);
+              vv->addWidget(grade);
+              return p;
+          };
+    tsPDCA = pagina("tsPDCA", dbgPDCA, "dbgPDCA",
+        { QStringLiteral("Risco"), QStringLiteral("Cód.Agente"), QStringLiteral("Descrição"),
+            QStringLiteral("Cód.Ação"), QStringLiteral("Descrição"), QStringLiteral("Objetivo"),
+            QStringLiteral("Observações"), QStringLiteral("Prazo de Conclusão") });
+    ts5W2H = pagina("ts5W2H", dbg5W2H, "dbg5W2H",
+        { QStringLiteral("Risco"), QStringLiteral("Cód.Agente"), QStringLiteral("Descrição"),
+            QStringLiteral("Cód.Ação"), QStringLiteral("O Quê ? (Ação)"), QStringLiteral("Por Quê ? (Objetivo)"),
+            QStringLiteral("Onde ? (Setor)"), QStringLiteral("Quem ? (Responsável)"), QStringLiteral("Como ?"),
+            QStringLiteral("Quanto ? (R$)"), QStringLiteral("Quando ? (Início)"), QStringLiteral("Quando ? (Fim)"),
+            QStringLiteral("Quando ? (Novo Prazo)"), QStringLiteral("Quando ? (Implementado)"),
+            QStringLiteral("Status"), QStringLiteral("Observações") });
+    for (QTableWidget* t : { dbgPDCA, dbg5W2H })
+        t->setColumnWidth(2, 180);
+    dbgPDCA->setColumnWidth(4, 220);
+    pcPlanos->addTab(tsPDCA, QStringLiteral("Plano de Ação (PDCA)"));
+    pcPlanos->addTab(ts5W2H, QStringLiteral("     Plano de Ação (5W2H)     "));
+    vpl->addWidget(pcPlanos);
+    pBotoesPlano = new QWidget(tsPlano);
+    pBotoesPlano->setObjectName(QStringLiteral("pBotoesPlano"));
+    auto* h = new QHBoxLayout(pBotoesPlano);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* inclui = botaoBarra(pBotoesPlano, h, "bbIncluiAcao", QStringLiteral("&Inclui Ação"));
+    auto* edita = botaoBarra(pBotoesPlano, h, "bbEditaAcao", QStringLiteral("Edita &Ação"));
+    auto* elimina = botaoBarra(pBotoesPlano, h, "bbEliminaAcao", QStringLiteral("E&limina Ação"));
+    h->addStretch();
+    vpl->addWidget(pBotoesPlano);
+    connect(inclui, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiAcao);
+    connect(edita, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaAcao);
+    connect(elimina, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaAcao);
+    // Both lists open the editor only on the latest revision.
+    for (QTableWidget* t : { dbgPDCA, dbg5W2H })
+        connect(t, &QTableWidget::cellDoubleClicked, this, [this] {
+            if (!encerrada())
+                editaAcao();
+        });
+    return tsPlano;
+}
+
+QWidget* TfrmPGR_InventarioRiscos::montaGenericas()
+{
+    tsAcoesGenericas = new QWidget(pcGHE);
+    tsAcoesGenericas->setObjectName(QStringLiteral("tsAcoesGenericas"));
+    auto* v = new QVBoxLayout(tsAcoesGenericas);
+    dbgPDCAAcoesGenericas = listaPlano(tsAcoesGenericas, "dbgPDCAAcoesGenericas",
+        { QStringLiteral("Cód.Ação"), QStringLiteral("Descrição"), QStringLiteral("Objetivo"),
+            QStringLiteral("Observações"), QStringLiteral("Prazo de Conclusão") });
+    dbgPDCAAcoesGenericas->setColumnWidth(1, 260);
+    dbgPDCAAcoesGenericas->setColumnWidth(2, 220);
+    dbgPDCAAcoesGenericas->setColumnWidth(3, 220);
+    v->addWidget(dbgPDCAAcoesGenericas);
+    pBotoesGenericas = new QWidget(tsAcoesGenericas);
+    pBotoesGenericas->setObjectName(QStringLiteral("pBotoesGenericas"));
+    auto* h = new QHBoxLayout(pBotoesGenericas);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* inclui = botaoBarra(pBotoesGenericas, h, "bbIncluiGenerica", QStringLiteral("&Inclui Ação"));
+    auto* altera = botaoBarra(pBotoesGenericas, h, "bbAlteraGenerica", QStringLiteral("Edita &Ação"));
+    auto* elimina = botaoBarra(pBotoesGenericas, h, "bbEliminaGenerica", QStringLiteral("E&limina Ação"));
+    h->addStretch();
+    v->addWidget(pBotoesGenericas);
+    connect(inclui, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiGenerica);
+    connect(altera, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::editaGenerica);
+    connect(elimina, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::eliminaGenerica);
+    connect(dbgPDCAAcoesGenericas, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (!encerrada())
+            editaGenerica();
+    });
+    return tsAcoesGenericas;
+}
+
+void TfrmPGR_InventarioRiscos::planoMudou()
+{
+    // Entering the plan shows the page of the client's form.
+    if (pcGHE->currentWidget() == tsPlano)
+        pcPlanos->setCurrentWidget(m_tipoPGR == u"PDCA" ? tsPDCA : ts5W2H);
+    ProcessaPlanos();
+}
+
+void TfrmPGR_InventarioRiscos::ProcessaPlanos()
+{
+    const int atualPDCA = dbgPDCA->currentRow(), atual5W2H = dbg5W2H->currentRow();
+    const int atualGenerica = dbgPDCAAcoesGenericas->currentRow();
+    m_pdca.clear();
+    m_5w2h.clear();
+    m_genericas.clear();
+    const I::LinhaGHE* g = gheAtual();
+    const PGR::Revisao r = revisao();
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        if (g) {
+            PA::Listas l = PA::carrega(c, g->chave, g->descricao);
+            m_pdca = std::move(l.pdca);
+            m_5w2h = std::move(l.w5h);
+        }
+        if (r.valida())
+            m_genericas = PA::genericas(c, r);
+    });
+    const auto codigo = [](int n) { return n > 0 ? QString::number(n) : QStringLiteral("0"); };
+    QList<QStringList> pdca, w5h, gen;
+    QStringList tipos;
+    for (const PA::LinhaPDCA& p : std::as_const(m_pdca)) {
+        pdca << QStringList { p.tipoRisco, QString::number(p.chave.idAgente), p.descAgente, codigo(p.idAcao),
+            p.descAcao, p.meta, p.obs, p.prazo };
+        tipos << p.tipoRisco;
+    }
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (const PA::Linha5W2H& w : std::as_const(m_5w2h))
+        w5h << QStringList { w.tipoRisco, QString::number(w.chave.idAgente), w.descAgente, codigo(w.idAcao), w.oQue,
+            w.porQue, w.onde, w.quem, w.como, br.toString(w.quanto, 'f', 2), dataCelula(w.quandoInicio),
+            dataCelula(w.quandoFim), dataCelula(w.quandoNovoPrazo), dataCelula(w.quandoImplementado), w.status, w.obs };
+    for (const PA::LinhaPDCA& p : std::as_const(m_genericas))
+        gen << QStringList { codigo(p.idAcao), p.descAcao, p.meta, p.obs, p.prazo };
+    preencheColorido(dbgPDCA, pdca, tipos, atualPDCA);
+    preencheColorido(dbg5W2H, w5h, tipos, atual5W2H);
+    preenche(dbgPDCAAcoesGenericas, gen, atualGenerica);
+    // Odd records white, even ones in the button face.
+    for (int i = 0; i < gen.size(); ++i)
+        for (int j = 0; j < dbgPDCAAcoesGenericas->columnCount(); ++j)
+            if (QTableWidgetItem* it = dbgPDCAAcoesGenericas->item(i, j)) {
+                it->setBackground(i % 2 == 0 ? QColor(Qt::white) : palette().color(QPalette::Button));
+                it->setForeground(QColor(Qt::black));
+            }
+}
+
+bool TfrmPGR_InventarioRiscos::planoW5H() const
+{
+    return pcPlanos->currentWidget() == ts5W2H;
+}
+
+int TfrmPGR_InventarioRiscos::linhaPlano() const
+{
+    // Both lists hold the same items in the same order.
+    const int i = (planoW5H() ? dbg5W2H : dbgPDCA)->currentRow();
+    return i >= 0 && i < m_pdca.size() ? i : (m_pdca.isEmpty() ? -1 : 0);
+}
+
+void TfrmPGR_InventarioRiscos::abreEditorPlano(const PA::Chave& k, bool inclusao, bool w5h, int idAcao,
+    const PA::LinhaPDCA* linha, QTableWidget* lista, int linhaLista)
+{
+    TfrmPGR_PlanoDeAcao_Edicao::Abertura a;
+    a.inclusao = inclusao;
+    a.w5h = w5h;
+    a.chave = k;
+    a.idAcao = idAcao;
+    a.mesAnoRevisao = PA::mesAnoMaiusculo(linha ? linha->revisao : k.revisao.anoMes);
+    if (linha && !k.generica()) {
+        Dialogos::protege([&] {
+            auto& c = m_dm.dbTolvane();
+            a.descSetor = Geral::RetornaDescSetor(c, m_cliente, k.idSetor);
+            a.respSetor = Geral::RetornaRespSetor(c, m_cliente, k.idSetor);
+        });
+        a.descGHE = linha->descGHE;
+        a.descAgente = linha->descAgente;
+        a.tipoRisco = linha->tipoRisco;
+    }
+    if (linha && !inclusao)
+        a.descAcao = linha->descAcao;
+    {
+        TfrmPGR_PlanoDeAcao_Edicao e(m_dm, a, this);
+        e.exec();
+    }
+    ProcessaPlanos();
+    if (linhaLista >= 0 && linhaLista < lista->rowCount())
+        lista->setCurrentCell(linhaLista, 0);
+}
+
+void TfrmPGR_InventarioRiscos::editaAcao()
+{
+    const int i = linhaPlano();
+    if (i < 0) {
+        Dialogos::erro(PA::kSemAcao);
+        return;
+    }
+    if (encerrada())
+        return;
+    const PA::LinhaPDCA l = m_pdca.at(i);
+    abreEditorPlano(l.chave, false, planoW5H(), l.idAcaoItem, &l, planoW5H() ? dbg5W2H : dbgPDCA, i);
+}
+
+void TfrmPGR_InventarioRiscos::incluiAcao()
+{
+    const int i = linhaPlano();
+    if (i < 0) {
+        Dialogos::erro(PA::kSemAcaoInclui);
+        return;
+    }
+    if (encerrada())
+        return;
+    const PA::LinhaPDCA l = m_pdca.at(i);
+    abreEditorPlano(l.chave, true, planoW5H(), 0, &l, planoW5H() ? dbg5W2H : dbgPDCA, i);
+}
+
+void TfrmPGR_InventarioRiscos::eliminaAcao()
+{
+    const int i = linhaPlano();
+    if (i < 0) {
+        Dialogos::erro(PA::kSemAcaoElimina);
+        return;
+    }
+    if (encerrada())
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), PA::kPerguntaElimina, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        == Dialogos::Botao::Sim) {
+        const PA::LinhaPDCA l = m_pdca.at(i);
+        escreve([&] { PA::elimina(m_dm.dbTolvane(), l.chave, l.idAcaoItem); }, I::kErroTente);
+    }
+    ProcessaPlanos();
+}
+
+void TfrmPGR_InventarioRiscos::adicionaRiscosAoPlano()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (m_perigos.isEmpty() || !g) {
+        Dialogos::erro(PerigosRiscos::kSemPerigos);
+        return;
+    }
+    QList<PA::RiscoMarcado> marcados;
+    for (int agente : perigosMarcados())
+        for (const I::LinhaPerigo& p : std::as_const(m_perigos))
+            if (p.idAgente == agente)
+                marcados << PA::RiscoMarcado { agente, p.idPerigo };
+    if (marcados.isEmpty()) {
+        Dialogos::erro(PA::kSelecioneRisco);
+        return;
+    }
+    if (encerrada())
+        return;
+    const PGR::GHE chave = g->chave;
+    if (!escreve([&] { PA::adicionaRiscos(m_dm.dbTolvane(), chave, marcados, QDate::currentDate()); }, I::kErroTente))
+        return;
+    pcGHE->setCurrentWidget(tsPlano);
+    pcPlanos->setCurrentWidget(m_tipoPGR == u"PDCA" ? tsPDCA : ts5W2H);
+    ProcessaPlanos();
+}
+
+void TfrmPGR_InventarioRiscos::incluiGenerica()
+{
+    const PGR::Revisao r = revisao();
+    if (!r.valida() || encerrada())
+        return;
+    abreEditorPlano(PA::generica(r), true, m_tipoPGR != u"PDCA", 0, nullptr, dbgPDCAAcoesGenericas,
+        dbgPDCAAcoesGenericas->currentRow());
+}
+
+void TfrmPGR_InventarioRiscos::editaGenerica()
+{
+    const int i = dbgPDCAAcoesGenericas->currentRow();
+    if (m_genericas.isEmpty()) {
+        Dialogos::erro(PA::kSemAcao);
+        return;
+    }
+    if (encerrada())
+        return;
+    const PA::LinhaPDCA l = m_genericas.at(qBound(0, i, int(m_genericas.size()) - 1));
+    abreEditorPlano(l.chave, false, m_tipoPGR != u"PDCA", l.idAcaoItem, &l, dbgPDCAAcoesGenericas, i);
+}
+
+void TfrmPGR_InventarioRiscos::eliminaGenerica()
+{
+    if (m_genericas.isEmpty()) {
+        Dialogos::erro(PA::kSemAcaoElimina);
+        return;
+    }
+    if (encerrada())
+        return;
+    const int i = qBound(0, dbgPDCAAcoesGenericas->currentRow(), int(m_genericas.size()) - 1);
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), PA::kPerguntaElimina, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        == Dialogos::Botao::Sim) {
+        const PA::LinhaPDCA l = m_genericas.at(i);
+        escreve([&] { PA::elimina(m_dm.dbTolvane(), l.chave, l.idAcaoItem); }, I::kErroTente);
+    }
+    ProcessaPlanos();
 }

@@ -5,10 +5,12 @@
 // "), and the sectors with their exposure groups, functions and EPIs
 // ("   Manutenção   "). Only the latest revision changes: an older one
 // shows its pages read-only under the red "   Revisão Encerrada" banners,
-// and the rules refuse it too. The hazard list and the plans of later
-// pages read the selected group; their buttons come with their screens.
+// and the rules refuse it too. The hazard list and the action plans (PDCA
+// or 5W2H by the client's kind) read the selected group; the revision's
+// generic actions have their own page.
 
 #include "pgr/InventarioPGR.h"
+#include "pgr/PlanoAcao.h"
 
 #include <QDialog>
 
@@ -41,6 +43,10 @@ public:
     int IdRiscoPDCA = 0;
     // Rebuilds the hazard list of the selected GHE.
     void ProcessaPerigos();
+
+    // Rebuilds the action plans of the selected GHE and the revision's
+    // generic actions.
+    void ProcessaPlanos();
 
     const QString& tipoPGR() const { return m_tipoPGR; }
     // The selected revision is not the client's latest.
@@ -87,6 +93,22 @@ private:
     void restauraTamanhos();
     void guardaTamanhos();
     QString arquivoIni() const;
+    QWidget* montaPlanos();
+    QWidget* montaGenericas();
+    void planoMudou();
+    void adicionaRiscosAoPlano();
+    void incluiAcao();
+    void editaAcao();
+    void eliminaAcao();
+    void incluiGenerica();
+    void editaGenerica();
+    void eliminaGenerica();
+    // Opens the item editor and reloads the plans; the list returns to `linha`.
+    void abreEditorPlano(const PlanoAcao::Chave& k, bool inclusao, bool w5h, int idAcao,
+        const PlanoAcao::LinhaPDCA* linha, QTableWidget* lista, int linhaLista);
+    // The current row of the page's plan list, -1 when it has none.
+    int linhaPlano() const;
+    bool planoW5H() const;
     // Runs a write; a failure shows `mensagem` (its detail goes to the log).
     bool escreve(const std::function<void()>& f, const QString& mensagem);
 
@@ -149,4 +171,15 @@ private:
     QTabWidget* pcPlanos = nullptr;
     QWidget* tsPDCA = nullptr;
     QWidget* ts5W2H = nullptr;
+    QWidget* tsPlano = nullptr;
+    QWidget* tsAcoesGenericas = nullptr;
+    QTableWidget* dbgPDCA = nullptr;
+    QTableWidget* dbg5W2H = nullptr;
+    QTableWidget* dbgPDCAAcoesGenericas = nullptr;
+    QWidget* pBotoesPlano = nullptr;
+    QWidget* pBotoesGenericas = nullptr;
+    QPushButton* bbAtualizaPlano = nullptr;
+    QList<PlanoAcao::LinhaPDCA> m_pdca;
+    QList<PlanoAcao::Linha5W2H> m_5w2h;
+    QList<PlanoAcao::LinhaPDCA> m_genericas;
 };

@@ -42,6 +42,7 @@
 #include "pgr/InventarioPGR.h"
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
+#include "pgr/screens/PlanoAcaoEdicao.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -735,5 +736,24 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
     {
         TfrmEPILancamentoPGR tela(8, QStringLiteral("MÁSCARA DE SOLDA"), QStringLiteral("12345"), principal.get());
         confereTela(&tela, QStringLiteral("TfrmEPILancamentoPGR"));
+    }
+    for (const bool w5h : { false, true }) {
+        TfrmPGR_PlanoDeAcao_Edicao::Abertura a;
+        a.w5h = w5h;
+        a.chave = PlanoAcao::risco(ghes.front().chave, 1);
+        a.mesAnoRevisao = QStringLiteral("JANEIRO/2024");
+        a.descSetor = ghes.front().setor;
+        a.respSetor = QStringLiteral("ENG. MARIA DA SILVA");
+        a.descGHE = ghes.front().descricao;
+        a.descAgente = QStringLiteral("RUÍDO CONTÍNUO OU INTERMITENTE");
+        a.tipoRisco = QStringLiteral("FÍSICO");
+        TfrmPGR_PlanoDeAcao_Edicao tela(*dm, a, principal.get());
+        confereTela(&tela,
+            w5h ? QStringLiteral("TfrmPGR_PlanoDeAcao_Edicao_5W2H") : QStringLiteral("TfrmPGR_PlanoDeAcao_Edicao"));
+    }
+    {
+        TfrmObsPlanoAcaoExec tela(principal.get());
+        tela.mostra(QStringLiteral("Executar a obra fora do horário de produção."));
+        confereTela(&tela, QStringLiteral("TfrmObsPlanoAcaoExec"));
     }
 }
