@@ -1,0 +1,24 @@
+#include "ltcat_ppp/screens/TelasLtcat.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "ltcat_ppp/screens/FormatacaoLTCAT.h"
+
+void registraTelasLtcat()
+{
+    Telas::registra(QStringLiteral("TfrmFormatacaoLTCAT"), Telas::fabricaComDM<TfrmFormatacaoLTCAT>());
+
+    // The menu entries and the toolbar buttons all come through here: the
+    // editor writes the client's LTCAT, so the right is checked on every path.
+    Telas::Abridor a;
+    a.guarda = [](Telas::Pedido& p) {
+        if (!p.dm.sessao().Direitos.VerifFormatacaoLTCAT) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return false;
+        }
+        return true;
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmFormatacaoLTCAT"), a);
+}
