@@ -11,8 +11,7 @@ namespace ListasLtcat {
 
 namespace {
 
-const QString kOnde
-    = QStringLiteral(" X.ID_CLIENTE = :C AND X.ID_LTCAT = :L AND X.ID_SETOR = :S AND X.ID_FUNCAO = :F");
+const QString kOnde = QStringLiteral(" X.ID_CLIENTE = :C AND X.ID_LTCAT = :L AND X.ID_SETOR = :S AND X.ID_FUNCAO = :F");
 
 Params chave(const Ltcat::ChaveFuncao& k)
 {

@@ -57,8 +57,8 @@ struct Item {
 };
 // `busca`: part of the description (or of the catalogue's eSocial CA with
 // `porCA`), case- and accent-insensitive; empty lists all.
-QList<Item> epis(zk::data::Connection& c, const Ltcat::ChaveFuncao& chave, const QString& busca = {},
-    bool porCA = false);
+QList<Item> epis(
+    zk::data::Connection& c, const Ltcat::ChaveFuncao& chave, const QString& busca = {}, bool porCA = false);
 QList<Item> epcs(zk::data::Connection& c, const Ltcat::ChaveFuncao& chave);
 QList<Item> instrumentos(zk::data::Connection& c, const Ltcat::ChaveFuncao& chave);
 

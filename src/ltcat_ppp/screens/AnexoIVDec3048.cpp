@@ -87,8 +87,7 @@ void TfrmANEXO_IV_DEC3048::monta()
     direita->addWidget(comTitulo(direita, QStringLiteral("Exposição"), mEditar));
     dbgTabela = new QTableWidget(0, 3, direita);
     dbgTabela->setObjectName(QStringLiteral("dbgTabela"));
-    dbgTabela->setHorizontalHeaderLabels(
-        { QStringLiteral("Codigo"), QStringLiteral("Item"), QStringLiteral("Anos") });
+    dbgTabela->setHorizontalHeaderLabels({ QStringLiteral("Codigo"), QStringLiteral("Item"), QStringLiteral("Anos") });
     dbgTabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgTabela->verticalHeader()->hide();
     dbgTabela->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -115,7 +115,7 @@ void CamposLtcat::poe(const QVariantMap& linha)
         if (auto* e = qobject_cast<G::DateEdit*>(w))
             e->setDate(v.toDate());
         else if (auto* l = qobject_cast<QLineEdit*>(w))
-            l->setText(v.isNull()                                 ? QString()
+            l->setText(v.isNull()                                     ? QString()
                     : it.key() == QLatin1String("ACORDO_PORCENTAGEM") ? QLocale().toString(v.toDouble(), 'f', 2)
                                                                       : v.toString());
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w))

@@ -46,8 +46,8 @@ void preenche(QTableWidget* t, const QList<QStringList>& linhas)
 
 } // namespace
 
-TfrmClonaCamposLTCAT::TfrmClonaCamposLTCAT(TDMBase& dm, const Ltcat::ChaveFuncao& origem,
-    const QVariantMap& valores, const QList<Ltcat::Risco>& riscos, QWidget* parent)
+TfrmClonaCamposLTCAT::TfrmClonaCamposLTCAT(TDMBase& dm, const Ltcat::ChaveFuncao& origem, const QVariantMap& valores,
+    const QList<Ltcat::Risco>& riscos, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
     , m_origem(origem)
@@ -201,8 +201,8 @@ void TfrmClonaCamposLTCAT::monta()
         zk::grid::FormBuilder f(area, 2);
         m_campos->simNao(f, "cbExposto", "CONCLUSAO_EXPOSTO",
             "Exposição de forma contínua aos riscos físicos, químicos e biológicos ?");
-        m_campos->simNao(f, "cbNR16", "LTCAT_PERTENCE_ANEXOIV",
-            "Esses riscos constam nas atividades perigosas da NR-16 ?");
+        m_campos->simNao(
+            f, "cbNR16", "LTCAT_PERTENCE_ANEXOIV", "Esses riscos constam nas atividades perigosas da NR-16 ?");
         m_campos->grau(f, "cbGrauInsalubridade", "GRAU_INSALUBRIDADE", "Grau de Insalubridade");
         m_campos->simNao(f, "cbDireito", "CONCLUSAO_DIREITO", "Direito de receber o Adicional de Insalubridade");
         m_campos->simNao(f, "cbPericulosidade", "GRAU_PERICULOSIDADE", "Periculosidade");
@@ -211,8 +211,8 @@ void TfrmClonaCamposLTCAT::monta()
         m_campos->numero(f, "edtPorcentagem", "ACORDO_PORCENTAGEM", "Porcentagem:");
         f.newRow();
         m_campos->memo(f, "mFundamento", "ACORDO_NOME_FUNDAMENTO", "Fundamento Legal", 2);
-        auto* riscos = lista(tsConclusao, "dbgRiscos",
-            { QStringLiteral("R"), QStringLiteral("Cód."), QStringLiteral("Agente") }, 2);
+        auto* riscos = lista(
+            tsConclusao, "dbgRiscos", { QStringLiteral("R"), QStringLiteral("Cód."), QStringLiteral("Agente") }, 2);
         QList<QStringList> l;
         for (const Ltcat::Risco& r : std::as_const(m_riscos))
             l << QStringList { r.risco, QString::number(r.idAgente), r.descAgente };

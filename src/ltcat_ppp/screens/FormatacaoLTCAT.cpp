@@ -119,8 +119,8 @@ TfrmFormatacaoLTCAT::TfrmFormatacaoLTCAT(TDMBase& dm, QWidget* parent)
         auto* area = new QWidget(&d);
         v->addWidget(area);
         zk::grid::FormBuilder f(area, 1);
-        zk::grid::DateEdit* data = f.date({ .name = QStringLiteral("edtCalibracao"),
-            .label = QStringLiteral("Data de Calibração") });
+        zk::grid::DateEdit* data
+            = f.date({ .name = QStringLiteral("edtCalibracao"), .label = QStringLiteral("Data de Calibração") });
         auto* barra = new QHBoxLayout;
         barra->addStretch();
         auto* avanca = botao(&d, barra, "bbAvanca", "&Avançar");
@@ -180,8 +180,8 @@ QWidget* TfrmFormatacaoLTCAT::montaLista()
     QBoxLayout* v = nullptr;
     QWidget* w = caixa(this, v);
     w->setObjectName(QStringLiteral("tsLTCAT"));
-    dbgLTCAT = lista(w, "dbgLTCAT",
-        { QStringLiteral("Código do LTCAT"), QStringLiteral("Cliente"), QStringLiteral("Ano Base") }, 1);
+    dbgLTCAT = lista(
+        w, "dbgLTCAT", { QStringLiteral("Código do LTCAT"), QStringLiteral("Cliente"), QStringLiteral("Ano Base") }, 1);
     v->addWidget(dbgLTCAT, 1);
     connect(dbgLTCAT, &QTableWidget::currentCellChanged, this, &TfrmFormatacaoLTCAT::ltcatMudou);
     auto* barra = new QHBoxLayout;
@@ -210,8 +210,8 @@ QWidget* TfrmFormatacaoLTCAT::montaManutencao()
     QWidget* tsFuncoes = caixa(pcManutencao, vf);
     tsFuncoes->setObjectName(QStringLiteral("tsFuncoes"));
     auto* divisao = new QSplitter(Qt::Horizontal, tsFuncoes);
-    dbgSetores = lista(divisao, "dbgSetores",
-        { QStringLiteral("Código"), QStringLiteral("Setor"), QStringLiteral("Formatação") }, 1);
+    dbgSetores = lista(
+        divisao, "dbgSetores", { QStringLiteral("Código"), QStringLiteral("Setor"), QStringLiteral("Formatação") }, 1);
     dbgFuncoes = lista(divisao, "dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Função") }, 1);
     divisao->addWidget(dbgSetores);
     divisao->addWidget(dbgFuncoes);
@@ -277,8 +277,7 @@ QWidget* TfrmFormatacaoLTCAT::montaDetalhes()
         QBoxLayout* vi = nullptr;
         QWidget* ts = caixa(pcDetalhes, vi);
         ts->setObjectName(QStringLiteral("tsInstTrabalho"));
-        dbgInstTrabalho
-            = lista(ts, "dbgInstTrabalho", { QStringLiteral("Código"), QStringLiteral("Descrição") }, 1);
+        dbgInstTrabalho = lista(ts, "dbgInstTrabalho", { QStringLiteral("Código"), QStringLiteral("Descrição") }, 1);
         vi->addWidget(dbgInstTrabalho);
         pcDetalhes->addTab(ts, QStringLiteral("Inst. Trabalho (PGR)"));
     }
@@ -370,8 +369,7 @@ QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
     connect(cbBuscaEpi, &QComboBox::currentIndexChanged, this, &TfrmFormatacaoLTCAT::carregaEquipamentos);
     connect(incluiEpi, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Epi); });
     connect(eliminaEpi, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epi); });
-    connect(dbgEpis, &QTableWidget::cellDoubleClicked, this,
-        [this] { eliminaEquipamento(Ltcat::Equipamento::Epi); });
+    connect(dbgEpis, &QTableWidget::cellDoubleClicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epi); });
 
     auto* epc = new QGroupBox(QStringLiteral("EPC(s)"), divisao);
     auto* vc = new QVBoxLayout(epc);
@@ -384,8 +382,7 @@ QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
     vc->addLayout(bc);
     connect(incluiEpc, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Epc); });
     connect(eliminaEpc, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epc); });
-    connect(dbgEpcs, &QTableWidget::cellDoubleClicked, this,
-        [this] { eliminaEquipamento(Ltcat::Equipamento::Epc); });
+    connect(dbgEpcs, &QTableWidget::cellDoubleClicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epc); });
     divisao->addWidget(epi);
     divisao->addWidget(epc);
     return ts;
@@ -413,10 +410,8 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     auto* eliminaInst = botao(esquerda, bi, "bbEliminaInstrumento", "&Elimina");
     bi->addStretch();
     ve->addLayout(bi);
-    connect(incluiInst, &QPushButton::clicked, this,
-        [this] { incluiEquipamento(Ltcat::Equipamento::Instrumento); });
-    connect(eliminaInst, &QPushButton::clicked, this,
-        [this] { eliminaEquipamento(Ltcat::Equipamento::Instrumento); });
+    connect(incluiInst, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Instrumento); });
+    connect(eliminaInst, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Instrumento); });
     connect(dbgInstrumentos, &QTableWidget::cellDoubleClicked, this,
         [this] { eliminaEquipamento(Ltcat::Equipamento::Instrumento); });
 
@@ -446,8 +441,7 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     f.newRow();
     m_campos->memo(f, "mFundamento", "ACORDO_NOME_FUNDAMENTO", "Fundamento Legal", 2);
     f.newRow();
-    m_campos->simNao(
-        f, "cbNR16", "LTCAT_PERTENCE_ANEXOIV", "Esses riscos constam nas atividades perigosas da NR-16 ?");
+    m_campos->simNao(f, "cbNR16", "LTCAT_PERTENCE_ANEXOIV", "Esses riscos constam nas atividades perigosas da NR-16 ?");
     f.newRow();
     m_campos->grau(f, "cbGrauInsalubridade", "GRAU_INSALUBRIDADE", "Grau de Insalubridade");
     f.newRow();
@@ -467,8 +461,8 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     f.endCell();
     f.newRow();
     QWidget* exposto = m_campos->simNao(f, "cbExposto", "CONCLUSAO_EXPOSTO", "");
-    lExposto = new QLabel(QStringLiteral("Exposição de forma contínua aos riscos físicos, químicos e biológicos ?"),
-        pConclusao);
+    lExposto = new QLabel(
+        QStringLiteral("Exposição de forma contínua aos riscos físicos, químicos e biológicos ?"), pConclusao);
     lExposto->setObjectName(QStringLiteral("lExposto"));
     lExposto->setWordWrap(true);
     lExposto->setBuddy(exposto);
@@ -522,8 +516,9 @@ void TfrmFormatacaoLTCAT::alteraLtcat()
     if (d.exec() == QDialog::Accepted && d.gravado() > 0) {
         // The row shows its new year; the list keeps its order until read again.
         m_ltcats[i].anoBase = int(zk::data::Sql::value(m_dm.dbTolvane(),
-            QStringLiteral("SELECT ANO_BASE FROM LTCAT WHERE ID_LTCAT = :L"), { { QStringLiteral("L"), d.gravado() } })
-                .toInt());
+            QStringLiteral("SELECT ANO_BASE FROM LTCAT WHERE ID_LTCAT = :L"),
+            { { QStringLiteral("L"),
+                d.gravado() } }).toInt());
         dbgLTCAT->item(i, 2)->setText(QString::number(m_ltcats.at(i).anoBase));
         ltcatMudou();
     }
@@ -704,8 +699,7 @@ void TfrmFormatacaoLTCAT::detalheMudou(int pagina)
             for (const auto& i : ListasLtcat::instrumentosTrabalhoPGR(c, m_cliente, m_chave.idSetor, m_chave.idFuncao))
                 linhas << QStringList { QString::number(i.id), i.descricao };
             preenche(dbgInstTrabalho, linhas);
-            lExposto->setText(
-                (ListasLtcat::motociclista(c, m_cliente, m_chave.idFuncao) ? kExpostoMoto : kExposto)
+            lExposto->setText((ListasLtcat::motociclista(c, m_cliente, m_chave.idFuncao) ? kExpostoMoto : kExposto)
                 + QStringLiteral(" ?"));
         } catch (const zk::Error& e) {
             Dialogos::erro(e.message());
@@ -743,8 +737,8 @@ void TfrmFormatacaoLTCAT::mostraRiscos()
             dbgRiscos->item(i, 2)->setBackground(QColor(250, 219, 184));
             dbgRiscos->item(i, 2)->setForeground(Qt::black);
         }
-        const bool marcas[] = { r.continuo, r.intermitente, r.eventual, r.periculosidade, r.insalubridade,
-            r.aposentadoria };
+        const bool marcas[]
+            = { r.continuo, r.intermitente, r.eventual, r.periculosidade, r.insalubridade, r.aposentadoria };
         for (int j = 0; j < 6; ++j) {
             auto* item = new QTableWidgetItem(sn(marcas[j]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

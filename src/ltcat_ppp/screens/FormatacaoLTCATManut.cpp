@@ -30,10 +30,10 @@ TfrmFormatacaoLTCATManut::TfrmFormatacaoLTCATManut(TDMBase& dm, int idLtcat, int
     Formulario f(area, dm.dbTolvane(), 1);
     lCliente = new QLabel(area);
     lCliente->setObjectName(QStringLiteral("lCliente"));
-    lCliente->setText(zk::data::Sql::value(dm.dbTolvane(),
-        QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), dm.cliente().id() } })
-                          .toString());
+    lCliente->setText(
+        zk::data::Sql::value(dm.dbTolvane(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), dm.cliente().id() } })
+            .toString());
     f.add(lCliente, QStringLiteral("Cliente"));
     f.newRow();
     edtAno = f.number({ .name = "edtAno", .label = "Ano", .length = 6 });
@@ -69,8 +69,8 @@ void TfrmFormatacaoLTCATManut::grava()
         Dialogos::erro(e.message());
         return;
     } catch (const zk::Error&) {
-        Dialogos::erro(
-            QStringLiteral("Erro de gravação. Tente Novamente\nPersistindo o erro consulte o administrador do sistema"));
+        Dialogos::erro(QStringLiteral(
+            "Erro de gravação. Tente Novamente\nPersistindo o erro consulte o administrador do sistema"));
         return;
     }
     accept();
