@@ -139,6 +139,7 @@ TfrmFormatacaoLTCAT::TfrmFormatacaoLTCAT(TDMBase& dm, QWidget* parent)
     m_anexo = new TfrmANEXO_IV_DEC3048(dm, this);
     carregaLtcats(true);
     editaFuncao(false);
+    mostraConclusao();
 }
 
 TfrmFormatacaoLTCAT::~TfrmFormatacaoLTCAT() = default;
@@ -350,6 +351,9 @@ QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
     cbBuscaEpi->addItems({ QStringLiteral("Por Descrição"), QStringLiteral("Por CA") });
     busca->addWidget(lBusca);
     busca->addWidget(edtBuscaEpi, 1);
+    auto* lPor = new QLabel(QStringLiteral("Buscar"), epi);
+    lPor->setBuddy(cbBuscaEpi);
+    busca->addWidget(lPor);
     busca->addWidget(cbBuscaEpi);
     ve->addLayout(busca);
     dbgEpis = lista(epi, "dbgEpis", { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") }, 1);
@@ -436,7 +440,8 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     m_campos->simNao(f, "cbAcordo", "ACORDO_ESPECIAL", "Acordo Especial");
     f.beginCell(QStringLiteral("Porcentagem:"));
     m_campos->numero(f, "edtPorcentagem", "ACORDO_PORCENTAGEM", "");
-    f.add(new QLabel(QStringLiteral("%"), pConclusao), QString());
+    lPorcento = new QLabel(QStringLiteral("%"), pConclusao);
+    f.add(lPorcento, QString());
     f.endCell();
     f.newRow();
     m_campos->memo(f, "mFundamento", "ACORDO_NOME_FUNDAMENTO", "Fundamento Legal", 2);
@@ -460,13 +465,14 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     f.add(bbInformacoes, QString());
     f.endCell();
     f.newRow();
-    QWidget* exposto = m_campos->simNao(f, "cbExposto", "CONCLUSAO_EXPOSTO", "");
-    lExposto = new QLabel(
-        QStringLiteral("Exposição de forma contínua aos riscos físicos, químicos e biológicos ?"), pConclusao);
+    QWidget* exposto = m_campos->simNao(
+        f, "cbExposto", "CONCLUSAO_EXPOSTO", "Exposição de forma contínua aos riscos físicos, químicos e biológicos ?");
+    // The question's wording follows the function (motorcycle riders).
+    for (QLabel* l : pConclusao->findChildren<QLabel*>())
+        if (l->buddy() == exposto)
+            lExposto = l;
     lExposto->setObjectName(QStringLiteral("lExposto"));
     lExposto->setWordWrap(true);
-    lExposto->setBuddy(exposto);
-    f.grid()->addWidget(lExposto, f.grid()->rowCount(), 0, 1, -1);
     connect(bbAnexoIV, &QPushButton::clicked, this, &TfrmFormatacaoLTCAT::abreAnexoIV);
     connect(bbInformacoes, &QPushButton::clicked, this, [this] {
         editaTexto(QStringLiteral("INFORMACOES_COMPL_APOSENTADORIA_ESPECIAL"), QStringLiteral("INFORM_COMPLEM"));
@@ -741,7 +747,8 @@ void TfrmFormatacaoLTCAT::mostraRiscos()
             = { r.continuo, r.intermitente, r.eventual, r.periculosidade, r.insalubridade, r.aposentadoria };
         for (int j = 0; j < 6; ++j) {
             auto* item = new QTableWidgetItem(sn(marcas[j]));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            item->setFlags(
+                Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
             item->setCheckState(marcas[j] ? Qt::Checked : Qt::Unchecked);
             dbgRiscos->setItem(i, kPrimeiraMarca + j, item);
         }
@@ -801,8 +808,14 @@ void TfrmFormatacaoLTCAT::editaFuncao(bool sim)
     bbGrava->setEnabled(sim);
     bbCancela->setEnabled(sim);
     m_campos->habilita(sim);
-    pConclusao->setEnabled(sim);
-    dbgRiscos->setEnabled(sim);
+    bbAnexoIV->setEnabled(sim);
+    bbInformacoes->setEnabled(sim);
+    // The grid stays readable; its ticks change only while altering.
+    for (int i = 0; i < dbgRiscos->rowCount(); ++i)
+        for (int j = kPrimeiraMarca; j < dbgRiscos->columnCount(); ++j)
+            if (QTableWidgetItem* item = dbgRiscos->item(i, j))
+                item->setFlags(
+                    sim ? item->flags() | Qt::ItemIsUserCheckable : item->flags() & ~Qt::ItemIsUserCheckable);
     bbEliminaAgente->setEnabled(aberta);
     pcPrincipal->tabBar()->setEnabled(!sim);
 }
@@ -813,6 +826,7 @@ void TfrmFormatacaoLTCAT::mostraConclusao()
     const bool acordo = v.value(QStringLiteral("ACORDO_ESPECIAL")).toInt() == 1;
     for (const char* nome : { "edtPorcentagem", "mFundamento" })
         zk::grid::FormBuilder::setFieldVisible(findChild<QWidget*>(QString::fromLatin1(nome)), acordo);
+    lPorcento->setVisible(acordo);
     const bool aposentadoria = v.value(QStringLiteral("GRAU_APOSENTADORIA_ESPECIAL")).toInt() == 1;
     bbAnexoIV->setVisible(aposentadoria);
     bbInformacoes->setVisible(aposentadoria);

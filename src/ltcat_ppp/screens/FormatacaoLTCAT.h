@@ -117,6 +117,7 @@ private:
     QLabel* lSetor = nullptr;
     QLabel* lFuncao = nullptr;
     QLabel* lExposto = nullptr;
+    QLabel* lPorcento = nullptr;
     QTableWidget* dbgLTCAT = nullptr;
     QTableWidget* dbgSetores = nullptr;
     QTableWidget* dbgFuncoes = nullptr;

@@ -1,0 +1,3 @@
+# Relative to src/ltcat_ppp.
+set(ZK_LTCAT_PPP_RELATORIO_SOURCES
+    ConclusaoLtcat.h ConclusaoLtcat.cpp)

@@ -1,0 +1,5 @@
+# Tests of the LTCAT report's composed texts and rows (relative to tests/ltcat_ppp).
+zk_test(test_ltcat_ppp_conclusao
+    SOURCES ConclusaoTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)
