@@ -4,11 +4,12 @@
 #include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesLtcat.h"
 #include "ltcat_ppp/screens/FormatacaoLTCAT.h"
 
 void registraTelasLtcat()
 {
-    Telas::registra(QStringLiteral("TfrmFormatacaoLTCAT"), Telas::fabricaComDM<TfrmFormatacaoLTCAT>());
+    Telas::registraTela<TfrmFormatacaoLTCAT>(Chaves::FormatacaoLTCAT);
 
     // The menu entries and the toolbar buttons all come through here: the
     // editor writes the client's LTCAT, so the right is checked on every path.
@@ -20,5 +21,5 @@ void registraTelasLtcat()
         }
         return true;
     };
-    Telas::registraAbridor(QStringLiteral("TfrmFormatacaoLTCAT"), a);
+    Telas::registraAbridor(Chaves::FormatacaoLTCAT.texto(), a);
 }
