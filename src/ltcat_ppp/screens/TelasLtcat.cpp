@@ -22,4 +22,18 @@ void registraTelasLtcat()
         return true;
     };
     Telas::registraAbridor(Chaves::FormatacaoLTCAT.texto(), a);
+
+    // The PPP shows employees' social-security data: its right is checked on
+    // the toolbar button as on the menu entry. The screen comes later; until
+    // then the opening says it is not available.
+    Telas::Abridor ppp;
+    ppp.guarda = [](Telas::Pedido& p) {
+        if (!p.dm.sessao().Direitos.VerifRelPPP) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return false;
+        }
+        return true;
+    };
+    ppp.atualiza = Telas::QtdVidas | Telas::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmRelatorioPPP"), ppp);
 }

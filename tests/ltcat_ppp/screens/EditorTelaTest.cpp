@@ -136,6 +136,27 @@ TEST_F(EditorLtcatTela, TheMenuEntriesAndBothToolbarButtonsOpenTheEditorOnlyWith
     Telas::limpa();
 }
 
+TEST_F(EditorLtcatTela, ThePppMenuEntryAndToolbarButtonNeedRight140)
+{
+    registraTelasLtcat();
+    int vezes = 0;
+    Telas::registra(QStringLiteral("TfrmRelatorioPPP"), [&vezes](QWidget* pai) { return new Aberta(&vezes, pai); });
+    TfrmPrincipal p(TfrmPrincipal::Montagem::Completa);
+    p.ligaDados(dm.get());
+    for (const bool direito : { false, true }) {
+        SCOPED_TRACE(direito ? "com o direito 140" : "sem o direito 140");
+        zktest::ajustaSessao(*dm, [direito](Sessao& s) { s.Direitos.VerifRelPPP = direito; });
+        vezes = 0;
+        dialogos->mostrados.clear();
+        p.escolhe(QStringLiteral("mRelPPP"));
+        p.clica(QStringLiteral("sbPPP"));
+        EXPECT_EQ(vezes, direito ? 2 : 0);
+        EXPECT_EQ(dialogos->textos().count(QStringLiteral("Acesso negado")), direito ? 0 : 2)
+            << dialogos->textos().join(u'|').toStdString();
+    }
+    Telas::limpa();
+}
+
 TEST_F(EditorLtcatTela, TheLtcatListItsHeaderDialogAndTheDeletionOfTheLatestOnly)
 {
     TfrmFormatacaoLTCAT t(*dm);
