@@ -5,6 +5,7 @@
 #include "core/screens/BotaoBarra.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/screens/CamposLtcat.h"
+#include "ltcat_ppp/screens/GradesLtcat.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -23,26 +24,8 @@ namespace R = RepeticaoLtcat;
 
 namespace {
 
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int larga)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(larga, QHeaderView::Stretch);
-    return t;
-}
-
-void preenche(QTableWidget* t, const QList<QStringList>& linhas)
-{
-    t->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i)
-        for (int j = 0; j < linhas.at(i).size(); ++j)
-            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-}
+using GradesLtcat::lista;
+using GradesLtcat::preenche;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "ltcat_ppp/screens/CamposLtcat.h"
 #include "ltcat_ppp/screens/ClonaCamposLTCAT.h"
 #include "ltcat_ppp/screens/FormatacaoLTCATManut.h"
+#include "ltcat_ppp/screens/GradesLtcat.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -38,6 +39,9 @@
 
 namespace {
 
+using GradesLtcat::lista;
+using GradesLtcat::preenche;
+
 // Columns saved at once while a function is altered (the others go with
 // the next such change or with "&Grava").
 const QStringList& colunasAutomaticas()
@@ -52,31 +56,6 @@ const QStringList& colunasAutomaticas()
 const QString kExpostoMoto
     = QStringLiteral("Exposição, de forma contínua, aos riscos físicos, químicos, biológicos e acidentes");
 const QString kExposto = QStringLiteral("Exposição, de forma contínua, aos riscos físicos, químicos e biológicos");
-
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int larga)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(larga, QHeaderView::Stretch);
-    return t;
-}
-
-void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atual = 0)
-{
-    const QSignalBlocker b(t);
-    t->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i)
-        for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
-            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-    if (!linhas.isEmpty())
-        t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
-}
 
 QString sn(bool v)
 {
@@ -330,6 +309,24 @@ QWidget* TfrmFormatacaoLTCAT::montaBasicos()
     return ts;
 }
 
+QTableWidget* TfrmFormatacaoLTCAT::listaEquipamento(
+    QWidget* pai, QBoxLayout* v, Ltcat::Equipamento tipo, const char* nome, const QStringList& titulos)
+{
+    const QByteArray n(nome);
+    QTableWidget* t = lista(pai, QByteArray("dbg" + n + 's').constData(), titulos, 1);
+    v->addWidget(t, 1);
+    auto* barra = new QHBoxLayout;
+    auto* inclui = botao(pai, barra, QByteArray("bbInclui" + n).constData(), "&Inclui");
+    auto* elimina = botao(pai, barra, QByteArray("bbElimina" + n).constData(), "&Elimina");
+    barra->addStretch();
+    v->addLayout(barra);
+    connect(inclui, &QPushButton::clicked, this, [this, tipo] { incluiEquipamento(tipo); });
+    connect(elimina, &QPushButton::clicked, this, [this, tipo] { eliminaEquipamento(tipo); });
+    // A double click removes the row as "&Elimina" does.
+    connect(t, &QTableWidget::cellDoubleClicked, this, [this, tipo] { eliminaEquipamento(tipo); });
+    return t;
+}
+
 QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
 {
     QBoxLayout* v = nullptr;
@@ -356,13 +353,8 @@ QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
     busca->addWidget(lPor);
     busca->addWidget(cbBuscaEpi);
     ve->addLayout(busca);
-    dbgEpis = lista(epi, "dbgEpis", { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") }, 1);
-    ve->addWidget(dbgEpis, 1);
-    auto* be = new QHBoxLayout;
-    auto* incluiEpi = botao(epi, be, "bbIncluiEpi", "&Inclui");
-    auto* eliminaEpi = botao(epi, be, "bbEliminaEpi", "&Elimina");
-    be->addStretch();
-    ve->addLayout(be);
+    dbgEpis = listaEquipamento(epi, ve, Ltcat::Equipamento::Epi, "Epi",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CA") });
     connect(edtBuscaEpi, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             edtBuscaEpi->setText(t.toUpper());
@@ -371,22 +363,11 @@ QWidget* TfrmFormatacaoLTCAT::montaEquipamentos()
         carregaEquipamentos();
     });
     connect(cbBuscaEpi, &QComboBox::currentIndexChanged, this, &TfrmFormatacaoLTCAT::carregaEquipamentos);
-    connect(incluiEpi, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Epi); });
-    connect(eliminaEpi, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epi); });
-    connect(dbgEpis, &QTableWidget::cellDoubleClicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epi); });
 
     auto* epc = new QGroupBox(QStringLiteral("EPC(s)"), divisao);
     auto* vc = new QVBoxLayout(epc);
-    dbgEpcs = lista(epc, "dbgEpcs", { QStringLiteral("Código"), QStringLiteral("Descrição") }, 1);
-    vc->addWidget(dbgEpcs, 1);
-    auto* bc = new QHBoxLayout;
-    auto* incluiEpc = botao(epc, bc, "bbIncluiEpc", "&Inclui");
-    auto* eliminaEpc = botao(epc, bc, "bbEliminaEpc", "&Elimina");
-    bc->addStretch();
-    vc->addLayout(bc);
-    connect(incluiEpc, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Epc); });
-    connect(eliminaEpc, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epc); });
-    connect(dbgEpcs, &QTableWidget::cellDoubleClicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Epc); });
+    dbgEpcs = listaEquipamento(
+        epc, vc, Ltcat::Equipamento::Epc, "Epc", { QStringLiteral("Código"), QStringLiteral("Descrição") });
     divisao->addWidget(epi);
     divisao->addWidget(epc);
     return ts;
@@ -405,19 +386,9 @@ QWidget* TfrmFormatacaoLTCAT::montaComplemento()
     ve->setContentsMargins(0, 0, 0, 0);
     auto* lInst = new QLabel(QStringLiteral("ANALISE QUANTITATIVA (Métodos, Técnicas, Instrumentos, etc)."), esquerda);
     ve->addWidget(lInst);
-    dbgInstrumentos = lista(esquerda, "dbgInstrumentos",
-        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Calibração") }, 1);
+    dbgInstrumentos = listaEquipamento(esquerda, ve, Ltcat::Equipamento::Instrumento, "Instrumento",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Calibração") });
     lInst->setBuddy(dbgInstrumentos);
-    ve->addWidget(dbgInstrumentos, 1);
-    auto* bi = new QHBoxLayout;
-    auto* incluiInst = botao(esquerda, bi, "bbIncluiInstrumento", "&Inclui");
-    auto* eliminaInst = botao(esquerda, bi, "bbEliminaInstrumento", "&Elimina");
-    bi->addStretch();
-    ve->addLayout(bi);
-    connect(incluiInst, &QPushButton::clicked, this, [this] { incluiEquipamento(Ltcat::Equipamento::Instrumento); });
-    connect(eliminaInst, &QPushButton::clicked, this, [this] { eliminaEquipamento(Ltcat::Equipamento::Instrumento); });
-    connect(dbgInstrumentos, &QTableWidget::cellDoubleClicked, this,
-        [this] { eliminaEquipamento(Ltcat::Equipamento::Instrumento); });
 
     auto* lRiscos = new QLabel(QStringLiteral("ANÁLISE QUALITATIVA (métodos e possíveis riscos. (PCMSO))."), esquerda);
     ve->addWidget(lRiscos);

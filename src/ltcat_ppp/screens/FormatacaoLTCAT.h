@@ -15,6 +15,7 @@
 #include <memory>
 
 class CamposLtcat;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,10 @@ private:
     QWidget* montaBasicos();
     QWidget* montaEquipamentos();
     QWidget* montaComplemento();
+    // The function's list of `tipo` with its "&Inclui" and "&Elimina" (names
+    // "dbg<nome>s", "bbInclui<nome>", "bbElimina<nome>").
+    QTableWidget* listaEquipamento(
+        QWidget* pai, QBoxLayout* v, Ltcat::Equipamento tipo, const char* nome, const QStringList& titulos);
 
     void carregaLtcats(bool naUltima);
     void ltcatMudou();
