@@ -2,12 +2,14 @@
 // of the main window, the LTCAT list with its header dialog and deletion,
 // the import and the lists of the latest PCMSO, a function altered with its
 // automatic saves (a refused one told, the row kept in edit), its agents
-// and Annex IV items saved together, and the repetition dialog.
+// and Annex IV items saved together, its rich texts and equipment, the
+// repetition dialog, and right 140 on the PPP openings.
 #include "ltcat_ppp/screens/FormatacaoLTCAT.h"
 
 #include "../AgentesLtcat.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/Telas.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -361,6 +363,63 @@ TEST_F(EditorLtcatTela, TheRepetitionDialogTiesItsBoxesRefusesEmptyChoicesAndCop
     EXPECT_EQ(coluna(alvo, "JORNADA_TRABALHO").toString(), QStringLiteral("08:00 ÀS 17:00"));
     EXPECT_NE(coluna({ cliente, origem.idLtcat, setor, funcoes[0] }, "JORNADA_TRABALHO").toString(),
         QStringLiteral("08:00 ÀS 17:00"));
+}
+
+TEST_F(EditorLtcatTela, RichTextsAndEquipmentOfTheOpenFunctionAreSavedWithTheirMessages)
+{
+    TfrmFormatacaoLTCAT t(*dm);
+    t.show();
+    abreComImportacao(t);
+    abreFuncao(t, 0);
+    const Ltcat::ChaveFuncao k = t.funcaoAberta();
+
+    // The evaluations' rich text comes back from the text editor and is saved with the function.
+    QStringList pedidos;
+    Geral::instalaEditorDeTextos([&pedidos](const Geral::PedidoEditorTextos& p) {
+        pedidos << p.chave;
+        return Geral::RespostaEditorTextos { QStringLiteral("SIM"), QByteArray("{\\rtf1 medido}") };
+    });
+    clica(t, "bbEditaAvaliacoes");
+    Geral::instalaEditorDeTextos({});
+    EXPECT_EQ(pedidos, QStringList { QStringLiteral("AVALIACOES_LTCAT") });
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(k, "AVALIACOES").toByteArray(), QByteArray("{\\rtf1 medido}"));
+
+    // EPI: picked once, refused the second time, removed; an empty list says so.
+    const int epi = int(Sql::nextId(db(), QStringLiteral("CODIGO_EPI")));
+    Sql::exec(db(), QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO, CA) VALUES (:I, 'PROTETOR AURICULAR', 123)"),
+        { { QStringLiteral("I"), epi } });
+    t.escolheEpi = [epi] { return epi; };
+    clica(t, "bbIncluiEpi");
+    auto* epis = acha<QTableWidget>(t, "dbgEpis");
+    ASSERT_EQ(epis->rowCount(), 1);
+    EXPECT_EQ(epis->item(0, 1)->text(), QStringLiteral("PROTETOR AURICULAR"));
+    clica(t, "bbIncluiEpi");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Registro já lançado")));
+    digita(t, "edtBuscaEpi", QStringLiteral("luvas"));
+    EXPECT_EQ(epis->rowCount(), 0);
+    EXPECT_EQ(acha<QLineEdit>(t, "edtBuscaEpi")->text(), QStringLiteral("LUVAS"));
+    digita(t, "edtBuscaEpi", QStringLiteral("auric"));
+    ASSERT_EQ(epis->rowCount(), 1);
+    clica(t, "bbEliminaEpi");
+    EXPECT_EQ(epis->rowCount(), 0);
+    dialogos->mostrados.clear();
+    clica(t, "bbEliminaEpi");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Arquivo vazio")));
+
+    // An instrument needs its calibration date; without one nothing is added.
+    const int instrumento = int(Sql::nextId(db(), QStringLiteral("CODIGO_PPRA_INST_MEDICAO")));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PPRA_INSTRUMENTO_MEDICAO (ID_INSTRUMENTO, DESCRICAO) VALUES (:I, 'DOSÍMETRO')"),
+        { { QStringLiteral("I"), instrumento } });
+    t.escolheInstrumento = [instrumento] { return instrumento; };
+    t.pedeCalibracao = [] { return QDate(); };
+    clica(t, "bbIncluiInstrumento");
+    EXPECT_EQ(acha<QTableWidget>(t, "dbgInstrumentos")->rowCount(), 0);
+    t.pedeCalibracao = [] { return QDate(2024, 3, 1); };
+    clica(t, "bbIncluiInstrumento");
+    ASSERT_EQ(acha<QTableWidget>(t, "dbgInstrumentos")->rowCount(), 1);
+    EXPECT_EQ(acha<QTableWidget>(t, "dbgInstrumentos")->item(0, 2)->text(), QStringLiteral("01/03/2024"));
 }
 
 } // namespace
