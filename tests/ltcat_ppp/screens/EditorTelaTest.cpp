@@ -200,6 +200,12 @@ TEST_F(EditorLtcatTela, TheLtcatListItsHeaderDialogAndTheDeletionOfTheLatestOnly
     clica(t, "bbElimina");
     ASSERT_EQ(lista->rowCount(), 1);
     EXPECT_EQ(t.IdLTCATSel(), primeiro);
+
+    // The report needs its own right; the assistant is not in this version yet.
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifMed_RelatorioLTCAT = false; });
+    dialogos->mostrados.clear();
+    clica(t, "bbImprime");
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Acesso negado") });
 }
 
 TEST_F(EditorLtcatTela, TheImportFillsTheListsOfTheLatestPcmsoAndAFunctionOpensWithItsAgents)
