@@ -59,13 +59,18 @@ QStringList colunasDoGrupo(Grupo g)
     }
 }
 
-Resultado repete(zk::data::Connection& c, const Ltcat::ChaveFuncao& origem, const QVariantMap& valores,
-    const QList<Ltcat::Risco>& riscos, const QList<Alvo>& marcados, unsigned grupos)
+void valida(const QList<Alvo>& marcados, unsigned grupos)
 {
     if (marcados.isEmpty())
         throw zk::ValidationError(QStringLiteral("Favor checar pelo menos um SETOR/FUNÇÃO para processar."));
     if ((grupos & Todos) == 0)
         throw zk::ValidationError(QStringLiteral("Favor checar pelo menos um campo para processar."));
+}
+
+Resultado repete(zk::data::Connection& c, const Ltcat::ChaveFuncao& origem, const QVariantMap& valores,
+    const QList<Ltcat::Risco>& riscos, const QList<Alvo>& marcados, unsigned grupos)
+{
+    valida(marcados, grupos);
 
     QStringList colunas;
     for (Grupo g : { Jornada, Local, Metodologia, Conclusao, Observacoes })

@@ -42,6 +42,9 @@ struct Resultado {
     QString mensagem; // "Dados lançados com sucesso." and the targets left out
 };
 
+// The refusals checked before the operator is asked: no target, no group.
+void valida(const QList<Alvo>& marcados, unsigned grupos);
+
 // `valores`: the source values as shown when the repetition starts (column
 // -> value); `riscos`: the source's risk grid. Refusals: no target, no
 // group. A failure rolls back everything and throws zk::Error "Ocorreram

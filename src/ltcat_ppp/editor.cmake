@@ -4,4 +4,5 @@ set(ZK_LTCAT_PPP_EDITOR_SOURCES
     Ltcat.h Ltcat.cpp
     AnexoIV.h AnexoIV.cpp
     Importacao.h Importacao.cpp
-    Repeticao.h Repeticao.cpp)
+    Repeticao.h Repeticao.cpp
+    ListasLtcat.h ListasLtcat.cpp)

@@ -80,7 +80,7 @@ const QList<Menu>& menus()
             {QStringLiteral("mRelatorioFormatacao"), QStringLiteral("Relatório da Formatação"), QStringLiteral("Relatorios_MedOcup_Relatorio_Formatacao"), false, QStringLiteral("AtivaRelatorioFormatacao"), QStringLiteral("TfrmRelFormatacao")},
             {QStringLiteral("mRelCronograma"), QStringLiteral("Listagem dos Cronogramas (PPRA e PCMSO)"), QStringLiteral("Relatorios_MedOcup_Cronograma"), false, QStringLiteral("AtivaRelCronograma"), QStringLiteral("TfrmRelCronograma")},
             {QStringLiteral("mDocEntregues"), QStringLiteral("Documentos Entregues e Contratos a Vencer"), QStringLiteral("mRelDocEntregues"), false, QStringLiteral("AtivaControleDeEnvios"), QStringLiteral("TfrmRelDocumentosEntregues")},
-            {QStringLiteral("mRelLTCAT"), QStringLiteral("LTCAT"), QStringLiteral("Relatorios_MedOcup_LTCAT"), false, QString(), QString()},
+            {QStringLiteral("mRelLTCAT"), QStringLiteral("LTCAT"), QStringLiteral("Relatorios_MedOcup_LTCAT"), false, QStringLiteral("AtivaLTCAT"), QStringLiteral("TfrmFormatacaoLTCAT")},
             {QStringLiteral("mRelPPP"), QStringLiteral("&PPP"), QStringLiteral("RelPPP"), false, QStringLiteral("AtivaRelPPP"), QStringLiteral("TfrmRelatorioPPP")},
             {QStringLiteral("mRelatorioVacinacao"), QStringLiteral("Relatório de Vacinação"), QStringLiteral("mRelVacinacao"), false, QStringLiteral("AtivaRelVacinacao"), QStringLiteral("TfrmRelVacinacao")},
             {QStringLiteral("mGerenciamentoExames"), QStringLiteral("Auditoria dos Exames do PCMSO/Ficha Médica"), QStringLiteral("Gerenciamento_exames"), false, QStringLiteral("AtivaGerenciamento"), QStringLiteral("TfrmRelGerenciamento")},
@@ -183,7 +183,7 @@ const QList<Botao>& botoes()
 bool semAcao(const Item& item)
 {
     // Entries whose action has no handler are shown disabled.
-    static const QStringList t = {QStringLiteral("mRelLTCAT"), QStringLiteral("mContasAReceber"),
+    static const QStringList t = {QStringLiteral("mContasAReceber"),
                                   QStringLiteral("mContasRecebidas"), QStringLiteral("mEmissaoCheque")};
     return t.contains(item.nome);
 }

@@ -17,6 +17,7 @@
 #include "esocial/screens/TelasESocial.h"
 #include "exam_reports/screens/TelasRelatoriosExames.h"
 #include "finance/screens/TelasFinanceiro.h"
+#include "ltcat_ppp/screens/TelasLtcat.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "pgr/screens/TelasPGR.h"
@@ -104,6 +105,7 @@ void registraTelasDoSistema()
     registraTelasPGR();
     registraTelasESocial();
     registraTelasDocumentos();
+    registraTelasLtcat();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraTelasFaturamento();

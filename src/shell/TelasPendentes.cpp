@@ -110,7 +110,6 @@ void registraAberturasPendentes()
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },
-        { "TfrmRelatorioPPP", false, false, false, false, A::QtdVidas | A::StatusLinha },
         { "TfrmRelContasAPagar", true, false, false, false, A::Nenhuma },
         { "TfrmRelContasPagas", true, false, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },

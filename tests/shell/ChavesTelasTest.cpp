@@ -63,7 +63,8 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
         = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
-              QStringLiteral("TfrmRelRelatorioAnualAssistente") };
+              QStringLiteral("TfrmRelRelatorioAnualAssistente"),
+              QStringLiteral("TfrmRelRelatorioAssistenteLTCAT") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";
     const QRegularExpression abertura(QStringLiteral(R"re(Telas::abre\(QStringLiteral\("(\w+)"\))re"));

@@ -34,6 +34,12 @@
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "ltcat_ppp/Importacao.h"
+#include "ltcat_ppp/ListasLtcat.h"
+#include "ltcat_ppp/Ltcat.h"
+#include "ltcat_ppp/screens/AnexoIVDec3048.h"
+#include "ltcat_ppp/screens/ClonaCamposLTCAT.h"
+#include "ltcat_ppp/screens/FormatacaoLTCATManut.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -755,5 +761,37 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
         TfrmObsPlanoAcaoExec tela(principal.get());
         tela.mostra(QStringLiteral("Executar a obra fora do horário de produção."));
         confereTela(&tela, QStringLiteral("TfrmObsPlanoAcaoExec"));
+    }
+}
+
+// The dialogs the LTCAT editor opens by hand, over an LTCAT imported from
+// the client's scope.
+TEST_F(Galeria, DialogosDoLTCAT)
+{
+    auto& c = dm->dbTolvane();
+    const int idLtcat = Ltcat::incluiLtcat(c, cliente, QDate::currentDate().year());
+    ImportacaoLtcat::importa(c, 1, cliente, idLtcat);
+    const QList<ListasLtcat::Setor> setores = ListasLtcat::setores(c, cliente, idLtcat);
+    ASSERT_FALSE(setores.isEmpty());
+    const QList<ListasLtcat::Funcao> funcoes = ListasLtcat::funcoes(c, cliente, idLtcat, setores.front());
+    ASSERT_FALSE(funcoes.isEmpty());
+    const Ltcat::ChaveFuncao k { cliente, idLtcat, setores.front().idSetor, funcoes.front().idFuncao };
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmFormatacaoLTCATManut tela(*dm, 0, 0, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmFormatacaoLTCATManut"));
+    }
+    {
+        TfrmANEXO_IV_DEC3048 tela(*dm, principal.get());
+        tela.prepara(k, QStringLiteral("1.0.1 - ARSÊNIO E SEUS COMPOSTOS       ===> 25 anos.\r"));
+        confereTela(&tela, QStringLiteral("TfrmANEXO_IV_DEC3048"));
+    }
+    {
+        TfrmClonaCamposLTCAT tela(
+            *dm, k, ListasLtcat::linhaFuncao(c, k), Ltcat::riscosDaFuncao(c, 1, k, false), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmClonaCamposLTCAT"));
     }
 }

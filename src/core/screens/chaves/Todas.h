@@ -15,6 +15,7 @@
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "core/screens/chaves/ChavesImpressao.h"
+#include "core/screens/chaves/ChavesLtcat.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "core/screens/chaves/ChavesPGR.h"
 #include "core/screens/chaves/ChavesPrincipal.h"

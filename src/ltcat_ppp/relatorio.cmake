@@ -1,0 +1,4 @@
+# Relative to src/ltcat_ppp.
+set(ZK_LTCAT_PPP_RELATORIO_SOURCES
+    ConclusaoLtcat.h ConclusaoLtcat.cpp
+    AssistenteLtcat.h AssistenteLtcat.cpp)

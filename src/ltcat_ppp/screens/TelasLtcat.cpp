@@ -1,0 +1,39 @@
+#include "ltcat_ppp/screens/TelasLtcat.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesLtcat.h"
+#include "ltcat_ppp/screens/FormatacaoLTCAT.h"
+
+void registraTelasLtcat()
+{
+    Telas::registraTela<TfrmFormatacaoLTCAT>(Chaves::FormatacaoLTCAT);
+
+    // The menu entries and the toolbar buttons all come through here: the
+    // editor writes the client's LTCAT, so the right is checked on every path.
+    Telas::Abridor a;
+    a.guarda = [](Telas::Pedido& p) {
+        if (!p.dm.sessao().Direitos.VerifFormatacaoLTCAT) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return false;
+        }
+        return true;
+    };
+    Telas::registraAbridor(Chaves::FormatacaoLTCAT.texto(), a);
+
+    // The PPP shows employees' social-security data: its right is checked on
+    // the toolbar button as on the menu entry. The screen comes later; until
+    // then the opening says it is not available.
+    Telas::Abridor ppp;
+    ppp.guarda = [](Telas::Pedido& p) {
+        if (!p.dm.sessao().Direitos.VerifRelPPP) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return false;
+        }
+        return true;
+    };
+    ppp.atualiza = Telas::QtdVidas | Telas::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmRelatorioPPP"), ppp);
+}

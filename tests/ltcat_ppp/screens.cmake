@@ -1,0 +1,5 @@
+# Tests of the LTCAT screens (relative to tests/ltcat_ppp).
+zk_test(test_ltcat_ppp_editor_tela SCREENS
+    SOURCES screens/EditorTelaTest.cpp AgentesLtcat.h
+    DEPENDS zk_shell Qt6::Test
+    DATABASE)
