@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
+#include "pgr/screens/AvaliacoesPGRTela.h"
 #include "platform/common/Error.h"
 
 #include <QFileDialog>
@@ -91,6 +92,7 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
     : QDialog(parent)
     , m_dm(dm)
     , m_ghe(ghe)
+    , m_setor(setor)
 {
     setObjectName(QStringLiteral("TfrmPgr_LancFuncoes"));
     setWindowTitle(QStringLiteral("PGR - Lançamento de Funções no GHE"));
@@ -170,6 +172,33 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
         abas->addTab(p, titulosAba[k]);
     }
 
+    auto* pa = new QWidget(abas);
+    auto* va = new QVBoxLayout(pa);
+    dbgAvaliacoes = tabela(
+        pa, QStringLiteral("dbgAvaliacoes"), { QStringLiteral("Cód. Avaliação"), QStringLiteral("Local Avaliado") });
+    va->addWidget(dbgAvaliacoes, 1);
+    va->addWidget(new QLabel(AvaliacoesPGR::kNotaDataMedicao, pa));
+    auto* ba = new QHBoxLayout;
+    const struct {
+        const char* nome;
+        const char* texto;
+        void (TfrmPgr_LancFuncoes::*acao)();
+    } acoes[] = { { "bbIncluiAvaliacao", "&Inclui Avaliação", &TfrmPgr_LancFuncoes::incluiAvaliacao },
+        { "bbAlteraAvaliacao", "&Altera Avaliação", &TfrmPgr_LancFuncoes::alteraAvaliacao },
+        { "bbEliminaAvaliacao", "&Elimina Avaliação", &TfrmPgr_LancFuncoes::eliminaAvaliacao },
+        { "bbTrocaGHEAvaliacao", "&Troca de GHE da Avaliação", &TfrmPgr_LancFuncoes::trocaGHEAvaliacao } };
+    for (const auto& a : acoes) {
+        auto* b = new QPushButton(QString::fromUtf8(a.texto), pa);
+        b->setObjectName(QString::fromLatin1(a.nome));
+        b->setAutoDefault(false);
+        ba->addWidget(b);
+        connect(b, &QPushButton::clicked, this, a.acao);
+    }
+    ba->addStretch();
+    va->addLayout(ba);
+    connect(dbgAvaliacoes, &QTableWidget::cellDoubleClicked, this, &TfrmPgr_LancFuncoes::alteraAvaliacao);
+    abas->addTab(pa, QStringLiteral("Avaliações"));
+
     auto* pi = new QWidget(abas);
     auto* gi = new QGridLayout(pi);
     for (int s = 0; s < 3; ++s) {
@@ -247,6 +276,7 @@ void TfrmPgr_LancFuncoes::carrega()
     }
     carregaItens();
     mostraFotos();
+    carregaAvaliacoes();
 }
 
 void TfrmPgr_LancFuncoes::carregaItens()
@@ -396,4 +426,73 @@ bool TfrmPgr_LancFuncoes::confirma()
         return false;
     }
     return true;
+}
+
+void TfrmPgr_LancFuncoes::carregaAvaliacoes(int linha)
+{
+    m_avaliacoes.clear();
+    Dialogos::protege([&] { m_avaliacoes = AvaliacoesPGR::lista(m_dm.dbTolvane(), m_ghe); });
+    dbgAvaliacoes->setRowCount(int(m_avaliacoes.size()));
+    for (int i = 0; i < m_avaliacoes.size(); ++i) {
+        dbgAvaliacoes->setItem(i, 0, new QTableWidgetItem(QString::number(m_avaliacoes.at(i).id)));
+        dbgAvaliacoes->setItem(i, 1, new QTableWidgetItem(m_avaliacoes.at(i).local));
+    }
+    if (!m_avaliacoes.isEmpty())
+        dbgAvaliacoes->setCurrentCell(qBound(0, linha, int(m_avaliacoes.size()) - 1), 0);
+}
+
+void TfrmPgr_LancFuncoes::abreAvaliacao(int id, bool inclusao)
+{
+    TfrmPGRAvaliacoes f(m_dm, m_ghe, id, inclusao, m_setor, edtDescricao->text(), this);
+    f.exec();
+}
+
+void TfrmPgr_LancFuncoes::incluiAvaliacao()
+{
+    int id = 0;
+    try {
+        id = AvaliacoesPGR::inclui(m_dm.dbTolvane(), m_ghe);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
+        return;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(AvaliacoesPGR::kErroInclusao + QStringLiteral("\n") + e.message());
+        return;
+    }
+    abreAvaliacao(id, true);
+    carregaAvaliacoes();
+}
+
+void TfrmPgr_LancFuncoes::alteraAvaliacao()
+{
+    const int i = dbgAvaliacoes->currentRow();
+    if (i < 0 || i >= m_avaliacoes.size())
+        return;
+    abreAvaliacao(m_avaliacoes.at(i).id, false);
+    carregaAvaliacoes(i);
+}
+
+void TfrmPgr_LancFuncoes::eliminaAvaliacao()
+{
+    const int i = dbgAvaliacoes->currentRow();
+    if (i < 0 || i >= m_avaliacoes.size())
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), AvaliacoesPGR::kPerguntaElimina, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    try {
+        AvaliacoesPGR::elimina(m_dm.dbTolvane(), m_ghe, m_avaliacoes.at(i).id);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(AvaliacoesPGR::kErroEliminacao + QStringLiteral("\n") + e.message());
+    }
+    carregaAvaliacoes(i);
+}
+
+void TfrmPgr_LancFuncoes::trocaGHEAvaliacao()
+{
+    TfrmPGRAvaliacaoTrocaSetor d(m_dm, m_ghe, QStringLiteral("%1 - %2").arg(m_ghe.idSetor).arg(m_setor),
+        QStringLiteral("%1 - %2").arg(m_ghe.idGhe).arg(edtDescricao->text()), this);
+    d.exec();
+    carregaAvaliacoes();
 }
