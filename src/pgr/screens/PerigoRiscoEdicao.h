@@ -32,6 +32,9 @@ public:
     // Reads the screen's values, checks and writes; true when saved.
     bool grava();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void monta();
     void mostra();
@@ -42,6 +45,7 @@ private:
     void escolheMapa(int tamanho);
     void importaCriterio();
     void importaFonte();
+    void cadastroAgentes();
     PerigosRiscos::Risco le() const;
     void focaColuna(const QString& coluna);
 

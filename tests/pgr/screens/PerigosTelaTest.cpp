@@ -8,10 +8,12 @@
 #include "../RevisoesPGR.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
+#include "core/screens/Dicas.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -138,6 +141,34 @@ TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
     ASSERT_EQ(lista->rowCount(), 1);
     EXPECT_EQ(lista->item(0, 3)->text(), QStringLiteral("11"));
     EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+}
+
+TEST_F(PerigosTela, EachScaleOpensItsTipAndTheAgentRegistryNeedsItsRight)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    const struct {
+        const char* botao;
+        const char* titulo;
+    } dicas[] = { { "bbDicaGravidade", "Matriz de Riscos - Gravidade" },
+        { "bbDicaExposicao", "Matriz de Riscos - Exposição" },
+        { "bbDicaProbabilidade", "Matriz de Riscos - Probabilidade" },
+        { "bbDicaSeveridade", "Matriz de Riscos - Severidade" },
+        { "bbDicaImpacto", "Matriz de Riscos - Classificação do Risco" },
+        { "bbDicaPrazo", "Matriz de Riscos - Classificação do Risco" } };
+    for (const auto& d : dicas) {
+        QString visto;
+        quandoAbrir<TfrmPGR_eSocial_Dicas>([&](TfrmPGR_eSocial_Dicas& j) {
+            visto = j.labelTitulo->text();
+            j.close();
+        });
+        acha<QToolButton>(e, d.botao)->click();
+        EXPECT_EQ(visto, QString::fromUtf8(d.titulo)) << d.botao;
+    }
+
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifAgentes = false; });
+    clica(e, "bbCadastroAgentes");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Você não tem autorização para este módulo")));
 }
 
 } // namespace
