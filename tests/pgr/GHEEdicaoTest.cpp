@@ -132,6 +132,20 @@ TEST_F(GHEEdicaoTest, TheConfirmationChecksThenRewritesTheFunctionSetAndTexts)
         QStringLiteral("CABINE"));
 }
 
+TEST_F(GHEEdicaoTest, TheSectorPickerTakesOnlyASectorTheInventoryLists)
+{
+    const int desativado = zktest::makeSector(db(), cliente, { { "DESCRICAO", "ANTIGO" }, { "DESATIVADO", 1 } });
+    const int deOutro = zktest::makeSector(db(), zktest::makeClient(db()), { { "DESCRICAO", "ALHEIO" } });
+    const struct {
+        int codigo;
+        const char* mensagem;
+    } casos[] = { { 0, "Favor informar o Setor" }, { 99999, "Setor não cadastrado" },
+        { desativado, "Setor não cadastrado" }, { deOutro, "Setor não cadastrado" }, { setor, "" } };
+    for (const auto& c : casos)
+        EXPECT_EQ(recusa([&] { E::validaSetor(db(), cliente, c.codigo); }), QString::fromUtf8(c.mensagem)) << c.codigo;
+    EXPECT_EQ(E::descricaoSetor(db(), cliente, setor), QStringLiteral("PINTURA"));
+}
+
 TEST_F(GHEEdicaoTest, EveryWriteRefusesAnOlderRevision)
 {
     comPerigo();

@@ -2,6 +2,7 @@
 // the GHE has a hazard row and refused twice, the CA as typed, a photo
 // opened from a file, and the confirmation's refusal and save.
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/SetorSelPGR.h"
 
 #include "../RevisoesPGR.h"
 #include "core/ClienteSelecionado.h"
@@ -11,6 +12,7 @@
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -84,6 +86,22 @@ TEST_F(LancFuncoesTela, EpisPhotosAndTheConfirmation)
     EXPECT_EQ(t.result(), QDialog::Accepted);
     EXPECT_EQ(InventarioPGR::funcoes(db(), ghe).size(), 1);
     EXPECT_EQ(InventarioPGR::ghes(db(), revisao, setor).at(0).descricao, QStringLiteral("SOLDA MIG"));
+}
+
+TEST_F(LancFuncoesTela, TheSectorPickerTakesTheRegistrysSectorAndRefusesNone)
+{
+    TfrmEPIPlanilhaCadSelSetor d(*dm, cliente);
+    d.escolheNoCadastro = [&] { return setor; };
+    d.show();
+    clica(d, "bbSeleciona");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar o Setor")));
+    EXPECT_TRUE(d.isVisible());
+    clica(d, "bbSetoresCadastrados");
+    EXPECT_EQ(acha<QLineEdit>(d, "edtSetor")->text(), QString::number(setor));
+    EXPECT_EQ(acha<QLabel>(d, "lDescricaoSetor")->text(), QStringLiteral("SOLDA"));
+    clica(d, "bbSeleciona");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.setor(), setor);
 }
 
 } // namespace
