@@ -1,9 +1,14 @@
 #include "pgr/screens/LancFuncoesGHE.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralPCMSO.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/screens/AvaliacoesPGRTela.h"
 #include "platform/common/Error.h"
 
@@ -163,7 +168,19 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
             connect(todos, &QPushButton::clicked, this, &TfrmPgr_LancFuncoes::incluiTodos);
         }
         barra->addWidget(elimina);
+        if (t == E::Tipo::Instrumento) {
+            auto* todos = new QPushButton(QStringLiteral("Elimina Todos"), p);
+            todos->setObjectName(QStringLiteral("bbEliminaTodosInst"));
+            barra->addWidget(todos);
+            connect(todos, &QPushButton::clicked, this, &TfrmPgr_LancFuncoes::eliminaTodos);
+        }
         barra->addStretch();
+        static const char* const cadastros[][2] = { { "bbCadastroEPIs", "Cadastro de EPIs" },
+            { "bbCadastroEPCs", "Cadastro de EPCs" }, { "bbCadastroSetores", "Cadastro de Setores" } };
+        auto* cadastro = new QPushButton(QString::fromUtf8(cadastros[k][1]), p);
+        cadastro->setObjectName(QString::fromLatin1(cadastros[k][0]));
+        barra->addWidget(cadastro);
+        connect(cadastro, &QPushButton::clicked, this, [this, t] { abreCadastro(t); });
         g->addLayout(barra, 3, 0, 1, 2);
         connect(inclui, &QPushButton::clicked, this, [this, t] { incluiItem(t); });
         connect(elimina, &QPushButton::clicked, this, [this, t] { eliminaItem(t); });
@@ -364,9 +381,45 @@ void TfrmPgr_LancFuncoes::eliminaItem(E::Tipo t)
 void TfrmPgr_LancFuncoes::incluiTodos()
 {
     try {
+        if (!E::temPerigos(m_dm.dbTolvane(), m_ghe))
+            throw zk::ValidationError(E::semPerigo(E::Tipo::Instrumento));
+        Geral::Aguarde(QStringLiteral("Incluindo Instrumentos de Trabalho..."));
         E::incluiTodosInstrumentos(m_dm.dbTolvane(), m_ghe);
+        Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::eliminaTodos()
+{
+    try {
+        Geral::Aguarde(QStringLiteral("Eliminando Instrumentos de Trabalho..."));
+        E::eliminaTodosInstrumentos(m_dm.dbTolvane(), m_ghe);
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::abreCadastro(E::Tipo t)
+{
+    const Rights& d = m_dm.sessao().Direitos;
+    if (t == E::Tipo::Instrumento) {
+        // The sector registry keeps the sector's instruments; it reads the
+        // client's PCMSO context as the scope screen leaves it.
+        Dialogos::protege([&] { Geral2::ContextoPCMSO(m_dm.dbTolvane(), m_ghe.revisao.idCliente); });
+        Telas::abre(Chaves::SetoresCliente, m_ghe.revisao.idCliente, this);
+    } else {
+        if (!(t == E::Tipo::EPI ? d.VerifEPI : d.VerifEPC)) {
+            Dialogos::erro(QStringLiteral("Acesso Negado"));
+            return;
+        }
+        Telas::abre(t == E::Tipo::EPI ? Chaves::Epis : Chaves::Epcs, this);
     }
     carregaItens();
 }

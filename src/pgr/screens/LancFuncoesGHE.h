@@ -45,6 +45,10 @@ public:
     void incluiItem(GHEEdicao::Tipo t);
     void eliminaItem(GHEEdicao::Tipo t);
     void incluiTodos();
+    void eliminaTodos();
+    // "Cadastro de EPIs", "Cadastro de EPCs" (each behind its right) and
+    // "Cadastro de Setores".
+    void abreCadastro(GHEEdicao::Tipo t);
     void abreFoto(int slot);
     void limpaFoto(int slot);
     // The measurements tab.

@@ -10,6 +10,7 @@
 #include "pgr/InventarioPGR.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QLabel>
@@ -102,6 +103,18 @@ TEST_F(LancFuncoesTela, TheSectorPickerTakesTheRegistrysSectorAndRefusesNone)
     clica(d, "bbSeleciona");
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.setor(), setor);
+}
+
+TEST_F(LancFuncoesTela, TheEpiAndEpcRegistriesNeedTheirRights)
+{
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifEPI = s.Direitos.VerifEPC = false; });
+    TfrmPgr_LancFuncoes t(*dm, ghe, QStringLiteral("SOLDA"));
+    t.show();
+    for (const char* b : { "bbCadastroEPIs", "bbCadastroEPCs" }) {
+        dialogos->mostrados.clear();
+        clica(t, b);
+        EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Acesso Negado"))) << b;
+    }
 }
 
 } // namespace
