@@ -33,33 +33,9 @@ protected:
         ghe = InventarioPGR::incluiGHE(db(), revisao, setor);
         destino = InventarioPGR::incluiGHE(db(), revisao, outroSetor);
     }
-    // A hazard row as the hazard editor keys it.
-    void comPerigo(const PGR::GHE& g)
-    {
-        zk::data::Params p = PGR::parametros(g);
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, "
-                           "ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-            p);
-    }
-    int salva(const PGR::GHE& g, const QString& local)
-    {
-        const int id = A::inclui(db(), g);
-        zk::data::DataSet ds(db());
-        A::abre(ds, g, id);
-        ds.setValue(QStringLiteral("LOCAL_AVALIADO"), local);
-        A::grava(db(), ds, g);
-        return id;
-    }
-    static QString recusa(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const zk::Error& e) {
-            return e.message();
-        }
-        return {};
-    }
+    void comPerigo(const PGR::GHE& g) { zktest::perigoNoGHE(db(), g); }
+    int salva(const PGR::GHE& g, const QString& local) { return zktest::avaliacaoSalva(db(), g, local); }
+    static QString recusa(const std::function<void()>& f) { return zktest::recusa(f); }
     int contagem(const PGR::GHE& g) { return zktest::linhasSob(db(), "PGR_AVALIACOES", "ID_CODIGO", g); }
     int cliente = 0, setor = 0, outroSetor = 0;
     PGR::Revisao revisao;

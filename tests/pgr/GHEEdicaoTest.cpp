@@ -30,24 +30,8 @@ protected:
         revisao = zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
         ghe = InventarioPGR::incluiGHE(db(), revisao, setor);
     }
-    void comPerigo()
-    {
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, "
-                           "ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-            { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), revisao.idCodigo },
-                { QStringLiteral("M"), revisao.anoMes }, { QStringLiteral("S"), setor },
-                { QStringLiteral("G"), ghe.idGhe } });
-    }
-    static QString recusa(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const zk::Error& e) {
-            return e.message();
-        }
-        return {};
-    }
+    void comPerigo() { zktest::perigoNoGHE(db(), ghe); }
+    static QString recusa(const std::function<void()>& f) { return zktest::recusa(f); }
     int cliente = 0, setor = 0;
     PGR::Revisao revisao;
     PGR::GHE ghe;

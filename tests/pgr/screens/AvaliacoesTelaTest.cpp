@@ -40,22 +40,8 @@ protected:
         revisao = zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
         ghe = InventarioPGR::incluiGHE(db(), revisao, setor);
     }
-    void comPerigo(const PGR::GHE& g)
-    {
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, "
-                           "ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-            PGR::parametros(g));
-    }
-    int salva(const QString& local)
-    {
-        const int id = A::inclui(db(), ghe);
-        zk::data::DataSet ds(db());
-        A::abre(ds, ghe, id);
-        ds.setValue(QStringLiteral("LOCAL_AVALIADO"), local);
-        A::grava(db(), ds, ghe);
-        return id;
-    }
+    void comPerigo(const PGR::GHE& g) { zktest::perigoNoGHE(db(), g); }
+    int salva(const QString& local) { return zktest::avaliacaoSalva(db(), ghe, local); }
     static void foco(QWidget* w, QEvent::Type t)
     {
         QFocusEvent e(t);

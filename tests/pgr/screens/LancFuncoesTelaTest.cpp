@@ -52,12 +52,7 @@ TEST_F(LancFuncoesTela, EpisPhotosAndTheConfirmation)
     t.show();
     clica(t, "bbIncluiEPI");
     EXPECT_TRUE(dialogos->mostrou(E::semPerigo(E::Tipo::EPI)));
-    Sql::exec(db(),
-        QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, "
-                       "ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-        { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), revisao.idCodigo },
-            { QStringLiteral("M"), revisao.anoMes }, { QStringLiteral("S"), setor },
-            { QStringLiteral("G"), ghe.idGhe } });
+    zktest::perigoNoGHE(db(), ghe);
     clica(t, "bbIncluiEPI");
     EXPECT_EQ(caOferecido, QStringLiteral("111"));
     auto* lancados = acha<QTableWidget>(t, "dbgLancadosEPI");
