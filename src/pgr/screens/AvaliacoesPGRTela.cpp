@@ -65,6 +65,9 @@ TfrmPGRAvaliacoes::TfrmPGRAvaliacoes(TDMBase& dm, const PGR::GHE& ghe, int idAva
     monta(setor, gheDescricao);
     Dialogos::protege([&] { A::abre(*m_ds, m_ghe, m_id); });
     m_binder->refresh();
+    // A measurement no longer there opens with nothing to save.
+    if (auto* grava = findChild<QPushButton*>(QStringLiteral("bbGrava")))
+        grava->setEnabled(m_ds->state() == zk::data::DataSet::State::Edit);
     mostraTipoIluminancia();
     pcAbas->setCurrentIndex(0);
     NavegacaoTeclas::instala(this);

@@ -431,27 +431,34 @@ void TfrmPgr_LancFuncoes::abreFoto(int slot)
                                                QStringLiteral("Arquivo de Imagem (*.jpg);;Arquivo de imagem(*.jpeg)"));
     if (arquivo.isEmpty())
         return;
+    Geral::Aguarde(QStringLiteral("Abrindo imagem..."));
     QImageReader leitor(arquivo);
     const QImage img = leitor.read();
     if (img.isNull()) {
+        Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Erro ao tentar ler arquivo de imagem"));
         return;
     }
     try {
         E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, img);
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
     }
+    Geral::Aguarde(QString());
     mostraFotos();
 }
 
 void TfrmPgr_LancFuncoes::limpaFoto(int slot)
 {
     try {
+        Geral::Aguarde(QStringLiteral("Limpando imagem..."));
         E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, QImage());
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
     }
+    Geral::Aguarde(QString());
     mostraFotos();
 }
 
