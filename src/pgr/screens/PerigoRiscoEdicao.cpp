@@ -14,10 +14,12 @@
 #include "core/screens/chaves/ChavesPGR.h"
 #include "pgr/ClassificacaoRisco.h"
 #include "pgr/CoresPGR.h"
+#include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +33,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace P = PerigosRiscos;
 namespace CR = ClassificacaoRisco;
@@ -115,6 +119,25 @@ bool TfrmPGR_InventarioRiscos_Edicao::eventFilter(QObject* o, QEvent* e)
 void TfrmPGR_InventarioRiscos_Edicao::monta()
 {
     auto* v = new QVBoxLayout(this);
+    // The GHE the row belongs to, as the inventory shows it.
+    Dialogos::protege([&] {
+        for (const InventarioPGR::LinhaGHE& g : InventarioPGR::ghes(m_dm.dbTolvane(), m_ghe.revisao, m_ghe.idSetor))
+            if (g.chave == m_ghe) {
+                m_setorTexto = QStringLiteral("%1-%2").arg(m_ghe.idSetor).arg(g.setor);
+                m_gheTexto = QStringLiteral("%1-%2").arg(m_ghe.idGhe).arg(g.descricao);
+            }
+    });
+    auto* ghe = new QHBoxLayout;
+    for (const auto& [rotulo, texto, nome] : { std::tuple { QStringLiteral("Setor"), m_setorTexto, "lSetor" },
+             std::tuple { QStringLiteral("Formatação (GHE)"), m_gheTexto, "lGHE" } }) {
+        auto* valor = new QLabel(texto, this);
+        valor->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QLabel(rotulo, this);
+        l->setBuddy(valor);
+        ghe->addWidget(l);
+        ghe->addWidget(valor, 1);
+    }
+    v->addLayout(ghe);
     auto* cab = new QGridLayout;
     const auto rotulo = [&](const QString& t, QWidget* w, int linha, int col = 0) {
         auto* l = new QLabel(t, this);
@@ -527,7 +550,23 @@ void TfrmPGR_InventarioRiscos_Edicao::cadastroAgentes()
 
 void TfrmPGR_InventarioRiscos_Edicao::importaFonte()
 {
-    const std::optional<int> f = RegistryScreen::escolhe(Chaves::FontesGeradoras, this);
+    // The catalogue shows for which GHE and risk the source is picked.
+    QString agente = edtAgente->text().trimmed();
+    if (!agente.isEmpty())
+        agente += QStringLiteral("-") + lEsocial->text() + QStringLiteral("-") + lDescAgente->text();
+    const QString linhas = QStringLiteral("            Setor: ") + m_setorTexto
+        + QStringLiteral("\n  Formatação(GHE): ") + m_gheTexto + QStringLiteral("\n            Risco: ") + agente;
+    Telas::Abertura a = RegistryScreen::comoSeletor();
+    a.prepara = [seletor = a.prepara, linhas](QWidget* w) {
+        seletor(w);
+        if (auto* caixa = qobject_cast<QBoxLayout*>(w->layout())) {
+            auto* l = new QLabel(linhas, w);
+            l->setObjectName(QStringLiteral("lInformacoesPGR"));
+            l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            caixa->insertWidget(1, l);
+        }
+    };
+    const std::optional<int> f = Telas::abre(Chaves::FontesGeradoras, this, a);
     if (!f || *f <= 0)
         return;
     Dialogos::protege([&] {

@@ -55,6 +55,7 @@ private:
     int m_salvo = 0;
     PerigosRiscos::Risco m_risco;
     QVariantMap m_carregada;
+    QString m_setorTexto, m_gheTexto; // "code-description"
 
     QTabWidget* pcPaginas = nullptr;
     QLineEdit* edtPerigo = nullptr;

@@ -6,6 +6,8 @@
 #include "pgr/screens/PerigoRiscoEdicao.h"
 
 #include "../RevisoesPGR.h"
+#include "catalogues/screens/FontesInstrumentosCad.h"
+#include "catalogues/screens/TelasEPI.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/screens/Dicas.h"
@@ -18,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,6 +172,28 @@ TEST_F(PerigosTela, EachScaleOpensItsTipAndTheAgentRegistryNeedsItsRight)
     zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifAgentes = false; });
     clica(e, "bbCadastroAgentes");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Você não tem autorização para este módulo")));
+}
+
+TEST_F(PerigosTela, TheSourceCatalogueShowsTheGHEAndRiskItIsPickedFor)
+{
+    registraTelasEPI();
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    auto* agente = acha<QLineEdit>(e, "edtAgente");
+    agente->setText(QStringLiteral("10"));
+    emit agente->editingFinished();
+    QString linhas;
+    quandoAbrir<TfrmPPRAFonteGeradoraCad>([&](TfrmPPRAFonteGeradoraCad& f) {
+        if (auto* l = f.findChild<QLabel*>(QStringLiteral("lInformacoesPGR")))
+            linhas = l->text();
+        f.reject();
+    });
+    clica(e, "bbImportaFontes");
+    const QStringList esperadas { QStringLiteral("            Setor: %1-CALDEIRARIA").arg(setor),
+        QStringLiteral("  Formatação(GHE): %1-CALDEIRARIA").arg(ghe.idGhe),
+        QStringLiteral("            Risco: 10--POEIRA") };
+    EXPECT_EQ(linhas.split(QLatin1Char('\n')), esperadas);
+    EXPECT_EQ(acha<QPlainTextEdit>(e, "memFontes")->toPlainText(), QString());
 }
 
 } // namespace
