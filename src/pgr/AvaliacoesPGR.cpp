@@ -73,14 +73,6 @@ QList<Linha> lista(zk::data::Connection& c, const GHE& g)
     return l;
 }
 
-Padroes padroesFixos()
-{
-    Padroes p;
-    for (const Padrao& x : kPadroes)
-        p.*x.campo = QString::fromUtf8(x.fixo);
-    return p;
-}
-
 Padroes garantePadroes(zk::data::Connection& c)
 {
     try {

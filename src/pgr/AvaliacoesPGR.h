@@ -47,10 +47,10 @@ QList<Linha> lista(zk::data::Connection& c, const GHE& g);
 struct Padroes {
     QString ruidoInstrumento, ruidoMetodologia, iluInstrumento, iluMetodologia, tempInstrumento, tempMetodologia;
 };
-// "DECIBELÍMETRO", "DECIBELIMETRIA", "LUXÍMETRO", "LUXIMETRIA", "TERMÔMETRO", "IBUTG".
-Padroes padroesFixos();
-// Writes the built-in text into each empty default of PARAMETROS_GERAIS (its
-// own transaction) and gives the six as they then stand.
+// Writes the built-in text ("DECIBELÍMETRO", "DECIBELIMETRIA", "LUXÍMETRO",
+// "LUXIMETRIA", "TERMÔMETRO", "IBUTG") into each empty default of
+// PARAMETROS_GERAIS (its own transaction; a failure there is passed over)
+// and gives the six as they then stand.
 Padroes garantePadroes(zk::data::Connection& c);
 
 // A new measurement of the GHE (place ".", occurrences 0, the defaults);

@@ -49,9 +49,11 @@ TEST_F(AvaliacoesPGRTest, ANewMeasurementNeedsAHazardRowAndTakesTheDefaults)
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM PGR_AVALIACOES")).toInt(), 0);
 
     comPerigo(ghe);
+    // A default may be longer than the measurement's column (30 against 20).
     Sql::exec(db(),
         QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICAO_APARECLHO_RUIDO = 'DOSÍMETRO', "
-                       "MEDICAO_METODOLOGIA_TEMPERATURA = '   '"));
+                       "MEDICAO_METODOLOGIA_TEMPERATURA = '   ', "
+                       "MEDICAO_APARECLHO_ILUMINANCIA = 'LUXÍMETRO DIGITAL PORTÁTIL'"));
     const int id = A::inclui(db(), ghe);
     EXPECT_EQ(A::lista(db(), ghe).size(), 1);
     const auto r = Sql::rows(db(),
@@ -61,18 +63,19 @@ TEST_F(AvaliacoesPGRTest, ANewMeasurementNeedsAHazardRowAndTakesTheDefaults)
         { { QStringLiteral("A"), id } });
     ASSERT_EQ(r.size(), 1u);
     const QStringList esperado { QStringLiteral("."), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-        QStringLiteral("DOSÍMETRO"), QStringLiteral("DECIBELIMETRIA"), QStringLiteral("LUXÍMETRO"),
+        QStringLiteral("DOSÍMETRO"), QStringLiteral("DECIBELIMETRIA"), QStringLiteral("LUXÍMETRO DIGITAL PO"),
         QStringLiteral("LUXIMETRIA"), QStringLiteral("TERMÔMETRO"), QStringLiteral("IBUTG") };
     for (int i = 0; i < esperado.size(); ++i)
         EXPECT_EQ(r.front().value(i).toString().trimmed(), esperado.at(i)) << r.front().fieldName(i).toStdString();
     // The empty defaults were written; the one filled in stays.
     const auto p = Sql::rows(db(),
         QStringLiteral("SELECT MEDICAO_APARECLHO_RUIDO, MEDICAO_METODOLOGIA_TEMPERATURA, "
-                       "MEDICAO_APARECLHO_ILUMINANCIA FROM PARAMETROS_GERAIS"));
+                       "MEDICAO_APARECLHO_ILUMINANCIA, MEDICAO_METODOLOGIA_ILUMINANCIA FROM PARAMETROS_GERAIS"));
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.front().value(0).toString(), QStringLiteral("DOSÍMETRO"));
     EXPECT_EQ(p.front().value(1).toString(), QStringLiteral("IBUTG"));
-    EXPECT_EQ(p.front().value(2).toString(), QStringLiteral("LUXÍMETRO"));
+    EXPECT_EQ(p.front().value(2).toString(), QStringLiteral("LUXÍMETRO DIGITAL PORTÁTIL"));
+    EXPECT_EQ(p.front().value(3).toString(), QStringLiteral("LUXIMETRIA"));
 }
 
 TEST_F(AvaliacoesPGRTest, TheSaveRefusesThePlaceholderAndAnotherDesksChange)
