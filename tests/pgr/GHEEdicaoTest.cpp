@@ -116,6 +116,18 @@ TEST_F(GHEEdicaoTest, TheConfirmationChecksThenRewritesTheFunctionSetAndTexts)
         QStringLiteral("CABINE"));
 }
 
+TEST_F(GHEEdicaoTest, TheCatalogueFilterIgnoresCaseAndAccents)
+{
+    Sql::exec(db(), QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO) VALUES (8, 'MÁSCARA PFF2')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO) VALUES (9, 'LUVA')"));
+    for (const char* filtro : { "mascara", "MÁSC", "pff" }) {
+        const QList<E::Item> l = E::catalogo(db(), ghe, E::Tipo::EPI, QString::fromUtf8(filtro));
+        ASSERT_EQ(l.size(), 1) << filtro;
+        EXPECT_EQ(l.at(0).codigo, 8) << filtro;
+    }
+    EXPECT_EQ(E::catalogo(db(), ghe, E::Tipo::EPI).size(), 2);
+}
+
 TEST_F(GHEEdicaoTest, TheSectorPickerTakesOnlyASectorTheInventoryLists)
 {
     const int desativado = zktest::makeSector(db(), cliente, { { "DESCRICAO", "ANTIGO" }, { "DESATIVADO", 1 } });
