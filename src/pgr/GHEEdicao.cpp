@@ -1,5 +1,6 @@
 #include "pgr/GHEEdicao.h"
 
+#include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -278,6 +279,24 @@ QList<Funcao> funcoes(zk::data::Connection& c, const GHE& g)
     for (const QSqlRecord& r : rows)
         l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toInt() > 0 });
     return l;
+}
+
+std::optional<QString> descricaoSetor(zk::data::Connection& c, int idCliente, int codigo)
+{
+    if (codigo <= 0)
+        return std::nullopt;
+    for (const InventarioPGR::Setor& s : InventarioPGR::setores(c, idCliente))
+        if (s.codigo == codigo)
+            return s.descricao;
+    return std::nullopt;
+}
+
+void validaSetor(zk::data::Connection& c, int idCliente, int codigo)
+{
+    if (codigo <= 0)
+        throw zk::ValidationError(QStringLiteral("Favor informar o Setor"), QStringLiteral("ID_SETOR"));
+    if (!descricaoSetor(c, idCliente, codigo))
+        throw zk::ValidationError(QStringLiteral("Setor não cadastrado"), QStringLiteral("ID_SETOR"));
 }
 
 Dados carrega(zk::data::Connection& c, const GHE& g)

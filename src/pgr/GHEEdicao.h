@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace zk::data {
 class Connection;
@@ -64,6 +65,13 @@ struct Funcao {
 };
 // The client's active functions by name, ticked when the GHE has them.
 QList<Funcao> funcoes(zk::data::Connection& c, const GHE& g);
+
+// The sector picker of a new GHE: the description of a sector the client
+// has in use (the inventory lists only those), nothing for any other code.
+std::optional<QString> descricaoSetor(zk::data::Connection& c, int idCliente, int codigo);
+// "Favor informar o Setor" for no code, "Setor não cadastrado" for a code
+// the client has not in use: a GHE there would never be listed.
+void validaSetor(zk::data::Connection& c, int idCliente, int codigo);
 
 inline constexpr int kTamanhoDescricao = 100;
 

@@ -30,24 +30,8 @@ protected:
         revisao = zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
         ghe = InventarioPGR::incluiGHE(db(), revisao, setor);
     }
-    void comPerigo()
-    {
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, "
-                           "ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-            { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), revisao.idCodigo },
-                { QStringLiteral("M"), revisao.anoMes }, { QStringLiteral("S"), setor },
-                { QStringLiteral("G"), ghe.idGhe } });
-    }
-    static QString recusa(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const zk::Error& e) {
-            return e.message();
-        }
-        return {};
-    }
+    void comPerigo() { zktest::perigoNoGHE(db(), ghe); }
+    static QString recusa(const std::function<void()>& f) { return zktest::recusa(f); }
     int cliente = 0, setor = 0;
     PGR::Revisao revisao;
     PGR::GHE ghe;
@@ -130,6 +114,32 @@ TEST_F(GHEEdicaoTest, TheConfirmationChecksThenRewritesTheFunctionSetAndTexts)
     EXPECT_EQ(InventarioPGR::ghes(db(), revisao, setor).at(0).descricao, d.descricao);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT TITULO_FOTO2 FROM PGR_INVENTARIO")).toString(),
         QStringLiteral("CABINE"));
+}
+
+TEST_F(GHEEdicaoTest, TheCatalogueFilterIgnoresCaseAndAccents)
+{
+    Sql::exec(db(), QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO) VALUES (8, 'MÁSCARA PFF2')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO) VALUES (9, 'LUVA')"));
+    for (const char* filtro : { "mascara", "MÁSC", "pff" }) {
+        const QList<E::Item> l = E::catalogo(db(), ghe, E::Tipo::EPI, QString::fromUtf8(filtro));
+        ASSERT_EQ(l.size(), 1) << filtro;
+        EXPECT_EQ(l.at(0).codigo, 8) << filtro;
+    }
+    EXPECT_EQ(E::catalogo(db(), ghe, E::Tipo::EPI).size(), 2);
+}
+
+TEST_F(GHEEdicaoTest, TheSectorPickerTakesOnlyASectorTheInventoryLists)
+{
+    const int desativado = zktest::makeSector(db(), cliente, { { "DESCRICAO", "ANTIGO" }, { "DESATIVADO", 1 } });
+    const int deOutro = zktest::makeSector(db(), zktest::makeClient(db()), { { "DESCRICAO", "ALHEIO" } });
+    const struct {
+        int codigo;
+        const char* mensagem;
+    } casos[] = { { 0, "Favor informar o Setor" }, { 99999, "Setor não cadastrado" },
+        { desativado, "Setor não cadastrado" }, { deOutro, "Setor não cadastrado" }, { setor, "" } };
+    for (const auto& c : casos)
+        EXPECT_EQ(recusa([&] { E::validaSetor(db(), cliente, c.codigo); }), QString::fromUtf8(c.mensagem)) << c.codigo;
+    EXPECT_EQ(E::descricaoSetor(db(), cliente, setor), QStringLiteral("PINTURA"));
 }
 
 TEST_F(GHEEdicaoTest, EveryWriteRefusesAnOlderRevision)

@@ -4,11 +4,16 @@
 // rows under a GHE as the group's editors write them, for the inventory's
 // tests.
 
+#include "pgr/AvaliacoesPGR.h"
 #include "pgr/DMPGR.h"
+#include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 namespace zktest {
 
@@ -73,6 +78,39 @@ inline int linhasSob(zk::data::Connection& c, const char* tabela, const char* re
     }
     return zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(tabela), w), p)
         .toInt();
+}
+
+// The key of a hazard row as the hazard editor writes it (agent 7, hazard
+// 1): what the GHE's item and measurement lists wait for.
+inline void perigoNoGHE(zk::data::Connection& c, const PGR::GHE& g)
+{
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, "
+                       "ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
+        PGR::parametros(g));
+}
+
+// A measurement of the GHE included and saved with its place, as the entry
+// form leaves it; its ID_AVALIACAO.
+inline int avaliacaoSalva(zk::data::Connection& c, const PGR::GHE& g, const QString& local)
+{
+    const int id = AvaliacoesPGR::inclui(c, g);
+    zk::data::DataSet ds(c);
+    AvaliacoesPGR::abre(ds, g, id);
+    ds.setValue(QStringLiteral("LOCAL_AVALIADO"), local);
+    AvaliacoesPGR::grava(c, ds, g);
+    return id;
+}
+
+// The message of the zk::Error `f` throws; empty when it throws none.
+inline QString recusa(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const zk::Error& e) {
+        return e.message();
+    }
+    return {};
 }
 
 } // namespace zktest

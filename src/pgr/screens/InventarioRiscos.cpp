@@ -18,6 +18,7 @@
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "pgr/screens/PlanoAcaoEdicao.h"
+#include "pgr/screens/SetorSelPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -110,7 +111,10 @@ TfrmPGR_InventarioRiscos::TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmPGR_InventarioRiscos"));
     setWindowTitle(QStringLiteral("PGR - Inventário de Riscos e Plano de Ação"));
-    escolheSetor = [this] { return CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, m_cliente, this); };
+    escolheSetor = [this] {
+        TfrmEPIPlanilhaCadSelSetor d(m_dm, m_cliente, this);
+        return d.exec() == QDialog::Accepted ? d.setor() : 0;
+    };
     monta();
     Geral::CriaFundo(this);
 }

@@ -1,9 +1,15 @@
 #include "pgr/screens/LancFuncoesGHE.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralPCMSO.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "pgr/screens/AvaliacoesPGRTela.h"
 #include "platform/common/Error.h"
 
 #include <QFileDialog>
@@ -91,6 +97,7 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
     : QDialog(parent)
     , m_dm(dm)
     , m_ghe(ghe)
+    , m_setor(setor)
 {
     setObjectName(QStringLiteral("TfrmPgr_LancFuncoes"));
     setWindowTitle(QStringLiteral("PGR - Lançamento de Funções no GHE"));
@@ -161,7 +168,19 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
             connect(todos, &QPushButton::clicked, this, &TfrmPgr_LancFuncoes::incluiTodos);
         }
         barra->addWidget(elimina);
+        if (t == E::Tipo::Instrumento) {
+            auto* todos = new QPushButton(QStringLiteral("Elimina Todos"), p);
+            todos->setObjectName(QStringLiteral("bbEliminaTodosInst"));
+            barra->addWidget(todos);
+            connect(todos, &QPushButton::clicked, this, &TfrmPgr_LancFuncoes::eliminaTodos);
+        }
         barra->addStretch();
+        static const char* const cadastros[][2] = { { "bbCadastroEPIs", "Cadastro de EPIs" },
+            { "bbCadastroEPCs", "Cadastro de EPCs" }, { "bbCadastroSetores", "Cadastro de Setores" } };
+        auto* cadastro = new QPushButton(QString::fromUtf8(cadastros[k][1]), p);
+        cadastro->setObjectName(QString::fromLatin1(cadastros[k][0]));
+        barra->addWidget(cadastro);
+        connect(cadastro, &QPushButton::clicked, this, [this, t] { abreCadastro(t); });
         g->addLayout(barra, 3, 0, 1, 2);
         connect(inclui, &QPushButton::clicked, this, [this, t] { incluiItem(t); });
         connect(elimina, &QPushButton::clicked, this, [this, t] { eliminaItem(t); });
@@ -169,6 +188,33 @@ TfrmPgr_LancFuncoes::TfrmPgr_LancFuncoes(TDMBase& dm, const PGR::GHE& ghe, const
         connect(m_lancados[k], &QTableWidget::cellDoubleClicked, this, [this, t] { eliminaItem(t); });
         abas->addTab(p, titulosAba[k]);
     }
+
+    auto* pa = new QWidget(abas);
+    auto* va = new QVBoxLayout(pa);
+    dbgAvaliacoes = tabela(
+        pa, QStringLiteral("dbgAvaliacoes"), { QStringLiteral("Cód. Avaliação"), QStringLiteral("Local Avaliado") });
+    va->addWidget(dbgAvaliacoes, 1);
+    va->addWidget(new QLabel(AvaliacoesPGR::kNotaDataMedicao, pa));
+    auto* ba = new QHBoxLayout;
+    const struct {
+        const char* nome;
+        const char* texto;
+        void (TfrmPgr_LancFuncoes::*acao)();
+    } acoes[] = { { "bbIncluiAvaliacao", "&Inclui Avaliação", &TfrmPgr_LancFuncoes::incluiAvaliacao },
+        { "bbAlteraAvaliacao", "&Altera Avaliação", &TfrmPgr_LancFuncoes::alteraAvaliacao },
+        { "bbEliminaAvaliacao", "&Elimina Avaliação", &TfrmPgr_LancFuncoes::eliminaAvaliacao },
+        { "bbTrocaGHEAvaliacao", "&Troca de GHE da Avaliação", &TfrmPgr_LancFuncoes::trocaGHEAvaliacao } };
+    for (const auto& a : acoes) {
+        auto* b = new QPushButton(QString::fromUtf8(a.texto), pa);
+        b->setObjectName(QString::fromLatin1(a.nome));
+        b->setAutoDefault(false);
+        ba->addWidget(b);
+        connect(b, &QPushButton::clicked, this, a.acao);
+    }
+    ba->addStretch();
+    va->addLayout(ba);
+    connect(dbgAvaliacoes, &QTableWidget::cellDoubleClicked, this, &TfrmPgr_LancFuncoes::alteraAvaliacao);
+    abas->addTab(pa, QStringLiteral("Avaliações"));
 
     auto* pi = new QWidget(abas);
     auto* gi = new QGridLayout(pi);
@@ -247,6 +293,7 @@ void TfrmPgr_LancFuncoes::carrega()
     }
     carregaItens();
     mostraFotos();
+    carregaAvaliacoes();
 }
 
 void TfrmPgr_LancFuncoes::carregaItens()
@@ -334,9 +381,45 @@ void TfrmPgr_LancFuncoes::eliminaItem(E::Tipo t)
 void TfrmPgr_LancFuncoes::incluiTodos()
 {
     try {
+        if (!E::temPerigos(m_dm.dbTolvane(), m_ghe))
+            throw zk::ValidationError(E::semPerigo(E::Tipo::Instrumento));
+        Geral::Aguarde(QStringLiteral("Incluindo Instrumentos de Trabalho..."));
         E::incluiTodosInstrumentos(m_dm.dbTolvane(), m_ghe);
+        Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::eliminaTodos()
+{
+    try {
+        Geral::Aguarde(QStringLiteral("Eliminando Instrumentos de Trabalho..."));
+        E::eliminaTodosInstrumentos(m_dm.dbTolvane(), m_ghe);
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+    carregaItens();
+}
+
+void TfrmPgr_LancFuncoes::abreCadastro(E::Tipo t)
+{
+    const Rights& d = m_dm.sessao().Direitos;
+    if (t == E::Tipo::Instrumento) {
+        // The sector registry keeps the sector's instruments; it reads the
+        // client's PCMSO context as the scope screen leaves it.
+        Dialogos::protege([&] { Geral2::ContextoPCMSO(m_dm.dbTolvane(), m_ghe.revisao.idCliente); });
+        Telas::abre(Chaves::SetoresCliente, m_ghe.revisao.idCliente, this);
+    } else {
+        if (!(t == E::Tipo::EPI ? d.VerifEPI : d.VerifEPC)) {
+            Dialogos::erro(QStringLiteral("Acesso Negado"));
+            return;
+        }
+        Telas::abre(t == E::Tipo::EPI ? Chaves::Epis : Chaves::Epcs, this);
     }
     carregaItens();
 }
@@ -348,27 +431,34 @@ void TfrmPgr_LancFuncoes::abreFoto(int slot)
                                                QStringLiteral("Arquivo de Imagem (*.jpg);;Arquivo de imagem(*.jpeg)"));
     if (arquivo.isEmpty())
         return;
+    Geral::Aguarde(QStringLiteral("Abrindo imagem..."));
     QImageReader leitor(arquivo);
     const QImage img = leitor.read();
     if (img.isNull()) {
+        Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Erro ao tentar ler arquivo de imagem"));
         return;
     }
     try {
         E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, img);
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
     }
+    Geral::Aguarde(QString());
     mostraFotos();
 }
 
 void TfrmPgr_LancFuncoes::limpaFoto(int slot)
 {
     try {
+        Geral::Aguarde(QStringLiteral("Limpando imagem..."));
         E::gravaFoto(m_dm.dbTolvane(), m_ghe, slot, QImage());
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
     }
+    Geral::Aguarde(QString());
     mostraFotos();
 }
 
@@ -396,4 +486,73 @@ bool TfrmPgr_LancFuncoes::confirma()
         return false;
     }
     return true;
+}
+
+void TfrmPgr_LancFuncoes::carregaAvaliacoes(int linha)
+{
+    m_avaliacoes.clear();
+    Dialogos::protege([&] { m_avaliacoes = AvaliacoesPGR::lista(m_dm.dbTolvane(), m_ghe); });
+    dbgAvaliacoes->setRowCount(int(m_avaliacoes.size()));
+    for (int i = 0; i < m_avaliacoes.size(); ++i) {
+        dbgAvaliacoes->setItem(i, 0, new QTableWidgetItem(QString::number(m_avaliacoes.at(i).id)));
+        dbgAvaliacoes->setItem(i, 1, new QTableWidgetItem(m_avaliacoes.at(i).local));
+    }
+    if (!m_avaliacoes.isEmpty())
+        dbgAvaliacoes->setCurrentCell(qBound(0, linha, int(m_avaliacoes.size()) - 1), 0);
+}
+
+void TfrmPgr_LancFuncoes::abreAvaliacao(int id, bool inclusao)
+{
+    TfrmPGRAvaliacoes f(m_dm, m_ghe, id, inclusao, m_setor, edtDescricao->text(), this);
+    f.exec();
+}
+
+void TfrmPgr_LancFuncoes::incluiAvaliacao()
+{
+    int id = 0;
+    try {
+        id = AvaliacoesPGR::inclui(m_dm.dbTolvane(), m_ghe);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
+        return;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(AvaliacoesPGR::kErroInclusao + QStringLiteral("\n") + e.message());
+        return;
+    }
+    abreAvaliacao(id, true);
+    carregaAvaliacoes();
+}
+
+void TfrmPgr_LancFuncoes::alteraAvaliacao()
+{
+    const int i = dbgAvaliacoes->currentRow();
+    if (i < 0 || i >= m_avaliacoes.size())
+        return;
+    abreAvaliacao(m_avaliacoes.at(i).id, false);
+    carregaAvaliacoes(i);
+}
+
+void TfrmPgr_LancFuncoes::eliminaAvaliacao()
+{
+    const int i = dbgAvaliacoes->currentRow();
+    if (i < 0 || i >= m_avaliacoes.size())
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), AvaliacoesPGR::kPerguntaElimina, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    try {
+        AvaliacoesPGR::elimina(m_dm.dbTolvane(), m_ghe, m_avaliacoes.at(i).id);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(AvaliacoesPGR::kErroEliminacao + QStringLiteral("\n") + e.message());
+    }
+    carregaAvaliacoes(i);
+}
+
+void TfrmPgr_LancFuncoes::trocaGHEAvaliacao()
+{
+    TfrmPGRAvaliacaoTrocaSetor d(m_dm, m_ghe, QStringLiteral("%1 - %2").arg(m_ghe.idSetor).arg(m_setor),
+        QStringLiteral("%1 - %2").arg(m_ghe.idGhe).arg(edtDescricao->text()), this);
+    d.exec();
+    carregaAvaliacoes();
 }

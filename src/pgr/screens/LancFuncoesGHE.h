@@ -3,8 +3,10 @@
 // Funções no GHE"): the GHE's description, functions, EPIs with their CA
 // (asked by `TfrmEPILancamentoPGR`), EPCs, work instruments, three photos
 // and two texts. Items and photos are written at once; the description,
-// texts and functions on "&Confirma", in one transaction.
+// texts and functions on "&Confirma", in one transaction. The measurements
+// tab opens `TfrmPGRAvaliacoes` and the move dialog.
 
+#include "pgr/AvaliacoesPGR.h"
 #include "pgr/GHEEdicao.h"
 
 #include <QDialog>
@@ -43,13 +45,24 @@ public:
     void incluiItem(GHEEdicao::Tipo t);
     void eliminaItem(GHEEdicao::Tipo t);
     void incluiTodos();
+    void eliminaTodos();
+    // "Cadastro de EPIs", "Cadastro de EPCs" (each behind its right) and
+    // "Cadastro de Setores".
+    void abreCadastro(GHEEdicao::Tipo t);
     void abreFoto(int slot);
     void limpaFoto(int slot);
+    // The measurements tab.
+    void incluiAvaliacao();
+    void alteraAvaliacao();
+    void eliminaAvaliacao();
+    void trocaGHEAvaliacao();
 
 private:
     void carrega();
     void carregaItens();
     void mostraFotos();
+    void carregaAvaliacoes(int linha = 0);
+    void abreAvaliacao(int id, bool inclusao);
 
     TDMBase& m_dm;
     PGR::GHE m_ghe;
@@ -65,4 +78,7 @@ private:
     QLabel* m_fotos[3] = {};
     QPlainTextEdit* memInformacoes = nullptr;
     QPlainTextEdit* memObsMapa = nullptr;
+    QString m_setor;
+    QTableWidget* dbgAvaliacoes = nullptr;
+    QList<AvaliacoesPGR::Linha> m_avaliacoes;
 };

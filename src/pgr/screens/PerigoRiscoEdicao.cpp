@@ -5,20 +5,25 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/screens/BotaoBarra.h"
+#include "core/screens/Dicas.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesPGR.h"
 #include "pgr/ClassificacaoRisco.h"
 #include "pgr/CoresPGR.h"
+#include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,7 +31,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace P = PerigosRiscos;
 namespace CR = ClassificacaoRisco;
@@ -92,12 +100,44 @@ TfrmPGR_InventarioRiscos_Edicao::TfrmPGR_InventarioRiscos_Edicao(
             m_risco = P::novo();
     });
     mostra();
+    NavegacaoTeclas::instala(this);
     Geral::CriaFundo(this);
+}
+
+bool TfrmPGR_InventarioRiscos_Edicao::eventFilter(QObject* o, QEvent* e)
+{
+    // The Right arrow in the hazard or agent code opens its picker.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right
+        && (o == edtPerigo || o == edtAgente)) {
+        if (auto* b = findChild<QPushButton*>(o == edtPerigo ? QStringLiteral("bbPerigo") : QStringLiteral("bbAgente")))
+            b->click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmPGR_InventarioRiscos_Edicao::monta()
 {
     auto* v = new QVBoxLayout(this);
+    // The GHE the row belongs to, as the inventory shows it.
+    Dialogos::protege([&] {
+        for (const InventarioPGR::LinhaGHE& g : InventarioPGR::ghes(m_dm.dbTolvane(), m_ghe.revisao, m_ghe.idSetor))
+            if (g.chave == m_ghe) {
+                m_setorTexto = QStringLiteral("%1-%2").arg(m_ghe.idSetor).arg(g.setor);
+                m_gheTexto = QStringLiteral("%1-%2").arg(m_ghe.idGhe).arg(g.descricao);
+            }
+    });
+    auto* ghe = new QHBoxLayout;
+    for (const auto& [rotulo, texto, nome] : { std::tuple { QStringLiteral("Setor"), m_setorTexto, "lSetor" },
+             std::tuple { QStringLiteral("Formatação (GHE)"), m_gheTexto, "lGHE" } }) {
+        auto* valor = new QLabel(texto, this);
+        valor->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QLabel(rotulo, this);
+        l->setBuddy(valor);
+        ghe->addWidget(l);
+        ghe->addWidget(valor, 1);
+    }
+    v->addLayout(ghe);
     auto* cab = new QGridLayout;
     const auto rotulo = [&](const QString& t, QWidget* w, int linha, int col = 0) {
         auto* l = new QLabel(t, this);
@@ -132,7 +172,11 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     rotulo(QStringLiteral("Descrição do Risco"), edtAgente, 1);
     cab->addWidget(edtAgente, 1, 1);
     cab->addWidget(bbAgente, 1, 2);
-    cab->addWidget(lDescAgente, 1, 3, 1, 3);
+    cab->addWidget(lDescAgente, 1, 3, 1, 2);
+    auto* bbCadAgentes = new QPushButton(QStringLiteral("Agentes (eSocial 2.5)"), this);
+    bbCadAgentes->setObjectName(QStringLiteral("bbCadastroAgentes"));
+    bbCadAgentes->setAutoDefault(false);
+    cab->addWidget(bbCadAgentes, 1, 5);
     lTipoRisco = new QLabel(this);
     lTipoRisco->setObjectName(QStringLiteral("lTipoRisco"));
     lEsocial = new QLabel(this);
@@ -227,10 +271,26 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
         = { { QStringLiteral("Gravidade"), cbGravidade }, { QStringLiteral("Exposição"), cbExposicao },
               { QStringLiteral("Probabilidade"), cbProbabilidade }, { QStringLiteral("Severidade"), lSeveridade },
               { QStringLiteral("Impacto"), lImpacto }, { QStringLiteral("Prazo para Ações"), lPrazo } };
+    // The tips window's topic beside each scale; impact and deadline share one.
+    const char* const dicas[][2] = { { "bbDicaGravidade", "MATRIZ_RISCO_GRAVIDADE" },
+        { "bbDicaExposicao", "MATRIZ_RISCO_EXPOSIÇÃO" }, { "bbDicaProbabilidade", "MATRIZ_RISCO_PROBABILIDADE" },
+        { "bbDicaSeveridade", "MATRIZ_RISCO_SEVERIDADE" }, { "bbDicaImpacto", "MATRIZ_RISCO_CLASSIFICACAO_RISCO" },
+        { "bbDicaPrazo", "MATRIZ_RISCO_CLASSIFICACAO_RISCO" } };
     for (int i = 0; i < cls.size(); ++i) {
+        auto* h = new QHBoxLayout;
         auto* l = new QLabel(cls.at(i).first, p2);
         l->setBuddy(cls.at(i).second);
-        f2->addWidget(l, 0, i);
+        auto* dica = new QToolButton(p2);
+        dica->setObjectName(QString::fromLatin1(dicas[i][0]));
+        dica->setText(QStringLiteral("?"));
+        dica->setAccessibleName(QStringLiteral("Dica: ") + cls.at(i).first);
+        dica->setToolTip(dica->accessibleName());
+        const QString topico = QString::fromUtf8(dicas[i][1]);
+        connect(dica, &QToolButton::clicked, this, [topico] { Geral2::DicasSistema(topico); });
+        h->addWidget(l);
+        h->addWidget(dica);
+        h->addStretch();
+        f2->addLayout(h, 0, i);
         f2->addWidget(cls.at(i).second, 1, i, Qt::AlignLeft);
     }
     memCriterio = memo(p2, "memCriterio");
@@ -302,6 +362,8 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
         { QStringLiteral("AVALIA_RESULT_G"), cbGravidade }, { QStringLiteral("AVALIA_RESULT_E"), cbExposicao },
         { QStringLiteral("CRITERIO_MONITORACAO_EXP"), memCriterio } };
 
+    edtPerigo->installEventFilter(this);
+    edtAgente->installEventFilter(this);
     connect(edtPerigo, &QLineEdit::editingFinished, this, &TfrmPGR_InventarioRiscos_Edicao::mostraPerigo);
     connect(edtAgente, &QLineEdit::editingFinished, this, &TfrmPGR_InventarioRiscos_Edicao::mostraAgente);
     connect(bbPerigo, &QPushButton::clicked, this, [this] {
@@ -318,6 +380,7 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
             mostraAgente();
         }
     });
+    connect(bbCadAgentes, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos_Edicao::cadastroAgentes);
     connect(bbFontes, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos_Edicao::importaFonte);
     connect(bbCriterios, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos_Edicao::importaCriterio);
     for (QComboBox* c : { cbGravidade, cbExposicao, cbProbabilidade })
@@ -474,9 +537,36 @@ void TfrmPGR_InventarioRiscos_Edicao::importaCriterio()
         memCriterio->appendPlainText(*t);
 }
 
+void TfrmPGR_InventarioRiscos_Edicao::cadastroAgentes()
+{
+    if (!m_dm.sessao().Direitos.VerifAgentes) {
+        Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
+        return;
+    }
+    Telas::abre(Chaves::Agentes, this);
+    // An agent's effects corrected there show at once.
+    mostraAgente();
+}
+
 void TfrmPGR_InventarioRiscos_Edicao::importaFonte()
 {
-    const std::optional<int> f = RegistryScreen::escolhe(Chaves::FontesGeradoras, this);
+    // The catalogue shows for which GHE and risk the source is picked.
+    QString agente = edtAgente->text().trimmed();
+    if (!agente.isEmpty())
+        agente += QStringLiteral("-") + lEsocial->text() + QStringLiteral("-") + lDescAgente->text();
+    const QString linhas = QStringLiteral("            Setor: ") + m_setorTexto
+        + QStringLiteral("\n  Formatação(GHE): ") + m_gheTexto + QStringLiteral("\n            Risco: ") + agente;
+    Telas::Abertura a = RegistryScreen::comoSeletor();
+    a.prepara = [seletor = a.prepara, linhas](QWidget* w) {
+        seletor(w);
+        if (auto* caixa = qobject_cast<QBoxLayout*>(w->layout())) {
+            auto* l = new QLabel(linhas, w);
+            l->setObjectName(QStringLiteral("lInformacoesPGR"));
+            l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            caixa->insertWidget(1, l);
+        }
+    };
+    const std::optional<int> f = Telas::abre(Chaves::FontesGeradoras, this, a);
     if (!f || *f <= 0)
         return;
     Dialogos::protege([&] {

@@ -32,6 +32,9 @@ public:
     // Reads the screen's values, checks and writes; true when saved.
     bool grava();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void monta();
     void mostra();
@@ -42,6 +45,7 @@ private:
     void escolheMapa(int tamanho);
     void importaCriterio();
     void importaFonte();
+    void cadastroAgentes();
     PerigosRiscos::Risco le() const;
     void focaColuna(const QString& coluna);
 
@@ -51,6 +55,7 @@ private:
     int m_salvo = 0;
     PerigosRiscos::Risco m_risco;
     QVariantMap m_carregada;
+    QString m_setorTexto, m_gheTexto; // "code-description"
 
     QTabWidget* pcPaginas = nullptr;
     QLineEdit* edtPerigo = nullptr;

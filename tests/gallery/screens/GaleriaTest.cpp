@@ -46,9 +46,11 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/screens/AvaliacoesPGRTela.h"
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "pgr/screens/PlanoAcaoEdicao.h"
+#include "pgr/screens/SetorSelPGR.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -761,6 +763,39 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
         TfrmObsPlanoAcaoExec tela(principal.get());
         tela.mostra(QStringLiteral("Executar a obra fora do horário de produção."));
         confereTela(&tela, QStringLiteral("TfrmObsPlanoAcaoExec"));
+    }
+    {
+        TfrmEPIPlanilhaCadSelSetor tela(*dm, cliente, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmEPIPlanilhaCadSelSetor"));
+    }
+    // A measurement needs a hazard row in the GHE: the key the hazard editor writes.
+    const PGR::GHE& g = ghes.front().chave;
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, "
+                       "ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
+        PGR::parametros(g));
+    const int avaliacao = AvaliacoesPGR::inclui(c, g);
+    {
+        TfrmPGRAvaliacoes tela(*dm, g, avaliacao, true, ghes.front().setor, ghes.front().descricao, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRAvaliacoes"));
+        tela.cancela();
+    }
+    {
+        TfrmPGRAvaliacaoTrocaSetor tela(*dm, g, AvaliacoesPGR::textoCodigo(g.idSetor, ghes.front().setor),
+            AvaliacoesPGR::textoCodigo(g.idGhe, ghes.front().descricao), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRAvaliacaoTrocaSetor"));
+    }
+    {
+        TfrmRuidoConsulta tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmRuidoConsulta"));
+    }
+    {
+        TfrmIluminanciaConsulta tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmIluminanciaConsulta"));
+    }
+    {
+        TfrmTemperaturaConsulta tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmTemperaturaConsulta"));
     }
 }
 

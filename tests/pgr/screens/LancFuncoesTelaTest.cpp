@@ -2,6 +2,7 @@
 // the GHE has a hazard row and refused twice, the CA as typed, a photo
 // opened from a file, and the confirmation's refusal and save.
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/SetorSelPGR.h"
 
 #include "../RevisoesPGR.h"
 #include "core/ClienteSelecionado.h"
@@ -9,8 +10,10 @@
 #include "pgr/InventarioPGR.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -49,12 +52,7 @@ TEST_F(LancFuncoesTela, EpisPhotosAndTheConfirmation)
     t.show();
     clica(t, "bbIncluiEPI");
     EXPECT_TRUE(dialogos->mostrou(E::semPerigo(E::Tipo::EPI)));
-    Sql::exec(db(),
-        QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, "
-                       "ID_GHE, ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)"),
-        { { QStringLiteral("C"), cliente }, { QStringLiteral("R"), revisao.idCodigo },
-            { QStringLiteral("M"), revisao.anoMes }, { QStringLiteral("S"), setor },
-            { QStringLiteral("G"), ghe.idGhe } });
+    zktest::perigoNoGHE(db(), ghe);
     clica(t, "bbIncluiEPI");
     EXPECT_EQ(caOferecido, QStringLiteral("111"));
     auto* lancados = acha<QTableWidget>(t, "dbgLancadosEPI");
@@ -84,6 +82,34 @@ TEST_F(LancFuncoesTela, EpisPhotosAndTheConfirmation)
     EXPECT_EQ(t.result(), QDialog::Accepted);
     EXPECT_EQ(InventarioPGR::funcoes(db(), ghe).size(), 1);
     EXPECT_EQ(InventarioPGR::ghes(db(), revisao, setor).at(0).descricao, QStringLiteral("SOLDA MIG"));
+}
+
+TEST_F(LancFuncoesTela, TheSectorPickerTakesTheRegistrysSectorAndRefusesNone)
+{
+    TfrmEPIPlanilhaCadSelSetor d(*dm, cliente);
+    d.escolheNoCadastro = [&] { return setor; };
+    d.show();
+    clica(d, "bbSeleciona");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar o Setor")));
+    EXPECT_TRUE(d.isVisible());
+    clica(d, "bbSetoresCadastrados");
+    EXPECT_EQ(acha<QLineEdit>(d, "edtSetor")->text(), QString::number(setor));
+    EXPECT_EQ(acha<QLabel>(d, "lDescricaoSetor")->text(), QStringLiteral("SOLDA"));
+    clica(d, "bbSeleciona");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.setor(), setor);
+}
+
+TEST_F(LancFuncoesTela, TheEpiAndEpcRegistriesNeedTheirRights)
+{
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifEPI = s.Direitos.VerifEPC = false; });
+    TfrmPgr_LancFuncoes t(*dm, ghe, QStringLiteral("SOLDA"));
+    t.show();
+    for (const char* b : { "bbCadastroEPIs", "bbCadastroEPCs" }) {
+        dialogos->mostrados.clear();
+        clica(t, b);
+        EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Acesso Negado"))) << b;
+    }
 }
 
 } // namespace

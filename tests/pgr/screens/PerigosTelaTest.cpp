@@ -6,21 +6,27 @@
 #include "pgr/screens/PerigoRiscoEdicao.h"
 
 #include "../RevisoesPGR.h"
+#include "catalogues/screens/FontesInstrumentosCad.h"
+#include "catalogues/screens/TelasEPI.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
+#include "core/screens/Dicas.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -138,6 +144,56 @@ TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
     ASSERT_EQ(lista->rowCount(), 1);
     EXPECT_EQ(lista->item(0, 3)->text(), QStringLiteral("11"));
     EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+}
+
+TEST_F(PerigosTela, EachScaleOpensItsTipAndTheAgentRegistryNeedsItsRight)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    const struct {
+        const char* botao;
+        const char* titulo;
+    } dicas[] = { { "bbDicaGravidade", "Matriz de Riscos - Gravidade" },
+        { "bbDicaExposicao", "Matriz de Riscos - Exposição" },
+        { "bbDicaProbabilidade", "Matriz de Riscos - Probabilidade" },
+        { "bbDicaSeveridade", "Matriz de Riscos - Severidade" },
+        { "bbDicaImpacto", "Matriz de Riscos - Classificação do Risco" },
+        { "bbDicaPrazo", "Matriz de Riscos - Classificação do Risco" } };
+    for (const auto& d : dicas) {
+        QString visto;
+        quandoAbrir<TfrmPGR_eSocial_Dicas>([&](TfrmPGR_eSocial_Dicas& j) {
+            visto = j.labelTitulo->text();
+            j.close();
+        });
+        acha<QToolButton>(e, d.botao)->click();
+        EXPECT_EQ(visto, QString::fromUtf8(d.titulo)) << d.botao;
+    }
+
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifAgentes = false; });
+    clica(e, "bbCadastroAgentes");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Você não tem autorização para este módulo")));
+}
+
+TEST_F(PerigosTela, TheSourceCatalogueShowsTheGHEAndRiskItIsPickedFor)
+{
+    registraTelasEPI();
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    auto* agente = acha<QLineEdit>(e, "edtAgente");
+    agente->setText(QStringLiteral("10"));
+    emit agente->editingFinished();
+    QString linhas;
+    quandoAbrir<TfrmPPRAFonteGeradoraCad>([&](TfrmPPRAFonteGeradoraCad& f) {
+        if (auto* l = f.findChild<QLabel*>(QStringLiteral("lInformacoesPGR")))
+            linhas = l->text();
+        f.reject();
+    });
+    clica(e, "bbImportaFontes");
+    const QStringList esperadas { QStringLiteral("            Setor: %1-CALDEIRARIA").arg(setor),
+        QStringLiteral("  Formatação(GHE): %1-CALDEIRARIA").arg(ghe.idGhe),
+        QStringLiteral("            Risco: 10--POEIRA") };
+    EXPECT_EQ(linhas.split(QLatin1Char('\n')), esperadas);
+    EXPECT_EQ(acha<QPlainTextEdit>(e, "memFontes")->toPlainText(), QString());
 }
 
 } // namespace
