@@ -62,7 +62,6 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     const QSet<QString> naoConstruidas
         = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
-              QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
               QStringLiteral("TfrmRelRelatorioAnualAssistente") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";

@@ -8,6 +8,8 @@
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
 #include "documents/screens/RelCronograma.h"
+#include "documents/screens/RelRelatorioAnual.h"
+#include "documents/screens/RevisaoSetores.h"
 
 #include <QWidget>
 
@@ -20,6 +22,10 @@ void registraTelasDocumentos()
     // Its opener's guard (configuration rows, delivery month) stays with the
     // shell's maintenance routines.
     Telas::registra(Chaves::AssistenteDocumentos, Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
+    Telas::registra(Chaves::RevisaoPCMSO, Telas::fabricaComDM<TfrmRevisaoPCMSO>());
+    // Its opener's guard (the coordinator physician) stays with the shell's
+    // function-key routines.
+    Telas::registra(Chaves::RelatorioAnual, Telas::fabricaComDM<TfrmRelRelatorioAnual>());
 
     // The main window's openers.
     Telas::Abridor catalogo;
