@@ -223,6 +223,36 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
             "cgOcultarQualificacao", "cgOcultar_Danos", "cgOcultarResumoDanos", "cgImprimirCadastradoPCMSO",
             "cgOrdemPCMSO" }),
         w));
+    // The annual report's part of the PCMSO (its item 9).
+    auto* anual = new QGroupBox(QStringLiteral("Relatório Anual (Quadro III)"), w);
+    auto* al = new QGridLayout(anual);
+    cgImprimirClinicos = new QCheckBox(QStringLiteral("Exames Clínicos"), anual);
+    cgImprimirClinicos->setObjectName(QStringLiteral("cgImprimir_0"));
+    cgImprimirComplementares = new QCheckBox(QStringLiteral("Exames Complementares"), anual);
+    cgImprimirComplementares->setObjectName(QStringLiteral("cgImprimir_1"));
+    cgImprimirClinicos->setChecked(true);
+    cgImprimirComplementares->setChecked(true);
+    al->addWidget(new QLabel(QStringLiteral("Tipo de Impressão"), anual), 0, 0);
+    al->addWidget(cgImprimirClinicos, 0, 1);
+    al->addWidget(cgImprimirComplementares, 0, 2);
+    edtDataRelIni = campoData(anual);
+    edtDataRelIni->setObjectName(QStringLiteral("edtDataRelIni"));
+    edtDataRelFim = campoData(anual);
+    edtDataRelFim->setObjectName(QStringLiteral("edtDataRelFim"));
+    for (QLineEdit* e : { edtDataRelIni, edtDataRelFim }) {
+        e->setReadOnly(false);
+        e->setInputMask(QStringLiteral("99/99/9999"));
+    }
+    al->addWidget(new QLabel(QStringLiteral("Datas de Filtragem"), anual), 1, 0);
+    auto* dl = new QHBoxLayout;
+    dl->addWidget(new QLabel(QStringLiteral("Data Inicial"), anual));
+    dl->addWidget(edtDataRelIni);
+    dl->addWidget(new QLabel(QStringLiteral("Data Final"), anual));
+    dl->addWidget(edtDataRelFim);
+    dl->addStretch();
+    al->addLayout(dl, 1, 1, 1, 3);
+    al->setColumnStretch(3, 1);
+    dir->addWidget(anual);
     dir->addStretch();
     l->addLayout(dir, 1);
 
@@ -283,10 +313,54 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
             "cgOcultarQtdEmpPGR", "cgMostrarDataVisita", "cgControleRevisoes", "cgImprimirCadastradoPGR",
             "cgOcultarDefinicoesMatriz", "cgOcultarAcompPDCA", "cgOcultarAcompCronograma" }),
         w));
-    dir->addWidget(m_grupos->grupo(QStringLiteral("Engenheiro/Técnico de Segurança"),
-        chaves({ "cgImgAssinaturaCapaPPRA", "labelEngenheiroSeguranca", "LabelTecSeguranca", "cgRespImple",
-            "cgRespAcomp" }),
-        w));
+    dir->addWidget(m_grupos->grupo(
+        QStringLiteral("Dados 2"), chaves({ "cgImgAssinaturaCapaPPRA", "cgRespImple", "cgRespAcomp" }), w));
+    // The signature's professionals: by kind when the signature replaces
+    // the data, else the one of the parameters.
+    cgEngTecSeg = m_grupos->grupo(QStringLiteral("Engenheiro/Técnico de Segurança"),
+        chaves({ "labelEngenheiroSeguranca", "LabelTecSeguranca" }), w);
+    cgEngTecSeg->setObjectName(QStringLiteral("cgEngTecSeg"));
+    cbEngenheiroSeguranca = new QComboBox(cgEngTecSeg);
+    cbEngenheiroSeguranca->setObjectName(QStringLiteral("cbEngenheiroSeguranca"));
+    cbTecnicoSeguranca = new QComboBox(cgEngTecSeg);
+    cbTecnicoSeguranca->setObjectName(QStringLiteral("cbTecnicoSeguranca"));
+    auto* pl = new QGridLayout;
+    pl->addWidget(new QLabel(QStringLiteral("Engenheiro"), cgEngTecSeg), 0, 0);
+    pl->addWidget(cbEngenheiroSeguranca, 0, 1);
+    pl->addWidget(new QLabel(QStringLiteral("Técnico"), cgEngTecSeg), 1, 0);
+    pl->addWidget(cbTecnicoSeguranca, 1, 1);
+    pl->setColumnStretch(1, 1);
+    static_cast<QVBoxLayout*>(cgEngTecSeg->layout())->addLayout(pl);
+    dir->addWidget(cgEngTecSeg);
+    cgEngenheiroTecnicoSeg = new QGroupBox(QStringLiteral("Engenheiro/Técnico de Segurança"), w);
+    cgEngenheiroTecnicoSeg->setObjectName(QStringLiteral("cgEngenheiroTecnicoSeg"));
+    auto* el = new QHBoxLayout(cgEngenheiroTecnicoSeg);
+    cbEngenheiroTecnicoSeg = new QComboBox(cgEngenheiroTecnicoSeg);
+    cbEngenheiroTecnicoSeg->setObjectName(QStringLiteral("cbEngenheiroTecnicoSeg"));
+    auto* er = new QLabel(QStringLiteral("Responsável"), cgEngenheiroTecnicoSeg);
+    er->setBuddy(cbEngenheiroTecnicoSeg);
+    el->addWidget(er);
+    el->addWidget(cbEngenheiroTecnicoSeg, 1);
+    dir->addWidget(cgEngenheiroTecnicoSeg);
+    auto* aet = new QHBoxLayout;
+    edtAETIni = campoData(w);
+    edtAETIni->setObjectName(QStringLiteral("edtAETIni"));
+    edtAETIni->setReadOnly(false);
+    edtAETIni->setInputMask(QStringLiteral("99/99/9999"));
+    edtAETFim = campoData(w);
+    edtAETFim->setObjectName(QStringLiteral("edtAETFim"));
+    edtAETFim->setReadOnly(false);
+    edtAETFim->setInputMask(QStringLiteral("99/99/9999"));
+    aet->addWidget(new QLabel(QStringLiteral("Validade do AET"), w));
+    aet->addWidget(edtAETIni);
+    aet->addWidget(new QLabel(QStringLiteral("a"), w));
+    aet->addWidget(edtAETFim);
+    aet->addStretch();
+    dir->addLayout(aet);
+    connect(m_grupos, &GrupoOpcoes::mudou, this, [this](const QString& chave) {
+        if (chave == QLatin1String("cgImgAssinaturaCapaPPRA") || chave == QLatin1String("cgImgAssinaturaCapaPCMSO"))
+            mostraGruposAssinatura();
+    });
     dir->addStretch();
     l->addLayout(dir, 1);
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PGRNR1")); });
@@ -390,7 +464,12 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     cbAnoBase->addItems(A::anosBase(pcmso.anoBase, 0));
     cbAnoBase->setCurrentIndex(cbAnoBase->count() - 1);
     anoBaseEscolhido();
+    // The annual report filters the programme period unless the operator
+    // types other dates; a later base-year choice leaves them.
+    edtDataRelIni->setText(edtDataIni->text());
+    edtDataRelFim->setText(edtDataFim->text());
     pcAssistente->setCurrentIndex(0);
+    profissionais();
 
     const A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
@@ -683,4 +762,45 @@ void TfrmRelRelatorioAnualAssistentePPRA::escolheSetores(QComboBox* caixa)
 QVector<SetoresSel::Setor> TfrmRelRelatorioAnualAssistentePPRA::mdSetoresSel() const
 {
     return m_setores ? m_setores->mdSetoresSel() : QVector<SetoresSel::Setor> {};
+}
+
+// ---- The annual report's request and the signature's professionals ----
+
+RelatorioAnual::Pedido TfrmRelRelatorioAnualAssistentePPRA::pedidoRelatorioAnual() const
+{
+    RelatorioAnual::Pedido p;
+    p.idCliente = m_dm.cliente().id();
+    p.idEmpresa = m_dm.sessao().IdEmpresaSel;
+    p.inicio = QDate::fromString(edtDataRelIni->text(), QStringLiteral("dd/MM/yyyy"));
+    p.fim = QDate::fromString(edtDataRelFim->text(), QStringLiteral("dd/MM/yyyy"));
+    p.clinico = cgImprimirClinicos->isChecked();
+    p.complementar = cgImprimirComplementares->isChecked();
+    return p;
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::profissionais()
+{
+    cbEngenheiroSeguranca->clear();
+    cbTecnicoSeguranca->clear();
+    cbEngenheiroTecnicoSeg->clear();
+    const int doParametro = m_dm.parametros().usuario.ENGENHEIRO_DE_SEGURANCA();
+    Dialogos::protege([&] {
+        for (const A::Profissional& p : A::profissionaisSeguranca(m_dm.dbTolvane())) {
+            cbEngenheiroTecnicoSeg->addItem(p.nome, p.id);
+            if (p.id == doParametro)
+                cbEngenheiroTecnicoSeg->setCurrentIndex(cbEngenheiroTecnicoSeg->count() - 1);
+            (p.tipo == QLatin1String("E") ? cbEngenheiroSeguranca : cbTecnicoSeguranca)->addItem(p.nome, p.id);
+        }
+    });
+    m_assinaturaPermitida
+        = m_dm.sessao().Direitos.Verif_Assinatura_PPRA && m_dm.parametros().gerais.PPRA_MAIS_DE_UM_RESPONSAVEL() < 1;
+    mostraGruposAssinatura();
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraGruposAssinatura()
+{
+    const bool porTipo = opcoes().marcada(QStringLiteral("cgImgAssinaturaCapaPPRA"));
+    m_grupos->caixa(QStringLiteral("cgImgAssinaturaCapaPPRA"))->setVisible(m_assinaturaPermitida);
+    cgEngTecSeg->setVisible(m_assinaturaPermitida && porTipo);
+    cgEngenheiroTecnicoSeg->setVisible(m_assinaturaPermitida && !porTipo);
 }

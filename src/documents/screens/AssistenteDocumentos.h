@@ -7,6 +7,7 @@
 
 #include "documents/Assistente.h"
 #include "documents/Contagens.h"
+#include "documents/RelatorioAnual.h"
 #include "documents/RevisoesSetores.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +55,8 @@ public:
     // The sectors ticked in the sector choice (mdSetoresSel).
     QVector<SetoresSel::Setor> mdSetoresSel() const;
     TfrmSelSetoresPPRA_PCMSO* selecaoSetores() const { return m_setores; }
+    // The annual report of the PCMSO's item 9: its filter dates and parts.
+    RelatorioAnual::Pedido pedidoRelatorioAnual() const;
 
     // The counting panel's actions, as its buttons run them.
     void QtdEmpregados();
@@ -86,6 +90,8 @@ private:
     void mostraLista(const Contagens::ListaSetores& l);
     void mostraTotais(const Contagens::Totais& t);
     void escolheSetores(QComboBox* caixa);
+    void profissionais();
+    void mostraGruposAssinatura();
 
     TDMBase& m_dm;
     bool m_aberto = false;
@@ -121,4 +127,16 @@ private:
     QLabel* lTotalEmp = nullptr;
     QCheckBox* cgLancManual = nullptr;
     zk::data::LoadedList m_qtdGravadas;
+    QCheckBox* cgImprimirClinicos = nullptr;
+    QCheckBox* cgImprimirComplementares = nullptr;
+    QLineEdit* edtDataRelIni = nullptr;
+    QLineEdit* edtDataRelFim = nullptr;
+    QLineEdit* edtAETIni = nullptr;
+    QLineEdit* edtAETFim = nullptr;
+    QGroupBox* cgEngTecSeg = nullptr;
+    QGroupBox* cgEngenheiroTecnicoSeg = nullptr;
+    QComboBox* cbEngenheiroSeguranca = nullptr;
+    QComboBox* cbTecnicoSeguranca = nullptr;
+    QComboBox* cbEngenheiroTecnicoSeg = nullptr;
+    bool m_assinaturaPermitida = false;
 };

@@ -34,6 +34,7 @@
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "documents/screens/RevisaoSetores.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -736,4 +737,12 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
         TfrmEPILancamentoPGR tela(8, QStringLiteral("MÁSCARA DE SOLDA"), QStringLiteral("12345"), principal.get());
         confereTela(&tela, QStringLiteral("TfrmEPILancamentoPGR"));
     }
+}
+
+// The document assistant's sector choice, which the assistant owns and shows.
+TEST_F(Galeria, EscolhaDeSetoresDoAssistente)
+{
+    TfrmSelSetoresPPRA_PCMSO tela(*dm, principal.get());
+    const QStringList f = confere(&tela, QStringLiteral("TfrmSelSetoresPPRA_PCMSO"));
+    EXPECT_TRUE(f.isEmpty()) << f.join(QStringLiteral("\n  ")).toStdString();
 }
