@@ -35,6 +35,8 @@ TfrmRevisaoPCMSO::TfrmRevisaoPCMSO(TDMBase& dm, QWidget* parent)
     dbgRevisoes->setHorizontalHeaderLabels(
         { QStringLiteral("Nr. da Revisão"), QStringLiteral("Data de Emissão"), QStringLiteral("Alterações") });
     dbgRevisoes->horizontalHeader()->setStretchLastSection(true);
+    dbgRevisoes->setColumnWidth(0, 120);
+    dbgRevisoes->setColumnWidth(1, 130);
     dbgRevisoes->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgRevisoes->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgRevisoes->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,10 +1,13 @@
 // The head counts on the assistant (computed at opening, typed by hand and
 // stored, per sector recounted, edited and stored) and the annual report
 // screen from its checks to the report shown.
+#include "core/screens/Telas.h"
 #include "documents/Contagens.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/RelRelatorioAnual.h"
+#include "documents/screens/TelasDocumentos.h"
 #include "exam_reports/ProximoPeriodicoFixture.h"
+#include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -92,6 +95,26 @@ TEST_F(ContagensTela, TheAssistantCountsAtOpeningKeepsManualCountsAndStoresThePe
     EXPECT_TRUE(acha<QCheckBox>(t, "cgCalculoManualEmp")->isChecked());
     EXPECT_EQ(acha<QLabel>(t, "lTotalEmp")->text(), QStringLiteral("7"));
     EXPECT_EQ(Contagens::soma(t.qtdPorSetor()), 7);
+}
+
+TEST_F(ContagensTela, TheAnnualReportOpensOnlyWithACoordinatorPhysician)
+{
+    registraTelasDocumentos();
+    const Telas::Abridor a = Telas::abridor(QStringLiteral("TfrmRelRelatorioAnual"));
+    ASSERT_TRUE(a.guarda);
+    // The operator's parameters row of the clinic, as opening the company creates it.
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 41;
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
+    Telas::Pedido pedido { *dm };
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = NULL"));
+    EXPECT_FALSE(a.guarda(pedido));
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema") }));
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 1"));
+    EXPECT_TRUE(a.guarda(pedido));
 }
 
 TEST_F(ContagensTela, TheAnnualReportScreenChecksAsksAndShowsTheReport)
