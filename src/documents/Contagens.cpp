@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralDominio.h"
+#include "core/GeralPrecos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -15,12 +16,12 @@ namespace Sql = zk::data::Sql;
 
 namespace Contagens {
 
-const QString kErroGravacaoQtd = QStringLiteral("Ocorreram erros na gravação da quantidade de empregados.\rTente "
+const QString kErroGravacaoQtd = QStringLiteral("Ocorreram erros na gravação da quantidade de empregados.\nTente "
                                                 "novamente, persistindo o erro consulte o administrador do sistema.");
 const QString kErroGravacaoDados = QStringLiteral(
-    "Ocorreram erros na gravação dos dados.\rTente novamente, persistindo o erro consulte o administrador do sistema.");
-const QString kPerguntaReconta = QStringLiteral("Este processo limpa a quantidade de setores já\rconfigurados e grava "
-                                                "um novo cálculo do \rcadastro de empregados. Continua?");
+    "Ocorreram erros na gravação dos dados.\nTente novamente, persistindo o erro consulte o administrador do sistema.");
+const QString kPerguntaReconta = QStringLiteral("Este processo limpa a quantidade de setores já\nconfigurados e grava "
+                                                "um novo cálculo do \ncadastro de empregados. Continua?");
 
 namespace {
 
@@ -88,7 +89,8 @@ Totais contaEmpregados(Connection& c, int idCliente, const QDate& hoje)
 {
     const zk::data::Params p { { QStringLiteral("C"), idCliente } };
     Totais t;
-    t.total = conta(c, {}, p);
+    // The main window's count of lives is this total.
+    t.total = Geral::ProcessaQtdVidas(c, idCliente);
     zk::data::Params s = p;
     s.insert(QStringLiteral("S"), QStringLiteral("M"));
     t.masculino = conta(c, QStringLiteral(" AND SEXO = :S"), s);

@@ -194,17 +194,24 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
             { { QStringLiteral("C"), p.idCliente } }))
         anos.append(AnoBase { a.value(0).toInt(), a.value(1).toDate(), a.value(2).toDate() });
     const QDate limite = Geral::SomaAno(p.fim, 1);
+    // The group of a sector and function in a year, looked up once.
+    QHash<QString, int> grupos;
     const auto meses = [&](const QSqlRecord& e) {
         const QString tipo = e.value(2).toString();
         const int ano = anoDoExame(anos, e.value(8).toDate(), ultimoAno);
-        const auto grupo = Geral2::GrupoPCMSONoAnoBase(c, p.idCliente, e.value(0).toInt(), e.value(7).toInt(), ano);
-        if (!grupo)
+        const QString chave = QStringLiteral("%1/%2/%3").arg(e.value(0).toInt()).arg(e.value(7).toInt()).arg(ano);
+        if (!grupos.contains(chave)) {
+            const auto g = Geral2::GrupoPCMSONoAnoBase(c, p.idCliente, e.value(0).toInt(), e.value(7).toInt(), ano);
+            grupos.insert(chave, g ? g->idEscopo : 0);
+        }
+        const int grupo = grupos.value(chave);
+        if (grupo == 0)
             return 0;
         return Sql::value(c,
             QStringLiteral("SELECT %1 FROM ESCOPO_EXAMES WHERE ID_ESCOPO = :G AND ID_EXAME = :X")
                 .arg(tipo == QLatin1String("0") ? QStringLiteral("MESES_APOS_ADMISSAO")
                                                 : QStringLiteral("MESES_PERIODICIDADE")),
-            { { QStringLiteral("G"), grupo->idEscopo }, { QStringLiteral("X"), e.value(1).toString() } })
+            { { QStringLiteral("G"), grupo }, { QStringLiteral("X"), e.value(1).toString() } })
             .toInt();
     };
 
@@ -308,13 +315,13 @@ std::optional<Recusa> recusa(const QString& inicial, const QString& final_, bool
         return d.isEmpty();
     };
     const auto data = [](const QString& t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); };
-    if (!vazia(inicial) && Geral::DataValida(inicial.trimmed())) {
-        if (!vazia(final_) && data(final_).isValid() && data(inicial) > data(final_))
-            return Recusa { QStringLiteral("Data Inicial maior que Data Final"), Campo::DataInicial };
-    } else if (!vazia(final_) && Geral::DataValida(final_.trimmed())) {
-        if (!vazia(inicial) && data(inicial).isValid() && data(final_) < data(inicial))
-            return Recusa { QStringLiteral("Data Final menor que Data Inicial"), Campo::DataFinal };
-    }
+    // An invalid date skips its own order test.
+    const bool iniValida = !vazia(inicial) && Geral::DataValida(inicial.trimmed());
+    const bool fimValida = !vazia(final_) && Geral::DataValida(final_.trimmed());
+    if (iniValida && !vazia(final_) && data(final_).isValid() && data(inicial) > data(final_))
+        return Recusa { QStringLiteral("Data Inicial maior que Data Final"), Campo::DataInicial };
+    if (fimValida && !vazia(inicial) && data(inicial).isValid() && data(final_) < data(inicial))
+        return Recusa { QStringLiteral("Data Final menor que Data Inicial"), Campo::DataFinal };
     if (!anual && !complementar)
         return Recusa { QStringLiteral("Favor escolher pelo menos um tipo de impressão.") };
     if (vazia(inicial) || vazia(final_))

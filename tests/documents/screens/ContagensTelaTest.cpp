@@ -1,6 +1,7 @@
 // The head counts on the assistant (computed at opening, typed by hand and
 // stored, per sector recounted, edited and stored) and the annual report
 // screen from its checks to the report shown.
+#include "AssistenteFixture.h"
 #include "core/screens/Telas.h"
 #include "documents/Contagens.h"
 #include "documents/screens/AssistenteDocumentos.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,23 +24,14 @@ namespace {
 
 using Assist = TfrmRelRelatorioAnualAssistentePPRA;
 
-class ContagensTela : public zktest::TelaTest {
+class ContagensTela : public zktest::AssistenteTelaTest {
 protected:
-    void SetUp() override
-    {
-        TelaTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_pasta.isValid());
-        zktest::ajustaSessao(*dm, [this](Sessao& s) { s.DirMeusDocumentosVelmorawork = m_pasta.path(); });
-    }
     static QString texto(QWidget& t, const char* nome) { return acha<QLineEdit>(t, nome)->text(); }
-    QTemporaryDir m_pasta;
 };
 
 TEST_F(ContagensTela, TheAssistantCountsAtOpeningKeepsManualCountsAndStoresThePerSectorList)
 {
-    const int cli = zktest::makeClient(db(), { { "MES_PPRA", 3 }, { "DIA_INICIO_PCMSO_PPRA", 1 } });
+    const int cli = cliente(QStringLiteral("ALFA"));
     const int setor = zktest::makeSector(db(), cli, { { "DESCRICAO", "PRODUCAO" } });
     zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
     zktest::makeEmployee(db(), cli, { { "SEXO", "M" }, { "CODIGO_SETOR", setor } });

@@ -1,5 +1,6 @@
 // The assistant's side screens offscreen: the PCMSO revision log kept for a
 // client, and the sector choice restricting a document to two sectors.
+#include "AssistenteFixture.h"
 #include "documents/Assistente.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/RevisaoSetores.h"
@@ -13,13 +14,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RevisaoSetoresTela : public zktest::TelaTest { };
+class RevisaoSetoresTela : public zktest::AssistenteTelaTest { };
 
 TEST_F(RevisaoSetoresTela, TheRevisionLogIsKeptWithItsChecksAndDeletion)
 {
