@@ -6,6 +6,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "documents/TabelaSESMT.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/RevisaoSetores.h"
 #include "platform/common/Error.h"
@@ -481,6 +482,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     UltimaRevisaoPCMSO
         = A::ultimaRevisaoPCMSO(c, cli, QDate::fromString(edtDataIni->text(), QStringLiteral("dd/MM/yyyy")));
     QtdEmpregados();
+    mostraDimensionamento();
 }
 
 void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
@@ -579,8 +581,14 @@ void TfrmRelRelatorioAnualAssistentePPRA::totaisBasicos(QWidget* pagina)
     recalcula->setObjectName(QStringLiteral("bbRecalculaempregados"));
     l->addWidget(recalcula, 0, 5, 2, 1);
     l->setColumnStretch(6, 1);
+    // What the documents size from the head count and the client's risk grade.
+    lDimensionamento = new QLabel(g);
+    lDimensionamento->setObjectName(QStringLiteral("lDimensionamento"));
+    lDimensionamento->setWordWrap(true);
+    l->addWidget(lDimensionamento, 2, 0, 1, 7);
     static_cast<QVBoxLayout*>(pagina->layout())->addWidget(g);
     connect(recalcula, &QPushButton::clicked, this, [this] { QtdEmpregados(); });
+    connect(edtQtdFunc, &QLineEdit::textChanged, this, [this] { mostraDimensionamento(); });
     connect(cgCalculoManualEmp, &QCheckBox::toggled, this, [this] { GravaQtdEmp_Total(); });
 }
 
@@ -803,4 +811,27 @@ void TfrmRelRelatorioAnualAssistentePPRA::mostraGruposAssinatura()
     m_grupos->caixa(QStringLiteral("cgImgAssinaturaCapaPPRA"))->setVisible(m_assinaturaPermitida);
     cgEngTecSeg->setVisible(m_assinaturaPermitida && porTipo);
     cgEngenheiroTecnicoSeg->setVisible(m_assinaturaPermitida && !porTipo);
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraDimensionamento()
+{
+    if (!m_aberto)
+        return;
+    Dialogos::protege([this] {
+        auto& c = m_dm.dbTolvane();
+        const int cli = m_dm.cliente().id();
+        const int total = edtQtdFunc->text().toInt();
+        const int grau = SESMT::grauRiscoCliente(c, cli);
+        const SESMT::Dimensionamento d = SESMT::dimensiona(c, cli, total, grau);
+        // The committee is sized from 20 employees on.
+        const auto cipa
+            = [&](const char* tipo) { return total > 19 ? K::totalCipeiros(c, grau, QLatin1String(tipo), total) : 0; };
+        lDimensionamento->setText(
+            QStringLiteral("Grau de risco: %1   SESMT: Téc.Seg. %2, Eng.Seg. %3, Aux.Enf. %4, Enf. %5, Médico %6   "
+                           "CIPA: %7 efetivo(s), %8 suplente(s)")
+                .arg(grau > 0 ? QString::number(grau) : QStringLiteral("não informado"), d.tecnicos, d.engenheiros,
+                    d.auxiliaresEnfermagem, d.enfermeiros, d.medicos)
+                .arg(cipa("E"))
+                .arg(cipa("S")));
+    });
 }

@@ -92,6 +92,7 @@ private:
     void escolheSetores(QComboBox* caixa);
     void profissionais();
     void mostraGruposAssinatura();
+    void mostraDimensionamento();
 
     TDMBase& m_dm;
     bool m_aberto = false;
@@ -139,4 +140,5 @@ private:
     QComboBox* cbTecnicoSeguranca = nullptr;
     QComboBox* cbEngenheiroTecnicoSeg = nullptr;
     bool m_assinaturaPermitida = false;
+    QLabel* lDimensionamento = nullptr;
 };

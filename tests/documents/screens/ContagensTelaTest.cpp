@@ -88,6 +88,24 @@ TEST_F(ContagensTela, TheAssistantCountsAtOpeningKeepsManualCountsAndStoresThePe
     EXPECT_EQ(Contagens::soma(t.qtdPorSetor()), 7);
 }
 
+TEST_F(ContagensTela, TheBasicTabShowsTheSizingForTheClientsRiskGrade)
+{
+    // A logging activity (grade 4 in the delivered activity table) with
+    // its own physicians figure.
+    const int cli = zktest::makeClient(db(), { { "CNAE", "0220901" }, { "SESMT_QTD_MED_TRAB", "2" } });
+    dm->cliente().seleciona(cli);
+    Assist t(*dm);
+    t.show();
+    auto* d = acha<QLabel>(t, "lDimensionamento");
+    EXPECT_TRUE(d->text().contains(QStringLiteral("Grau de risco: 4"))) << d->text().toStdString();
+    EXPECT_TRUE(d->text().contains(QStringLiteral("Téc.Seg. 0,"))) << d->text().toStdString();
+    acha<QCheckBox>(t, "cgCalculoManualEmp")->click();
+    digita(t, "edtQtdFunc", QStringLiteral("120"));
+    EXPECT_TRUE(d->text().contains(QStringLiteral("Téc.Seg. 2, Eng.Seg. 1*, Aux.Enf. 0, Enf. 0, Médico 2")))
+        << d->text().toStdString();
+    EXPECT_TRUE(d->text().contains(QStringLiteral("CIPA: 0 efetivo(s), 0 suplente(s)")));
+}
+
 TEST_F(ContagensTela, TheAnnualReportOpensOnlyWithACoordinatorPhysician)
 {
     registraTelasDocumentos();
