@@ -244,6 +244,8 @@ TEST_F(RelatorioAnualDb, TheReportOfASmallClient)
     proxteste::ficha(db(), emp, F { "4", QDate(2024, 11, 1), "A", {}, {} }, k);
     resultado(a, QStringLiteral("HEM"), QDate(2024, 2, 1), QStringLiteral("N"));
     resultado(b, QStringLiteral("HEM"), QDate(2024, 8, 1), QStringLiteral("A"));
+    const int d = proxteste::ficha(db(), emp, F { "1", QDate(2024, 9, 1), "A", {}, {} }, k);
+    resultado(d, QStringLiteral("HEM"), QDate(2024, 9, 1), QStringLiteral("N"));
 
     const RA::Resultado r = RA::processa(db(), pedido(k.id));
     RA::Rodape rp;
