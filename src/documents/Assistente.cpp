@@ -428,4 +428,67 @@ void grava(Connection& c, const Opcoes& opcoes)
     }
 }
 
+QVector<Profissional> profissionaisSeguranca(Connection& c)
+{
+    QVector<Profissional> r;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT ID_MEDICO, NOME, TIPO FROM MEDICO WHERE (INATIVO IS NULL OR INATIVO <> 1) "
+                            "AND TIPO IN (:E, :T) ORDER BY NOME, ID_MEDICO"),
+             { { QStringLiteral("E"), QStringLiteral("E") }, { QStringLiteral("T"), QStringLiteral("T") } }))
+        r.append(Profissional { l.value(0).toInt(), l.value(1).toString(), l.value(2).toString().trimmed() });
+    return r;
+}
+
+const QString kProcessoIntroducao = QStringLiteral("INTRODUCAO");
+
+bool achaIntroducao(Connection& c, int idCliente, int idIntroducao, const QString& tipo)
+{
+    return Sql::value(c,
+               QStringLiteral("SELECT COUNT(*) FROM MEMORIZADOR_GERAL WHERE ID_CLIENTE = :C AND ID_TIPO = :T "
+                              "AND ID_CODIGO_TIPO = :I AND DESCRICAO_PROCESSO = :P"),
+               { { QStringLiteral("C"), idCliente }, { QStringLiteral("T"), tipo },
+                   { QStringLiteral("I"), idIntroducao }, { QStringLiteral("P"), kProcessoIntroducao } })
+               .toInt()
+        > 0;
+}
+
+QVector<int> introducoesEscolhidas(Connection& c, int idCliente, const QString& tipo)
+{
+    QVector<int> r;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT ID_CODIGO_TIPO FROM MEMORIZADOR_GERAL WHERE ID_CLIENTE = :C AND ID_TIPO = :T "
+                            "AND DESCRICAO_PROCESSO = :P ORDER BY ID_CODIGO_TIPO"),
+             { { QStringLiteral("C"), idCliente }, { QStringLiteral("T"), tipo },
+                 { QStringLiteral("P"), kProcessoIntroducao } }))
+        r.append(l.value(0).toInt());
+    return r;
+}
+
+void gravaIntroducoes(Connection& c, int idCliente, const QString& tipo, const QVector<int>& ids)
+{
+    // One replacement as a whole: a failure leaves the earlier choice, never
+    // half of the new one.
+    zk::data::Transaction tr(c);
+    const zk::data::Params chave { { QStringLiteral("C"), idCliente }, { QStringLiteral("T"), tipo },
+        { QStringLiteral("P"), kProcessoIntroducao } };
+    Sql::exec(c,
+        QStringLiteral(
+            "DELETE FROM MEMORIZADOR_GERAL WHERE ID_CLIENTE = :C AND ID_TIPO = :T AND DESCRICAO_PROCESSO = :P"),
+        chave);
+    QVector<int> feitos;
+    for (int id : ids) {
+        if (feitos.contains(id))
+            continue;
+        feitos.append(id);
+        zk::data::Params p = chave;
+        p.insert(QStringLiteral("K"), Sql::nextId(c, QStringLiteral("CODIGO_MEMORIZA_GERAL")));
+        p.insert(QStringLiteral("I"), id);
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEMORIZADOR_GERAL (ID_CODIGO, ID_CLIENTE, ID_TIPO, ID_CODIGO_TIPO, "
+                           "DESCRICAO_PROCESSO) VALUES (:K, :C, :T, :I, :P)"),
+            p);
+    }
+    tr.commit();
+}
+
 } // namespace Assistente

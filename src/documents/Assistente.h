@@ -160,4 +160,28 @@ void restaura(Connection& c, int idCliente, Opcoes& opcoes);
 // Stores the 49 ticks ("1"/"0"), each key in its own step.
 void grava(Connection& c, const Opcoes& opcoes);
 
+// ---- Safety professionals of the PGR's signature ----
+
+struct Profissional {
+    int id = 0;
+    QString nome;
+    QString tipo; // "E" engineer, "T" technician
+};
+// The professionals not inactive (INATIVO not 1) of type "E" or "T", by name.
+QVector<Profissional> profissionaisSeguranca(Connection& c);
+
+// ---- The client's chosen introductions (MEMORIZADOR_GERAL) ----
+
+// The document types of the rows ("PCMSO", "PGR"; older rows "PPRA").
+// The kind of every row the assistant writes is "INTRODUCAO".
+extern const QString kProcessoIntroducao;
+// Whether the client chose the introduction for the document type.
+bool achaIntroducao(Connection& c, int idCliente, int idIntroducao, const QString& tipo);
+// The client's chosen introductions of the type, by id.
+QVector<int> introducoesEscolhidas(Connection& c, int idCliente, const QString& tipo);
+// Replaces the client's chosen introductions of the type by `ids` (a
+// repeated id once) in one transaction; throws zk::Error on failure, with
+// the rows as they were.
+void gravaIntroducoes(Connection& c, int idCliente, const QString& tipo, const QVector<int>& ids);
+
 } // namespace Assistente

@@ -154,16 +154,6 @@ void registraAberturasPendentes()
     faturamento.atualiza = A::ValorExames | A::StatusLinha;
     Telas::registraAbridor(QStringLiteral("TfrmRelFaturamentoTipo"), faturamento);
 
-    Telas::Abridor anual;
-    anual.guarda = [](Telas::Pedido& p) {
-        if (TeclasFuncao::MedicoCoordenador(p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel, p.dm.sessao().IdUsuarioSel)
-            > 0)
-            return true;
-        Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
-        return false;
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmRelRelatorioAnual"), anual);
-
     Telas::Abridor contratos;
     contratos.empresa = true;
     contratos.guarda = [](Telas::Pedido& p) {

@@ -252,4 +252,26 @@ TEST_F(AssistenteDb, ClientPgrContextAndTheParametersWritten)
     }
 }
 
+TEST_F(AssistenteDb, ChosenIntroductionsAreReplacedPerClientAndType)
+{
+    const int cli = zktest::makeClient(db());
+    const int outro = zktest::makeClient(db());
+    A::gravaIntroducoes(db(), cli, QStringLiteral("PCMSO"), { 7, 3, 7 });
+    A::gravaIntroducoes(db(), cli, QStringLiteral("PGR"), { 9 });
+    A::gravaIntroducoes(db(), outro, QStringLiteral("PCMSO"), { 5 });
+    EXPECT_EQ(A::introducoesEscolhidas(db(), cli, QStringLiteral("PCMSO")), (QVector<int> { 3, 7 }));
+    EXPECT_TRUE(A::achaIntroducao(db(), cli, 3, QStringLiteral("PCMSO")));
+    EXPECT_FALSE(A::achaIntroducao(db(), cli, 3, QStringLiteral("PGR")));
+    EXPECT_FALSE(A::achaIntroducao(db(), outro, 3, QStringLiteral("PCMSO")));
+
+    // One ticked leaves exactly that row; none ticked leaves none; the other
+    // type and the other client keep theirs.
+    A::gravaIntroducoes(db(), cli, QStringLiteral("PCMSO"), { 7 });
+    EXPECT_EQ(A::introducoesEscolhidas(db(), cli, QStringLiteral("PCMSO")), (QVector<int> { 7 }));
+    A::gravaIntroducoes(db(), cli, QStringLiteral("PCMSO"), {});
+    EXPECT_TRUE(A::introducoesEscolhidas(db(), cli, QStringLiteral("PCMSO")).isEmpty());
+    EXPECT_EQ(A::introducoesEscolhidas(db(), cli, QStringLiteral("PGR")), (QVector<int> { 9 }));
+    EXPECT_EQ(A::introducoesEscolhidas(db(), outro, QStringLiteral("PCMSO")), (QVector<int> { 5 }));
+}
+
 } // namespace

@@ -62,7 +62,6 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     const QSet<QString> naoConstruidas
         = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
-              QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
               QStringLiteral("TfrmRelRelatorioAnualAssistente"),
               QStringLiteral("TfrmRelRelatorioAssistenteLTCAT") };
     for (const QString& n : naoConstruidas)

@@ -1,11 +1,14 @@
 #include "documents/screens/AssistenteDocumentos.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "documents/TabelaSESMT.h"
 #include "documents/screens/GrupoOpcoes.h"
+#include "documents/screens/RevisaoSetores.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -15,15 +18,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace A = Assistente;
+namespace K = Contagens;
 namespace Sql = zk::data::Sql;
 
 namespace {
@@ -130,7 +137,7 @@ TfrmRelRelatorioAnualAssistentePPRA::TfrmRelRelatorioAnualAssistentePPRA(TDMBase
     pcAssistente->setTabPosition(QTabWidget::West);
     pcAssistente->addTab(paginaBasicas(), QStringLiteral("Informações Básicas"));
     pcAssistente->addTab(paginaPCMSO(), QStringLiteral("PCMSO"));
-    pcAssistente->addTab(new QWidget, QStringLiteral("Qtd. de Empregados"));
+    pcAssistente->addTab(paginaQtdEmpregados(), QStringLiteral("Qtd. de Empregados"));
     pcAssistente->addTab(paginaCadastros(), QStringLiteral("Cadastros"));
     pcAssistente->addTab(paginaPGR(), QStringLiteral("PGR"));
     raiz->addWidget(pcAssistente, 1);
@@ -153,6 +160,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaBasicas()
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
+    totaisBasicos(w);
     l->addWidget(m_grupos->grupo(QStringLiteral("Protocolo de entrega"),
         chaves({ "cgImprimirProtocolo", "cg2em1", "cgGravar", "cgNaoTotalizarPaginas", "cgOcultarPaginas" }), w));
     l->addWidget(m_grupos->grupo(QStringLiteral("Cronograma"),
@@ -216,6 +224,36 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
             "cgOcultarQualificacao", "cgOcultar_Danos", "cgOcultarResumoDanos", "cgImprimirCadastradoPCMSO",
             "cgOrdemPCMSO" }),
         w));
+    // The annual report's part of the PCMSO (its item 9).
+    auto* anual = new QGroupBox(QStringLiteral("Relatório Anual (Quadro III)"), w);
+    auto* al = new QGridLayout(anual);
+    cgImprimirClinicos = new QCheckBox(QStringLiteral("Exames Clínicos"), anual);
+    cgImprimirClinicos->setObjectName(QStringLiteral("cgImprimir_0"));
+    cgImprimirComplementares = new QCheckBox(QStringLiteral("Exames Complementares"), anual);
+    cgImprimirComplementares->setObjectName(QStringLiteral("cgImprimir_1"));
+    cgImprimirClinicos->setChecked(true);
+    cgImprimirComplementares->setChecked(true);
+    al->addWidget(new QLabel(QStringLiteral("Tipo de Impressão"), anual), 0, 0);
+    al->addWidget(cgImprimirClinicos, 0, 1);
+    al->addWidget(cgImprimirComplementares, 0, 2);
+    edtDataRelIni = campoData(anual);
+    edtDataRelIni->setObjectName(QStringLiteral("edtDataRelIni"));
+    edtDataRelFim = campoData(anual);
+    edtDataRelFim->setObjectName(QStringLiteral("edtDataRelFim"));
+    for (QLineEdit* e : { edtDataRelIni, edtDataRelFim }) {
+        e->setReadOnly(false);
+        e->setInputMask(QStringLiteral("99/99/9999"));
+    }
+    al->addWidget(new QLabel(QStringLiteral("Datas de Filtragem"), anual), 1, 0);
+    auto* dl = new QHBoxLayout;
+    dl->addWidget(new QLabel(QStringLiteral("Data Inicial"), anual));
+    dl->addWidget(edtDataRelIni);
+    dl->addWidget(new QLabel(QStringLiteral("Data Final"), anual));
+    dl->addWidget(edtDataRelFim);
+    dl->addStretch();
+    al->addLayout(dl, 1, 1, 1, 3);
+    al->setColumnStretch(3, 1);
+    dir->addWidget(anual);
     dir->addStretch();
     l->addLayout(dir, 1);
 
@@ -234,10 +272,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
         escopo.prepara = [](QWidget* t) { t->setProperty("abertoDoAssistente", true); };
         Telas::abre(QStringLiteral("TfrmEscopoPCMSO"), this, escopo);
     });
-    connect(cbSetor_PCMSO, &QComboBox::activated, this, [this] {
-        if (cbSetor_PCMSO->currentText() != QLatin1String("Todos"))
-            Telas::abre(QStringLiteral("TfrmSelSetoresPPRA_PCMSO"), this);
-    });
+    connect(cbSetor_PCMSO, &QComboBox::activated, this, [this] { escolheSetores(cbSetor_PCMSO); });
     return rolavel(w);
 }
 
@@ -279,17 +314,58 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
             "cgOcultarQtdEmpPGR", "cgMostrarDataVisita", "cgControleRevisoes", "cgImprimirCadastradoPGR",
             "cgOcultarDefinicoesMatriz", "cgOcultarAcompPDCA", "cgOcultarAcompCronograma" }),
         w));
-    dir->addWidget(m_grupos->grupo(QStringLiteral("Engenheiro/Técnico de Segurança"),
-        chaves({ "cgImgAssinaturaCapaPPRA", "labelEngenheiroSeguranca", "LabelTecSeguranca", "cgRespImple",
-            "cgRespAcomp" }),
-        w));
+    dir->addWidget(m_grupos->grupo(
+        QStringLiteral("Dados 2"), chaves({ "cgImgAssinaturaCapaPPRA", "cgRespImple", "cgRespAcomp" }), w));
+    // The signature's professionals: by kind when the signature replaces
+    // the data, else the one of the parameters.
+    cgEngTecSeg = m_grupos->grupo(QStringLiteral("Engenheiro/Técnico de Segurança"),
+        chaves({ "labelEngenheiroSeguranca", "LabelTecSeguranca" }), w);
+    cgEngTecSeg->setObjectName(QStringLiteral("cgEngTecSeg"));
+    cbEngenheiroSeguranca = new QComboBox(cgEngTecSeg);
+    cbEngenheiroSeguranca->setObjectName(QStringLiteral("cbEngenheiroSeguranca"));
+    cbTecnicoSeguranca = new QComboBox(cgEngTecSeg);
+    cbTecnicoSeguranca->setObjectName(QStringLiteral("cbTecnicoSeguranca"));
+    auto* pl = new QGridLayout;
+    pl->addWidget(new QLabel(QStringLiteral("Engenheiro"), cgEngTecSeg), 0, 0);
+    pl->addWidget(cbEngenheiroSeguranca, 0, 1);
+    pl->addWidget(new QLabel(QStringLiteral("Técnico"), cgEngTecSeg), 1, 0);
+    pl->addWidget(cbTecnicoSeguranca, 1, 1);
+    pl->setColumnStretch(1, 1);
+    static_cast<QVBoxLayout*>(cgEngTecSeg->layout())->addLayout(pl);
+    dir->addWidget(cgEngTecSeg);
+    cgEngenheiroTecnicoSeg = new QGroupBox(QStringLiteral("Engenheiro/Técnico de Segurança"), w);
+    cgEngenheiroTecnicoSeg->setObjectName(QStringLiteral("cgEngenheiroTecnicoSeg"));
+    auto* el = new QHBoxLayout(cgEngenheiroTecnicoSeg);
+    cbEngenheiroTecnicoSeg = new QComboBox(cgEngenheiroTecnicoSeg);
+    cbEngenheiroTecnicoSeg->setObjectName(QStringLiteral("cbEngenheiroTecnicoSeg"));
+    auto* er = new QLabel(QStringLiteral("Responsável"), cgEngenheiroTecnicoSeg);
+    er->setBuddy(cbEngenheiroTecnicoSeg);
+    el->addWidget(er);
+    el->addWidget(cbEngenheiroTecnicoSeg, 1);
+    dir->addWidget(cgEngenheiroTecnicoSeg);
+    auto* aet = new QHBoxLayout;
+    edtAETIni = campoData(w);
+    edtAETIni->setObjectName(QStringLiteral("edtAETIni"));
+    edtAETIni->setReadOnly(false);
+    edtAETIni->setInputMask(QStringLiteral("99/99/9999"));
+    edtAETFim = campoData(w);
+    edtAETFim->setObjectName(QStringLiteral("edtAETFim"));
+    edtAETFim->setReadOnly(false);
+    edtAETFim->setInputMask(QStringLiteral("99/99/9999"));
+    aet->addWidget(new QLabel(QStringLiteral("Validade do AET"), w));
+    aet->addWidget(edtAETIni);
+    aet->addWidget(new QLabel(QStringLiteral("a"), w));
+    aet->addWidget(edtAETFim);
+    aet->addStretch();
+    dir->addLayout(aet);
+    connect(m_grupos, &GrupoOpcoes::mudou, this, [this](const QString& chave) {
+        if (chave == QLatin1String("cgImgAssinaturaCapaPPRA") || chave == QLatin1String("cgImgAssinaturaCapaPCMSO"))
+            mostraGruposAssinatura();
+    });
     dir->addStretch();
     l->addLayout(dir, 1);
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PGRNR1")); });
-    connect(cbSetor_PGR, &QComboBox::activated, this, [this] {
-        if (cbSetor_PGR->currentText() != QLatin1String("Todos"))
-            Telas::abre(QStringLiteral("TfrmSelSetoresPPRA_PCMSO"), this);
-    });
+    connect(cbSetor_PGR, &QComboBox::activated, this, [this] { escolheSetores(cbSetor_PGR); });
     return rolavel(w);
 }
 
@@ -350,6 +426,9 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     const int cli = m_dm.cliente().id();
     pCliente->setText(QStringLiteral("Cliente: ") + m_dm.cliente().razaoSocial());
     TipoPGR = A::tipoPGR(c, cli);
+    // The sector choice lives as long as the assistant, filled once.
+    m_setores = new TfrmSelSetoresPPRA_PCMSO(m_dm, this);
+    LeQtdEmp_Total();
 
     const A::ContextoPGR pgr = A::contextoPGR(c, cli);
     _UltimoAnoBasePGR = pgr.ultimoAnoBase;
@@ -386,7 +465,12 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     cbAnoBase->addItems(A::anosBase(pcmso.anoBase, 0));
     cbAnoBase->setCurrentIndex(cbAnoBase->count() - 1);
     anoBaseEscolhido();
+    // The annual report filters the programme period unless the operator
+    // types other dates; a later base-year choice leaves them.
+    edtDataRelIni->setText(edtDataIni->text());
+    edtDataRelFim->setText(edtDataFim->text());
     pcAssistente->setCurrentIndex(0);
+    profissionais();
 
     const A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
@@ -397,12 +481,15 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     A::restaura(c, cli, m_grupos->opcoes());
     UltimaRevisaoPCMSO
         = A::ultimaRevisaoPCMSO(c, cli, QDate::fromString(edtDataIni->text(), QStringLiteral("dd/MM/yyyy")));
+    QtdEmpregados();
+    mostraDimensionamento();
 }
 
 void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
 {
     edtDataIni->clear();
     edtDataFim->clear();
+    AlimentaDadosQtdEmpPorSetor();
     const int ano = cbAnoBase->currentText().toInt();
     if (ano <= 0)
         return;
@@ -451,6 +538,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
     TipoImpressao = tipo;
     gravaEscolhas();
     if (tipo == QLatin1String("PCMSO")) {
+        if (!GravaQtdEmp_Total())
+            return;
         Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistente"), this);
         return;
     }
@@ -458,4 +547,291 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
         imprimePGR(*this);
     else
         Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+}
+
+// ---- Head counts ----
+
+void TfrmRelRelatorioAnualAssistentePPRA::totaisBasicos(QWidget* pagina)
+{
+    auto* g = new QGroupBox(QStringLiteral("Qtd. de Empregados"), pagina);
+    auto* l = new QGridLayout(g);
+    const auto campo = [&](QLineEdit*& e, const char* nome, const char* rotulo, int coluna) {
+        e = new QLineEdit(g);
+        e->setObjectName(QLatin1String(nome));
+        e->setValidator(new QIntValidator(0, 9999999, e));
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(80);
+        auto* r = new QLabel(QString::fromUtf8(rotulo), g);
+        r->setBuddy(e);
+        l->addWidget(r, 0, coluna);
+        l->addWidget(e, 1, coluna);
+        return r;
+    };
+    campo(edtQtdFunc, "edtQtdFunc", "Qtd. Empregados", 0);
+    campo(edtMasc, "edtMasc", "Qtd.Masc.", 1);
+    campo(edtFem, "edtFem", "Qtd.Fem.", 2);
+    QLabel* rMen = campo(edtMen, "edtMen", "Qtd.Men.Apr.", 3);
+    const bool menor = m_dm.parametros().gerais.MENOR_APRENDIZ() < 1;
+    rMen->setVisible(menor);
+    edtMen->setVisible(menor);
+    cgCalculoManualEmp = new QCheckBox(QStringLiteral("Cálculo manual"), g);
+    cgCalculoManualEmp->setObjectName(QStringLiteral("cgCalculoManualEmp"));
+    l->addWidget(cgCalculoManualEmp, 1, 4);
+    auto* recalcula = new QPushButton(QStringLiteral("&Recalcula Qtd.\nEmpregados"), g);
+    recalcula->setObjectName(QStringLiteral("bbRecalculaempregados"));
+    l->addWidget(recalcula, 0, 5, 2, 1);
+    l->setColumnStretch(6, 1);
+    // What the documents size from the head count and the client's risk grade.
+    lDimensionamento = new QLabel(g);
+    lDimensionamento->setObjectName(QStringLiteral("lDimensionamento"));
+    lDimensionamento->setWordWrap(true);
+    l->addWidget(lDimensionamento, 2, 0, 1, 7);
+    static_cast<QVBoxLayout*>(pagina->layout())->addWidget(g);
+    connect(recalcula, &QPushButton::clicked, this, [this] { QtdEmpregados(); });
+    connect(edtQtdFunc, &QLineEdit::textChanged, this, [this] { mostraDimensionamento(); });
+    connect(cgCalculoManualEmp, &QCheckBox::toggled, this, [this] { GravaQtdEmp_Total(); });
+}
+
+QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaQtdEmpregados()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* titulo = new QLabel(QStringLiteral("LANÇAMENTO MANUAL (Qtd. Empregados)"), w);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    l->addWidget(titulo);
+    dbgQtdEmptregados = new QTableWidget(0, 3, w);
+    dbgQtdEmptregados->setObjectName(QStringLiteral("dbgQtdEmptregados"));
+    dbgQtdEmptregados->setHorizontalHeaderLabels(
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade") });
+    dbgQtdEmptregados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    dbgQtdEmptregados->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    l->addWidget(dbgQtdEmptregados, 1);
+    auto* t = new QHBoxLayout;
+    t->addWidget(new QLabel(QStringLiteral("Total Empregados:"), w));
+    lTotalEmp = new QLabel(QStringLiteral("0"), w);
+    lTotalEmp->setObjectName(QStringLiteral("lTotalEmp"));
+    t->addWidget(lTotalEmp);
+    t->addStretch();
+    l->addLayout(t);
+    auto* b = new QHBoxLayout;
+    auto* processa = new QPushButton(
+        QStringLiteral("&Recalcular empregados por setores\nZERA LANÇAMENTO SE NÃO HOUVER EMPREGADOS"), w);
+    processa->setObjectName(QStringLiteral("bbProcessaQtdSetores"));
+    auto* totaliza = new QPushButton(QStringLiteral("&Totalizar coluna  \"Quantidade\""), w);
+    totaliza->setObjectName(QStringLiteral("LMDButton2"));
+    auto* grava = new QPushButton(QStringLiteral("&Grava Lançamentos"), w);
+    grava->setObjectName(QStringLiteral("bbGravaQtd"));
+    b->addWidget(processa);
+    b->addWidget(totaliza);
+    b->addWidget(grava);
+    b->addStretch();
+    l->addLayout(b);
+    cgLancManual
+        = new QCheckBox(QStringLiteral("Manter a qtd. de empregados lançada (Não recalcular automaticamente)"), w);
+    cgLancManual->setObjectName(QStringLiteral("cgLancManual"));
+    l->addWidget(cgLancManual);
+    connect(processa, &QPushButton::clicked, this, [this] { bbProcessaQtdSetoresClick(); });
+    connect(totaliza, &QPushButton::clicked, this, [this] { RecalculaColunas(); });
+    connect(grava, &QPushButton::clicked, this, [this] { bbGravaQtdClick(); });
+    return w;
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraTotais(const K::Totais& t)
+{
+    edtQtdFunc->setText(QString::number(t.total));
+    edtMasc->setText(QString::number(t.masculino));
+    edtFem->setText(QString::number(t.feminino));
+    edtMen->setText(QString::number(t.menores));
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::LeQtdEmp_Total()
+{
+    Dialogos::protege([this] {
+        const K::TotaisGravados g = K::leTotais(m_dm.dbTolvane(), m_dm.cliente().id());
+        m_totaisCarregados = g.carregado;
+        mostraTotais(g.totais);
+        // As a click: a ticked box stores the values just read.
+        cgCalculoManualEmp->setChecked(g.totais.manual);
+    });
+}
+
+K::Totais TfrmRelRelatorioAnualAssistentePPRA::totais() const
+{
+    return K::Totais { edtQtdFunc->text().toInt(), edtMasc->text().toInt(), edtFem->text().toInt(),
+        edtMen->text().toInt(), cgCalculoManualEmp->isChecked() };
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::QtdEmpregados()
+{
+    if (cgCalculoManualEmp->isChecked())
+        return;
+    Dialogos::protege([this] {
+        const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+        mostraTotais(K::contaEmpregados(m_dm.dbTolvane(), m_dm.cliente().id(), hoje));
+    });
+}
+
+bool TfrmRelRelatorioAnualAssistentePPRA::GravaQtdEmp_Total()
+{
+    try {
+        K::gravaTotais(m_dm.dbTolvane(), m_dm.cliente().id(), totais(), m_totaisCarregados);
+        m_totaisCarregados = K::leTotais(m_dm.dbTolvane(), m_dm.cliente().id()).carregado;
+        return true;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return false;
+    }
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraLista(const K::ListaSetores& l)
+{
+    m_qtdGravadas = l.gravadas;
+    dbgQtdEmptregados->setRowCount(0);
+    for (const K::QtdSetor& q : l.linhas) {
+        const int i = dbgQtdEmptregados->rowCount();
+        dbgQtdEmptregados->insertRow(i);
+        auto* codigo = new QTableWidgetItem(QString::number(q.idSetor));
+        codigo->setFlags(codigo->flags() & ~Qt::ItemIsEditable);
+        auto* descricao = new QTableWidgetItem(q.descricao);
+        descricao->setFlags(descricao->flags() & ~Qt::ItemIsEditable);
+        dbgQtdEmptregados->setItem(i, 0, codigo);
+        dbgQtdEmptregados->setItem(i, 1, descricao);
+        dbgQtdEmptregados->setItem(i, 2, new QTableWidgetItem(QString::number(q.qtd)));
+    }
+    if (dbgQtdEmptregados->rowCount() > 0)
+        dbgQtdEmptregados->setCurrentCell(0, 2);
+    lTotalEmp->setText(QString::number(l.total));
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::AlimentaDadosQtdEmpPorSetor()
+{
+    Dialogos::protege([this] { mostraLista(K::listaPorSetor(m_dm.dbTolvane(), m_dm.cliente().id())); });
+}
+
+QVector<K::QtdSetor> TfrmRelRelatorioAnualAssistentePPRA::qtdPorSetor() const
+{
+    QVector<K::QtdSetor> r;
+    for (int i = 0; i < dbgQtdEmptregados->rowCount(); ++i)
+        r.append(K::QtdSetor { dbgQtdEmptregados->item(i, 0)->text().toInt(), dbgQtdEmptregados->item(i, 1)->text(),
+            dbgQtdEmptregados->item(i, 2)->text().toInt() });
+    return r;
+}
+
+bool TfrmRelRelatorioAnualAssistentePPRA::lancamentoManual() const
+{
+    return cgLancManual->isChecked();
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::bbProcessaQtdSetoresClick()
+{
+    if (Dialogos::pergunta(QStringLiteral("Atenção"), K::kPerguntaReconta, Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    try {
+        mostraLista(K::recontaPorSetor(m_dm.dbTolvane(), m_dm.cliente().id(), Geral::progressoDaEspera()));
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+}
+
+bool TfrmRelRelatorioAnualAssistentePPRA::bbGravaQtdClick()
+{
+    try {
+        K::gravaPorSetor(
+            m_dm.dbTolvane(), m_dm.cliente().id(), qtdPorSetor(), m_qtdGravadas, Geral::progressoDaEspera());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return false;
+    }
+    // The stored rows again, so the next store compares with this one; the
+    // list on screen keeps what it shows.
+    Dialogos::protege([this] { m_qtdGravadas = K::listaPorSetor(m_dm.dbTolvane(), m_dm.cliente().id()).gravadas; });
+    return true;
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::RecalculaColunas()
+{
+    lTotalEmp->setText(QString::number(K::soma(qtdPorSetor())));
+    if (dbgQtdEmptregados->rowCount() > 0)
+        dbgQtdEmptregados->setCurrentCell(0, 2);
+}
+
+// ---- Sector choice ----
+
+void TfrmRelRelatorioAnualAssistentePPRA::escolheSetores(QComboBox* caixa)
+{
+    if (caixa->currentText() != QLatin1String("Todos") && m_setores)
+        m_setores->exec();
+}
+
+QVector<SetoresSel::Setor> TfrmRelRelatorioAnualAssistentePPRA::mdSetoresSel() const
+{
+    return m_setores ? m_setores->mdSetoresSel() : QVector<SetoresSel::Setor> {};
+}
+
+// ---- The annual report's request and the signature's professionals ----
+
+RelatorioAnual::Pedido TfrmRelRelatorioAnualAssistentePPRA::pedidoRelatorioAnual() const
+{
+    RelatorioAnual::Pedido p;
+    p.idCliente = m_dm.cliente().id();
+    p.idEmpresa = m_dm.sessao().IdEmpresaSel;
+    p.inicio = QDate::fromString(edtDataRelIni->text(), QStringLiteral("dd/MM/yyyy"));
+    p.fim = QDate::fromString(edtDataRelFim->text(), QStringLiteral("dd/MM/yyyy"));
+    p.clinico = cgImprimirClinicos->isChecked();
+    p.complementar = cgImprimirComplementares->isChecked();
+    return p;
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::profissionais()
+{
+    cbEngenheiroSeguranca->clear();
+    cbTecnicoSeguranca->clear();
+    cbEngenheiroTecnicoSeg->clear();
+    const int doParametro = m_dm.parametros().usuario.ENGENHEIRO_DE_SEGURANCA();
+    Dialogos::protege([&] {
+        for (const A::Profissional& p : A::profissionaisSeguranca(m_dm.dbTolvane())) {
+            cbEngenheiroTecnicoSeg->addItem(p.nome, p.id);
+            if (p.id == doParametro)
+                cbEngenheiroTecnicoSeg->setCurrentIndex(cbEngenheiroTecnicoSeg->count() - 1);
+            (p.tipo == QLatin1String("E") ? cbEngenheiroSeguranca : cbTecnicoSeguranca)->addItem(p.nome, p.id);
+        }
+    });
+    m_assinaturaPermitida
+        = m_dm.sessao().Direitos.Verif_Assinatura_PPRA && m_dm.parametros().gerais.PPRA_MAIS_DE_UM_RESPONSAVEL() < 1;
+    mostraGruposAssinatura();
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraGruposAssinatura()
+{
+    const bool porTipo = opcoes().marcada(QStringLiteral("cgImgAssinaturaCapaPPRA"));
+    m_grupos->caixa(QStringLiteral("cgImgAssinaturaCapaPPRA"))->setVisible(m_assinaturaPermitida);
+    cgEngTecSeg->setVisible(m_assinaturaPermitida && porTipo);
+    cgEngenheiroTecnicoSeg->setVisible(m_assinaturaPermitida && !porTipo);
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::mostraDimensionamento()
+{
+    if (!m_aberto)
+        return;
+    Dialogos::protege([this] {
+        auto& c = m_dm.dbTolvane();
+        const int cli = m_dm.cliente().id();
+        const int total = edtQtdFunc->text().toInt();
+        const int grau = SESMT::grauRiscoCliente(c, cli);
+        const SESMT::Dimensionamento d = SESMT::dimensiona(c, cli, total, grau);
+        // The committee is sized from 20 employees on.
+        const auto cipa
+            = [&](const char* tipo) { return total > 19 ? K::totalCipeiros(c, grau, QLatin1String(tipo), total) : 0; };
+        lDimensionamento->setText(
+            QStringLiteral("Grau de risco: %1   SESMT: Téc.Seg. %2, Eng.Seg. %3, Aux.Enf. %4, Enf. %5, Médico %6   "
+                           "CIPA: %7 efetivo(s), %8 suplente(s)")
+                .arg(grau > 0 ? QString::number(grau) : QStringLiteral("não informado"), d.tecnicos, d.engenheiros,
+                    d.auxiliaresEnfermagem, d.enfermeiros, d.medicos)
+                .arg(cipa("E"))
+                .arg(cipa("S")));
+    });
 }

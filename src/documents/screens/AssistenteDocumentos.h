@@ -6,6 +6,9 @@
 // through opcoes(), never the boxes.
 
 #include "documents/Assistente.h"
+#include "documents/Contagens.h"
+#include "documents/RelatorioAnual.h"
+#include "documents/RevisoesSetores.h"
 
 #include <QDialog>
 
@@ -13,10 +16,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
+class TfrmSelSetoresPPRA_PCMSO;
 class TDMBase;
 class GrupoOpcoes;
 
@@ -40,6 +46,24 @@ public:
     const Assistente::Opcoes& opcoes() const;
     Assistente::Partes partes() const;
     GrupoOpcoes& grupos() { return *m_grupos; }
+    // The head counts as shown ("Informações Básicas"), the per-sector list
+    // with its edits, and whether the documents take that list
+    // ("Manter a qtd. de empregados lançada").
+    Contagens::Totais totais() const;
+    QVector<Contagens::QtdSetor> qtdPorSetor() const;
+    bool lancamentoManual() const;
+    // The sectors ticked in the sector choice (mdSetoresSel).
+    QVector<SetoresSel::Setor> mdSetoresSel() const;
+    TfrmSelSetoresPPRA_PCMSO* selecaoSetores() const { return m_setores; }
+    // The annual report of the PCMSO's item 9: its filter dates and parts.
+    RelatorioAnual::Pedido pedidoRelatorioAnual() const;
+
+    // The counting panel's actions, as its buttons run them.
+    void QtdEmpregados();
+    bool GravaQtdEmp_Total();
+    void bbProcessaQtdSetoresClick();
+    bool bbGravaQtdClick();
+    void RecalculaColunas();
 
     // What a print stores before its document: the parts in the INI file,
     // the remembered ticks and the logo parameter.
@@ -59,6 +83,16 @@ private:
     QWidget* paginaPGR();
     QWidget* paginaBasicas();
     QWidget* paginaCadastros();
+    QWidget* paginaQtdEmpregados();
+    void totaisBasicos(QWidget* pagina);
+    void LeQtdEmp_Total();
+    void AlimentaDadosQtdEmpPorSetor();
+    void mostraLista(const Contagens::ListaSetores& l);
+    void mostraTotais(const Contagens::Totais& t);
+    void escolheSetores(QComboBox* caixa);
+    void profissionais();
+    void mostraGruposAssinatura();
+    void mostraDimensionamento();
 
     TDMBase& m_dm;
     bool m_aberto = false;
@@ -83,4 +117,28 @@ private:
     QList<QCheckBox*> cgOpcoesPGR;
     QPushButton* bFormatacao = nullptr;
     int m_idUltimoPGR = 0;
+    TfrmSelSetoresPPRA_PCMSO* m_setores = nullptr;
+    QLineEdit* edtQtdFunc = nullptr;
+    QLineEdit* edtMasc = nullptr;
+    QLineEdit* edtFem = nullptr;
+    QLineEdit* edtMen = nullptr;
+    QCheckBox* cgCalculoManualEmp = nullptr;
+    QVariantMap m_totaisCarregados;
+    QTableWidget* dbgQtdEmptregados = nullptr;
+    QLabel* lTotalEmp = nullptr;
+    QCheckBox* cgLancManual = nullptr;
+    zk::data::LoadedList m_qtdGravadas;
+    QCheckBox* cgImprimirClinicos = nullptr;
+    QCheckBox* cgImprimirComplementares = nullptr;
+    QLineEdit* edtDataRelIni = nullptr;
+    QLineEdit* edtDataRelFim = nullptr;
+    QLineEdit* edtAETIni = nullptr;
+    QLineEdit* edtAETFim = nullptr;
+    QGroupBox* cgEngTecSeg = nullptr;
+    QGroupBox* cgEngenheiroTecnicoSeg = nullptr;
+    QComboBox* cbEngenheiroSeguranca = nullptr;
+    QComboBox* cbTecnicoSeguranca = nullptr;
+    QComboBox* cbEngenheiroTecnicoSeg = nullptr;
+    bool m_assinaturaPermitida = false;
+    QLabel* lDimensionamento = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "documents/screens/TelasDocumentos.h"
 
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/TabelaParametros.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
@@ -8,6 +10,8 @@
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
 #include "documents/screens/RelCronograma.h"
+#include "documents/screens/RelRelatorioAnual.h"
+#include "documents/screens/RevisaoSetores.h"
 
 #include <QWidget>
 
@@ -20,6 +24,8 @@ void registraTelasDocumentos()
     // Its opener's guard (configuration rows, delivery month) stays with the
     // shell's maintenance routines.
     Telas::registra(Chaves::AssistenteDocumentos, Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
+    Telas::registra(Chaves::RevisaoPCMSO, Telas::fabricaComDM<TfrmRevisaoPCMSO>());
+    Telas::registra(Chaves::RelatorioAnual, Telas::fabricaComDM<TfrmRelRelatorioAnual>());
 
     // The main window's openers.
     Telas::Abridor catalogo;
@@ -36,4 +42,14 @@ void registraTelasDocumentos()
     listagem.cliente = true;
     listagem.prepara = [](Telas::Pedido&, QWidget* w) { w->setProperty("ChamouDoPrincipal", true); };
     Telas::registraAbridor(Chaves::RelCronograma.texto(), listagem);
+    // The annual report needs the coordinator physician of the parameters.
+    Telas::Abridor anual;
+    anual.guarda = [](Telas::Pedido& p) {
+        const Sessao& s = p.dm.sessao();
+        if (ParametrosUsuario::le(p.dm.dbTolvane(), s.IdEmpresaSel, s.IdUsuarioSel).MEDICO_COORDENADOR() > 0)
+            return true;
+        Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
+        return false;
+    };
+    Telas::registraAbridor(Chaves::RelatorioAnual.texto(), anual);
 }

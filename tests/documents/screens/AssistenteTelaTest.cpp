@@ -2,6 +2,7 @@
 // PGR and on one without, its choices found back at the next opening (INI
 // parts and remembered ticks), and the option boxes ruled alike whether
 // clicked or set from code.
+#include "AssistenteFixture.h"
 #include "core/screens/Estilo.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/GrupoOpcoes.h"
@@ -26,25 +27,10 @@ using Tela = TfrmRelRelatorioAnualAssistentePPRA;
 
 namespace {
 
-class AssistenteTela : public zktest::TelaTest {
+class AssistenteTela : public zktest::AssistenteTelaTest {
 protected:
-    void SetUp() override
-    {
-        TelaTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_pasta.isValid());
-        zktest::ajustaSessao(*dm, [this](Sessao& s) { s.DirMeusDocumentosVelmorawork = m_pasta.path(); });
-    }
-    int cliente(const QString& nome, int tipoPGR = 0)
-    {
-        return zktest::makeClient(db(),
-            { { QStringLiteral("RAZAO_SOCIAL"), nome }, { QStringLiteral("MES_PPRA"), 3 },
-                { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 1 }, { QStringLiteral("TIPO_PGR"), tipoPGR } });
-    }
     static QString texto(Tela& t, const char* nome) { return t.findChild<QLabel*>(QLatin1String(nome))->text(); }
     static QCheckBox* caixa(Tela& t, const char* nome) { return t.findChild<QCheckBox*>(QLatin1String(nome)); }
-    QTemporaryDir m_pasta;
 };
 
 TEST_F(AssistenteTela, OpensOnAClientWithAPgrAndOneWithout)

@@ -3,3 +3,7 @@ zk_test(test_documents_assistente_tela SCREENS
     SOURCES screens/AssistenteTelaTest.cpp
     DEPENDS zk_documents_screens
     DATABASE)
+zk_test(test_documents_revisao_setores_tela SCREENS
+    SOURCES screens/RevisaoSetoresTelaTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)

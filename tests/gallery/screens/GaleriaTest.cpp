@@ -34,6 +34,7 @@
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "documents/screens/RevisaoSetores.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -829,4 +830,12 @@ TEST_F(Galeria, DialogosDoLTCAT)
             *dm, k, ListasLtcat::linhaFuncao(c, k), Ltcat::riscosDaFuncao(c, 1, k, false), principal.get());
         confereTela(&tela, QStringLiteral("TfrmClonaCamposLTCAT"));
     }
+}
+
+// The document assistant's sector choice, which the assistant owns and shows.
+TEST_F(Galeria, EscolhaDeSetoresDoAssistente)
+{
+    TfrmSelSetoresPPRA_PCMSO tela(*dm, principal.get());
+    const QStringList f = confere(&tela, QStringLiteral("TfrmSelSetoresPPRA_PCMSO"));
+    EXPECT_TRUE(f.isEmpty()) << f.join(QStringLiteral("\n  ")).toStdString();
 }

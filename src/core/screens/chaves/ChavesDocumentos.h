@@ -15,5 +15,9 @@ inline const Telas::Chave<Telas::Nada, int> Cronogramas { "TfrmCronogramaCad" };
 inline const Telas::ChaveSimples RelCronograma { "TfrmRelCronograma" };
 // The document assistant of the selected client's PCMSO and PGR.
 inline const Telas::ChaveSimples AssistenteDocumentos { "TfrmRelRelatorioAnualAssistentePPRA" };
+// The assistant's PCMSO revision log of the selected client.
+inline const Telas::ChaveSimples RevisaoPCMSO { "TfrmRevisaoPCMSO" };
+// The PCMSO annual report (QUADRO III) of the selected client.
+inline const Telas::ChaveSimples RelatorioAnual { "TfrmRelRelatorioAnual" };
 
 } // namespace Chaves
