@@ -1,5 +1,6 @@
 #include "pgr/screens/InventarioRiscos.h"
 
+#include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -14,7 +15,9 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/PGRClona.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -109,6 +112,20 @@ TfrmPGR_InventarioRiscos::TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("TfrmPGR_InventarioRiscos"));
     setWindowTitle(QStringLiteral("PGR - Inventário de Riscos e Plano de Ação"));
     escolheSetor = [this] { return CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, m_cliente, this); };
+    pedeRevisao = [this](const QString& ultimo) -> std::optional<CopiasPGR::DadosNovaRevisao> {
+        TfrmInputVelmora d(this);
+        d.Tipo = QStringLiteral("REVISAO");
+        d.UltimoAnoMesRevisao = ultimo;
+        d.exec();
+        if (d.Tag != 1)
+            return std::nullopt;
+        return CopiasPGR::DadosNovaRevisao { d.mes(), d.ano(), d.descricao() };
+    };
+    escolheDestino = [this](const I::LinhaRevisao& r) {
+        TfrmPGRClona d(m_dm, r.inicio, r.fim, r.chave.idCliente, this);
+        d.exec();
+        return d.Tag == 1 ? d.IdClienteSelecionado : 0;
+    };
     monta();
     Geral::CriaFundo(this);
 }
@@ -149,11 +166,10 @@ QWidget* TfrmPGR_InventarioRiscos::montaLista()
             mostraDados();
     });
     auto* barra = new QHBoxLayout;
-    // The revisions are created and cloned by their own screens.
     auto* nova = botaoBarra(w, barra, "bbNovaRevisao", QStringLiteral("Criar &nova Revisão"));
     auto* clona = botaoBarra(w, barra, "bbClona", QStringLiteral("&Clona"));
-    nova->setEnabled(false);
-    clona->setEnabled(false);
+    connect(nova, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbRevisaoClick);
+    connect(clona, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbClonarClick);
     bbImprime = botaoBarra(w, barra, "bbImprime", QStringLiteral("Im&prime"));
     // It prints nothing yet.
     bbImprime->hide();
@@ -620,6 +636,58 @@ void TfrmPGR_InventarioRiscos::eliminaRevisao()
     }
     carregaRevisoes(-1);
     carregaGHEs();
+}
+
+void TfrmPGR_InventarioRiscos::bbRevisaoClick()
+{
+    auto& c = m_dm.dbTolvane();
+    QString ultimo;
+    if (!Dialogos::protege([&] { ultimo = CopiasPGR::ultimoAnoMes(c, m_cliente); }))
+        return;
+    // The first revision asks nothing.
+    std::optional<CopiasPGR::DadosNovaRevisao> dados;
+    if (!ultimo.isEmpty()) {
+        dados = pedeRevisao(ultimo);
+        if (!dados) {
+            carregaRevisoes(-1);
+            return;
+        }
+    }
+    Geral::Aguarde(CopiasPGR::kCriandoRevisao);
+    const bool feito = escreve(
+        [&] { CopiasPGR::criaRevisao(c, m_cliente, m_dm.sessao().RazaoSocialEmpresa, dados, QDate::currentDate()); },
+        I::kErroTente);
+    Geral::Aguarde(QString());
+    carregaRevisoes(-1);
+    if (feito)
+        carregaSetores(0);
+}
+
+void TfrmPGR_InventarioRiscos::bbClonarClick()
+{
+    const int i = dbgPGR->currentRow();
+    if (i < 0 || i >= m_revisoes.size()) {
+        Dialogos::erro(CopiasPGR::kVazioClonagem);
+        return;
+    }
+    const I::LinhaRevisao origem = m_revisoes.at(i);
+    const int destino = escolheDestino(origem);
+    if (destino <= 0)
+        return;
+    Geral::Aguarde(CopiasPGR::kClonando);
+    try {
+        CopiasPGR::clona(m_dm.dbTolvane(), origem.chave, destino);
+        Geral::Aguarde(QString());
+        Dialogos::mensagem(QStringLiteral("Atenção"), CopiasPGR::kClonagemEfetuada, Dialogos::Icone::Informacao);
+    } catch (const zk::ValidationError& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        Dialogos::erro(CopiasPGR::kErroClonagem);
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(CopiasPGR::kErroClonagem + QStringLiteral("\n\n") + e.message());
+    }
+    carregaRevisoes(i);
 }
 
 void TfrmPGR_InventarioRiscos::importaConclusao()

@@ -8,11 +8,13 @@
 // and the rules refuse it too. The hazard list and the plans of later
 // pages read the selected group; their buttons come with their screens.
 
+#include "pgr/CopiasPGR.h"
 #include "pgr/InventarioPGR.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -37,6 +39,11 @@ public:
     // The hazard editor on the GHE (agent 0: a new row); returns the saved
     // agent, 0 when cancelled. Empty: TfrmPGR_InventarioRiscos_Edicao.
     std::function<int(const PGR::GHE&, int idAgente)> editaPerigo;
+    // The month-and-year dialog of a new revision after the latest
+    // "YYYYMM"; nothing when cancelled. Empty: TfrmInputVelmora.
+    std::function<std::optional<CopiasPGR::DadosNovaRevisao>(const QString& ultimo)> pedeRevisao;
+    // The clone's destination client, 0 when cancelled. Empty: TfrmPGRClona.
+    std::function<int(const InventarioPGR::LinhaRevisao&)> escolheDestino;
     // The agent the hazard list selects after it reloads.
     int IdRiscoPDCA = 0;
     // Rebuilds the hazard list of the selected GHE.
@@ -67,6 +74,8 @@ private:
     void alteraDados();
     void gravaDados();
     void eliminaRevisao();
+    void bbRevisaoClick();
+    void bbClonarClick();
     void importaConclusao();
     void editaConclusao();
     void editaConclusaoPadrao();

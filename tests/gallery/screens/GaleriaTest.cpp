@@ -40,7 +40,9 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/PGRClona.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
@@ -735,5 +737,25 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
     {
         TfrmEPILancamentoPGR tela(8, QStringLiteral("MÁSCARA DE SOLDA"), QStringLiteral("12345"), principal.get());
         confereTela(&tela, QStringLiteral("TfrmEPILancamentoPGR"));
+    }
+}
+
+// The dialogs of the PGR copies: the new revision's month and the clone.
+TEST_F(Galeria, DialogosDasCopiasPGR)
+{
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmInputVelmora tela(principal.get());
+        tela.Tipo = QStringLiteral("REVISAO");
+        tela.UltimoAnoMesRevisao = QStringLiteral("202401");
+        confereTela(&tela, QStringLiteral("TfrmInputVelmora"));
+    }
+    {
+        TfrmPGRClona tela(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()),
+            cliente, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRClona"));
     }
 }

@@ -1,0 +1,140 @@
+// The copies from the inventory screen: the new revision (the first one
+// without asking, a later one through the month-and-year dialog, a cancel
+// writing nothing), the dialog's refusal keeping it open, and the clone
+// with its confirmation, its success and its two refusal messages.
+#include "pgr/screens/InputVelmora.h"
+#include "pgr/screens/InventarioRiscos.h"
+#include "pgr/screens/PGRClona.h"
+
+#include "../RevisoesPGR.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "pgr/CopiasPGR.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+namespace C = CopiasPGR;
+namespace Sql = zk::data::Sql;
+
+class CopiasTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        zktest::TelaTest::SetUp();
+        cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "METALÚRGICA ALFA" } });
+        outro = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "METALÚRGICA BETA" } });
+        dm->cliente().seleciona(cliente);
+    }
+    int pgrs(int c)
+    {
+        return Sql::value(db(), "SELECT COUNT(*) FROM PGR WHERE ID_CLIENTE = :C", { { "C", c } }).toInt();
+    }
+    int cliente = 0, outro = 0;
+};
+
+TEST_F(CopiasTela, TheFirstRevisionAsksNothingALaterOneTakesTheDialogsMonth)
+{
+    TfrmPGR_InventarioRiscos t(*dm);
+    QStringList pedidos;
+    std::optional<C::DadosNovaRevisao> resposta;
+    t.pedeRevisao = [&](const QString& ultimo) {
+        pedidos << ultimo;
+        return resposta;
+    };
+    t.show();
+    clica(t, "bbNovaRevisao");
+    EXPECT_TRUE(pedidos.isEmpty());
+    auto* lista = acha<QTableWidget>(t, "dbgPGR");
+    ASSERT_EQ(lista->rowCount(), 1);
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(t.revisao().anoMes, C::anoMes(hoje.year(), hoje.month()));
+    EXPECT_EQ(lista->item(0, 2)->text(), "INICIAL");
+
+    // Cancelled: nothing more.
+    clica(t, "bbNovaRevisao");
+    EXPECT_EQ(pedidos, QStringList { t.revisao().anoMes });
+    EXPECT_EQ(pgrs(cliente), 1);
+
+    resposta = C::DadosNovaRevisao { hoje.month(), hoje.year() + 1, "ANUAL" };
+    clica(t, "bbNovaRevisao");
+    ASSERT_EQ(lista->rowCount(), 2);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_EQ(t.revisao().anoMes, C::anoMes(hoje.year() + 1, hoje.month()));
+    EXPECT_FALSE(t.encerrada());
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+}
+
+TEST_F(CopiasTela, TheMonthDialogStaysOpenOnARefusalAndGivesTheUpperCaseDescription)
+{
+    TfrmInputVelmora d;
+    d.Tipo = "REVISAO";
+    d.UltimoAnoMesRevisao = "202303";
+    d.show();
+    clica(d, "bConfirma");
+    EXPECT_EQ(dialogos->textos(), QStringList { C::kMesInvalido });
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Tag, 0);
+    digita(d, "edtMes", "3");
+    digita(d, "edtAno", "2023");
+    digita(d, "edtDescricao", "anual");
+    clica(d, "bConfirma");
+    EXPECT_EQ(dialogos->textos().last(), "O Mes/Ano da Revisão deve ser Superior a 03.2023");
+    EXPECT_TRUE(d.isVisible());
+    digita(d, "edtMes", "4");
+    clica(d, "bConfirma");
+    EXPECT_EQ(d.Tag, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.mes(), 4);
+    EXPECT_EQ(d.ano(), 2023);
+    EXPECT_EQ(d.descricao(), "ANUAL");
+}
+
+TEST_F(CopiasTela, TheCloneDialogOffersTheActiveClientsAndAsksOnceMore)
+{
+    TfrmPGRClona d(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()), cliente);
+    d.show();
+    EXPECT_EQ(acha<QLineEdit>(d, "lAnoFim")->text(), "31/12/2024");
+    EXPECT_EQ(acha<QLineEdit>(d, "lClienteOrigem")->text(), "METALÚRGICA ALFA");
+    auto* cb = acha<QComboBox>(d, "cbClienteDestino");
+    EXPECT_EQ(cb->currentData().toInt(), cliente);
+    cb->setCurrentIndex(cb->findData(outro));
+    EXPECT_EQ(acha<QLineEdit>(d, "lIdDestino")->text(), QString::number(outro));
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    clica(d, "bConfirma");
+    EXPECT_EQ(d.Tag, 0);
+    EXPECT_EQ(d.IdClienteSelecionado, 0);
+    EXPECT_EQ(dialogos->textos(), QStringList { C::kPerguntaClonagem });
+    d.show();
+    cb->setCurrentIndex(cb->findData(outro));
+    clica(d, "bConfirma");
+    EXPECT_EQ(d.Tag, 1);
+    EXPECT_EQ(d.IdClienteSelecionado, outro);
+    // The program's client stays the inventory's.
+    EXPECT_EQ(dm->cliente().id(), cliente);
+}
+
+TEST_F(CopiasTela, TheCloneTellsItsSuccessAndBothMessagesOfARefusal)
+{
+    zktest::novaRevisao(db(), cliente, "202401");
+    TfrmPGR_InventarioRiscos t(*dm);
+    int destino = cliente;
+    t.escolheDestino = [&](const InventarioPGR::LinhaRevisao&) { return destino; };
+    t.show();
+    clica(t, "bbClona");
+    EXPECT_EQ(dialogos->textos(), (QStringList { C::kJaExiste, C::kErroClonagem }));
+    EXPECT_EQ(pgrs(cliente), 1);
+    dialogos->mostrados.clear();
+    destino = outro;
+    clica(t, "bbClona");
+    EXPECT_EQ(dialogos->textos(), QStringList { C::kClonagemEfetuada });
+    EXPECT_EQ(pgrs(outro), 1);
+}
+
+} // namespace
