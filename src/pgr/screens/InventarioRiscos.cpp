@@ -15,6 +15,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PGRClona.h"
@@ -366,6 +367,9 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     bbIncluiPerigo = botaoBarra(pBotoesPerigos, hpp, "bbIncluiPerigo", QStringLiteral("Inclui &Perigo / Risco"));
     bbEditaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEditaPerigo", QStringLiteral("Edita &Perigos / Riscos"));
     bbEliminaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEliminaPerigo", QStringLiteral("E&limina Perigo / Risco"));
+    bbImportarPerigo
+        = botaoBarra(pBotoesPerigos, hpp, "bbImportarPerigo", QStringLiteral("Im&portar Perigos / Riscos / EPIs"));
+    connect(bbImportarPerigo, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbImportarPerigoClick);
     hpp->addStretch();
     vp->addWidget(pBotoesPerigos);
     connect(bbIncluiPerigo, &QPushButton::clicked, this, [this] { editaPerigoAtual(true); });
@@ -401,6 +405,14 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     tsPDCA = plano("tsPDCA", QStringLiteral("PDCA"));
     ts5W2H = plano("ts5W2H", QStringLiteral("5W2H"));
     vpl->addWidget(pcPlanos);
+    {
+        auto* barraPlano = new QHBoxLayout;
+        bbImportaPlanoAcao
+            = botaoBarra(tsPlano, barraPlano, "bbImportaPlanoAcao", QStringLiteral("Imp&ortar Plano de Ação"));
+        connect(bbImportaPlanoAcao, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbImportaPlanoAcaoClick);
+        barraPlano->addStretch();
+        vpl->addLayout(barraPlano);
+    }
     pcGHE->addTab(tsPlano, QStringLiteral("   Plano de Ação   "));
     rspPaineis->setStretchFactor(1, 1);
     return w;
@@ -516,6 +528,9 @@ void TfrmPGR_InventarioRiscos::aplicaEncerramento()
     pBotoesDados->setVisible(!fechada);
     bbEditar->setVisible(!fechada);
     pBotoesGHE->setVisible(!fechada);
+    // Imports go into the latest revision only.
+    bbImportarPerigo->setVisible(!fechada);
+    bbImportaPlanoAcao->setVisible(!fechada);
 }
 
 void TfrmPGR_InventarioRiscos::mostraDados()
@@ -688,6 +703,34 @@ void TfrmPGR_InventarioRiscos::bbClonarClick()
         Dialogos::erro(CopiasPGR::kErroClonagem + QStringLiteral("\n\n") + e.message());
     }
     carregaRevisoes(i);
+}
+
+void TfrmPGR_InventarioRiscos::bbImportarPerigoClick()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(ImportacaoEntreGHE::kSemGHE);
+        return;
+    }
+    {
+        TfrmInventarioImportacaoRiscos d(m_dm, g->chave, this);
+        d.exec();
+    }
+    carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::bbImportaPlanoAcaoClick()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(ImportacaoEntreGHE::kSemGHE);
+        return;
+    }
+    {
+        TfrmInventarioImportacaoPlanoAcao d(m_dm, g->chave, this);
+        d.exec();
+    }
+    carregaDetalhes();
 }
 
 void TfrmPGR_InventarioRiscos::importaConclusao()

@@ -76,6 +76,8 @@ private:
     void eliminaRevisao();
     void bbRevisaoClick();
     void bbClonarClick();
+    void bbImportarPerigoClick();
+    void bbImportaPlanoAcaoClick();
     void importaConclusao();
     void editaConclusao();
     void editaConclusaoPadrao();
@@ -155,6 +157,8 @@ private:
     QPushButton* bbIncluiPerigo = nullptr;
     QPushButton* bbEditaPerigo = nullptr;
     QPushButton* bbEliminaPerigo = nullptr;
+    QPushButton* bbImportarPerigo = nullptr;
+    QPushButton* bbImportaPlanoAcao = nullptr;
     QTabWidget* pcPlanos = nullptr;
     QWidget* tsPDCA = nullptr;
     QWidget* ts5W2H = nullptr;

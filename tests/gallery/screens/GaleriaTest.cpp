@@ -40,6 +40,7 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
 #include "pgr/screens/PGRClona.h"
@@ -757,5 +758,20 @@ TEST_F(Galeria, DialogosDasCopiasPGR)
         TfrmPGRClona tela(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()),
             cliente, principal.get());
         confereTela(&tela, QStringLiteral("TfrmPGRClona"));
+    }
+    auto& c = dm->dbTolvane();
+    const PGR::Revisao r { cliente, PGR::ultimoPGR(c, cliente), QStringLiteral("202401") };
+    QList<InventarioPGR::LinhaGHE> ghes;
+    for (const InventarioPGR::Setor& s : InventarioPGR::setores(c, cliente))
+        if (ghes.isEmpty())
+            ghes = InventarioPGR::ghes(c, r, s.codigo);
+    ASSERT_FALSE(ghes.isEmpty());
+    {
+        TfrmInventarioImportacaoRiscos tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoRiscos"));
+    }
+    {
+        TfrmInventarioImportacaoPlanoAcao tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoPlanoAcao"));
     }
 }

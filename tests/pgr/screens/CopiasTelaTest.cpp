@@ -2,6 +2,7 @@
 // without asking, a later one through the month-and-year dialog, a cancel
 // writing nothing), the dialog's refusal keeping it open, and the clone
 // with its confirmation, its success and its two refusal messages.
+#include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/InventarioRiscos.h"
 #include "pgr/screens/PGRClona.h"
@@ -10,12 +11,15 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "pgr/CopiasPGR.h"
+#include "pgr/InventarioPGR.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -135,6 +139,41 @@ TEST_F(CopiasTela, TheCloneTellsItsSuccessAndBothMessagesOfARefusal)
     clica(t, "bbClona");
     EXPECT_EQ(dialogos->textos(), QStringList { C::kClonagemEfetuada });
     EXPECT_EQ(pgrs(outro), 1);
+}
+
+TEST_F(CopiasTela, RisksAreImportedFromTheGroupChosenInTheDialogIntoTheSelectedOne)
+{
+    const int setor = zktest::makeSector(db(), cliente, { { "DESCRICAO", "CALDEIRARIA" } });
+    const PGR::Revisao r = zktest::novaRevisao(db(), cliente, "202401");
+    const PGR::GHE origem = InventarioPGR::incluiGHE(db(), r, setor);
+    const PGR::GHE destino = InventarioPGR::incluiGHE(db(), r, setor);
+    QVariantMap p = PGR::parametros(origem);
+    Sql::exec(db(),
+        "INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, ID_GHE, "
+        "ID_AGENTE, ID_PERIGO) VALUES (:C, :R, :M, :S, :G, 7, 1)",
+        p);
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    auto* ghes = acha<QTableWidget>(t, "dbgGHE");
+    ASSERT_EQ(ghes->rowCount(), 2);
+    ghes->setCurrentCell(1, 0);
+    EXPECT_EQ(acha<QTableWidget>(t, "dbgPerigos")->rowCount(), 0);
+
+    int linhas = -1;
+    quandoAbrir<TfrmInventarioImportacaoRiscos>([&](TfrmInventarioImportacaoRiscos& d) {
+        EXPECT_EQ(d.origem(), origem);
+        linhas = acha<QTableWidget>(d, "dbgSelecao")->rowCount();
+        clica(d, "bbImportar");
+        EXPECT_TRUE(d.isVisible());
+        d.marca(0, true);
+        clica(d, "bbImportar");
+    });
+    clica(t, "bbImportarPerigo");
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(dialogos->textos(), QStringList { ImportacaoEntreGHE::kSemRisco });
+    EXPECT_EQ(acha<QTableWidget>(t, "dbgPerigos")->rowCount(), 1);
+    EXPECT_EQ(zktest::linhasSob(db(), "PGR_INVENTARIO_PERIGOS_RISCOS", "ID_CODIGO", destino), 1);
 }
 
 } // namespace
