@@ -15,6 +15,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/ImportaPCMSOTela.h"
 #include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
@@ -121,6 +122,14 @@ TfrmPGR_InventarioRiscos::TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent)
         if (d.Tag != 1)
             return std::nullopt;
         return CopiasPGR::DadosNovaRevisao { d.mes(), d.ano(), d.descricao() };
+    };
+    escolheGruposPCMSO
+        = [this](const QList<ImportacaoPCMSO::Grupo>& grupos) -> std::optional<QList<ImportacaoPCMSO::Grupo>> {
+        TfrmImportaPCMSO d(m_dm, m_cliente, grupos, this);
+        d.exec();
+        if (d.Tag != 1)
+            return std::nullopt;
+        return d.marcados();
     };
     escolheDestino = [this](const I::LinhaRevisao& r) {
         TfrmPGRClona d(m_dm, r.inicio, r.fim, r.chave.idCliente, this);
@@ -314,6 +323,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
     bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
     bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
+    bbImportaPCMSO = botaoBarra(pBotoesGHE, hg, "bbImportaPCMSO", QStringLiteral("&Importar riscos do PCMSO"));
+    connect(bbImportaPCMSO, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::ImportaPCMSO);
     hg->addStretch();
     vg->addWidget(pBotoesGHE);
     connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
@@ -731,6 +742,37 @@ void TfrmPGR_InventarioRiscos::bbImportaPlanoAcaoClick()
         d.exec();
     }
     carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::ImportaPCMSO()
+{
+    namespace P = ImportacaoPCMSO;
+    auto& c = m_dm.dbTolvane();
+    const PGR::Revisao r = revisao();
+    QList<P::Grupo> grupos;
+    if (!r.valida() || !Dialogos::protege([&] { grupos = P::grupos(c, m_cliente); }))
+        return;
+    const std::optional<QList<P::Grupo>> marcados = escolheGruposPCMSO(grupos);
+    if (!marcados || !Dialogos::confirma(P::kPergunta))
+        return;
+    if (marcados->isEmpty()) {
+        Dialogos::erro(P::kNenhumGrupo);
+        return;
+    }
+    Geral::Aguarde(P::kImportando);
+    try {
+        P::importa(c, r, *marcados, [](int feito) { Geral::AguardeProgresso(feito); });
+    } catch (const zk::ValidationError& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(P::kErro + QStringLiteral("\n\n") + e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
+    carregaGHEs();
 }
 
 void TfrmPGR_InventarioRiscos::importaConclusao()

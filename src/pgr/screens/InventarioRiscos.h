@@ -9,6 +9,7 @@
 // pages read the selected group; their buttons come with their screens.
 
 #include "pgr/CopiasPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/InventarioPGR.h"
 
 #include <QDialog>
@@ -44,6 +45,9 @@ public:
     std::function<std::optional<CopiasPGR::DadosNovaRevisao>(const QString& ultimo)> pedeRevisao;
     // The clone's destination client, 0 when cancelled. Empty: TfrmPGRClona.
     std::function<int(const InventarioPGR::LinhaRevisao&)> escolheDestino;
+    // The PCMSO groups ticked in TfrmImportaPCMSO; nothing when closed.
+    std::function<std::optional<QList<ImportacaoPCMSO::Grupo>>(const QList<ImportacaoPCMSO::Grupo>&)>
+        escolheGruposPCMSO;
     // The agent the hazard list selects after it reloads.
     int IdRiscoPDCA = 0;
     // Rebuilds the hazard list of the selected GHE.
@@ -78,6 +82,7 @@ private:
     void bbClonarClick();
     void bbImportarPerigoClick();
     void bbImportaPlanoAcaoClick();
+    void ImportaPCMSO();
     void importaConclusao();
     void editaConclusao();
     void editaConclusaoPadrao();
@@ -150,6 +155,7 @@ private:
     QPushButton* bbIncluiGHE = nullptr;
     QPushButton* bbEditaGHE = nullptr;
     QPushButton* bbEliminaGHE = nullptr;
+    QPushButton* bbImportaPCMSO = nullptr;
     QTableWidget* dbgFuncoes = nullptr;
     QTableWidget* dbgEpis = nullptr;
     QTabWidget* pcGHE = nullptr;

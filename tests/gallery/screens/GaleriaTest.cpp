@@ -40,6 +40,8 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
+#include "pgr/screens/ImportaPCMSOTela.h"
 #include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
@@ -773,5 +775,9 @@ TEST_F(Galeria, DialogosDasCopiasPGR)
     {
         TfrmInventarioImportacaoPlanoAcao tela(*dm, ghes.front().chave, principal.get());
         confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoPlanoAcao"));
+    }
+    {
+        TfrmImportaPCMSO tela(*dm, cliente, ImportacaoPCMSO::grupos(c, cliente), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmImportaPCMSO"));
     }
 }

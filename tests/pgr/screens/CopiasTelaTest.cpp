@@ -1,12 +1,15 @@
 // The copies from the inventory screen: the new revision (the first one
 // without asking, a later one through the month-and-year dialog, a cancel
-// writing nothing), the dialog's refusal keeping it open, and the clone
-// with its confirmation, its success and its two refusal messages.
+// writing nothing), the dialog's refusal keeping it open, the clone with
+// its confirmation, its success and its two refusal messages, the risk
+// import from another group, and the PCMSO groups picked and imported.
+#include "pgr/screens/ImportaPCMSOTela.h"
 #include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/InventarioRiscos.h"
 #include "pgr/screens/PGRClona.h"
 
+#include "../../pcmso/EscopoFixture.h"
 #include "../RevisoesPGR.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -174,6 +177,44 @@ TEST_F(CopiasTela, RisksAreImportedFromTheGroupChosenInTheDialogIntoTheSelectedO
     EXPECT_EQ(dialogos->textos(), QStringList { ImportacaoEntreGHE::kSemRisco });
     EXPECT_EQ(acha<QTableWidget>(t, "dbgPerigos")->rowCount(), 1);
     EXPECT_EQ(zktest::linhasSob(db(), "PGR_INVENTARIO_PERIGOS_RISCOS", "ID_CODIGO", destino), 1);
+}
+
+TEST_F(CopiasTela, PCMSOGroupsArePickedWithTheirFunctionsAndBecomeGHEs)
+{
+    const int setor = zktest::makeSector(db(), cliente, { { "DESCRICAO", "CALDEIRARIA" } });
+    const int soldador = zktest::makeFunction(db(), cliente, { { "DESCRICAO", "SOLDADOR" } });
+    const int caldeireiro = zktest::makeFunction(db(), cliente, { { "DESCRICAO", "CALDEIREIRO" } });
+    const ContextoEscopo ctx = zktest::escopo::anoBase(db(), cliente, 2024);
+    zktest::escopo::grupo(db(), ctx, setor, "SOLDA", { soldador });
+    zktest::escopo::grupo(db(), ctx, setor, "CALDEIRAS", { caldeireiro, soldador });
+    const QList<ImportacaoPCMSO::Grupo> grupos = ImportacaoPCMSO::grupos(db(), cliente);
+    ASSERT_EQ(grupos.size(), 2);
+
+    {
+        TfrmImportaPCMSO d(*dm, cliente, grupos);
+        d.show();
+        auto* funcoes = acha<QTableWidget>(d, "dbgFuncoes");
+        d.marca(1, true);
+        EXPECT_EQ(funcoes->rowCount(), 1);
+        clica(d, "bbSelTodos");
+        EXPECT_EQ(funcoes->rowCount(), 3);
+        EXPECT_EQ(d.marcados(), grupos);
+        clica(d, "bbLimpa");
+        EXPECT_EQ(funcoes->rowCount(), 0);
+        EXPECT_TRUE(d.marcados().isEmpty());
+    }
+
+    zktest::novaRevisao(db(), cliente, "202401");
+    TfrmPGR_InventarioRiscos t(*dm);
+    QList<ImportacaoPCMSO::Grupo> escolha;
+    t.escolheGruposPCMSO = [&](const QList<ImportacaoPCMSO::Grupo>&) { return escolha; };
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    clica(t, "bbImportaPCMSO");
+    EXPECT_EQ(dialogos->textos(), (QStringList { ImportacaoPCMSO::kPergunta, ImportacaoPCMSO::kNenhumGrupo }));
+    escolha = grupos;
+    clica(t, "bbImportaPCMSO");
+    EXPECT_EQ(acha<QTableWidget>(t, "dbgGHE")->rowCount(), 2);
 }
 
 } // namespace
