@@ -41,6 +41,7 @@
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/ImportacaoPCMSO.h"
+#include "pgr/screens/ControleRevisoesTela.h"
 #include "pgr/screens/ImportaPCMSOTela.h"
 #include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
@@ -757,8 +758,8 @@ TEST_F(Galeria, DialogosDasCopiasPGR)
         confereTela(&tela, QStringLiteral("TfrmInputVelmora"));
     }
     {
-        TfrmPGRClona tela(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()),
-            cliente, principal.get());
+        TfrmPGRClona tela(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()), cliente,
+            principal.get());
         confereTela(&tela, QStringLiteral("TfrmPGRClona"));
     }
     auto& c = dm->dbTolvane();
@@ -779,5 +780,9 @@ TEST_F(Galeria, DialogosDasCopiasPGR)
     {
         TfrmImportaPCMSO tela(*dm, cliente, ImportacaoPCMSO::grupos(c, cliente), principal.get());
         confereTela(&tela, QStringLiteral("TfrmImportaPCMSO"));
+    }
+    {
+        TfrmPGRControleRevisoes tela(*dm, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRControleRevisoes"));
     }
 }
