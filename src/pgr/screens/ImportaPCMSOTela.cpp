@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
+#include "pgr/screens/ListasPGR.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,23 +18,8 @@
 
 namespace P = ImportacaoPCMSO;
 
-namespace {
-
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
-    return t;
-}
-
-} // namespace
+using ListasPGR::lista;
+using ListasPGR::preenche;
 
 TfrmImportaPCMSO::TfrmImportaPCMSO(TDMBase& dm, int idCliente, const QList<P::Grupo>& grupos, QWidget* parent)
     : QDialog(parent)

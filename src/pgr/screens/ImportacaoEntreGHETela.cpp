@@ -5,6 +5,7 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/ListasPGR.h"
 #include "platform/common/Error.h"
 
 #include <QHBoxLayout>
@@ -20,32 +21,10 @@
 namespace M = ImportacaoEntreGHE;
 namespace I = InventarioPGR;
 
+using ListasPGR::lista;
+using ListasPGR::preenche;
+
 namespace {
-
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
-    return t;
-}
-
-void preenche(QTableWidget* t, const QList<QStringList>& linhas)
-{
-    const QSignalBlocker b(t);
-    t->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i)
-        for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
-            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-    if (!linhas.isEmpty())
-        t->setCurrentCell(0, 0);
-}
 
 QWidget* comTitulo(QWidget* pai, const QString& titulo, QWidget* lista)
 {
@@ -176,6 +155,19 @@ void TfrmImportacaoEntreGHE::marca(int linha, bool sim)
         x->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
 }
 
+bool TfrmImportacaoEntreGHE::importa(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(M::kFalhaImportacao + QStringLiteral("\n\n") + e.message());
+    }
+    return false;
+}
+
 QList<int> TfrmImportacaoEntreGHE::marcados() const
 {
     QList<int> l;
@@ -215,16 +207,8 @@ void TfrmInventarioImportacaoRiscos::bbImportarClick()
         Dialogos::erro(M::kSemRisco);
         return;
     }
-    try {
-        M::importaRiscos(m_dm.dbTolvane(), origem(), m_destino, riscos);
-    } catch (const zk::ValidationError& e) {
-        Dialogos::erro(e.message());
-        return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(M::kFalhaImportacao + QStringLiteral("\n\n") + e.message());
-        return;
-    }
-    accept();
+    if (importa([&] { M::importaRiscos(m_dm.dbTolvane(), origem(), m_destino, riscos); }))
+        accept();
 }
 
 TfrmInventarioImportacaoPlanoAcao::TfrmInventarioImportacaoPlanoAcao(
@@ -261,15 +245,8 @@ void TfrmInventarioImportacaoPlanoAcao::bbImportarClick()
         return;
     }
     M::ResultadoPlanos r;
-    try {
-        r = M::importaPlanos(m_dm.dbTolvane(), origem(), m_destino, planos);
-    } catch (const zk::ValidationError& e) {
-        Dialogos::erro(e.message());
+    if (!importa([&] { r = M::importaPlanos(m_dm.dbTolvane(), origem(), m_destino, planos); }))
         return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(M::kFalhaImportacao + QStringLiteral("\n\n") + e.message());
-        return;
-    }
     if (r.semRisco)
         Dialogos::aviso(M::kPlanoSemRisco);
     accept();

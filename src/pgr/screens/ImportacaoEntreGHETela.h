@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QTableWidget;
 class TDMBase;
 
@@ -33,6 +35,8 @@ protected:
     // Rebuilds the selection list from the source group, unticked.
     virtual void processaSelecao() = 0;
     void preencheSelecao(const QList<QStringList>& linhas, int colunaRisco);
+    // Runs the import; a refusal or a failure is told and gives false.
+    bool importa(const std::function<void()>& f);
 
     TDMBase& m_dm;
     PGR::GHE m_destino;

@@ -4,6 +4,7 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "pgr/CopiasPGR.h"
+#include "pgr/screens/ListasPGR.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -27,12 +28,7 @@ TfrmInputVelmora::TfrmInputVelmora(QWidget* parent)
     f.newRow();
     edtDescricao = f.text(
         { .name = "edtDescricao", .label = "Descrição", .length = 100, .letters = zk::grid::Case::Upper, .span = 2 });
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    auto* confirma = botaoBarra(this, barra, "bConfirma", QStringLiteral("&Confirma"));
-    auto* fecha = botaoBarra(this, barra, "bFecha", QStringLiteral("&Fecha"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(barra);
+    const auto [confirma, fecha] = ListasPGR::barraConfirmaFecha(this, v);
     connect(confirma, &QPushButton::clicked, this, &TfrmInputVelmora::bConfirmaClick);
     connect(fecha, &QPushButton::clicked, this, [this] {
         Tag = 0;

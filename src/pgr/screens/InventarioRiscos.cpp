@@ -19,6 +19,7 @@
 #include "pgr/screens/ImportacaoEntreGHETela.h"
 #include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/ListasPGR.h"
 #include "pgr/screens/PGRClona.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "platform/common/Error.h"
@@ -52,32 +53,8 @@ const QString kModulo = QStringLiteral("PGR_INVENTARIO");
 const QString kSecaoIni = QStringLiteral("STORAGE_INVENTARIO");
 const QString kPaginaPGR = QStringLiteral("   PGR   ");
 
-// `nome`'s column `coluna` takes the room the others leave.
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna = 1)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
-    t->horizontalHeader()->setMinimumSectionSize(60);
-    return t;
-}
-
-void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atual = 0)
-{
-    const QSignalBlocker b(t);
-    t->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i)
-        for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
-            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-    if (!linhas.isEmpty())
-        t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
-}
+using ListasPGR::lista;
+using ListasPGR::preenche;
 
 QLabel* faixaEncerrada(QWidget* pai, const char* nome)
 {

@@ -8,6 +8,7 @@
 #include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
 #include "pgr/CopiasPGR.h"
+#include "pgr/screens/ListasPGR.h"
 #include "platform/grid/FormBuilder.h"
 
 #include <QComboBox>
@@ -67,12 +68,7 @@ TfrmPGRClona::TfrmPGRClona(
     d.add(cbClienteDestino, QStringLiteral("Cliente Destino"), 2);
     connect(cbClienteDestino, &QComboBox::currentIndexChanged, this, &TfrmPGRClona::clienteMudou);
 
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    auto* confirma = botaoBarra(this, barra, "bConfirma", QStringLiteral("&Confirma"));
-    auto* fecha = botaoBarra(this, barra, "bFecha", QStringLiteral("&Fecha"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    v->addLayout(barra);
+    const auto [confirma, fecha] = ListasPGR::barraConfirmaFecha(this, v);
     connect(confirma, &QPushButton::clicked, this, &TfrmPGRClona::bConfirmaClick);
     connect(fecha, &QPushButton::clicked, this, [this] {
         Tag = 0;

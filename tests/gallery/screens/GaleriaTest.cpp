@@ -742,6 +742,14 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
         TfrmEPILancamentoPGR tela(8, QStringLiteral("MÁSCARA DE SOLDA"), QStringLiteral("12345"), principal.get());
         confereTela(&tela, QStringLiteral("TfrmEPILancamentoPGR"));
     }
+    {
+        TfrmInventarioImportacaoRiscos tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoRiscos"));
+    }
+    {
+        TfrmInventarioImportacaoPlanoAcao tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoPlanoAcao"));
+    }
 }
 
 // The dialogs of the PGR copies: the new revision's month and the clone.
@@ -762,23 +770,8 @@ TEST_F(Galeria, DialogosDasCopiasPGR)
             principal.get());
         confereTela(&tela, QStringLiteral("TfrmPGRClona"));
     }
-    auto& c = dm->dbTolvane();
-    const PGR::Revisao r { cliente, PGR::ultimoPGR(c, cliente), QStringLiteral("202401") };
-    QList<InventarioPGR::LinhaGHE> ghes;
-    for (const InventarioPGR::Setor& s : InventarioPGR::setores(c, cliente))
-        if (ghes.isEmpty())
-            ghes = InventarioPGR::ghes(c, r, s.codigo);
-    ASSERT_FALSE(ghes.isEmpty());
     {
-        TfrmInventarioImportacaoRiscos tela(*dm, ghes.front().chave, principal.get());
-        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoRiscos"));
-    }
-    {
-        TfrmInventarioImportacaoPlanoAcao tela(*dm, ghes.front().chave, principal.get());
-        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoPlanoAcao"));
-    }
-    {
-        TfrmImportaPCMSO tela(*dm, cliente, ImportacaoPCMSO::grupos(c, cliente), principal.get());
+        TfrmImportaPCMSO tela(*dm, cliente, ImportacaoPCMSO::grupos(dm->dbTolvane(), cliente), principal.get());
         confereTela(&tela, QStringLiteral("TfrmImportaPCMSO"));
     }
     {
