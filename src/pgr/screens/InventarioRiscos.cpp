@@ -1,5 +1,6 @@
 #include "pgr/screens/InventarioRiscos.h"
 
+#include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -15,7 +16,12 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/ImportaPCMSOTela.h"
+#include "pgr/screens/ImportacaoEntreGHETela.h"
+#include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/ListasPGR.h"
+#include "pgr/screens/PGRClona.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "pgr/screens/PlanoAcaoEdicao.h"
 #include "pgr/screens/SetorSelPGR.h"
@@ -50,32 +56,8 @@ const QString kModulo = QStringLiteral("PGR_INVENTARIO");
 const QString kSecaoIni = QStringLiteral("STORAGE_INVENTARIO");
 const QString kPaginaPGR = QStringLiteral("   PGR   ");
 
-// `nome`'s column `coluna` takes the room the others leave.
-QTableWidget* lista(QWidget* pai, const char* nome, const QStringList& titulos, int coluna = 1)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
-    t->horizontalHeader()->setMinimumSectionSize(60);
-    return t;
-}
-
-void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atual = 0)
-{
-    const QSignalBlocker b(t);
-    t->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i)
-        for (int j = 0; j < linhas.at(i).size() && j < t->columnCount(); ++j)
-            t->setItem(i, j, new QTableWidgetItem(linhas.at(i).at(j)));
-    if (!linhas.isEmpty())
-        t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
-}
+using ListasPGR::lista;
+using ListasPGR::preenche;
 
 QLabel* faixaEncerrada(QWidget* pai, const char* nome)
 {
@@ -114,6 +96,28 @@ TfrmPGR_InventarioRiscos::TfrmPGR_InventarioRiscos(TDMBase& dm, QWidget* parent)
     escolheSetor = [this] {
         TfrmEPIPlanilhaCadSelSetor d(m_dm, m_cliente, this);
         return d.exec() == QDialog::Accepted ? d.setor() : 0;
+    };
+    pedeRevisao = [this](const QString& ultimo) -> std::optional<CopiasPGR::DadosNovaRevisao> {
+        TfrmInputVelmora d(this);
+        d.Tipo = QStringLiteral("REVISAO");
+        d.UltimoAnoMesRevisao = ultimo;
+        d.exec();
+        if (d.Tag != 1)
+            return std::nullopt;
+        return CopiasPGR::DadosNovaRevisao { d.mes(), d.ano(), d.descricao() };
+    };
+    escolheGruposPCMSO
+        = [this](const QList<ImportacaoPCMSO::Grupo>& grupos) -> std::optional<QList<ImportacaoPCMSO::Grupo>> {
+        TfrmImportaPCMSO d(m_dm, m_cliente, grupos, this);
+        d.exec();
+        if (d.Tag != 1)
+            return std::nullopt;
+        return d.marcados();
+    };
+    escolheDestino = [this](const I::LinhaRevisao& r) {
+        TfrmPGRClona d(m_dm, r.inicio, r.fim, r.chave.idCliente, this);
+        d.exec();
+        return d.Tag == 1 ? d.IdClienteSelecionado : 0;
     };
     monta();
     Geral::CriaFundo(this);
@@ -155,11 +159,10 @@ QWidget* TfrmPGR_InventarioRiscos::montaLista()
             mostraDados();
     });
     auto* barra = new QHBoxLayout;
-    // The revisions are created and cloned by their own screens.
     auto* nova = botaoBarra(w, barra, "bbNovaRevisao", QStringLiteral("Criar &nova Revisão"));
     auto* clona = botaoBarra(w, barra, "bbClona", QStringLiteral("&Clona"));
-    nova->setEnabled(false);
-    clona->setEnabled(false);
+    connect(nova, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbRevisaoClick);
+    connect(clona, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbClonarClick);
     bbImprime = botaoBarra(w, barra, "bbImprime", QStringLiteral("Im&prime"));
     // It prints nothing yet.
     bbImprime->hide();
@@ -303,6 +306,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
     bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
     bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
+    bbImportaPCMSO = botaoBarra(pBotoesGHE, hg, "bbImportaPCMSO", QStringLiteral("&Importar riscos do PCMSO"));
+    connect(bbImportaPCMSO, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::ImportaPCMSO);
     hg->addStretch();
     vg->addWidget(pBotoesGHE);
     connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
@@ -358,6 +363,9 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     bbEliminaPerigo = botaoBarra(pBotoesPerigos, hpp, "bbEliminaPerigo", QStringLiteral("E&limina Perigo / Risco"));
     bbAtualizaPlano = botaoBarra(pBotoesPerigos, hpp, "bbAtualizaPlano", QStringLiteral("&Adiciona Riscos ao Plano"));
     connect(bbAtualizaPlano, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::adicionaRiscosAoPlano);
+    bbImportarPerigo
+        = botaoBarra(pBotoesPerigos, hpp, "bbImportarPerigo", QStringLiteral("Im&portar Perigos / Riscos / EPIs"));
+    connect(bbImportarPerigo, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbImportarPerigoClick);
     hpp->addStretch();
     vp->addWidget(pBotoesPerigos);
     connect(bbIncluiPerigo, &QPushButton::clicked, this, [this] { editaPerigoAtual(true); });
@@ -496,6 +504,7 @@ void TfrmPGR_InventarioRiscos::aplicaEncerramento()
     bbAtualizaPlano->setVisible(!fechada);
     pBotoesPlano->setVisible(!fechada);
     pBotoesGenericas->setVisible(!fechada);
+    bbImportarPerigo->setVisible(!fechada);
 }
 
 void TfrmPGR_InventarioRiscos::mostraDados()
@@ -615,6 +624,117 @@ void TfrmPGR_InventarioRiscos::eliminaRevisao()
         pcPrincipal->setCurrentWidget(tsPGR);
     }
     carregaRevisoes(-1);
+    carregaGHEs();
+}
+
+void TfrmPGR_InventarioRiscos::bbRevisaoClick()
+{
+    auto& c = m_dm.dbTolvane();
+    QString ultimo;
+    if (!Dialogos::protege([&] { ultimo = CopiasPGR::ultimoAnoMes(c, m_cliente); }))
+        return;
+    // The first revision asks nothing.
+    std::optional<CopiasPGR::DadosNovaRevisao> dados;
+    if (!ultimo.isEmpty()) {
+        dados = pedeRevisao(ultimo);
+        if (!dados) {
+            carregaRevisoes(-1);
+            return;
+        }
+    }
+    Geral::Aguarde(CopiasPGR::kCriandoRevisao);
+    const bool feito = escreve(
+        [&] { CopiasPGR::criaRevisao(c, m_cliente, m_dm.sessao().RazaoSocialEmpresa, dados, QDate::currentDate()); },
+        I::kErroTente);
+    Geral::Aguarde(QString());
+    carregaRevisoes(-1);
+    if (feito)
+        carregaSetores(0);
+}
+
+void TfrmPGR_InventarioRiscos::bbClonarClick()
+{
+    const int i = dbgPGR->currentRow();
+    if (i < 0 || i >= m_revisoes.size()) {
+        Dialogos::erro(CopiasPGR::kVazioClonagem);
+        return;
+    }
+    const I::LinhaRevisao origem = m_revisoes.at(i);
+    const int destino = escolheDestino(origem);
+    if (destino <= 0)
+        return;
+    Geral::Aguarde(CopiasPGR::kClonando);
+    try {
+        CopiasPGR::clona(m_dm.dbTolvane(), origem.chave, destino);
+        Geral::Aguarde(QString());
+        Dialogos::mensagem(QStringLiteral("Atenção"), CopiasPGR::kClonagemEfetuada, Dialogos::Icone::Informacao);
+    } catch (const zk::ValidationError& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        Dialogos::erro(CopiasPGR::kErroClonagem);
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(CopiasPGR::kErroClonagem + QStringLiteral("\n\n") + e.message());
+    }
+    carregaRevisoes(i);
+}
+
+void TfrmPGR_InventarioRiscos::bbImportarPerigoClick()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(ImportacaoEntreGHE::kSemGHE);
+        return;
+    }
+    {
+        TfrmInventarioImportacaoRiscos d(m_dm, g->chave, this);
+        d.exec();
+    }
+    carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::bbImportaPlanoAcaoClick()
+{
+    const I::LinhaGHE* g = gheAtual();
+    if (!g) {
+        Dialogos::erro(ImportacaoEntreGHE::kSemGHE);
+        return;
+    }
+    {
+        TfrmInventarioImportacaoPlanoAcao d(m_dm, g->chave, this);
+        d.exec();
+    }
+    carregaDetalhes();
+}
+
+void TfrmPGR_InventarioRiscos::ImportaPCMSO()
+{
+    namespace P = ImportacaoPCMSO;
+    auto& c = m_dm.dbTolvane();
+    const PGR::Revisao r = revisao();
+    QList<P::Grupo> grupos;
+    if (!r.valida() || !Dialogos::protege([&] { grupos = P::grupos(c, m_cliente); }))
+        return;
+    const std::optional<QList<P::Grupo>> marcados = escolheGruposPCMSO(grupos);
+    if (!marcados || !Dialogos::confirma(P::kPergunta))
+        return;
+    if (marcados->isEmpty()) {
+        Dialogos::erro(P::kNenhumGrupo);
+        return;
+    }
+    Geral::Aguarde(P::kImportando);
+    try {
+        P::importa(c, r, *marcados, [](int feito) { Geral::AguardeProgresso(feito); });
+    } catch (const zk::ValidationError& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(P::kErro + QStringLiteral("\n\n") + e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
     carregaGHEs();
 }
 
@@ -1043,6 +1163,8 @@ QWidget* TfrmPGR_InventarioRiscos::montaPlanos()
     auto* inclui = botaoBarra(pBotoesPlano, h, "bbIncluiAcao", QStringLiteral("&Inclui Ação"));
     auto* edita = botaoBarra(pBotoesPlano, h, "bbEditaAcao", QStringLiteral("Edita &Ação"));
     auto* elimina = botaoBarra(pBotoesPlano, h, "bbEliminaAcao", QStringLiteral("E&limina Ação"));
+    bbImportaPlanoAcao = botaoBarra(pBotoesPlano, h, "bbImportaPlanoAcao", QStringLiteral("Imp&ortar Plano de Ação"));
+    connect(bbImportaPlanoAcao, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::bbImportaPlanoAcaoClick);
     h->addStretch();
     vpl->addWidget(pBotoesPlano);
     connect(inclui, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiAcao);

@@ -9,12 +9,15 @@
 // or 5W2H by the client's kind) read the selected group; the revision's
 // generic actions have their own page.
 
+#include "pgr/CopiasPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PlanoAcao.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -39,6 +42,14 @@ public:
     // The hazard editor on the GHE (agent 0: a new row); returns the saved
     // agent, 0 when cancelled. Empty: TfrmPGR_InventarioRiscos_Edicao.
     std::function<int(const PGR::GHE&, int idAgente)> editaPerigo;
+    // The month-and-year dialog of a new revision after the latest
+    // "YYYYMM"; nothing when cancelled. Empty: TfrmInputVelmora.
+    std::function<std::optional<CopiasPGR::DadosNovaRevisao>(const QString& ultimo)> pedeRevisao;
+    // The clone's destination client, 0 when cancelled. Empty: TfrmPGRClona.
+    std::function<int(const InventarioPGR::LinhaRevisao&)> escolheDestino;
+    // The PCMSO groups ticked in TfrmImportaPCMSO; nothing when closed.
+    std::function<std::optional<QList<ImportacaoPCMSO::Grupo>>(const QList<ImportacaoPCMSO::Grupo>&)>
+        escolheGruposPCMSO;
     // The agent the hazard list selects after it reloads.
     int IdRiscoPDCA = 0;
     // Rebuilds the hazard list of the selected GHE.
@@ -73,6 +84,11 @@ private:
     void alteraDados();
     void gravaDados();
     void eliminaRevisao();
+    void bbRevisaoClick();
+    void bbClonarClick();
+    void bbImportarPerigoClick();
+    void bbImportaPlanoAcaoClick();
+    void ImportaPCMSO();
     void importaConclusao();
     void editaConclusao();
     void editaConclusaoPadrao();
@@ -161,6 +177,7 @@ private:
     QPushButton* bbIncluiGHE = nullptr;
     QPushButton* bbEditaGHE = nullptr;
     QPushButton* bbEliminaGHE = nullptr;
+    QPushButton* bbImportaPCMSO = nullptr;
     QTableWidget* dbgFuncoes = nullptr;
     QTableWidget* dbgEpis = nullptr;
     QTabWidget* pcGHE = nullptr;
@@ -168,6 +185,8 @@ private:
     QPushButton* bbIncluiPerigo = nullptr;
     QPushButton* bbEditaPerigo = nullptr;
     QPushButton* bbEliminaPerigo = nullptr;
+    QPushButton* bbImportarPerigo = nullptr;
+    QPushButton* bbImportaPlanoAcao = nullptr;
     QTabWidget* pcPlanos = nullptr;
     QWidget* tsPDCA = nullptr;
     QWidget* ts5W2H = nullptr;

@@ -6,6 +6,7 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesPGR.h"
 #include "pgr/screens/CatalogosPGRCad.h"
+#include "pgr/screens/ControleRevisoesTela.h"
 #include "pgr/screens/DeclaracaoAusenciaRiscoTela.h"
 #include "pgr/screens/InventarioRiscos.h"
 
@@ -41,5 +42,6 @@ void registraTelasPGR()
     Telas::registraTela<TfrmPGR_AcoesCad>(Chaves::AcoesPGR);
     Telas::registraTela<TfrmPGR_Tab_Perigos>(Chaves::PerigosPGR);
     Telas::registraTela<TfrmPGR_Tab_Criterios>(Chaves::CriteriosPGR);
+    Telas::registraTela<TfrmPGRControleRevisoes>(Chaves::ControleRevisoesPGR);
     registraAbridores();
 }

@@ -47,8 +47,14 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/screens/AvaliacoesPGRTela.h"
+#include "pgr/screens/ControleRevisoesTela.h"
+#include "pgr/screens/ImportaPCMSOTela.h"
+#include "pgr/screens/ImportacaoEntreGHETela.h"
+#include "pgr/screens/InputVelmora.h"
 #include "pgr/screens/LancFuncoesGHE.h"
+#include "pgr/screens/PGRClona.h"
 #include "pgr/screens/PerigoRiscoEdicao.h"
 #include "pgr/screens/PlanoAcaoEdicao.h"
 #include "pgr/screens/SetorSelPGR.h"
@@ -797,6 +803,42 @@ TEST_F(Galeria, DialogosDoInventarioPGR)
     {
         TfrmTemperaturaConsulta tela(principal.get());
         confereTela(&tela, QStringLiteral("TfrmTemperaturaConsulta"));
+    }
+    {
+        TfrmInventarioImportacaoRiscos tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoRiscos"));
+    }
+    {
+        TfrmInventarioImportacaoPlanoAcao tela(*dm, ghes.front().chave, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmInventarioImportacaoPlanoAcao"));
+    }
+}
+
+// The dialogs of the PGR copies: the new revision's month and the clone.
+TEST_F(Galeria, DialogosDasCopiasPGR)
+{
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmInputVelmora tela(principal.get());
+        tela.Tipo = QStringLiteral("REVISAO");
+        tela.UltimoAnoMesRevisao = QStringLiteral("202401");
+        confereTela(&tela, QStringLiteral("TfrmInputVelmora"));
+    }
+    {
+        TfrmPGRClona tela(*dm, QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 12, 31), QTime()), cliente,
+            principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRClona"));
+    }
+    {
+        TfrmImportaPCMSO tela(*dm, cliente, ImportacaoPCMSO::grupos(dm->dbTolvane(), cliente), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmImportaPCMSO"));
+    }
+    {
+        TfrmPGRControleRevisoes tela(*dm, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPGRControleRevisoes"));
     }
 }
 

@@ -11,6 +11,8 @@ namespace Chaves {
 inline const Telas::ChaveSimples InventarioPGR { "TfrmPGR_InventarioRiscos" };
 // The selected client's declaration of absence of risk.
 inline const Telas::ChaveSimples DeclaracaoAusenciaRisco { "TfrmPGR_DeclaracaoAusenciaRisco" };
+// The selected client's revision control list of the PGR document.
+inline const Telas::ChaveSimples ControleRevisoesPGR { "TfrmPGRControleRevisoes" };
 // The action catalogue: the chosen action's ID_ACAO.
 inline const Telas::Chave<Telas::Nada, int> AcoesPGR { "TfrmPGR_AcoesCad" };
 // The hazard catalogue: the chosen hazard's ID_CODIGO.
