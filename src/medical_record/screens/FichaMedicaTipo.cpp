@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Sql = zk::data::Sql;
@@ -148,9 +149,14 @@ void TfrmFichaMedicaTipo::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_ajustado) {
         m_ajustado = true;
-        Geral::Aguarde(QStringLiteral("Ajustando exames..."));
-        ajusta();
-        Geral::Aguarde(QString());
+        // After the show has finished: a wait window shown from inside the
+        // show event left the list at its size from before its layout (a
+        // 100x60 window under X11).
+        QTimer::singleShot(0, this, [this] {
+            Geral::Aguarde(QStringLiteral("Ajustando exames..."));
+            ajusta();
+            Geral::Aguarde(QString());
+        });
     }
 }
 

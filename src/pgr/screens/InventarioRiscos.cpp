@@ -301,14 +301,21 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
     vg->addWidget(dbgGHE);
     pBotoesGHE = new QWidget(pGHE);
     pBotoesGHE->setObjectName(QStringLiteral("pBotoesGHE"));
-    auto* hg = new QHBoxLayout(pBotoesGHE);
-    hg->setContentsMargins(0, 0, 0, 0);
+    // Two rows: the group list's half of the screen is too narrow for the
+    // four buttons side by side.
+    auto* vb = new QVBoxLayout(pBotoesGHE);
+    vb->setContentsMargins(0, 0, 0, 0);
+    auto* hg = new QHBoxLayout;
+    auto* hg2 = new QHBoxLayout;
+    vb->addLayout(hg);
+    vb->addLayout(hg2);
     bbIncluiGHE = botaoBarra(pBotoesGHE, hg, "bbIncluiGHE", QStringLiteral("&Ïnclui GHE"));
     bbEditaGHE = botaoBarra(pBotoesGHE, hg, "bbEditaGHE", QStringLiteral("Edita GHE (Funções, EPIs, etc)"));
     bbEliminaGHE = botaoBarra(pBotoesGHE, hg, "bbEliminaGHE", QStringLiteral("&Elimina GHE"));
-    bbImportaPCMSO = botaoBarra(pBotoesGHE, hg, "bbImportaPCMSO", QStringLiteral("&Importar riscos do PCMSO"));
+    bbImportaPCMSO = botaoBarra(pBotoesGHE, hg2, "bbImportaPCMSO", QStringLiteral("&Importar riscos do PCMSO"));
     connect(bbImportaPCMSO, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::ImportaPCMSO);
     hg->addStretch();
+    hg2->addStretch();
     vg->addWidget(pBotoesGHE);
     connect(dbgGHE, &QTableWidget::currentCellChanged, this, &TfrmPGR_InventarioRiscos::carregaDetalhes);
     connect(bbIncluiGHE, &QPushButton::clicked, this, &TfrmPGR_InventarioRiscos::incluiGHE);
