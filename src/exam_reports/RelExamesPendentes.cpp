@@ -99,12 +99,12 @@ zk::report::PreparedReport relatorio(
     // The employee and the record print in their group headings under the
     // same headings; a row holds the requested exam.
     LayoutColunas::dispoe(t,
-        { C { QStringLiteral("Setor"), {}, 130 }, C { QStringLiteral("Código"), {}, 50, Qt::AlignRight },
-            C { QStringLiteral("Empregado"), {}, 240 }, C { QStringLiteral("Função"), {}, 160 },
-            C { QStringLiteral("Exame Complementar"), QStringLiteral("[mdTemp.\"DESC_EXAME_COMPLEM\"]"), 200 },
-            C { QStringLiteral("Dt.Solicitação"), QStringLiteral("[mdTemp.\"DATA_MARCACAO\"]"), 80, Qt::AlignLeft,
+        { C { QStringLiteral("Setor"), {}, 120 }, C { QStringLiteral("Código"), {}, 50, Qt::AlignRight },
+            C { QStringLiteral("Empregado"), {}, 220 }, C { QStringLiteral("Função"), {}, 150 },
+            C { QStringLiteral("Exame Complementar"), QStringLiteral("[mdTemp.\"DESC_EXAME_COMPLEM\"]"), 190 },
+            C { QStringLiteral("Dt.Solicitação"), QStringLiteral("[mdTemp.\"DATA_MARCACAO\"]"), 100, Qt::AlignLeft,
                 QStringLiteral("dd/mm/yyyy") },
-            C { QStringLiteral("Exame Clínico"), {}, 110 }, C { QStringLiteral("Dt.Realização"), {}, 77 } });
+            C { QStringLiteral("Exame Clínico"), {}, 115 }, C { QStringLiteral("Dt.Realização"), {}, 100 } });
     auto tabela = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("NOME_CLIENTE"), QStringLiteral("CNPJ"),
         QStringLiteral("ID_CLIENTE"), QStringLiteral("ID_FICHA"), QStringLiteral("CODIGO_EMP"),
         QStringLiteral("NOME_EMP"), QStringLiteral("DESC_SETOR"), QStringLiteral("DESC_FUNCAO"),
