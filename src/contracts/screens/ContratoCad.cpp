@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FormBuilder.h"
@@ -258,6 +259,22 @@ bool TfrmContratoCad::validaGravacao()
             != Dialogos::Botao::Sim)
         return false;
     return true;
+}
+
+void TfrmContratoCad::aposGravar()
+{
+    // "Grava/Serviços": the saved contract's services next.
+    const int id = registro().value(QStringLiteral("ID_CONTRATO")).toInt();
+    if (id <= 0)
+        return;
+    Telas::abre(Chaves::ContratosServ, id, this);
+    // The services rewrote the contract's total.
+    protege([&] {
+        recarregaPelaChave(
+            QVariantMap { { QStringLiteral("ID_EMPRESA"), empresa() }, { QStringLiteral("ID_CONTRATO"), id } }, false);
+    });
+    if (QPushButton* b = botao(QStringLiteral("bbInclui")))
+        b->setFocus();
 }
 
 QWidget* TfrmContratoCad::primeiroCampo() const

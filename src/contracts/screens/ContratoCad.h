@@ -29,6 +29,7 @@ protected:
     void aoAlterar() override;
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
+    void aposGravar() override;
     QWidget* primeiroCampo() const override;
 
 private:

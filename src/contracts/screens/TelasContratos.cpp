@@ -2,6 +2,7 @@
 
 #include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
+#include "contracts/screens/ContratosServ.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -25,4 +26,5 @@ void registraTelasContratos()
 
     // The client registry's question: it reads the answer from the data module.
     Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
+    Telas::registraTela<TfrmContratosServ>(Chaves::ContratosServ);
 }

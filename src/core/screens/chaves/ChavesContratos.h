@@ -14,5 +14,7 @@ inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
 inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
 // Which clients' contracts the client registry processes.
 inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
+// The services of a contract, opened by the contract's save with its id.
+inline const Telas::Chave<int, Telas::Nada> ContratosServ { "TfrmContratosServ" };
 
 } // namespace Chaves
