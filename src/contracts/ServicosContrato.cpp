@@ -111,7 +111,10 @@ void garanteServicosPadrao(zk::data::Connection& c, int idEmpresa)
 {
     static const QList<std::pair<const char*, const char*>> padrao { { "AVA", "AVALIAÇÃO CLÍNICA" },
         { "ATE", "ATESTADO APTIDÃO FÍSICA" }, { "HOM", "HOMOLOGAÇÃO" }, { "PNE", "LAUDO DE PESSOA COM DEFICIÊNCIA" },
-        { "ASS", "ASSESSORIA" }, { "APR", "ANÁLISE PRELIMINAR DE RISCOS" } };
+        { "ASS", "ASSESSORIA" }, { "APR", "ANÁLISE PRELIMINAR DE RISCOS" },
+        // The two services that carry price items; the delivered database
+        // has them in company 1 only.
+        { "PCMSO", "PCMSO" }, { "COMPLEMENT", "EXAMES COMPLEMENTARES" } };
     for (const auto& [codigo, descricao] : padrao) {
         const QVariantMap p { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("C"), QString::fromLatin1(codigo) },
             { QStringLiteral("D"), QString::fromUtf8(descricao) } };

@@ -25,8 +25,9 @@ namespace ServicosContrato {
 RegistryPesquisa::Lista listagem(int idEmpresa, int idContrato);
 
 // Makes sure the company has the six built-in services ("AVA", "ATE", "HOM",
-// "PNE", "ASS", "APR", cost centre 1); each one written by itself, a failure
-// leaving the next still tried.
+// "PNE", "ASS", "APR", cost centre 1) and the two that carry price items
+// ("PCMSO", "COMPLEMENT"); each one written by itself, a failure leaving the
+// next still tried.
 void garanteServicosPadrao(zk::data::Connection& c, int idEmpresa);
 
 // The contract the services belong to, with what the header and the

@@ -111,6 +111,9 @@ TEST_F(ServicosContratoTest, ServicosPadraoEItensIniciais)
         6);
     S::garanteServicosPadrao(db(), 2);
     EXPECT_EQ(S::descricaoServico(db(), 2, "PNE").value_or("-"), "LAUDO DE PESSOA COM DEFICIÊNCIA");
+    // Another company gets the two services of the price items too.
+    EXPECT_EQ(S::descricaoServico(db(), 2, "COMPLEMENT").value_or("-"), "EXAMES COMPLEMENTARES");
+    EXPECT_TRUE(S::descricaoServico(db(), 2, "PCMSO"));
 
     // "PCMSO": the kind tags the catalogue has, by description; ASS and REP have no exam type here.
     const S::Itens pcmso = S::itensPadrao(db(), 1, "PCMSO");

@@ -149,7 +149,9 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
     m_servico->description()->setMinimumWidth(m_servico->fontMetrics().horizontalAdvance(QString(50, u'A')));
     connect(m_servico->code(), &QLineEdit::editingFinished, this, &TfrmContratosServ::codigoInformado);
     f.newRow();
-    f.memo({ .name = "dbmDetalhamento", .column = "DETALHAMENTO", .label = "Detalhamento:", .span = 2 }, 2);
+    auto* detalhamento
+        = f.memo({ .name = "dbmDetalhamento", .column = "DETALHAMENTO", .label = "Detalhamento:", .span = 2 }, 2);
+    detalhamento->setMaximumHeight(detalhamento->fontMetrics().lineSpacing() * 4);
     f.newRow();
     f.check({ .name = "cbNaoMostrar", .column = "NAO_MOSTRAR_NO_CONT", .label = "Não mostrar no contrato" }, 1, 0);
     f.newRow();
@@ -190,8 +192,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         cv->addStretch();
     }
     abas->addTab(contrato, QStringLiteral("Serviços do Contrato"));
-    f.add(abas, QString(), 2);
-    f.newRow();
+    f.add(abas, QString());
 
     gbItens = new QGroupBox(QStringLiteral("Itens do Serviço"), areaManutencao());
     gbItens->setObjectName(QStringLiteral("gbItens"));
@@ -206,7 +207,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         m_gradeItens->setColumnWidth(2, 120);
         m_gradeItens->verticalHeader()->hide();
         m_gradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_gradeItens->setMinimumHeight(150);
+        m_gradeItens->setMinimumHeight(120);
         gv->addWidget(m_gradeItens);
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(QStringLiteral("Procurar:")));
@@ -225,7 +226,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         }
         gv->addLayout(h);
     }
-    f.add(gbItens, QString(), 2);
+    f.add(gbItens, QString());
 
     connect(cbAvista, &QCheckBox::toggled, this, [this] { aplicaPlano(cbAvista); });
     connect(cbEntrada, &QCheckBox::toggled, this, [this] { aplicaPlano(cbEntrada); });
@@ -388,9 +389,14 @@ void TfrmContratosServ::aplicaPlano(QObject* origem)
         binder().refresh();
     const bool avista = cbAvista->isChecked();
     const bool entrada = cbEntrada->isChecked();
+    // Read only rather than disabled: the value stays readable.
     const auto habilita = [this](const char* nome, bool sim) {
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome)))
+        if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+            e->setReadOnly(!sim);
+            e->setFocusPolicy(sim ? Qt::StrongFocus : Qt::NoFocus);
+        } else if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) {
             w->setEnabled(sim);
+        }
     };
     habilita("dbeDataAvista", avista);
     habilita("dbeQtdParc", !avista);

@@ -2,6 +2,8 @@
 
 #include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
+#include "contracts/screens/ContratosClona.h"
+#include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
@@ -27,4 +29,6 @@ void registraTelasContratos()
     // The client registry's question: it reads the answer from the data module.
     Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
     Telas::registraTela<TfrmContratosServ>(Chaves::ContratosServ);
+    Telas::registraTela<TfrmContratosClona>(Chaves::ContratosClona);
+    Telas::registraTela<TfrmContratosReajuste>(Chaves::ContratosReajuste);
 }

@@ -16,5 +16,9 @@ inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
 inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
 // The services of a contract, opened by the contract's save with its id.
 inline const Telas::Chave<int, Telas::Nada> ContratosServ { "TfrmContratosServ" };
+// The clone's target: given the source client, the client chosen.
+inline const Telas::Chave<int, int> ContratosClona { "TfrmContratosClona" };
+// The price readjustment of the chosen clients' contracts.
+inline const Telas::ChaveSimples ContratosReajuste { "TfrmContratosReajuste" };
 
 } // namespace Chaves
