@@ -40,7 +40,7 @@ TfrmContratosClona::TfrmContratosClona(TDMBase& dm, int idClienteOrigem, QWidget
     }
     cbDestino = new QComboBox;
     cbDestino->setObjectName(QStringLiteral("cbDestino"));
-    cbDestino->setMinimumWidth(cbDestino->fontMetrics().horizontalAdvance(QString(60, u'A')));
+    cbDestino->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lCodigoDestino = new QLabel;
     lCodigoDestino->setObjectName(QStringLiteral("lCodigoDestino"));
     lCodigoDestino->setMinimumWidth(70);

@@ -169,26 +169,25 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         auto* cv = new QVBoxLayout(contrato);
         auto* forma = new QGroupBox(QStringLiteral("Forma de Pagamento"));
         cv->addWidget(forma);
-        Formulario g(binder(), forma, conexao(), QStringLiteral("CONTRATO_SERVICOS"), 3);
+        Formulario g(binder(), forma, conexao(), QStringLiteral("CONTRATO_SERVICOS"), 2);
         g.moeda({ .name = "dbeVlrTotal", .column = "VLR_TOTAL", .label = "Valor Total" });
-        cbAvista = g.check(
-            { .name = "cbAvista", .column = "AVISTA", .label = "À vista" }, QStringLiteral("S"), QStringLiteral("N"));
-        cbAvista->setToolTip(QStringLiteral("Marque se não for parcelado"));
-        g.date({ .name = "dbeDataAvista", .column = "DATA_PGTO_AVISTA", .label = "Data Pgto. À Vista:" });
-        g.newRow();
-        cbEntrada = g.check(
-            { .name = "cbEntrada", .column = "ENTRADA", .label = "Entrada" }, QStringLiteral("S"), QStringLiteral("N"));
-        cbEntrada->setToolTip(QStringLiteral("Marque caso haja entrada na negociação"));
-        g.moeda({ .name = "dbeVlrEntrada", .column = "VLR_ENTRADA", .label = "Valor Entrada" });
-        g.date({ .name = "dbeDataEntrada", .column = "DATA_DA_ENTRADA", .label = "Data da Entrada" });
-        g.newRow();
-        g.number({ .name = "dbeQtdParc", .column = "QTD_PARC", .label = "Qtd. Parcelas", .length = 3 });
-        g.date({ .name = "dbeDataPrimeira", .column = "DATA_PRIMEIRA_PARCELA", .label = "Data 1ª Parcela" });
         auto* parcela = new QLabel(forma);
         parcela->setObjectName(QStringLiteral("lVlrParcela"));
         parcela->setMinimumWidth(110);
         binder().bind(parcela, QStringLiteral("VLR_PARCELA"), moeda);
         g.add(parcela, QStringLiteral("Valor Parcela"));
+        cbAvista = g.check(
+            { .name = "cbAvista", .column = "AVISTA", .label = "À vista" }, QStringLiteral("S"), QStringLiteral("N"));
+        cbAvista->setToolTip(QStringLiteral("Marque se não for parcelado"));
+        g.date({ .name = "dbeDataAvista", .column = "DATA_PGTO_AVISTA", .label = "Data Pgto. À Vista:" });
+        cbEntrada = g.check(
+            { .name = "cbEntrada", .column = "ENTRADA", .label = "Entrada" }, QStringLiteral("S"), QStringLiteral("N"));
+        cbEntrada->setToolTip(QStringLiteral("Marque caso haja entrada na negociação"));
+        g.newRow();
+        g.moeda({ .name = "dbeVlrEntrada", .column = "VLR_ENTRADA", .label = "Valor Entrada" });
+        g.date({ .name = "dbeDataEntrada", .column = "DATA_DA_ENTRADA", .label = "Data da Entrada" });
+        g.number({ .name = "dbeQtdParc", .column = "QTD_PARC", .label = "Qtd. Parcelas", .length = 3 });
+        g.date({ .name = "dbeDataPrimeira", .column = "DATA_PRIMEIRA_PARCELA", .label = "Data 1ª Parcela" });
         cv->addStretch();
     }
     abas->addTab(contrato, QStringLiteral("Serviços do Contrato"));
