@@ -1,2 +1,3 @@
 # Relative to src/contracts.
-set(ZK_CONTRACTS_FERRAMENTAS_SOURCES ClonagemContratos.h ClonagemContratos.cpp ReajusteContratos.h ReajusteContratos.cpp)
+set(ZK_CONTRACTS_FERRAMENTAS_SOURCES ClonagemContratos.h ClonagemContratos.cpp ReajusteContratos.h ReajusteContratos.cpp
+    RelatoriosContratos.h RelatoriosContratos.cpp)

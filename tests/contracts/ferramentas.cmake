@@ -3,3 +3,8 @@ zk_test(test_contracts_ferramentas
     SOURCES FerramentasTest.cpp
     DEPENDS zk_contracts
     DATABASE)
+# The contract listings printed from the rules: a QGuiApplication paints their pages.
+zk_test(test_contracts_relatorios GUI
+    SOURCES RelatoriosContratosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

@@ -5,6 +5,7 @@
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
+#include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -31,4 +32,6 @@ void registraTelasContratos()
     Telas::registraTela<TfrmContratosServ>(Chaves::ContratosServ);
     Telas::registraTela<TfrmContratosClona>(Chaves::ContratosClona);
     Telas::registraTela<TfrmContratosReajuste>(Chaves::ContratosReajuste);
+    Telas::registraTela<TfrmRelContratosVencidos>(Chaves::RelContratosVencidos);
+    Telas::registraTela<TfrmRelClientesSemContratos>(Chaves::RelClientesSemContratos);
 }

@@ -5,9 +5,11 @@
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
+#include "contracts/screens/RelContratosListas.h"
 #include "core/DMBase.h"
 #include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -171,4 +174,28 @@ TEST_F(FerramentasTela, ReajustePorPorcentagemEPorValores)
     EXPECT_TRUE(dialogos->mostrou("Existem exames sem valores ou com valores inválidos."))
         << dialogos->textos().join("|").toStdString();
     EXPECT_EQ(preco(k, "H01"), "80.00");
+}
+
+TEST_F(FerramentasTela, ListagensDeVencidosESemContratoNaJanelaDeRelatorio)
+{
+    QStringList titulos, textos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& titulo) {
+        titulos << titulo;
+        textos << r.dump();
+    });
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA VENCIDO" } });
+    contrato(a);
+    TfrmRelContratosVencidos v(*dm);
+    v.confirma(); // no limit: an empty list
+    digita(v, "dbeDataLimite", "31122026");
+    v.confirma();
+    TfrmRelClientesSemContratos s(*dm);
+    acha<QRadioButton>(s, "rbInativos")->setChecked(true);
+    s.confirma();
+    zk::report::setPreviewHandler({});
+    ASSERT_EQ(titulos.size(), 3);
+    EXPECT_FALSE(textos[0].contains("ALFA VENCIDO"));
+    EXPECT_TRUE(textos[1].contains("ALFA VENCIDO"));
+    EXPECT_EQ(titulos[2], "Clientes Sem Contrato - INATIVOS");
+    EXPECT_TRUE(textos[2].contains("FILTRO: Clientes Sem Contrato - INATIVOS"));
 }
