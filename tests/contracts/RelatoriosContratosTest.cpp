@@ -3,6 +3,8 @@
 // contract (a contract of another company counts), and their printed pages.
 #include "contracts/RelatoriosContratos.h"
 #include "contracts/Contratos.h"
+#include "contracts/DescritivoContratos.h"
+#include "contracts/ServicosContrato.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/Referencia.h"
@@ -71,4 +73,57 @@ TEST_F(RelatoriosContratosTest, VencidosAteADataESemContratoEmNenhumaEmpresa)
             .dump());
     // An empty limit: the headings and the totals of an empty list.
     EXPECT_TRUE(R::relatorioVencidos({}, kAgora).dump().contains("Valor Total: 0,00    Total Registros: 0"));
+}
+
+TEST_F(RelatoriosContratosTest, DescritivoPorClienteEscolhidoPeloCodigo)
+{
+    namespace D = DescritivoContratos;
+    namespace S = ServicosContrato;
+    for (auto [codigo, descricao] : { std::pair { "H01", "HEMOGRAMA" }, { "G01", "GLICEMIA" } })
+        zk::data::Sql::exec(db(),
+            "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO) VALUES (1, 'COMPLEMENT', :C, "
+            "'.', :D)",
+            { { "C", codigo }, { "D", descricao } });
+    // Two clients of one name: the report goes by the id picked.
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
+    const int a2 = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
+    zktest::makeEmployee(db(), a);
+    S::garanteServicosPadrao(db(), 1);
+    const auto novo = [&](int cliente) {
+        return Contratos::grava(db(), 1,
+            { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", QDateTime(QDate(2026, 1, 1), QTime()) },
+                { "DATA_FIM", QDateTime(QDate(2026, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 } },
+            true, 0, {})
+            .value("ID_CONTRATO")
+            .toInt();
+    };
+    const int k = novo(a);
+    const int k2 = novo(a2);
+    const QDate hoje(2026, 6, 1);
+    S::grava(db(), S::contrato(db(), 1, k),
+        { { "CODIGO_SERVICO", "COMPLEMENT" }, { "VLR_TOTAL", 0 }, { "AVISTA", "S" } },
+        { { "H01", "", Moeda::fromDouble(12) }, { "G01", "", Moeda::fromDouble(8) }, { "ZZZ", "", Moeda() } }, true, {},
+        hoje, false);
+    S::grava(db(), S::contrato(db(), 1, k),
+        { { "CODIGO_SERVICO", "PCMSO" }, { "VLR_TOTAL", 300 }, { "AVISTA", "N" }, { "ENTRADA", "N" }, { "QTD_PARC", 3 },
+            { "DATA_PRIMEIRA_PARCELA", QDateTime(QDate(2026, 2, 10), QTime()) } },
+        { { "ADM", "", Moeda::fromDouble(50) } }, true, {}, hoje, false);
+    S::grava(db(), S::contrato(db(), 1, k), { { "CODIGO_SERVICO", "HOM" }, { "VLR_TOTAL", 10 }, { "AVISTA", "S" } }, {},
+        true, {}, hoje, false); // no items: not listed
+    S::grava(db(), S::contrato(db(), 1, k2),
+        { { "CODIGO_SERVICO", "COMPLEMENT" }, { "VLR_TOTAL", 0 }, { "AVISTA", "S" } },
+        { { "H01", "", Moeda::fromDouble(15) } }, true, {}, hoje, false);
+
+    const auto l = D::linhas(db(), 1, a);
+    QStringList s;
+    for (const auto& x : l)
+        s << QStringList { x.item, x.servico, x.forma, x.entrada, x.codExame, x.valorItem }.join(u' ');
+    EXPECT_EQ(s.join(u'|'), "01 COMPLEMENT   G01 8,00|01 COMPLEMENT   H01 12,00|02 PCMSO Parcelado Não ADM 50,00");
+    EXPECT_EQ(D::total(db(), 1, a), 310);
+    EXPECT_EQ(D::linhas(db(), 1, 0).size(), 4); // both clients; the service numbers restart
+    EXPECT_EQ(D::linhas(db(), 1, a2).front().item, "01");
+    EXPECT_TRUE(D::existemContratos(db(), 1));
+    EXPECT_FALSE(D::existemContratos(db(), 2));
+    zktest::confereReferencia(QStringLiteral("tests/contracts/golden"), QStringLiteral("DescritivoContratos"),
+        D::relatorio(D::linhas(db(), 1, 0), D::total(db(), 1, 0), kAgora).dump());
 }

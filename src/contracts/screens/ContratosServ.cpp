@@ -67,7 +67,8 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         { QStringLiteral("VALOR_FIXO"), QStringLiteral("Valor"), moeda, Qt::AlignRight | Qt::AlignVCenter, 110 } };
     p.eliminacao = Eliminacao::Comum;
     p.duploCliqueAltera = false;
-    p.imprime = false;
+    // "Im&prime": the descriptive report of the contracts.
+    p.impressaoPropria = [this] { Telas::abre(Chaves::RelDescritivoContratos, this); };
     p.regras.grava = [this](zk::data::Connection& c, const QVariantMap& v, bool incluindo) -> QVariant {
         QVariantMap carregados;
         if (!incluindo)

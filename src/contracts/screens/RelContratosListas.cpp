@@ -1,5 +1,6 @@
 #include "contracts/screens/RelContratosListas.h"
 
+#include "contracts/DescritivoContratos.h"
 #include "contracts/RelatoriosContratos.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -9,8 +10,10 @@
 #include "platform/grid/FormBuilder.h"
 #include "platform/report/view/PreviewView.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -99,5 +102,61 @@ void TfrmRelClientesSemContratos::confirma()
         const auto r = R::relatorioSemContrato(R::semContrato(m_dm.dbTolvane(), s), s);
         Geral::Aguarde(QString());
         zk::report::showPreview(r, QStringLiteral("Clientes Sem Contrato - ") + R::nomeSituacao(s));
+    });
+}
+
+TfrmRelDescritivoContratos::TfrmRelDescritivoContratos(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmRelDescritivoContratos"));
+    setWindowTitle(QStringLiteral("Descritivo dos Contratos"));
+    auto* v = new QVBoxLayout(this);
+    auto* area = new QWidget;
+    v->addWidget(area);
+    cbCliente = new QComboBox;
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lCodigo = new QLabel;
+    lCodigo->setObjectName(QStringLiteral("lCodigo"));
+    lCodigo->setMinimumWidth(70);
+    {
+        zk::grid::FormBuilder f(area, 2);
+        f.add(cbCliente, QStringLiteral("Cliente"));
+        f.add(lCodigo, QStringLiteral("Código"));
+    }
+    cbCliente->addItem(QStringLiteral("Todos"), 0);
+    Dialogos::protege([this] {
+        Geral::Aguarde(QStringLiteral("Processando Clientes..."));
+        for (const auto& k : DescritivoContratos::clientes(m_dm.dbTolvane()))
+            cbCliente->addItem(k.razaoSocial, k.id);
+        Geral::Aguarde(QString());
+    });
+    const int atual = cbCliente->findData(m_dm.cliente().id());
+    cbCliente->setCurrentIndex(atual > 0 ? atual : 0);
+    lCodigo->setText(cbCliente->currentData().toInt() > 0 ? cbCliente->currentData().toString() : QString());
+    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this](int) {
+        const int id = cbCliente->currentData().toInt();
+        lCodigo->setText(id > 0 ? QString::number(id) : QString());
+        // The client chosen becomes the selected one, as the other reports do.
+        if (id > 0)
+            m_dm.cliente().seleciona(id);
+    });
+    connect(rodape(this, v), &QPushButton::clicked, this, &TfrmRelDescritivoContratos::confirma);
+    NavegacaoTeclas::instala(this);
+}
+
+void TfrmRelDescritivoContratos::confirma()
+{
+    // By the picked client's id: two clients may share a name.
+    const int cliente = cbCliente->currentData().toInt();
+    const int empresa = m_dm.sessao().IdEmpresaSel;
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        Geral::Aguarde(QStringLiteral("Processando Relatório"));
+        const auto r = DescritivoContratos::relatorio(
+            DescritivoContratos::linhas(c, empresa, cliente), DescritivoContratos::total(c, empresa, cliente));
+        Geral::Aguarde(QString());
+        zk::report::showPreview(r, QStringLiteral("Relatório Descritivo dos Contratos"));
     });
 }

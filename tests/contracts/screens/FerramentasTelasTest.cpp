@@ -6,6 +6,7 @@
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/RelContratosListas.h"
+#include "contracts/screens/TelasContratos.h"
 #include "core/DMBase.h"
 #include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
@@ -198,4 +199,35 @@ TEST_F(FerramentasTela, ListagensDeVencidosESemContratoNaJanelaDeRelatorio)
     EXPECT_TRUE(textos[1].contains("ALFA VENCIDO"));
     EXPECT_EQ(titulos[2], "Clientes Sem Contrato - INATIVOS");
     EXPECT_TRUE(textos[2].contains("FILTRO: Clientes Sem Contrato - INATIVOS"));
+}
+
+TEST_F(FerramentasTela, DescritivoDoClienteEscolhidoEAberturaSemContratos)
+{
+    // The menu's opening refuses a company without contracts.
+    registraTelasContratos();
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.IdEmpresaSel = 2; });
+    Telas::Pedido pedido { *dm };
+    const Telas::Abridor abridor = Telas::abridor(QStringLiteral("TfrmRelDescritivoContratos"));
+    EXPECT_TRUE(abridor.empresa);
+    EXPECT_FALSE(abridor.guarda(pedido));
+    EXPECT_TRUE(dialogos->mostrou("Não existem contratos cadastrados."));
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.IdEmpresaSel = 1; });
+
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "MESMO NOME" } });
+    const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "MESMO NOME" } });
+    itens(contrato(a), { { "H01", "", Moeda::fromDouble(11) } });
+    itens(contrato(b), { { "H01", "", Moeda::fromDouble(22) } });
+    zk::data::Sql::exec(db(),
+        "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO) VALUES (1, 'COMPLEMENT', 'H01', "
+        "'.', 'HEMOGRAMA')");
+    QString texto;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString&) { texto = r.dump(); });
+    TfrmRelDescritivoContratos d(*dm);
+    auto* cb = acha<QComboBox>(d, "cbCliente");
+    cb->setCurrentIndex(cb->findData(b));
+    EXPECT_EQ(dm->cliente().id(), b);
+    d.confirma();
+    zk::report::setPreviewHandler({});
+    EXPECT_TRUE(texto.contains("22,00")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("11,00"));
 }

@@ -23,5 +23,7 @@ inline const Telas::ChaveSimples ContratosReajuste { "TfrmContratosReajuste" };
 // The administration listings of contracts due and clients without contract.
 inline const Telas::ChaveSimples RelContratosVencidos { "TfrmRelContratosVencidos" };
 inline const Telas::ChaveSimples RelClientesSemContratos { "TfrmRelClientesSemContratos" };
+// The contracts with their services and prices, from the menu and the services screen.
+inline const Telas::ChaveSimples RelDescritivoContratos { "TfrmRelDescritivoContratos" };
 
 } // namespace Chaves
