@@ -12,6 +12,7 @@
 #include "support/TestDatabase.h"
 
 #include "../pcmso/EscopoFixture.h"
+#include "ContratoFixture.h"
 
 #include <QDateTime>
 
@@ -27,19 +28,13 @@ namespace {
 
 const QDate hoje(2026, 6, 15);
 
-QVariant dia(int a, int m, int d)
-{
-    return QDateTime(QDate(a, m, d), QTime());
-}
+using zktest::contratos::dia;
 
 class FerramentasTest : public zktest::DbTest {
 protected:
     int contrato(int empresa, int cliente, const QVariantMap& extra = {})
     {
-        QVariantMap v { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", dia(2026, 1, 1) },
-            { "DATA_FIM", dia(2026, 12, 31) }, { "DIA_VENCIMENTO", 10 }, { "ATIVO", "S" } };
-        v.insert(extra);
-        return Contratos::grava(db(), empresa, v, true, 0, {}).value("ID_CONTRATO").toInt();
+        return zktest::contratos::novo(db(), empresa, cliente, extra);
     }
     void servico(int empresa, int k, const QVariantMap& v, const S::Itens& itens = {})
     {

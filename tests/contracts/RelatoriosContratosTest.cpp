@@ -10,6 +10,8 @@
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
 
+#include "ContratoFixture.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -89,14 +91,7 @@ TEST_F(RelatoriosContratosTest, DescritivoPorClienteEscolhidoPeloCodigo)
     const int a2 = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
     zktest::makeEmployee(db(), a);
     S::garanteServicosPadrao(db(), 1);
-    const auto novo = [&](int cliente) {
-        return Contratos::grava(db(), 1,
-            { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", QDateTime(QDate(2026, 1, 1), QTime()) },
-                { "DATA_FIM", QDateTime(QDate(2026, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 } },
-            true, 0, {})
-            .value("ID_CONTRATO")
-            .toInt();
-    };
+    const auto novo = [&](int cliente) { return zktest::contratos::novo(db(), 1, cliente); };
     const int k = novo(a);
     const int k2 = novo(a2);
     const QDate hoje(2026, 6, 1);

@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include "../pcmso/EscopoFixture.h"
+#include "ContratoFixture.h"
 
 #include <QDateTime>
 
@@ -24,10 +25,7 @@ namespace {
 
 const QDate hoje(2026, 6, 15);
 
-QVariant dia(int a, int m, int d)
-{
-    return QDateTime(QDate(a, m, d), QTime());
-}
+using zktest::contratos::dia;
 
 class ServicosContratoTest : public zktest::DbTest {
 protected:
@@ -43,13 +41,9 @@ protected:
     }
     int novoContrato(int idCliente, bool porFuncionarioMes)
     {
-        QVariantMap v { { "CODIGO_CLIENTE", idCliente }, { "DATA_INICIO", dia(2026, 1, 1) },
-            { "DATA_FIM", dia(2026, 12, 31) }, { "DIA_VENCIMENTO", 10 }, { "ATIVO", "S" } };
-        if (porFuncionarioMes) {
-            v.insert("CALCULO_POR_FUNC_MES", "S");
-            v.insert("VLR_CALCULO_POR_FUNC_MES", 5);
-        }
-        return Contratos::grava(db(), 1, v, true, 0, {}).value("ID_CONTRATO").toInt();
+        return zktest::contratos::novo(db(), 1, idCliente,
+            porFuncionarioMes ? QVariantMap { { "CALCULO_POR_FUNC_MES", "S" }, { "VLR_CALCULO_POR_FUNC_MES", 5 } }
+                              : QVariantMap {});
     }
     // An exam type as the catalogue saves it.
     void exame(const char* codigo, const char* descricao, double valor)

@@ -18,6 +18,7 @@
 #include "support/screens/TelaTest.h"
 
 #include "../../pcmso/EscopoFixture.h"
+#include "../ContratoFixture.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -41,12 +42,7 @@ protected:
         TelaTest::SetUp();
         zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifContratos = true; });
         cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
-        contrato = Contratos::grava(db(), 1,
-            { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", QDateTime(QDate(2026, 1, 1), QTime()) },
-                { "DATA_FIM", QDateTime(QDate(2026, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 }, { "ATIVO", "S" } },
-            true, 0, {})
-                       .value("ID_CONTRATO")
-                       .toInt();
+        contrato = zktest::contratos::novo(db(), 1, cliente);
         for (auto [c, d, v] : { std::tuple { "H01", "HEMOGRAMA", 12.5 }, { "G01", "GLICEMIA", 8.0 },
                  { "A01", "AUDIOMETRIA", 30.0 }, { "E01", "ELETROCARDIOGRAMA", 40.0 } })
             exec(db(),

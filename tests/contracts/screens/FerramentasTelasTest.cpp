@@ -15,6 +15,8 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include "../ContratoFixture.h"
+
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -43,15 +45,7 @@ protected:
         Telas::limpa();
         TelaTest::TearDown();
     }
-    int contrato(int cliente)
-    {
-        return Contratos::grava(db(), 1,
-            { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", QDateTime(QDate(2026, 1, 1), QTime()) },
-                { "DATA_FIM", QDateTime(QDate(2026, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 } },
-            true, 0, {})
-            .value("ID_CONTRATO")
-            .toInt();
-    }
+    int contrato(int cliente) { return zktest::contratos::novo(db(), 1, cliente); }
     void itens(int k, const ServicosContrato::Itens& l)
     {
         ServicosContrato::garanteServicosPadrao(db(), 1);
