@@ -1,2 +1,2 @@
 # Relative to src/contracts.
-set(ZK_CONTRACTS_CONTRATOS_SOURCES Contratos.h Contratos.cpp Receber.h Receber.cpp)
+set(ZK_CONTRACTS_CONTRATOS_SOURCES Contratos.h Contratos.cpp Receber.h Receber.cpp ServicosContrato.h ServicosContrato.cpp)

@@ -36,10 +36,4 @@ int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario)
     return ParametrosUsuario::le(c, idEmpresa, idUsuario).MEDICO_COORDENADOR();
 }
 
-bool ExistemContratos(zk::data::Connection& c, int idEmpresa)
-{
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM CONTRATO WHERE ID_EMPRESA = :E"), {{QStringLiteral("E"), idEmpresa}})
-        .isValid();
-}
-
 } // namespace TeclasFuncao

@@ -26,6 +26,5 @@ bool RotinaExpirada(const QDateTime& agora);
 
 // The operator's PARAMETROS.MEDICO_COORDENADOR (0 when none).
 int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario);
-bool ExistemContratos(zk::data::Connection& c, int idEmpresa);
 
 } // namespace TeclasFuncao

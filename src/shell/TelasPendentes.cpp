@@ -154,16 +154,6 @@ void registraAberturasPendentes()
     faturamento.atualiza = A::ValorExames | A::StatusLinha;
     Telas::registraAbridor(QStringLiteral("TfrmRelFaturamentoTipo"), faturamento);
 
-    Telas::Abridor contratos;
-    contratos.empresa = true;
-    contratos.guarda = [](Telas::Pedido& p) {
-        if (TeclasFuncao::ExistemContratos(p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel))
-            return true;
-        Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
-        return false;
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmRelDescritivoContratos"), contratos);
-
     // From the menu the call list is the managed one; F7 opens the plain one.
     Telas::Abridor lista;
     lista.guarda = [](Telas::Pedido& p) {

@@ -1,7 +1,7 @@
 # Tests of this area (relative to tests/contracts).
 zk_test(test_contracts_contratos
-    SOURCES ContratosTest.cpp ReceberTest.cpp
-    DEPENDS zk_contracts
+    SOURCES ContratoFixture.h ContratosTest.cpp ReceberTest.cpp ServicosContratoTest.cpp
+    DEPENDS zk_contracts zk_admin
     DATABASE)
 zk_test(test_contracts_receber_faturamento
     SOURCES ReceberFaturamentoTest.cpp

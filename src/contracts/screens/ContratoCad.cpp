@@ -1,10 +1,14 @@
 #include "contracts/screens/ContratoCad.h"
 
+#include "contracts/ClonagemContratos.h"
 #include "contracts/Contratos.h"
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/chaves/ChavesContratos.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FormBuilder.h"
@@ -128,6 +132,18 @@ TfrmContratoCad::TfrmContratoCad(TDMBase& dm, QWidget* parent)
     m_gradeServicos->setPagedModel(m_servicos);
     v->addWidget(m_gradeServicos);
     pcEmpresa()->addTab(pagina, QStringLiteral("Serviços Prestados"));
+
+    // The listing's tools.
+    bbReajustes = new QPushButton(QStringLiteral("&Reajustes"), this);
+    bbReajustes->setObjectName(QStringLiteral("bbReajustes"));
+    auto* bbClona = new QPushButton(QStringLiteral("&Clona"), this);
+    bbClona->setObjectName(QStringLiteral("bbClona"));
+    for (QPushButton* b : { bbReajustes, bbClona }) {
+        b->setAutoDefault(false);
+        areaFiltro()->addWidget(b);
+    }
+    connect(bbReajustes, &QPushButton::clicked, this, &TfrmContratoCad::reajusta);
+    connect(bbClona, &QPushButton::clicked, this, &TfrmContratoCad::clona);
 }
 
 int TfrmContratoCad::empresa() const
@@ -171,6 +187,7 @@ void TfrmContratoCad::mostraCliente()
 
 void TfrmContratoCad::aposAbrir()
 {
+    bbReajustes->setVisible(m_dm.sessao().Direitos.Verif_ReajusteContratos);
     if (lista().rowCount() > 0)
         perguntaServicos();
 }
@@ -258,6 +275,65 @@ bool TfrmContratoCad::validaGravacao()
             != Dialogos::Botao::Sim)
         return false;
     return true;
+}
+
+void TfrmContratoCad::aposGravar()
+{
+    // "Grava/Serviços": the saved contract's services next.
+    const int id = registro().value(QStringLiteral("ID_CONTRATO")).toInt();
+    if (id <= 0)
+        return;
+    Telas::abre(Chaves::ContratosServ, id, this);
+    // The services rewrote the contract's total.
+    protege([&] {
+        recarregaPelaChave(
+            QVariantMap { { QStringLiteral("ID_EMPRESA"), empresa() }, { QStringLiteral("ID_CONTRATO"), id } }, false);
+    });
+    if (QPushButton* b = botao(QStringLiteral("bbInclui")))
+        b->setFocus();
+}
+
+void TfrmContratoCad::clona()
+{
+    const int row = linhaAtual();
+    if (lista().rowCount() == 0 || row < 0) {
+        Dialogos::erro(QStringLiteral("Arquivo vazio. Clonagem impossível"));
+        return;
+    }
+    const QVariantMap l = lista().rowValues(row);
+    const std::optional<int> destino
+        = Telas::abre(Chaves::ContratosClona, l.value(QStringLiteral("ID_CLIENTE")).toInt(), this);
+    if (!destino || *destino <= 0)
+        return;
+    ClonagemContratos::Andamento a;
+    a.passo = [](const QString& p) { Geral::Aguarde(p); };
+    a.progresso = [](int p) { Geral::AguardeProgresso(p); };
+    QDate hoje = m_dm.Data_Atual.date();
+    if (!hoje.isValid() || hoje <= QDate(1899, 12, 30))
+        hoje = QDate::currentDate();
+    try {
+        ClonagemContratos::clona(
+            conexao(), empresa(), l.value(QStringLiteral("ID_CONTRATO")).toInt(), *destino, hoje, a);
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message() == ClonagemContratos::kDestinoComContrato
+                ? e.message()
+                : QStringLiteral("Erro ao clonar contrato. Tente novamente.\n\n") + e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
+    protege([this] { recarrega(); });
+    Dialogos::mensagem(
+        QStringLiteral("Atenção"), QStringLiteral("Clonagem efetuada com sucesso."), Dialogos::Icone::Informacao);
+}
+
+void TfrmContratoCad::reajusta()
+{
+    if (!m_dm.sessao().Direitos.Verif_ReajusteContratos)
+        return;
+    Telas::abre(Chaves::ContratosReajuste, this);
+    // The prices changed under the listed contracts.
+    protege([this] { recarrega(); });
 }
 
 QWidget* TfrmContratoCad::primeiroCampo() const

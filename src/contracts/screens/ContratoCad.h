@@ -8,6 +8,7 @@
 #include "core/screens/RegistryScreen.h"
 
 class QLabel;
+class QPushButton;
 class TDMBase;
 namespace zk::grid {
 class DataGrid;
@@ -29,6 +30,7 @@ protected:
     void aoAlterar() override;
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
+    void aposGravar() override;
     QWidget* primeiroCampo() const override;
 
 private:
@@ -39,6 +41,8 @@ private:
     // (the screen is then on "Manutenção", ready to alter).
     bool perguntaServicos();
     void carregaServicos();
+    void clona();
+    void reajusta();
 
     TDMBase& m_dm;
     int ContratoChecaAlteracao = 0;
@@ -46,4 +50,5 @@ private:
     QLabel* lQtdEmp;
     zk::grid::DataGrid* m_gradeServicos;
     zk::grid::PagedQueryModel* m_servicos;
+    QPushButton* bbReajustes;
 };

@@ -1,8 +1,14 @@
 #include "contracts/screens/TelasContratos.h"
 
+#include "contracts/DescritivoContratos.h"
 #include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
+#include "contracts/screens/ContratosClona.h"
+#include "contracts/screens/ContratosReajuste.h"
+#include "contracts/screens/ContratosServ.h"
+#include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/ServicosCad.h"
+#include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesContratos.h"
@@ -25,4 +31,21 @@ void registraTelasContratos()
 
     // The client registry's question: it reads the answer from the data module.
     Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
+    Telas::registraTela<TfrmContratosServ>(Chaves::ContratosServ);
+    Telas::registraTela<TfrmContratosClona>(Chaves::ContratosClona);
+    Telas::registraTela<TfrmContratosReajuste>(Chaves::ContratosReajuste);
+    Telas::registraTela<TfrmRelContratosVencidos>(Chaves::RelContratosVencidos);
+    Telas::registraTela<TfrmRelClientesSemContratos>(Chaves::RelClientesSemContratos);
+
+    // From the menu: company 1 when none is selected, and only when it has contracts.
+    Telas::registraTela<TfrmRelDescritivoContratos>(Chaves::RelDescritivoContratos);
+    Telas::Abridor descritivo;
+    descritivo.empresa = true;
+    descritivo.guarda = [](Telas::Pedido& p) {
+        if (DescritivoContratos::existemContratos(p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel))
+            return true;
+        Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
+        return false;
+    };
+    Telas::registraAbridor(Chaves::RelDescritivoContratos.texto(), descritivo);
 }

@@ -14,5 +14,16 @@ inline const Telas::Chave<Telas::Nada, QString> Servicos { "TfrmServicosCad" };
 inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
 // Which clients' contracts the client registry processes.
 inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
+// The services of a contract, opened by the contract's save with its id.
+inline const Telas::Chave<int, Telas::Nada> ContratosServ { "TfrmContratosServ" };
+// The clone's target: given the source client, the client chosen.
+inline const Telas::Chave<int, int> ContratosClona { "TfrmContratosClona" };
+// The price readjustment of the chosen clients' contracts.
+inline const Telas::ChaveSimples ContratosReajuste { "TfrmContratosReajuste" };
+// The administration listings of contracts due and clients without contract.
+inline const Telas::ChaveSimples RelContratosVencidos { "TfrmRelContratosVencidos" };
+inline const Telas::ChaveSimples RelClientesSemContratos { "TfrmRelClientesSemContratos" };
+// The contracts with their services and prices, from the menu and the services screen.
+inline const Telas::ChaveSimples RelDescritivoContratos { "TfrmRelDescritivoContratos" };
 
 } // namespace Chaves

@@ -1,0 +1,246 @@
+// The services of a contract driven offscreen: a "PCMSO" service priced per
+// kind, a "COMPLEMENT" service with the standard exams, one picked from the
+// catalogue and one from the client's scope, a plan with a down payment and
+// instalments; an alteration keeping the stored total; the cash-book
+// question before a regeneration; and the contract's save continuing here.
+#include "contracts/screens/ContratosServ.h"
+#include "admin/ExamesPadrao.h"
+#include "contracts/Contratos.h"
+#include "contracts/screens/ContratoCad.h"
+#include "contracts/screens/SelExamesEscopo.h"
+#include "core/DMBase.h"
+#include "core/GeralTextos.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesContratos.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/SessaoTeste.h"
+#include "support/screens/TelaTest.h"
+
+#include "../../pcmso/EscopoFixture.h"
+#include "../ContratoFixture.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using zk::data::Sql::exec;
+using zk::data::Sql::value;
+
+namespace {
+
+class ContratosServTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifContratos = true; });
+        cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
+        contrato = zktest::contratos::novo(db(), 1, cliente);
+        for (auto [c, d, v] : { std::tuple { "H01", "HEMOGRAMA", 12.5 }, { "G01", "GLICEMIA", 8.0 },
+                 { "A01", "AUDIOMETRIA", 30.0 }, { "E01", "ELETROCARDIOGRAMA", 40.0 } })
+            exec(db(),
+                "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, VALOR) "
+                "VALUES (1, 'COMPLEMENT', :C, '.', :D, :V)",
+                { { "C", c }, { "D", d }, { "V", v } });
+    }
+    void TearDown() override
+    {
+        Telas::limpa();
+        TelaTest::TearDown();
+    }
+    void codigo(TfrmContratosServ& t, const QString& c)
+    {
+        auto* e = acha<QLineEdit>(t, "dbeServico");
+        e->setFocus();
+        e->setText(c);
+        emit e->editingFinished();
+    }
+    static QString itens(TfrmContratosServ& t)
+    {
+        auto* g = acha<QTableWidget>(t, "dbgItens");
+        QStringList s;
+        for (int r = 0; r < g->rowCount(); ++r)
+            s << g->item(r, 0)->text() + u'=' + g->item(r, 2)->text();
+        return s.join(u' ');
+    }
+    QString texto(const char* sql) { return value(db(), QString::fromLatin1(sql), { { "K", contrato } }).toString(); }
+    // A picker double: a dialog that closes as soon as it runs.
+    static QDialog* fechaSozinho(QWidget* pai)
+    {
+        auto* d = new QDialog(pai);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    }
+    int cliente = 0, contrato = 0;
+};
+
+} // namespace
+
+TEST_F(ContratosServTela, PCMSOEComplementarComPlanoEItensDoEscopo)
+{
+    ExamesPadrao::inclui(db(), 1, "H01");
+    ExamesPadrao::inclui(db(), 1, "G01");
+    const auto ano = zktest::escopo::anoBase(db(), cliente, 2026);
+    const int g1 = zktest::escopo::grupo(db(), ano, zktest::makeSector(db(), cliente), "G1", {});
+    const int g2 = zktest::escopo::grupo(db(), ano, zktest::makeSector(db(), cliente), "G2", {});
+    for (int g : { g1, g2 })
+        zktest::escopo::exame(db(), g, "E01", "SNNNN", 0, 12);
+    zktest::escopo::exame(db(), g2, "G01", "SNNNN", 0, 12);
+
+    TfrmContratosServ t(*dm, contrato);
+    t.show();
+    EXPECT_EQ(acha<QLabel>(t, "lContrato")->text(), Geral::StrZero(contrato, 4));
+    EXPECT_EQ(acha<QLabel>(t, "lCliente")->text(), QStringLiteral("%1 - ALFA LTDA").arg(cliente));
+    EXPECT_EQ(value(db(),
+                  "SELECT COUNT(*) FROM SERVICOS WHERE ID_EMPRESA = 1 AND CODIGO IN "
+                  "('AVA', 'ATE', 'HOM', 'PNE', 'ASS', 'APR')")
+                  .toInt(),
+        6);
+
+    // "PCMSO": the kinds with the catalogue's prices, one retyped; paid at once with no total.
+    clica(t, "bbInclui");
+    codigo(t, "PCMSO");
+    EXPECT_EQ(itens(t), "ADM=0,00 AVA=0,00 DEM=0,00 ESP=0,00 MUD=0,00 PER=0,00 RET=0,00");
+    EXPECT_FALSE(acha<QPushButton>(t, "bbIncluiItem")->isVisibleTo(&t));
+    acha<QTableWidget>(t, "dbgItens")->item(0, 2)->setText("55,00");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto("SELECT LIST(CODIGO || '=' || VALOR) FROM CONTRATOS_SERV_ITENS WHERE ID_CONTRATO = :K "
+                    "AND ID_SERVICO = 'PCMSO' AND VALOR > 0"),
+        "ADM=55.00");
+
+    // "COMPLEMENT": the standard exams, one from the catalogue (twice: refused), the scope's.
+    QString escolhido = "A01";
+    Telas::registra(
+        Chaves::TiposExames, [](QWidget* pai, const Telas::Nada&) -> QWidget* { return fechaSozinho(pai); },
+        [&](QWidget*) -> std::optional<QString> { return escolhido; });
+    clica(t, "bbInclui");
+    codigo(t, "COMPLEMENT");
+    EXPECT_EQ(itens(t), "G01=8,00 H01=12,50");
+    clica(t, "bbIncluiItem");
+    EXPECT_EQ(itens(t), "A01=30,00 G01=8,00 H01=12,50");
+    clica(t, "bbIncluiItem");
+    EXPECT_TRUE(dialogos->mostrou("Exame já lançado"));
+    // Closed without confirming: nothing added; confirmed: the marked exam, listed once.
+    quandoAbrir<TfrmSelExamesEscopo>([](TfrmSelExamesEscopo& d) {
+        d.marcaTodos(true);
+        d.reject();
+    });
+    clica(t, "bbIncluiEscopo");
+    EXPECT_EQ(itens(t), "A01=30,00 G01=8,00 H01=12,50");
+    int listados = 0;
+    quandoAbrir<TfrmSelExamesEscopo>([&](TfrmSelExamesEscopo& d) {
+        listados = d.findChild<QTableWidget*>("dbgExames")->rowCount();
+        d.marcaTodos(true);
+        d.accept();
+    });
+    clica(t, "bbIncluiEscopo");
+    EXPECT_EQ(listados, 2); // E01 of two groups once, G01
+    EXPECT_EQ(itens(t), "A01=30,00 E01=40,00 G01=8,00 H01=12,50");
+
+    // 1000 with 100 down and three instalments from 10/02.
+    digita(t, "dbeVlrTotal", "1000,00");
+    acha<QCheckBox>(t, "cbEntrada")->click();
+    EXPECT_FALSE(acha<QCheckBox>(t, "cbAvista")->isChecked());
+    digita(t, "dbeVlrEntrada", "100,00");
+    digita(t, "dbeDataEntrada", "05012026");
+    digita(t, "dbeQtdParc", "3");
+    digita(t, "dbeDataPrimeira", "10022026");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto("SELECT LIST(CODIGO || '=' || VALOR, ' ') FROM (SELECT CODIGO, VALOR FROM CONTRATOS_SERV_ITENS "
+                    "WHERE ID_CONTRATO = :K AND ID_SERVICO = 'COMPLEMENT' ORDER BY CODIGO)"),
+        "A01=30.00 E01=40.00 G01=8.00 H01=12.50");
+    EXPECT_EQ(texto("SELECT LIST(CAST(DATA_VENCIMENTO AS DATE) || '=' || VALOR, ' ') FROM (SELECT DATA_VENCIMENTO, "
+                    "VALOR FROM RECEBER WHERE CODIGO_CONTRATO = :K ORDER BY DATA_VENCIMENTO)"),
+        "2026-01-05=100.00 2026-02-10=300.00 2026-03-10=300.00 2026-04-10=300.00");
+    EXPECT_EQ(texto("SELECT CAST(VLR_TOTAL AS VARCHAR(20)) FROM CONTRATO WHERE ID_CONTRATO = :K"), "1000.00");
+    EXPECT_EQ(acha<QLabel>(t, "lVlrTotal")->text(), "1.000,00");
+}
+
+TEST_F(ContratosServTela, AlteracaoMantemOTotalEPerguntaAntesDeApagarOCaixa)
+{
+    TfrmContratosServ t(*dm, contrato);
+    t.show();
+    clica(t, "bbInclui");
+    codigo(t, "HOM");
+    digita(t, "dbeVlrTotal", "100,00");
+    acha<QCheckBox>(t, "cbAvista")->click();
+    digita(t, "dbeQtdParc", "2");
+    digita(t, "dbeDataPrimeira", "10022026");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    const char* receber = "SELECT COUNT(*) FROM RECEBER WHERE CODIGO_CONTRATO = :K AND CODIGO_SERVICO = 'HOM'";
+    EXPECT_EQ(texto(receber), "2");
+
+    // Altered and saved without retyping the total: it stays, and so do the receivables.
+    clica(t, "bbAltera");
+    ASSERT_TRUE(t.editando());
+    digita(t, "dbeValorFixo", "15,00");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(
+        texto("SELECT CAST(VLR_TOTAL AS VARCHAR(20)) FROM CONTRATO_SERVICOS WHERE CODIGO_CONTRATO = :K"), "100.00");
+    EXPECT_EQ(texto(receber), "2");
+
+    // A settled cash-book row: the save asks first; "Não" keeps everything.
+    exec(db(),
+        "INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, CODIGO_CENTRO_CUSTO, CODIGO_CONTRATO, CODIGO_SERVICO) "
+        "VALUES (1, (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MOVIMENTACAO), 1, :K, 'HOM')",
+        { { "K", contrato } });
+    const char* caixa = "SELECT COUNT(*) FROM MOVIMENTACAO WHERE CODIGO_CONTRATO = :K";
+    clica(t, "bbAltera");
+    digita(t, "dbeQtdParc", "4");
+    dialogos->mostrados.clear();
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_TRUE(dialogos->mostrou(Receber::perguntaMovimentos(1))) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(caixa), "1");
+    EXPECT_EQ(texto(receber), "2");
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(caixa), "0");
+    EXPECT_EQ(texto(receber), "4");
+
+    // The delete: the service, its receivables and the contract's total.
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM CONTRATO_SERVICOS WHERE CODIGO_CONTRATO = :K"), "0");
+    EXPECT_EQ(texto(receber), "0");
+    EXPECT_EQ(texto("SELECT CAST(VLR_TOTAL AS VARCHAR(20)) FROM CONTRATO WHERE ID_CONTRATO = :K"), "0.00");
+}
+
+TEST_F(ContratosServTela, GravaDoContratoSegueParaOsServicos)
+{
+    int aberto = 0;
+    Telas::registra(Chaves::ContratosServ, [&](QWidget* pai, const int& id) -> QWidget* {
+        aberto = id;
+        return fechaSozinho(pai);
+    });
+    const int b = zktest::makeClient(db());
+    TfrmContratoCad t(*dm);
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao); // the services question at show
+    t.show();
+    clica(t, "bbInclui");
+    auto* c = acha<QLineEdit>(t, "dbeCliente");
+    c->setFocus();
+    c->setText(QString::number(b));
+    emit c->editingFinished();
+    digita(t, "dbeDataInicio", "01012026");
+    digita(t, "dbeDataFim", "31122026");
+    digita(t, "dbeDiaVencimento", "10");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(
+        aberto, value(db(), "SELECT ID_CONTRATO FROM CONTRATO WHERE CODIGO_CLIENTE = :C", { { "C", b } }).toInt());
+    EXPECT_GT(aberto, 0);
+}
