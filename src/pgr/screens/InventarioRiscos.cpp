@@ -47,6 +47,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace I = InventarioPGR;
 namespace Sql = zk::data::Sql;
 
@@ -68,12 +70,23 @@ QLabel* faixaEncerrada(QWidget* pai, const char* nome)
     return l;
 }
 
+// Sizes a splitter was given on screen; none when one is not above zero (a
+// splitter never laid out reports zeros, and zeros hide its panels).
 QList<int> tamanhos(const QString& texto)
 {
     QList<int> l;
-    for (const QString& p : texto.split(u',', Qt::SkipEmptyParts))
-        l << p.toInt();
+    for (const QString& p : texto.split(u',', Qt::SkipEmptyParts)) {
+        const int n = p.toInt();
+        if (n <= 0)
+            return {};
+        l << n;
+    }
     return l;
+}
+
+bool dispostos(const QList<int>& l)
+{
+    return !l.isEmpty() && std::all_of(l.cbegin(), l.cend(), [](int n) { return n > 0; });
 }
 
 QString texto(const QList<int>& l)
@@ -1061,6 +1074,10 @@ void TfrmPGR_InventarioRiscos::restauraTamanhos()
 
 void TfrmPGR_InventarioRiscos::guardaTamanhos()
 {
+    // Only sizes the panels had on screen: the maintenance page may never
+    // have been shown.
+    if (!dispostos(rspPaineis->sizes()) || !dispostos(rspColuna->sizes()))
+        return;
     const QString ini = arquivoIni();
     zk::os::writeIniValue(ini, kSecaoIni, QStringLiteral("rspPaineis"), texto(rspPaineis->sizes()));
     zk::os::writeIniValue(ini, kSecaoIni, QStringLiteral("RzSizePanel1"), texto(rspColuna->sizes()));

@@ -66,6 +66,9 @@ public:
 
     void done(int r) override;
 
+    // The operator's settings file where the panel sizes are kept.
+    QString arquivoIni() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -108,7 +111,6 @@ private:
     const InventarioPGR::LinhaGHE* gheAtual() const;
     void restauraTamanhos();
     void guardaTamanhos();
-    QString arquivoIni() const;
     QWidget* montaPlanos();
     QWidget* montaGenericas();
     void planoMudou();

@@ -11,14 +11,17 @@
 #include "core/GeralSistema.h"
 #include "pgr/InventarioPGR.h"
 #include "platform/data/Sql.h"
+#include "platform/os/IniFile.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -225,3 +228,32 @@ TEST_F(InventarioTela, FailedWritesAreToldInsteadOfSwallowed)
 }
 
 } // namespace
+
+// The panel sizes are kept between openings only when they were laid out: a
+// screen closed before its maintenance page showed has none, and sizes of
+// zero kept from such a closing used to hide the hazard and plan panels.
+TEST_F(InventarioTela, PanelSizesOfAPageNeverShownAreNotKept)
+{
+    zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
+    QString ini;
+    {
+        TfrmPGR_InventarioRiscos t(*dm);
+        ini = t.arquivoIni();
+        zk::os::writeIniValue(ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis"), QString());
+        t.show();
+        t.done(0);
+    }
+    EXPECT_NE(zk::os::readIniValue(ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis")),
+        QStringLiteral("0,0"));
+    zk::os::writeIniValue(ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis"),
+        QStringLiteral("0,0"));
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.resize(1300, 700);
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    QApplication::processEvents();
+    const QList<int> s = acha<QSplitter>(t, "rspPaineis")->sizes();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_GT(s.at(0), 100);
+    EXPECT_GT(s.at(1), 100);
+}
