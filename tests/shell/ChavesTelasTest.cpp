@@ -60,8 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
-              QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
+        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmConvenioCad"),
               QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
               QStringLiteral("TfrmRelRelatorioAnualAssistente") };
     for (const QString& n : naoConstruidas)

@@ -1,5 +1,9 @@
 #include "contracts/screens/TelasContratos.h"
 
+#include "contracts/screens/AvulsoSelEmpresa.h"
+#include "contracts/screens/AvulsoTabeladePreco.h"
+#include "contracts/screens/ClienteAvulsoCad.h"
+#include "contracts/screens/ClienteParceiraCad.h"
 #include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ServicosCad.h"
@@ -25,4 +29,14 @@ void registraTelasContratos()
 
     // The client registry's question: it reads the answer from the data module.
     Telas::registra(Chaves::ClientesContratosProc, Telas::fabricaComDM<TfrmClientesContratosProc>());
+
+    // One-off clients and the partner firms' clients.
+    Telas::registraTela<TfrmClienteAvulsoCad>(Chaves::ClienteAvulsoCad);
+    Telas::Abridor avulsos;
+    avulsos.empresa = true;
+    avulsos.semSelecao = true;
+    Telas::registraAbridor(Chaves::ClienteAvulsoCad.texto(), avulsos);
+    Telas::registraTela<TfrmAvulsoTabeladePreco>(Chaves::AvulsoTabelaPreco);
+    Telas::registraTela<TfrmAvulsoSelEmpresa>(Chaves::AvulsoSelEmpresa);
+    Telas::registraTela<TfrmClienteParceiraCad>(Chaves::ClienteParceiraCad);
 }

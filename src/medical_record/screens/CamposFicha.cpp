@@ -3,8 +3,10 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Variantes.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
@@ -102,7 +104,7 @@ zk::grid::LookupBox* CamposFicha::clienteAvulso(const QString& legenda, int span
             .pick =
                 [this] {
                     m_dm.IdClienteAvulso = 0;
-                    Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), m_dono);
+                    m_dm.IdClienteAvulso = RegistryScreen::escolhe(Chaves::ClienteAvulsoCad, m_dono).value_or(0);
                     return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
                 },
             .rightArrowPicks = true });

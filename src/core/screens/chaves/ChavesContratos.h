@@ -15,4 +15,13 @@ inline const Telas::ChaveSimples ContratoCad { "TfrmContratoCad" };
 // Which clients' contracts the client registry processes.
 inline const Telas::ChaveSimples ClientesContratosProc { "TfrmClientesContratosProc" };
 
+// One-off clients: the register, as a picker the chosen client's id; the
+// price table of one client; the walk-in employee search within a client,
+// giving the chosen employee's code; the partner firms' clients, as a
+// picker the chosen client's id.
+inline const Telas::Chave<Telas::Nada, int> ClienteAvulsoCad { "TfrmClienteAvulsoCad" };
+inline const Telas::Chave<int, Telas::Nada> AvulsoTabelaPreco { "TfrmAvulsoTabeladePreco" };
+inline const Telas::Chave<int, int> AvulsoSelEmpresa { "TfrmAvulsoSelEmpresa" };
+inline const Telas::Chave<Telas::Nada, int> ClienteParceiraCad { "TfrmClienteParceiraCad" };
+
 } // namespace Chaves
