@@ -138,11 +138,12 @@ QVariantMap valida(Connection& c, const Entrada& e, bool incluindo)
     validaDocumento(texto(r, "CNPJ_CPF"));
     const QString documento = documentoDe(r);
 
-    const QString campoRecusa = documento == kSemDocumento ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("CNPJ_CPF");
+    const QString campoRecusa
+        = documento == kSemDocumento ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("CNPJ_CPF");
     if (documento != kSemDocumento) {
-        const QVariant outro = Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 CNPJ_CPF FROM CLIENTE_AVULSO WHERE CNPJ_CPF = :D"),
-            { { QStringLiteral("D"), documento } });
+        const QVariant outro
+            = Sql::value(c, QStringLiteral("SELECT FIRST 1 CNPJ_CPF FROM CLIENTE_AVULSO WHERE CNPJ_CPF = :D"),
+                { { QStringLiteral("D"), documento } });
         if (outro.isValid()) {
             if (incluindo)
                 throw zk::ValidationError(QStringLiteral("CNPJ/CPF já cadastrado."), campoRecusa);
@@ -152,9 +153,9 @@ QVariantMap valida(Connection& c, const Entrada& e, bool incluindo)
                     campoRecusa);
         }
     } else {
-        const QVariant outro = Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = :N"),
-            { { QStringLiteral("N"), nome } });
+        const QVariant outro
+            = Sql::value(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = :N"),
+                { { QStringLiteral("N"), nome } });
         if (outro.isValid()) {
             if (incluindo)
                 throw zk::ValidationError(QStringLiteral("Cliente já cadastrado."), campoRecusa);
@@ -322,8 +323,9 @@ void incluiExame(Connection& c, const Moeda& precoInicial, int idCliente, const 
         throw zk::ValidationError(QStringLiteral("Exame já lançado..."), QStringLiteral("ID_EXAME"));
     Params p = chave;
     p.insert(QStringLiteral("V"), precoInicial.toDouble());
-    Sql::exec(c, QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) "
-                                "VALUES (:C, :E, :V)"),
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) "
+                       "VALUES (:C, :E, :V)"),
         p);
     t.commit();
 }
@@ -414,7 +416,8 @@ int valida(Connection& c, const QVariantMap& campos, const QString& medicoCoorde
         throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
     ClientesAvulsos::validaDocumento(texto(campos, "CNPJ_CPF"));
     const int medico = ClientesAvulsos::medicoPorNome(c, medicoCoordenador);
-    ClientesAvulsos::validaCoordenador(c, campos.value(QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL")).toInt() == 1, medico);
+    ClientesAvulsos::validaCoordenador(
+        c, campos.value(QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL")).toInt() == 1, medico);
     return medico;
 }
 

@@ -49,12 +49,12 @@ void validaCoordenador(zk::data::Connection& c, bool gerarEventos, int idMedico)
 
 // What the one-off client screen holds when "Grava" is pressed.
 struct Entrada {
-    QVariantMap campos;        // the edited CLIENTE_AVULSO row, ID_CLIENTE included
+    QVariantMap campos; // the edited CLIENTE_AVULSO row, ID_CLIENTE included
     QString medicoCoordenador; // the text of the physician list
     QString documentoAnterior; // CNPJ_CPF and RAZAO_SOCIAL when "Altera" was pressed
     QString nomeAnterior;
-    QVariantMap carregados;    // the row as loaded (an alteration)
-    int idEmpresa = 1;         // the selected own company: the agenda entry's
+    QVariantMap carregados; // the row as loaded (an alteration)
+    int idEmpresa = 1; // the selected own company: the agenda entry's
 };
 
 // The checks of the save, in order (physician, name, document, uniqueness
@@ -90,7 +90,7 @@ QList<LinhaListagem> listagem(zk::data::Connection& c);
 
 // Price table -----------------------------------------------------------
 struct Preco {
-    QString exame;     // TIPO_EXAME.CODIGO
+    QString exame; // TIPO_EXAME.CODIGO
     QString descricao; // the first exam type with that code
     Moeda valor;
 };

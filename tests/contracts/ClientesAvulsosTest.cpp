@@ -48,8 +48,8 @@ protected:
     }
     int agenda(const QString& nome)
     {
-        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AGENDA WHERE NOME = :N"),
-            { { QStringLiteral("N"), nome } })
+        return Sql::value(
+            db(), QStringLiteral("SELECT COUNT(*) FROM AGENDA WHERE NOME = :N"), { { QStringLiteral("N"), nome } })
             .toInt();
     }
     void medico(int id, const char* cpf, const char* ideoc, const char* nroc, const char* ufoc)
@@ -58,8 +58,10 @@ protected:
             QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO, RESPREG_CPFRESP, RESPREG_IDEOC, "
                            "RESPREG_NROC, RESPREG_UFOC) VALUES (:ID, :N, 'M', 0, :CPF, :I, :NR, :UF)"),
             { { QStringLiteral("ID"), id }, { QStringLiteral("N"), QStringLiteral("DR %1").arg(id) },
-                { QStringLiteral("CPF"), QString::fromLatin1(cpf) }, { QStringLiteral("I"), QString::fromLatin1(ideoc) },
-                { QStringLiteral("NR"), QString::fromLatin1(nroc) }, { QStringLiteral("UF"), QString::fromLatin1(ufoc) } });
+                { QStringLiteral("CPF"), QString::fromLatin1(cpf) },
+                { QStringLiteral("I"), QString::fromLatin1(ideoc) },
+                { QStringLiteral("NR"), QString::fromLatin1(nroc) },
+                { QStringLiteral("UF"), QString::fromLatin1(ufoc) } });
     }
 };
 
@@ -85,11 +87,10 @@ TEST_F(ClientesAvulsosTest, UnicidadePorDocumentoOuPeloNomeSemDocumento)
         { "new, same document", true, 99, QStringLiteral("OUTRA"), kCPF, {}, {}, docRepetido },
         { "new, same document typed with punctuation", true, 99, QStringLiteral("OUTRA"),
             QStringLiteral("529.982.247-25"), {}, {}, docRepetido },
-        { "new without document, same name", true, 99, QStringLiteral("JOSE"), A::kSemDocumento, {}, {},
-            nomeRepetido },
+        { "new without document, same name", true, 99, QStringLiteral("JOSE"), A::kSemDocumento, {}, {}, nomeRepetido },
         { "new without document, another name", true, 99, QStringLiteral("MARIA"), A::kSemDocumento, {}, {}, {} },
-        { "alteration keeping its document", false, ana, QStringLiteral("ANA PAULA"), kCPF, kCPF,
-            QStringLiteral("ANA"), {} },
+        { "alteration keeping its document", false, ana, QStringLiteral("ANA PAULA"), kCPF, kCPF, QStringLiteral("ANA"),
+            {} },
         { "alteration to another client's document", false, carlos, QStringLiteral("CARLOS"), kCPF, kCNPJ,
             QStringLiteral("CARLOS"), docDeOutro },
         { "alteration without document keeping its name", false, jose, QStringLiteral("JOSE"), A::kSemDocumento,
@@ -134,8 +135,8 @@ TEST_F(ClientesAvulsosTest, DocumentoInvalidoRecusadoNaGravacao)
                   .toString(),
         QStringLiteral("12ABC34501DE35"));
     EXPECT_THROW(novo(QStringLiteral("BETA"), QStringLiteral("52998224724")), zk::ValidationError);
-    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = 'BETA'")).toInt(),
-        0);
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = 'BETA'")).toInt(), 0);
 }
 
 TEST_F(ClientesAvulsosTest, CoordenadorCompletoParaEventosDoESocial)
@@ -242,10 +243,12 @@ TEST_F(ClientesAvulsosTest, EliminacaoRecusadaEnquantoUmaFichaONomeia)
 
 TEST_F(ClientesAvulsosTest, TabelaDePrecos)
 {
-    Sql::exec(db(), QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
-                                   "VALUES (1, 'RX', 'RAIO X', 'COMPLEMENT', 40, '')"));
-    Sql::exec(db(), QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
-                                   "VALUES (1, 'AU', 'AUDIOMETRIA', 'COMPLEMENT', 30, '')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
+                       "VALUES (1, 'RX', 'RAIO X', 'COMPLEMENT', 40, '')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
+                       "VALUES (1, 'AU', 'AUDIOMETRIA', 'COMPLEMENT', 30, '')"));
     const int um = novo(QStringLiteral("UM"), kCPF);
     const int dois = novo(QStringLiteral("DOIS"), kCNPJ);
     A::incluiExame(db(), Moeda::fromCentavos(4000), um, QStringLiteral("RX"));
@@ -264,8 +267,9 @@ TEST_F(ClientesAvulsosTest, TabelaDePrecos)
     EXPECT_EQ(p[1].valor, Moeda::fromCentavos(4000));
     p[0].valor = *Moeda::fromTexto(QStringLiteral("12.5"));
     A::gravaPrecos(db(), um, p);
-    EXPECT_DOUBLE_EQ(Sql::value(db(), QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE "
-                                                     "ID_CLIENTE_AVULSO = :C AND ID_EXAME = 'AU'"),
+    EXPECT_DOUBLE_EQ(Sql::value(db(),
+                         QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE "
+                                        "ID_CLIENTE_AVULSO = :C AND ID_EXAME = 'AU'"),
                          { { QStringLiteral("C"), um } })
                          .toDouble(),
         12.5);
@@ -279,13 +283,14 @@ TEST_F(ClientesAvulsosTest, BuscaDeEmpregadosAvulsosPorEmpresa)
 {
     const int cli = zktest::makeClient(db());
     for (int i = 0; i < 102; ++i)
-        zktest::makeEmployee(
-            db(), cli, { { "NOME", QStringLiteral("ANA %1").arg(i, 3, 10, QLatin1Char('0')) }, { "NOME_CLIENTE", "ACME" } });
+        zktest::makeEmployee(db(), cli,
+            { { "NOME", QStringLiteral("ANA %1").arg(i, 3, 10, QLatin1Char('0')) }, { "NOME_CLIENTE", "ACME" } });
     zktest::makeEmployee(db(), cli, { { "NOME", "ANA DEMITIDA" }, { "NOME_CLIENTE", "ACME" }, { "DEMITIDO", "S" } });
     zktest::makeEmployee(db(), cli, { { "NOME", "BRUNO" }, { "NOME_CLIENTE", "ACME" } });
     zktest::makeEmployee(db(), cli, { { "NOME", "ANA BETA" }, { "NOME_CLIENTE", "BETA LTDA" } });
 
-    EXPECT_EQ(A::empresasDosEmpregados(db(), cli), (QStringList { QStringLiteral("ACME"), QStringLiteral("BETA LTDA") }));
+    EXPECT_EQ(
+        A::empresasDosEmpregados(db(), cli), (QStringList { QStringLiteral("ACME"), QStringLiteral("BETA LTDA") }));
     EXPECT_TRUE(A::empresasDosEmpregados(db(), zktest::makeClient(db())).isEmpty());
 
     const auto ana = A::buscaEmpregados(db(), cli, QStringLiteral("ACME"), QStringLiteral("ANA"));
@@ -303,8 +308,8 @@ TEST(ClientesParceira, BuscaPorCodigoDocumentoOuNome)
     const struct {
         const char* texto;
         int item;
-    } casos[] = { { "12345", 0 }, { "123456", 0 }, { "1234567", 2 }, { "52998224725", 2 }, { "ACME", 1 },
-        { "12A", 1 }, { "12 3", 1 } };
+    } casos[] = { { "12345", 0 }, { "123456", 0 }, { "1234567", 2 }, { "52998224725", 2 }, { "ACME", 1 }, { "12A", 1 },
+        { "12 3", 1 } };
     for (const auto& c : casos)
         EXPECT_EQ(ClientesParceira::itemDaBusca(QString::fromLatin1(c.texto)), c.item) << c.texto;
 }
@@ -327,8 +332,9 @@ TEST_F(ClientesAvulsosTest, ParceiraChecaODocumentoNaGravacaoERecusaEliminacaoUs
     EXPECT_EQ(valida("99999999999999"), QString());
     EXPECT_EQ(valida("11222333000181"), QString());
 
-    Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
-                                   "(7, 'PARC', '11222333000181')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
+                       "(7, 'PARC', '11222333000181')"));
     EXPECT_TRUE(ClientesParceira::verificaEliminacao(db(), 7).isEmpty());
     const int cli = zktest::makeClient(db());
     zktest::makeRecord(db(), zktest::makeEmployee(db(), cli), { { "ID_CLIENTE_PARCERIA", 7 } });

@@ -81,7 +81,8 @@ void TfrmAvulsoSelEmpresa::busca()
         dbgManut->setItem(i, 2, new QTableWidgetItem(m_achados[i].codigoEspecial));
     }
     if (m_achados.isEmpty()) {
-        Dialogos::informacao(QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"), QStringLiteral("ATENÇÃO"));
+        Dialogos::informacao(
+            QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"), QStringLiteral("ATENÇÃO"));
         return;
     }
     dbgManut->setCurrentCell(0, 0);

@@ -76,16 +76,18 @@ TfrmAvulsoTabeladePreco::TfrmAvulsoTabeladePreco(TDMBase& dm, int idCliente, QWi
     auto* topo = new QWidget(this);
     v->addWidget(topo);
     zk::grid::FormBuilder f(topo);
-    edtProcura = f.text({ .name = "edtProcura", .label = "Procura Exame:", .length = 50,
-        .letters = zk::grid::Case::Upper });
+    edtProcura
+        = f.text({ .name = "edtProcura", .label = "Procura Exame:", .length = 50, .letters = zk::grid::Case::Upper });
 
     auto* meio = new QWidget(this);
     auto* h = new QHBoxLayout(meio);
     h->setContentsMargins(0, 0, 0, 0);
-    dbgExames = tabela(meio, "dbgExames", { QStringLiteral("Código"), QStringLiteral("Exames Complementares Cadastrados") });
+    dbgExames
+        = tabela(meio, "dbgExames", { QStringLiteral("Código"), QStringLiteral("Exames Complementares Cadastrados") });
     dbgExames->setToolTip(QStringLiteral("Dê duplo clique para incluir o exame"));
     dbgExames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    dbgLancados = tabela(meio, "dbgLancados", { QStringLiteral("IdExame"), QStringLiteral("Descrição"), QStringLiteral("Valor") });
+    dbgLancados = tabela(
+        meio, "dbgLancados", { QStringLiteral("IdExame"), QStringLiteral("Descrição"), QStringLiteral("Valor") });
     dbgLancados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgLancados->setItemDelegateForColumn(2, new DelegadoPreco(dbgLancados));
     auto* meioBotoes = new QVBoxLayout;

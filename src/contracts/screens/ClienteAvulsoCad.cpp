@@ -74,8 +74,7 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
         e.idEmpresa = m_dm.sessao().IdEmpresaSel;
         return A::salva(c, e, novo);
     };
-    p.regras.elimina
-        = [](zk::data::Connection& c, const QVariantMap& v) { A::elimina(c, v.value(kId).toInt()); };
+    p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) { A::elimina(c, v.value(kId).toInt()); };
     p.regras.esperaEliminacao = QStringLiteral("Checando consistencia para deleção...");
     // Closed mode: at most 100 clients, the first by the search column.
     p.busca.limite = 100;
@@ -100,12 +99,16 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
         .length = 82,
         .letters = Case::Upper,
         .span = 2 });
-    f.text({ .name = "dbeFantasia", .column = "FANTASIA", .label = "Fantasia", .length = 82, .letters = Case::Upper,
+    f.text({ .name = "dbeFantasia",
+        .column = "FANTASIA",
+        .label = "Fantasia",
+        .length = 82,
+        .letters = Case::Upper,
         .span = 2 });
     Formulario::BlocoEndereco b = f.endereco({
         .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
-        .logradouro = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper,
-            .span = 2 },
+        .logradouro
+        = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper, .span = 2 },
         .bairro = { .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .letters = Case::Upper },
         .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
         .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
@@ -115,8 +118,8 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
     m_cidade = b.cidade;
     f.text({ .name = "dbeContato", .column = "CONTATO", .label = "Contato", .letters = Case::Upper });
     f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone" });
-    dbeCNPJ = f.text({ .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ / CPF ", .length = 18,
-        .letters = Case::Upper });
+    dbeCNPJ = f.text(
+        { .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ / CPF ", .length = 18, .letters = Case::Upper });
     anexaCopiarColar(dbeCNPJ);
     // Leaving the box checks the document; the save checks it again.
     connect(dbeCNPJ, &QLineEdit::editingFinished, this, [this] {
@@ -147,7 +150,8 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
         Telas::abre(Chaves::Profissionais, this);
         carregaMedicos();
     });
-    f.check({ .name = "cgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
+    f.check(
+        { .name = "cgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
     f.check({ .name = "cgCoordenado", .column = "COORDENADO", .label = "Coordenado" });
     m_representante = f.lookup({ .name = "dbeRepresentante",
                                    .column = "ID_REPRESENTANTE",
@@ -248,8 +252,8 @@ bool TfrmClienteAvulsoCad::validaGravacao()
         return false;
     using Dialogos::Botao;
     return pergunta.isEmpty()
-        || Dialogos::pergunta(QStringLiteral("Cuidado"), pergunta, Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao },
-               Botao::Nao)
+        || Dialogos::pergunta(
+               QStringLiteral("Cuidado"), pergunta, Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
         == Botao::Sim;
 }
 
@@ -291,9 +295,10 @@ bool TfrmClienteAvulsoCad::eventFilter(QObject* alvo, QEvent* e)
             auto* m = static_cast<QMouseEvent*>(e);
             const QModelIndex i = grade()->indexAt(m->position().toPoint());
             if (i.isValid()) {
-                const QString texto = QStringLiteral("OBS. DE %1:\n%2\n%3")
-                                          .arg(lista().value(i.row(), QStringLiteral("RAZAO_SOCIAL")).toString().trimmed(),
-                                              QString(24, u'-'), lista().value(i.row(), QStringLiteral("OBS")).toString());
+                const QString texto
+                    = QStringLiteral("OBS. DE %1:\n%2\n%3")
+                          .arg(lista().value(i.row(), QStringLiteral("RAZAO_SOCIAL")).toString().trimmed(),
+                              QString(24, u'-'), lista().value(i.row(), QStringLiteral("OBS")).toString());
                 QToolTip::showText(m->globalPosition().toPoint() + QPoint(16, 16), texto, grade());
             } else {
                 QToolTip::hideText();

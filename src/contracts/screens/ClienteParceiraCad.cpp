@@ -40,14 +40,16 @@ TfrmClienteParceiraCad::TfrmClienteParceiraCad(TDMBase& dm, QWidget* parent)
     p.itemInicial = 1;
     p.escolheItem = &Pc::itemDaBusca;
     p.colunas = { { kId, QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social/Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter,
-            0, true },
+        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social/Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0,
+            true },
         { QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ/CPF"),
             [](const QVariant& v) { return A::formataDocumento(v.toString()); }, Qt::AlignLeft | Qt::AlignVCenter,
             150 } };
-    p.colunasRelatorio = { { kId, QStringLiteral("Código") }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social") },
-        { QStringLiteral("CNPJ_CPF"), QStringLiteral("CPF/CGC") }, { QStringLiteral("TELEFONE"), QStringLiteral("Telefone(s)") },
-        { QStringLiteral("CONTATO"), QStringLiteral("Contato") } };
+    p.colunasRelatorio
+        = { { kId, QStringLiteral("Código") }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social") },
+              { QStringLiteral("CNPJ_CPF"), QStringLiteral("CPF/CGC") },
+              { QStringLiteral("TELEFONE"), QStringLiteral("Telefone(s)") },
+              { QStringLiteral("CONTATO"), QStringLiteral("Contato") } };
     p.eliminacao = Eliminacao::Comum;
     p.confirmaAntesDasReferencias = true;
     p.navegador = true;
@@ -70,12 +72,16 @@ TfrmClienteParceiraCad::TfrmClienteParceiraCad(TDMBase& dm, QWidget* parent)
         .length = 82,
         .letters = Case::Upper,
         .span = 2 });
-    f.text({ .name = "dbeFantasia", .column = "FANTASIA", .label = "Fantasia", .length = 82, .letters = Case::Upper,
+    f.text({ .name = "dbeFantasia",
+        .column = "FANTASIA",
+        .label = "Fantasia",
+        .length = 82,
+        .letters = Case::Upper,
         .span = 2 });
     Formulario::BlocoEndereco b = f.endereco({
         .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
-        .logradouro = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper,
-            .span = 2 },
+        .logradouro
+        = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper, .span = 2 },
         .bairro = { .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .letters = Case::Upper },
         .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
         .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
@@ -83,8 +89,8 @@ TfrmClienteParceiraCad::TfrmClienteParceiraCad(TDMBase& dm, QWidget* parent)
         .setaDireitaEscolheCidade = true,
     });
     m_cidade = b.cidade;
-    dbeCNPJ = f.text({ .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ/CPF", .length = 18,
-        .letters = Case::Upper });
+    dbeCNPJ = f.text(
+        { .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ/CPF", .length = 18, .letters = Case::Upper });
     anexaCopiarColar(dbeCNPJ);
     connect(dbeCNPJ, &QLineEdit::editingFinished, this, [this] {
         if (!editando() || dbeCNPJ->text().trimmed().isEmpty())
@@ -115,7 +121,8 @@ TfrmClienteParceiraCad::TfrmClienteParceiraCad(TDMBase& dm, QWidget* parent)
         Telas::abre(Chaves::Profissionais, this);
         carregaMedicos();
     });
-    f.check({ .name = "cgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
+    f.check(
+        { .name = "cgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
     associaCampo(QStringLiteral("RAZAO_SOCIAL"), dbeRazaoSocial);
     associaCampo(QStringLiteral("CNPJ_CPF"), dbeCNPJ);
     carregaMedicos();

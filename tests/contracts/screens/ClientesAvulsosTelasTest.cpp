@@ -73,8 +73,8 @@ TEST_F(AvulsosTela, DocumentoColadoInvalidoRecusadoAoGravar)
     acha<QLineEdit>(t, "dbeCNPJ")->setText(QStringLiteral("529.982.247-25"));
     clica(t, "bbGrava");
     EXPECT_FALSE(t.editando());
-    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = 'MARIA'"))
-                  .toString(),
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE_AVULSO WHERE RAZAO_SOCIAL = 'MARIA'")).toString(),
         QStringLiteral("52998224725"));
 }
 
@@ -122,10 +122,12 @@ TEST_F(AvulsosTela, SelecaoDevolveOClienteEscolhido)
 
 TEST_F(AvulsosTela, TabelaDePrecos)
 {
-    Sql::exec(db(), QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
-                                   "VALUES (1, 'RX', 'RAIO X', 'COMPLEMENT', 40, '')"));
-    Sql::exec(db(), QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
-                                   "VALUES (1, 'CL', 'CLINICO', 'PCMSO', 80, '')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
+                       "VALUES (1, 'RX', 'RAIO X', 'COMPLEMENT', 40, '')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, VALOR, OBS) "
+                       "VALUES (1, 'CL', 'CLINICO', 'PCMSO', 80, '')"));
     const int id = avulso(QStringLiteral("ANA"), QStringLiteral("52998224725"));
     TfrmAvulsoTabeladePreco t(*dm, id);
     t.show();
@@ -163,8 +165,8 @@ TEST_F(AvulsosTela, TabelaDePrecos)
     QTest::keyClicks(editor, QStringLiteral("12.5"));
     EXPECT_EQ(editor->text(), QStringLiteral("12,5"));
     clica(t, "bbGrava");
-    EXPECT_DOUBLE_EQ(Sql::value(db(), QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_EXAME = 'CL'"))
-                         .toDouble(),
+    EXPECT_DOUBLE_EQ(
+        Sql::value(db(), QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_EXAME = 'CL'")).toDouble(),
         12.5);
 
     // A delete that fails says so.
@@ -227,8 +229,9 @@ TEST_F(AvulsosTela, BuscaAvulsaSemResultadoAvisa)
 
 TEST_F(AvulsosTela, ParceiraEscolheOItemPeloTextoDigitado)
 {
-    Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
-                                   "(12345, 'ACME', '52998224725')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
+                       "(12345, 'ACME', '52998224725')"));
     TfrmClienteParceiraCad t(*dm);
     t.mostraSelecao(true);
     t.show();
