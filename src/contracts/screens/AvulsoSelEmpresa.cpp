@@ -16,19 +16,23 @@ namespace A = ClientesAvulsos;
 
 TfrmAvulsoSelEmpresa::TfrmAvulsoSelEmpresa(TDMBase& dm, int idCliente, QWidget* parent)
     : Seletor(QStringLiteral("frmAvulsoSelEmpresa"), QStringLiteral("AVULSO - Busca empregados nas empresas"),
-        QStringLiteral("Procura Empregado"),
+        QStringLiteral("Seleciona a empresa para a pesquisa"),
         { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Código Especial") }, parent)
     , m_dm(dm)
     , m_idCliente(idCliente)
 {
-    auto* rotulo = new QLabel(QStringLiteral("Seleciona a empresa para a pesquisa"), this);
+    // The row reads: the company's label and list, then the name's label and box.
     cbEmpresa = new QComboBox(this);
     cbEmpresa->setObjectName(QStringLiteral("cbEmpresa"));
     cbEmpresa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbEmpresa->setMinimumContentsLength(30);
-    rotulo->setBuddy(cbEmpresa);
-    antesDaPesquisa(rotulo);
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Seleciona a empresa para a pesquisa"))
+            l->setBuddy(cbEmpresa);
     antesDaPesquisa(cbEmpresa);
+    auto* rotulo = new QLabel(QStringLiteral("Procura Empregado"), this);
+    rotulo->setBuddy(edtPesquisa);
+    antesDaPesquisa(rotulo);
     bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
     bbBusca->setObjectName(QStringLiteral("bbBusca"));
     depoisDaPesquisa(bbBusca);

@@ -20,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -138,6 +139,9 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
     f.text({ .name = "dbeEMail", .column = "E_MAIL", .label = "E-Mail", .letters = Case::Lower });
     f.text({ .name = "dbeHomePage", .column = "HOME_PAGE", .label = "Home Page", .letters = Case::Lower });
     f.memo({ .name = "dbmOBS", .column = "OBS", .label = "OBS:", .span = 2 }, 3)->setMaximumHeight(70);
+    // The physician, its label and the professionals' button share a row.
+    f.newRow();
+    f.beginCell(QString(), 2);
     cbMedico = f.options({ .name = "cbMedico", .label = "Médico Coordenador do PCMSO:" }, {});
     cbMedico->setToolTip(
         QStringLiteral("Para tornar padrao o profissional ative Parametros do Sistema - Profissional Padrão"));
@@ -146,35 +150,39 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
     bbProfissionais = new QPushButton(QStringLiteral("Profissionais"), a);
     bbProfissionais->setObjectName(QStringLiteral("bbProfissionais"));
     f.add(bbProfissionais, QString());
+    f.endCell();
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
         Telas::abre(Chaves::Profissionais, this);
         carregaMedicos();
     });
+    f.newRow();
     f.check(
         { .name = "cgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
     f.check({ .name = "cgCoordenado", .column = "COORDENADO", .label = "Coordenado" });
-    m_representante = f.lookup({ .name = "dbeRepresentante",
-                                   .column = "ID_REPRESENTANTE",
-                                   .label = "Representante/Vendedor responsável por esta empresa",
-                                   .span = 2 },
-        { .button = "bRepresentante",
-            .description = "lRepresentante",
-            .describe = [this](const QString& codigo) -> std::optional<QString> {
-                if (codigo.toInt() <= 0)
-                    return QString();
-                // An id no representative has leaves the name blank.
-                return ClienteVinculos::descricao(conexao(), Vinculo::Representante, codigo.toInt())
-                    .value_or(QString());
-            },
-            .pick =
-                [this] {
-                    TfrmRepresentanteCad t(m_dm, this);
-                    t.mostraSelecao(true);
-                    t.exec();
-                    const int id = t.saida().value_or(0);
-                    return id > 0 ? QString::number(id) : QString();
+    // The representative's long title heads its own row.
+    f.newRow();
+    f.add(new QLabel(QStringLiteral("Representante/Vendedor responsável por esta empresa"), a), QString(), 2);
+    f.newRow();
+    m_representante
+        = f.lookup({ .name = "dbeRepresentante", .column = "ID_REPRESENTANTE", .label = "Representante", .span = 2 },
+            { .button = "bRepresentante",
+                .description = "lRepresentante",
+                .describe = [this](const QString& codigo) -> std::optional<QString> {
+                    if (codigo.toInt() <= 0)
+                        return QString();
+                    // An id no representative has leaves the name blank.
+                    return ClienteVinculos::descricao(conexao(), Vinculo::Representante, codigo.toInt())
+                        .value_or(QString());
                 },
-            .rightArrowPicks = true });
+                .pick =
+                    [this] {
+                        TfrmRepresentanteCad t(m_dm, this);
+                        t.mostraSelecao(true);
+                        t.exec();
+                        const int id = t.saida().value_or(0);
+                        return id > 0 ? QString::number(id) : QString();
+                    },
+                .rightArrowPicks = true });
     associaCampo(QStringLiteral("RAZAO_SOCIAL"), dbeRazaoSocial);
     associaCampo(QStringLiteral("CNPJ_CPF"), dbeCNPJ);
     carregaMedicos();
