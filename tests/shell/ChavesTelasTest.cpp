@@ -60,7 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmConvenioCad"),
+        = { QStringLiteral("TfrmDicasSistema"),
               QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
               QStringLiteral("TfrmRelRelatorioAnualAssistente") };
     for (const QString& n : naoConstruidas)

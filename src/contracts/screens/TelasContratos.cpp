@@ -5,6 +5,7 @@
 #include "contracts/screens/ClienteAvulsoCad.h"
 #include "contracts/screens/ClienteParceiraCad.h"
 #include "contracts/screens/ClientesContratosProc.h"
+#include "contracts/screens/ConvenioCad.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/screens/FabricaTela.h"
@@ -39,4 +40,12 @@ void registraTelasContratos()
     Telas::registraTela<TfrmAvulsoTabeladePreco>(Chaves::AvulsoTabelaPreco);
     Telas::registraTela<TfrmAvulsoSelEmpresa>(Chaves::AvulsoSelEmpresa);
     Telas::registraTela<TfrmClienteParceiraCad>(Chaves::ClienteParceiraCad);
+
+    // The health-plan agreements: from the menu for company 1 when none is
+    // selected, as a plain registry.
+    Telas::registraTela<TfrmConvenioCad>(Chaves::ConvenioCad);
+    Telas::Abridor convenios;
+    convenios.empresa = true;
+    convenios.semSelecao = true;
+    Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
 }

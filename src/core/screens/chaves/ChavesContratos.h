@@ -24,4 +24,8 @@ inline const Telas::Chave<int, Telas::Nada> AvulsoTabelaPreco { "TfrmAvulsoTabel
 inline const Telas::Chave<int, int> AvulsoSelEmpresa { "TfrmAvulsoSelEmpresa" };
 inline const Telas::Chave<Telas::Nada, int> ClienteParceiraCad { "TfrmClienteParceiraCad" };
 
+// The health-plan agreements of the selected company; as a picker the
+// chosen agreement's id.
+inline const Telas::Chave<Telas::Nada, int> ConvenioCad { "TfrmConvenioCad" };
+
 } // namespace Chaves

@@ -1,0 +1,34 @@
+#pragma once
+// Rules of the health-plan agreements (CONVENIOS): the checks of the save
+// and the usage refusals of the delete. TfrmConvenioCad calls these; tests
+// call them directly. A failed check throws zk::ValidationError with the
+// column to focus.
+
+#include "core/RegistryPesquisa.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace Convenios {
+
+inline constexpr int kCH = 1;
+inline constexpr int kReal = 2;
+
+// "1 - Código", "2 - Razão Social", "3 - CPF/CNPJ".
+QList<RegistryPesquisa::Item> itensPesquisa();
+
+// Name, document (its check digits, "99999999999999" aside) and, for a CH
+// agreement, a CH value above 0.
+void valida(const QVariantMap& campos);
+
+// The first refusal of a delete: the PCMSO scope's exams billed to the
+// agreement, then its attendances; empty when it may go. Both always run,
+// whoever opened the register.
+QString verificaEliminacao(zk::data::Connection& c, int idConvenio);
+
+} // namespace Convenios
