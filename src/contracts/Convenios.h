@@ -31,4 +31,24 @@ void valida(const QVariantMap& campos);
 // whoever opened the register.
 QString verificaEliminacao(zk::data::Connection& c, int idConvenio);
 
+// The procedure table AMB92 ---------------------------------------------
+// The clinic's own procedures: code "9999" + the id padded to four digits
+// (a longer id whole), table 1, the id from the generator CODIGO_AMB92, so
+// two desks adding at once never meet on one id.
+QString codigoProprio(int idAmb92);
+bool ehProprio(const QString& codigo);
+struct Procedimento {
+    int id = 0;
+    QString codigo;
+    QString descricao;
+};
+// Adds an own procedure and returns it; "Favor informar a Descrição do
+// Procedimento." for an empty description.
+Procedimento incluiProcedimento(zk::data::Connection& c, const QString& descricao);
+// The refusal of a delete: a standard procedure, or one an attendance's
+// exam names; empty when it may go.
+QString verificaEliminacaoProcedimento(zk::data::Connection& c, int idAmb92, const QString& codigo);
+// Deletes the procedure in one transaction after that check.
+void eliminaProcedimento(zk::data::Connection& c, int idAmb92);
+
 } // namespace Convenios

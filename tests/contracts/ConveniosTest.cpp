@@ -2,7 +2,9 @@
 // the save's checks in order and the two usage refusals of the delete.
 #include "contracts/Convenios.h"
 #include "platform/common/Error.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +66,54 @@ TEST_F(ConveniosTest, UsoPeloEscopoOuPorAtendimentoImpedeAEliminacao)
         QStringLiteral(
             "Este convenio não pode ser eliminado, pois existem lançamentos dele na movimentação de convênios."));
     EXPECT_TRUE(C::verificaEliminacao(db(), 3).isEmpty());
+}
+
+TEST(Convenios, CodigoDoProcedimentoProprio)
+{
+    EXPECT_EQ(C::codigoProprio(858), QStringLiteral("99990858"));
+    EXPECT_EQ(C::codigoProprio(7), QStringLiteral("99990007"));
+    EXPECT_EQ(C::codigoProprio(12345), QStringLiteral("999912345"));
+    EXPECT_TRUE(C::ehProprio(QStringLiteral("99990007")));
+    EXPECT_FALSE(C::ehProprio(QStringLiteral("28010019")));
+}
+
+// Ids come after the highest stored one, and two desks adding at once get
+// two ids.
+TEST_F(ConveniosTest, ProcedimentoProprioDepoisDoMaiorIdEmDuasMesas)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, VALOR) "
+                       "VALUES (857, 2, '28010019', 'HEMOGRAMA', 10)"));
+    zk::data::Connection outra(QStringLiteral("procedimentos-outra-mesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    C::Procedimento a, b;
+    {
+        // The first desk's procedure is not committed yet when the second adds its own.
+        zk::data::Transaction t(db());
+        a = C::incluiProcedimento(db(), QStringLiteral("CONSULTA"));
+        b = C::incluiProcedimento(outra, QStringLiteral("RETORNO"));
+        t.commit();
+    }
+    EXPECT_EQ(a.id, 858);
+    EXPECT_EQ(a.codigo, QStringLiteral("99990858"));
+    EXPECT_GT(b.id, 858);
+    EXPECT_EQ(b.codigo, C::codigoProprio(b.id));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92 WHERE ID_TABELA = 1")).toInt(), 2);
+    try {
+        C::incluiProcedimento(db(), QStringLiteral("  "));
+        ADD_FAILURE() << "saved without a description";
+    } catch (const zk::ValidationError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Favor informar a Descrição do Procedimento."));
+    }
+
+    EXPECT_EQ(C::verificaEliminacaoProcedimento(db(), 857, QStringLiteral("28010019")),
+        QStringLiteral("Este registro não pode ser eliminado por fazer\nparte da tabela da AMB92 padrão."));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CONVENIOS_MOV_EXAMES (ID_PACIENTE, ID_CONVENIO, ID_MOVIMENTO, "
+                       "ID_EXAME, ID_CODIGO) VALUES (1, 1, 1, 858, 1)"));
+    EXPECT_THROW(C::eliminaProcedimento(db(), 858), zk::Error);
+    C::eliminaProcedimento(db(), b.id);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92")).toInt(), 2);
 }

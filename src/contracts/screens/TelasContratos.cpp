@@ -1,5 +1,6 @@
 #include "contracts/screens/TelasContratos.h"
 
+#include "contracts/screens/AMB92Manut.h"
 #include "contracts/screens/AvulsoSelEmpresa.h"
 #include "contracts/screens/AvulsoTabeladePreco.h"
 #include "contracts/screens/ClienteAvulsoCad.h"
@@ -48,4 +49,5 @@ void registraTelasContratos()
     convenios.empresa = true;
     convenios.semSelecao = true;
     Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
+    Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
 }

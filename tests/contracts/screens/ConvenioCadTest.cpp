@@ -2,6 +2,7 @@
 // value, a Real one does not; opened as a picker it still refuses to delete
 // an agreement the PCMSO scope names, and gives the chosen agreement back.
 #include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/AMB92Manut.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -68,4 +69,32 @@ TEST_F(ConvenioCadTela, ComoSeletorNaoEliminaOConvenioDoEscopo)
     EXPECT_EQ(quantos(), 1);
     clica(t, "bbSeleciona");
     EXPECT_EQ(t.saida(), 41);
+}
+
+// An own procedure is added with its code from the generator's id; a
+// standard one is not deleted.
+TEST_F(ConvenioCadTela, ProcedimentosPropriosDaAMB92)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, VALOR) "
+                       "VALUES (857, 2, '28010019', 'HEMOGRAMA', 10)"));
+    TfrmAMB92Manut t(*dm, 857);
+    t.show();
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    clica(t, "bbInclui");
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar a Descrição do Procedimento.")));
+    digita(t, "dbeDescricao", QStringLiteral("consulta"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT CODIGO FROM AMB92 WHERE PROCEDIMENTO = 'CONSULTA'")).toString(),
+        QStringLiteral("99990858"));
+    for (int r = 0; r < t.lista().rowCount(); ++r)
+        if (t.lista().value(r, QStringLiteral("ID_AMB92")).toInt() == 857)
+            t.grade()->selectRow(r);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("Este registro não pode ser eliminado por fazer\nparte da tabela da AMB92 padrão.")));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92")).toInt(), 2);
 }

@@ -27,5 +27,7 @@ inline const Telas::Chave<Telas::Nada, int> ClienteParceiraCad { "TfrmClientePar
 // The health-plan agreements of the selected company; as a picker the
 // chosen agreement's id.
 inline const Telas::Chave<Telas::Nada, int> ConvenioCad { "TfrmConvenioCad" };
+// The clinic's own procedures of the AMB92 table, opened on a procedure.
+inline const Telas::Chave<int, Telas::Nada> AMB92Manut { "TfrmAMB92Manut" };
 
 } // namespace Chaves
