@@ -1,6 +1,7 @@
 #include "contracts/screens/ClienteAvulsoCad.h"
 
 #include "contracts/ClientesAvulsos.h"
+#include "contracts/screens/CamposCadastro.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
@@ -106,36 +107,11 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
         .length = 82,
         .letters = Case::Upper,
         .span = 2 });
-    Formulario::BlocoEndereco b = f.endereco({
-        .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
-        .logradouro
-        = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper, .span = 2 },
-        .bairro = { .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .letters = Case::Upper },
-        .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
-        .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
-        .escolheCidade = [this](const QString& uf) { return QString::number(TfrmCidadesCad::escolhe(m_dm, uf, this)); },
-        .setaDireitaEscolheCidade = true,
-    });
-    m_cidade = b.cidade;
+    m_cidade = CamposCadastro::endereco(f, m_dm, this, true);
     f.text({ .name = "dbeContato", .column = "CONTATO", .label = "Contato", .letters = Case::Upper });
     f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone" });
-    dbeCNPJ = f.text(
-        { .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ / CPF ", .length = 18, .letters = Case::Upper });
+    dbeCNPJ = CamposCadastro::documento(f, QStringLiteral("CNPJ / CPF "), [this] { return editando(); });
     anexaCopiarColar(dbeCNPJ);
-    // Leaving the box checks the document; the save checks it again.
-    connect(dbeCNPJ, &QLineEdit::editingFinished, this, [this] {
-        if (!editando() || dbeCNPJ->text().trimmed().isEmpty())
-            return;
-        try {
-            A::validaDocumento(dbeCNPJ->text());
-        } catch (const zk::ValidationError& e) {
-            const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
-            if (n == 11 || n == 14) {
-                Dialogos::erro(e.message());
-                dbeCNPJ->setFocus();
-            }
-        }
-    });
     f.text({ .name = "dbeEMail", .column = "E_MAIL", .label = "E-Mail", .letters = Case::Lower });
     f.text({ .name = "dbeHomePage", .column = "HOME_PAGE", .label = "Home Page", .letters = Case::Lower });
     f.memo({ .name = "dbmOBS", .column = "OBS", .label = "OBS:", .span = 2 }, 3)->setMaximumHeight(70);
@@ -191,19 +167,11 @@ TfrmClienteAvulsoCad::TfrmClienteAvulsoCad(TDMBase& dm, QWidget* parent)
 
 void TfrmClienteAvulsoCad::carregaMedicos()
 {
-    QList<ClienteVinculos::Medico> ms;
-    protege([&] { ms = ClienteVinculos::medicosDisponiveis(conexao(), true); });
-    const QString atual = cbMedico->currentText();
-    const QSignalBlocker b(cbMedico);
-    cbMedico->clear();
-    for (const auto& m : std::as_const(ms))
-        cbMedico->addItem(m.nome, m.id);
-    int i = -1;
-    if (editando() && incluindo())
-        i = cbMedico->findText(atual);
-    else if (registro().isOpen() && !registro().isEmpty())
-        i = cbMedico->findData(registro().value(QStringLiteral("MEDICO_COORDENADOR")).toInt());
-    cbMedico->setCurrentIndex(i >= 0 ? i : (cbMedico->count() > 0 ? 0 : -1));
+    // "Inclui" keeps the physician chosen; a row shown selects its own.
+    int id = cbMedico->currentData().toInt();
+    if (!(editando() && incluindo()) && registro().isOpen() && !registro().isEmpty())
+        id = registro().value(QStringLiteral("MEDICO_COORDENADOR")).toInt();
+    CamposCadastro::preencheMedicos(cbMedico, conexao(), id);
 }
 
 void TfrmClienteAvulsoCad::aoMudarEstado(bool ed)

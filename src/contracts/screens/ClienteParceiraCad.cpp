@@ -1,6 +1,7 @@
 #include "contracts/screens/ClienteParceiraCad.h"
 
 #include "contracts/ClientesAvulsos.h"
+#include "contracts/screens/CamposCadastro.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
@@ -78,33 +79,9 @@ TfrmClienteParceiraCad::TfrmClienteParceiraCad(TDMBase& dm, QWidget* parent)
         .length = 82,
         .letters = Case::Upper,
         .span = 2 });
-    Formulario::BlocoEndereco b = f.endereco({
-        .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
-        .logradouro
-        = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper, .span = 2 },
-        .bairro = { .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .letters = Case::Upper },
-        .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
-        .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
-        .escolheCidade = [this](const QString& uf) { return QString::number(TfrmCidadesCad::escolhe(m_dm, uf, this)); },
-        .setaDireitaEscolheCidade = true,
-    });
-    m_cidade = b.cidade;
-    dbeCNPJ = f.text(
-        { .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ/CPF", .length = 18, .letters = Case::Upper });
+    m_cidade = CamposCadastro::endereco(f, m_dm, this, true);
+    dbeCNPJ = CamposCadastro::documento(f, QStringLiteral("CNPJ/CPF"), [this] { return editando(); });
     anexaCopiarColar(dbeCNPJ);
-    connect(dbeCNPJ, &QLineEdit::editingFinished, this, [this] {
-        if (!editando() || dbeCNPJ->text().trimmed().isEmpty())
-            return;
-        try {
-            A::validaDocumento(dbeCNPJ->text());
-        } catch (const zk::ValidationError& e) {
-            const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
-            if (n == 11 || n == 14) {
-                Dialogos::erro(e.message());
-                dbeCNPJ->setFocus();
-            }
-        }
-    });
     f.text({ .name = "dbeContato", .column = "CONTATO", .label = "Contato", .letters = Case::Upper });
     f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone" });
     f.text({ .name = "dbeEMail", .column = "E_MAIL", .label = "E-Mail", .letters = Case::Lower });
@@ -137,16 +114,9 @@ void TfrmClienteParceiraCad::aposAbrir()
 
 void TfrmClienteParceiraCad::carregaMedicos()
 {
-    QList<ClienteVinculos::Medico> ms;
-    protege([&] { ms = ClienteVinculos::medicosDisponiveis(conexao(), true); });
-    const QSignalBlocker bl(cbMedico);
-    cbMedico->clear();
-    for (const auto& m : std::as_const(ms))
-        cbMedico->addItem(m.nome, m.id);
-    int i = -1;
-    if (registro().isOpen() && !registro().isEmpty())
-        i = cbMedico->findData(registro().value(QStringLiteral("MEDICO_COORDENADOR")).toInt());
-    cbMedico->setCurrentIndex(i >= 0 ? i : (cbMedico->count() > 0 ? 0 : -1));
+    const bool linha = registro().isOpen() && !registro().isEmpty();
+    CamposCadastro::preencheMedicos(
+        cbMedico, conexao(), linha ? registro().value(QStringLiteral("MEDICO_COORDENADOR")).toInt() : 0);
 }
 
 void TfrmClienteParceiraCad::aoMudarEstado(bool ed)

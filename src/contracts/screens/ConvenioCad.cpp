@@ -2,6 +2,7 @@
 
 #include "contracts/ClientesAvulsos.h"
 #include "contracts/Convenios.h"
+#include "contracts/screens/CamposCadastro.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
@@ -66,32 +67,10 @@ TfrmConvenioCad::TfrmConvenioCad(TDMBase& dm, QWidget* parent)
         .length = 82,
         .letters = Case::Upper,
         .span = 2 });
-    QLineEdit* cnpj = f.text(
-        { .name = "dbeCNPJ", .column = "CNPJ_CPF", .label = "CNPJ/CPF", .length = 18, .letters = Case::Upper });
-    connect(cnpj, &QLineEdit::editingFinished, this, [this, cnpj] {
-        if (!editando() || cnpj->text().trimmed().isEmpty())
-            return;
-        try {
-            ClientesAvulsos::validaDocumento(cnpj->text());
-        } catch (const zk::ValidationError& e) {
-            const int n = Geral::NormalizaCNPJ(cnpj->text()).size();
-            if (n == 11 || n == 14)
-                Dialogos::erro(e.message());
-            cnpj->setFocus();
-        }
-    });
+    QLineEdit* cnpj = CamposCadastro::documento(f, QStringLiteral("CNPJ/CPF"), [this] { return editando(); });
     f.text({ .name = "dbeFantasia", .column = "FANTASIA", .label = "Fantasia", .length = 82, .letters = Case::Upper });
     f.text({ .name = "dbeContato", .column = "CONTATO", .label = "Contato", .letters = Case::Upper });
-    Formulario::BlocoEndereco b = f.endereco({
-        .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
-        .logradouro = { .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .letters = Case::Upper },
-        .bairro = { .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .letters = Case::Upper },
-        .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
-        .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
-        .escolheCidade = [this](const QString& uf) { return QString::number(TfrmCidadesCad::escolhe(m_dm, uf, this)); },
-        .setaDireitaEscolheCidade = true,
-    });
-    m_cidade = b.cidade;
+    m_cidade = CamposCadastro::endereco(f, m_dm, this, false);
     f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone", .letters = Case::Upper });
     f.text({ .name = "dbeEMail", .column = "E_MAIL", .label = "E-Mail", .letters = Case::Lower });
     f.text({ .name = "dbeHomePage", .column = "HOME_PAGE", .label = "Home Page", .letters = Case::Lower });
