@@ -1,2 +1,4 @@
 # Relative to src/contracts.
-set(ZK_CONTRACTS_AVULSOS_SOURCES "")
+set(ZK_CONTRACTS_AVULSOS_SOURCES
+    ClientesAvulsos.h ClientesAvulsos.cpp
+)

@@ -1,2 +1,4 @@
 # Relative to src/contracts.
-set(ZK_CONTRACTS_CONVENIOS_SOURCES "")
+set(ZK_CONTRACTS_CONVENIOS_SOURCES
+    Convenios.h Convenios.cpp
+)

@@ -60,9 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
-              QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
-              QStringLiteral("TfrmRelRelatorioAnualAssistente"),
+        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmRelRelatorioAnualAssistente"),
               QStringLiteral("TfrmRelRelatorioAssistenteLTCAT") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";

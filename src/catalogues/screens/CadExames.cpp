@@ -13,6 +13,7 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -315,10 +316,8 @@ QString TfrmCadExames::escolheConvenio()
         Dialogos::erro(kAcessoNegado);
         return {};
     }
-    // The agreements' registry is not in this version: it says so, and no
-    // choice comes back until it is registered under a key.
-    Telas::abre(QStringLiteral("TfrmConvenioCad"), this, RegistryScreen::comoSeletor());
-    return {};
+    const int id = RegistryScreen::escolhe(Chaves::ConvenioCad, this).value_or(0);
+    return id > 0 ? QString::number(id) : QString();
 }
 
 QString TfrmCadExames::escolheTabela27()

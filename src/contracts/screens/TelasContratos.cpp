@@ -1,7 +1,13 @@
 #include "contracts/screens/TelasContratos.h"
 
 #include "contracts/DescritivoContratos.h"
+#include "contracts/screens/AMB92Manut.h"
+#include "contracts/screens/AvulsoSelEmpresa.h"
+#include "contracts/screens/AvulsoTabeladePreco.h"
+#include "contracts/screens/ClienteAvulsoCad.h"
+#include "contracts/screens/ClienteParceiraCad.h"
 #include "contracts/screens/ClientesContratosProc.h"
+#include "contracts/screens/ConvenioCad.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
@@ -48,4 +54,23 @@ void registraTelasContratos()
         return false;
     };
     Telas::registraAbridor(Chaves::RelDescritivoContratos.texto(), descritivo);
+
+    // One-off clients and the partner firms' clients.
+    Telas::registraTela<TfrmClienteAvulsoCad>(Chaves::ClienteAvulsoCad);
+    Telas::Abridor avulsos;
+    avulsos.empresa = true;
+    avulsos.semSelecao = true;
+    Telas::registraAbridor(Chaves::ClienteAvulsoCad.texto(), avulsos);
+    Telas::registraTela<TfrmAvulsoTabeladePreco>(Chaves::AvulsoTabelaPreco);
+    Telas::registraTela<TfrmAvulsoSelEmpresa>(Chaves::AvulsoSelEmpresa);
+    Telas::registraTela<TfrmClienteParceiraCad>(Chaves::ClienteParceiraCad);
+
+    // The health-plan agreements: from the menu for company 1 when none is
+    // selected, as a plain registry.
+    Telas::registraTela<TfrmConvenioCad>(Chaves::ConvenioCad);
+    Telas::Abridor convenios;
+    convenios.empresa = true;
+    convenios.semSelecao = true;
+    Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
+    Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
 }

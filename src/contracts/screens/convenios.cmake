@@ -1,2 +1,5 @@
 # Relative to src/contracts/screens.
-set(ZK_CONTRACTS_SCREENS_CONVENIOS_SOURCES "")
+set(ZK_CONTRACTS_SCREENS_CONVENIOS_SOURCES
+    ConvenioCad.h ConvenioCad.cpp
+    AMB92Manut.h AMB92Manut.cpp
+)

@@ -3,8 +3,10 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Variantes.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
@@ -69,8 +71,8 @@ zk::grid::LookupBox* CamposFicha::responsavel(int span)
     return lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável", .span = span },
         { .button = "bbResponsavel",
             .description = "lResponsavel",
-            .describe = [this](const QString& cod) -> std::optional<QString> {
-                const auto r = Sql::rows(m_dm.dbTolvane(),
+            .describe = [&dm = m_dm](const QString& cod) -> std::optional<QString> {
+                const auto r = Sql::rows(dm.dbTolvane(),
                     QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
                     { { QStringLiteral("R"), cod.toInt() } });
                 if (r.empty())
@@ -78,8 +80,8 @@ zk::grid::LookupBox* CamposFicha::responsavel(int span)
                 return txt(r.front().value(0));
             },
             .pick =
-                [this] {
-                    const int id = Telas::abre(Chaves::Responsaveis, m_dono).value_or(0);
+                [dono = m_dono] {
+                    const int id = Telas::abre(Chaves::Responsaveis, dono).value_or(0);
                     return id > 0 ? QString::number(id) : QString();
                 },
             .unknown = QStringLiteral("Responsável não cadastrado"),
@@ -91,8 +93,8 @@ zk::grid::LookupBox* CamposFicha::clienteAvulso(const QString& legenda, int span
     return lookup({ .name = "edClienteAvulso", .label = legenda, .span = span },
         { .button = "bbClienteAvulso",
             .description = "lClienteAvulso",
-            .describe = [this](const QString& cod) -> std::optional<QString> {
-                const auto r = Sql::rows(m_dm.dbTolvane(),
+            .describe = [&dm = m_dm](const QString& cod) -> std::optional<QString> {
+                const auto r = Sql::rows(dm.dbTolvane(),
                     QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
                     { { QStringLiteral("A"), cod.toInt() } });
                 if (r.empty())
@@ -100,10 +102,12 @@ zk::grid::LookupBox* CamposFicha::clienteAvulso(const QString& legenda, int span
                 return txt(r.front().value(0));
             },
             .pick =
-                [this] {
-                    m_dm.IdClienteAvulso = 0;
-                    Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), m_dono);
-                    return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
+                // The builder is gone by the time the box is used: the
+                // look-ups hold the data module and the dialog themselves.
+                [&dm = m_dm, dono = m_dono] {
+                    dm.IdClienteAvulso = 0;
+                    dm.IdClienteAvulso = RegistryScreen::escolhe(Chaves::ClienteAvulsoCad, dono).value_or(0);
+                    return dm.IdClienteAvulso > 0 ? QString::number(dm.IdClienteAvulso) : QString();
                 },
             .rightArrowPicks = true });
 }

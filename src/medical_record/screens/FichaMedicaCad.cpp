@@ -11,8 +11,10 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Variantes.h"
 #include "core/screens/NavegacaoTeclas.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
@@ -1718,7 +1720,7 @@ bool TfrmFichaMedicaCad::MostraParceiraHomologacao()
 void TfrmFichaMedicaCad::buscaParceira()
 {
     m_dm.IdClienteBase = 0;
-    Telas::abre(QStringLiteral("TfrmClienteParceiraCad"), this);
+    m_dm.IdClienteBase = RegistryScreen::escolhe(Chaves::ClienteParceiraCad, this).value_or(0);
     // Closing the registry without a choice keeps the partner the record has.
     if (m_dm.IdClienteBase > 0)
         dbeParceira->setText(QString::number(m_dm.IdClienteBase));
@@ -1731,7 +1733,7 @@ void TfrmFichaMedicaCad::buscaParceira()
 void TfrmFichaMedicaCad::buscaParceiraHomologacao()
 {
     m_dm.IdClienteBase = 0;
-    Telas::abre(QStringLiteral("TfrmClienteParceiraCad"), this);
+    m_dm.IdClienteBase = RegistryScreen::escolhe(Chaves::ClienteParceiraCad, this).value_or(0);
     if (m_dm.IdClienteBase > 0)
         edtParceiraHomologacao->setText(QString::number(m_dm.IdClienteBase));
     MostraParceiraHomologacao();

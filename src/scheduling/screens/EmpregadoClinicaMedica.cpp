@@ -9,6 +9,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "scheduling/screens/AgendamentoSemanal.h"
@@ -237,10 +238,8 @@ void TfrmEmpregadoClinicaMedica::remarca()
 
 QString TfrmEmpregadoClinicaMedica::escolheConvenio()
 {
-    // The agreements' registry is not in this version: it says so, and no
-    // choice comes back until it is registered under a key.
-    Telas::abre(QStringLiteral("TfrmConvenioCad"), this, RegistryScreen::comoSeletor());
-    return {};
+    const int id = RegistryScreen::escolhe(Chaves::ConvenioCad, this).value_or(0);
+    return id > 0 ? QString::number(id) : QString();
 }
 
 QString TfrmEmpregadoClinicaMedica::escolheExame()

@@ -22,6 +22,7 @@
 #include "core/screens/ErroHandler.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -350,15 +351,43 @@ TEST_F(FichaMedicaCadTela, LaudoPCDDesmarcaAsOpcoesQueExclui)
     fechaSemGravar(*e);
 }
 
+// Both partner buttons open the register as a picker and take its choice.
+TEST_F(FichaMedicaCadTela, ParceiraEscolhidaNoCadastroVaiParaAFicha)
+{
+    Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (5, 'PARCEIRA SAUDE')"));
+    Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (7, 'PARCEIRA DOIS')"));
+    int abertas = 0;
+    Telas::registra(
+        Chaves::ClienteParceiraCad,
+        [&](QWidget* pai, const Telas::Nada&) -> QWidget* {
+            ++abertas;
+            auto* w = new QDialog(pai);
+            QTimer::singleShot(0, w, [w] { w->accept(); });
+            return w;
+        },
+        [](QWidget*) -> std::optional<int> { return 7; });
+    auto e = abre(ficha("1", { { "ID_CLIENTE_PARCERIA", 5 } }));
+    e->buscaParceira();
+    EXPECT_EQ(e->dbeParceira->text(), QStringLiteral("7"));
+    EXPECT_EQ(e->lDescParceira->text(), QStringLiteral("PARCEIRA DOIS"));
+    e->cgHomologacaoParceria->click();
+    e->buscaParceiraHomologacao();
+    EXPECT_EQ(e->edtParceiraHomologacao->text(), QStringLiteral("7"));
+    EXPECT_EQ(abertas, 2);
+    fechaSemGravar(*e);
+    Telas::limpa();
+}
+
 TEST_F(FichaMedicaCadTela, ParceiraSemEscolhaMantemADaFicha)
 {
     Sql::exec(dm->dbTolvane(),
         QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (5, 'PARCEIRA SAUDE')"));
     auto e = abre(ficha("1", { { "ID_CLIENTE_PARCERIA", 5 } }));
     EXPECT_EQ(e->lDescParceira->text(), QStringLiteral("PARCEIRA SAUDE"));
-    // The partner registry closes without a choice (here: it is not in this version).
+    // The partner registry closes without a choice (here: it is not registered).
     e->buscaParceira();
-    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
     EXPECT_EQ(e->dbeParceira->text(), QStringLiteral("5"));
     e->colhe();
     EXPECT_EQ(e->ficha()->valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt(), 5);

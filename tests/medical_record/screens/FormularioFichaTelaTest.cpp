@@ -8,6 +8,8 @@
 #include "medical_record/screens/FichaMedicaAltera.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -21,6 +23,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -207,4 +211,30 @@ TEST_F(FormularioFichaTela, CamposDosDialogosDaFicha)
         zktest::confereReferencia(QStringLiteral("tests/medical_record/screens/golden/formularios"),
             QString::fromLatin1(k.nome), despeja(*d));
     }
+}
+
+// The one-off client's button opens the register as a picker and takes its
+// choice into the box.
+TEST_F(FormularioFichaTela, ClienteAvulsoEscolhidoNoCadastro)
+{
+    semContrato(2);
+    instalacao.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_L"));
+    Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES (7, 'ANA', '52998224725')"));
+    Telas::registra(
+        Chaves::ClienteAvulsoCad,
+        [](QWidget* pai, const Telas::Nada&) -> QWidget* {
+            auto* w = new QDialog(pai);
+            QTimer::singleShot(0, w, [w] { w->accept(); });
+            return w;
+        },
+        [](QWidget*) -> std::optional<int> { return 7; });
+    TfrmFichaMedicaAltera d(*dm, ficha);
+    auto* botao = d.findChild<QToolButton*>(QStringLiteral("bbClienteAvulso"));
+    ASSERT_NE(botao, nullptr);
+    botao->setEnabled(true);
+    botao->click();
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("edClienteAvulso"))->text(), QStringLiteral("7"));
+    EXPECT_EQ(dm->IdClienteAvulso, 7);
+    Telas::limpa();
 }

@@ -26,4 +26,19 @@ inline const Telas::ChaveSimples RelClientesSemContratos { "TfrmRelClientesSemCo
 // The contracts with their services and prices, from the menu and the services screen.
 inline const Telas::ChaveSimples RelDescritivoContratos { "TfrmRelDescritivoContratos" };
 
+// One-off clients: the register, as a picker the chosen client's id; the
+// price table of one client; the walk-in employee search within a client,
+// giving the chosen employee's code; the partner firms' clients, as a
+// picker the chosen client's id.
+inline const Telas::Chave<Telas::Nada, int> ClienteAvulsoCad { "TfrmClienteAvulsoCad" };
+inline const Telas::Chave<int, Telas::Nada> AvulsoTabelaPreco { "TfrmAvulsoTabeladePreco" };
+inline const Telas::Chave<int, int> AvulsoSelEmpresa { "TfrmAvulsoSelEmpresa" };
+inline const Telas::Chave<Telas::Nada, int> ClienteParceiraCad { "TfrmClienteParceiraCad" };
+
+// The health-plan agreements of the selected company; as a picker the
+// chosen agreement's id.
+inline const Telas::Chave<Telas::Nada, int> ConvenioCad { "TfrmConvenioCad" };
+// The clinic's own procedures of the AMB92 table, opened on a procedure.
+inline const Telas::Chave<int, Telas::Nada> AMB92Manut { "TfrmAMB92Manut" };
+
 } // namespace Chaves

@@ -14,6 +14,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesContratos.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
@@ -296,12 +297,12 @@ void TfrmEmpregadoCad::montaListagem()
         pesquisa();
     });
     abre(bbEmLote, Chaves::DemissaoEmLote, true);
-    // The walk-in company picker is not built in this version: opened by
-    // name, it says so.
+    // The walk-in search gives an employee of the selected client: the
+    // list reopens on him.
     connect(bbProcAvulso, &QPushButton::clicked, this, [this] {
-        const QString avulso = QStringLiteral("TfrmAvulsoSelEmpresa");
-        Telas::abre(avulso, this);
-        pesquisa();
+        const int codigo = Telas::abre(Chaves::AvulsoSelEmpresa, clienteSelecionado(), this).value_or(0);
+        if (codigo > 0)
+            localizaEmpregado(codigo);
     });
     // The folder adjustment works on the employees of the list as it stands.
     connect(bbAjustar, &QPushButton::clicked, this, [this] {
@@ -378,6 +379,24 @@ void TfrmEmpregadoCad::pesquisa()
         }
     });
     m_abertura = false;
+}
+
+void TfrmEmpregadoCad::localizaEmpregado(int codigo)
+{
+    if (editando())
+        return;
+    Geral::Aguarde(QStringLiteral("Localizando..."));
+    {
+        const QSignalBlocker b1(cbPesquisa());
+        const QSignalBlocker b2(mePesquisa());
+        cbPesquisa()->setCurrentIndex(E::ItemCodigo);
+        mePesquisa()->setText(QString::number(codigo));
+    }
+    pesquisa();
+    const int r = lista().find([&](int row) { return lista().value(row, QStringLiteral("CODIGO")).toInt() == codigo; });
+    if (r >= 0)
+        grade()->setCurrentRow(r);
+    Geral::Aguarde(QString());
 }
 
 bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)

@@ -59,6 +59,9 @@ public:
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
+    // Reopens the list on the selected client's employee `codigo` (the
+    // walk-in search's choice).
+    void localizaEmpregado(int codigo);
     // "Cap&tura": the capture screen; while editing the photo waits for the
     // save, while browsing it is stored at once. Refused without CPF.
     void capturaFoto();

@@ -1,0 +1,112 @@
+#include "contracts/Convenios.h"
+
+#include "contracts/ClientesAvulsos.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+namespace P = RegistryPesquisa;
+
+namespace Convenios {
+
+QList<P::Item> itensPesquisa()
+{
+    return { { QStringLiteral("1 - Código"), QStringLiteral("ID_CONVENIO"), P::Comparacao::Simples, true },
+        { QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao },
+        { QStringLiteral("3 - CPF/CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::MaiusculaColacao } };
+}
+
+void valida(const QVariantMap& campos)
+{
+    if (campos.value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed().isEmpty())
+        throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+    const QString documento = campos.value(QStringLiteral("CNPJ_CPF")).toString().trimmed();
+    if (documento.isEmpty())
+        throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+    ClientesAvulsos::validaDocumento(documento);
+    if (campos.value(QStringLiteral("TIPO_REAL_CH")).toInt() == kCH) {
+        bool ok = false;
+        const double ch = campos.value(QStringLiteral("VLR_CH")).toString().replace(u',', u'.').toDouble(&ok);
+        if (!ok || ch <= 0)
+            throw zk::ValidationError(
+                QStringLiteral("Favor informar o valor do CH, ou mude para Real."), QStringLiteral("VLR_CH"));
+    }
+}
+
+QString verificaEliminacao(zk::data::Connection& c, int idConvenio)
+{
+    return P::primeiraReferencia(c,
+        { { QStringLiteral("ESCOPO_EXAMES"), QStringLiteral("ID_CONVENIO"),
+              QStringLiteral("Este convenio não pode ser eliminado, pois existem lançamentos dele na Formatação do "
+                             "PCMSO") },
+            { QStringLiteral("CONVENIOS_MOVIMENTACAO"), QStringLiteral("ID_CONVENIO"),
+                QStringLiteral("Este convenio não pode ser eliminado, pois existem lançamentos dele na movimentação "
+                               "de convênios.") } },
+        idConvenio);
+}
+
+QString codigoProprio(int idAmb92)
+{
+    return QStringLiteral("9999") + QStringLiteral("%1").arg(idAmb92, 4, 10, QLatin1Char('0'));
+}
+
+bool ehProprio(const QString& codigo)
+{
+    return codigo.trimmed().startsWith(QStringLiteral("9999"));
+}
+
+Procedimento incluiProcedimento(zk::data::Connection& c, const QString& descricao)
+{
+    const QString d = descricao.trimmed();
+    if (d.isEmpty())
+        throw zk::ValidationError(
+            QStringLiteral("Favor informar a Descrição do Procedimento."), QStringLiteral("PROCEDIMENTO"));
+    zk::data::Transaction t(c);
+    Procedimento p;
+    p.id = static_cast<int>(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_AMB92")));
+    // A table imported after the generator was set leaves it behind the
+    // stored ids: it jumps past them (atomically, so two desks still differ).
+    const int maior = zk::data::Sql::value(c, QStringLiteral("SELECT COALESCE(MAX(ID_AMB92), 0) FROM AMB92")).toInt();
+    if (p.id <= maior)
+        p.id = zk::data::Sql::value(c,
+            QStringLiteral("SELECT GEN_ID(CODIGO_AMB92, CAST(:D AS INTEGER)) FROM RDB$DATABASE"),
+            { { QStringLiteral("D"), maior - p.id + 1 } })
+                   .toInt();
+    p.codigo = codigoProprio(p.id);
+    p.descricao = d;
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO) VALUES (:ID, 1, :COD, :D)"),
+        { { QStringLiteral("ID"), p.id }, { QStringLiteral("COD"), p.codigo }, { QStringLiteral("D"), d } });
+    t.commit();
+    return p;
+}
+
+QString verificaEliminacaoProcedimento(zk::data::Connection& c, int idAmb92, const QString& codigo)
+{
+    if (!ehProprio(codigo))
+        return QStringLiteral("Este registro não pode ser eliminado por fazer\nparte da tabela da AMB92 padrão.");
+    return P::primeiraReferencia(c,
+        { { QStringLiteral("CONVENIOS_MOV_EXAMES"), QStringLiteral("ID_EXAME"),
+            QStringLiteral("Este registro não pode ser eliminado porque existem\nlançamentos deste exame na "
+                           "movimentação dos convênios.") } },
+        idAmb92);
+}
+
+void eliminaProcedimento(zk::data::Connection& c, int idAmb92)
+{
+    zk::data::Transaction t(c);
+    const QString codigo = zk::data::Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM AMB92 WHERE ID_AMB92 = :ID"),
+        { { QStringLiteral("ID"),
+            idAmb92 } }).toString();
+    const QString recusa = verificaEliminacaoProcedimento(c, idAmb92, codigo);
+    if (!recusa.isEmpty())
+        throw zk::Error(recusa);
+    if (zk::data::Sql::execAffected(
+            c, QStringLiteral("DELETE FROM AMB92 WHERE ID_AMB92 = :ID"), { { QStringLiteral("ID"), idAmb92 } })
+        < 1)
+        throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
+    t.commit();
+}
+
+} // namespace Convenios

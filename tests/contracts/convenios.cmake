@@ -1,0 +1,5 @@
+# Tests of this area (relative to tests/contracts).
+zk_test(test_contracts_convenios
+    SOURCES ConveniosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

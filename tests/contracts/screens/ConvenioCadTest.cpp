@@ -1,0 +1,100 @@
+// The agreements' register driven offscreen: a CH agreement needs its CH
+// value, a Real one does not; opened as a picker it still refuses to delete
+// an agreement the PCMSO scope names, and gives the chosen agreement back.
+#include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/AMB92Manut.h"
+#include "core/DMBase.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "support/SessaoTeste.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+class ConvenioCadTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifConvenios = true; });
+    }
+    int quantos() { return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).toInt(); }
+};
+
+} // namespace
+
+TEST_F(ConvenioCadTela, ValorDoCHExigidoSoParaConvenioEmCH)
+{
+    TfrmConvenioCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    digita(t, "dbeRazaoSocial", QStringLiteral("unimed"));
+    digita(t, "dbeCNPJ", QStringLiteral("11222333000181"));
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar o valor do CH, ou mude para Real.")));
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(quantos(), 0);
+    acha<QComboBox>(t, "rgMoeda")->setCurrentIndex(1); // Real
+    EXPECT_TRUE(acha<QWidget>(t, "dbeVlrCH")->isHidden());
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT TIPO_REAL_CH FROM CONVENIOS WHERE RAZAO_SOCIAL = 'UNIMED'")).toInt(),
+        2);
+}
+
+TEST_F(ConvenioCadTela, ComoSeletorNaoEliminaOConvenioDoEscopo)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, CNPJ_CPF) "
+                       "VALUES (1, 41, 'ESCOPO', '11222333000181')"));
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ID_CONVENIO) VALUES (1, 'RX', 41)"));
+    TfrmConvenioCad t(*dm);
+    t.mostraSelecao(true);
+    t.show();
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    t.grade()->selectRow(0);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("Este convenio não pode ser eliminado, pois existem lançamentos dele na Formatação do PCMSO")));
+    EXPECT_EQ(quantos(), 1);
+    clica(t, "bbSeleciona");
+    EXPECT_EQ(t.saida(), 41);
+}
+
+// An own procedure is added with its code from the generator's id; a
+// standard one is not deleted.
+TEST_F(ConvenioCadTela, ProcedimentosPropriosDaAMB92)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, VALOR) "
+                       "VALUES (857, 2, '28010019', 'HEMOGRAMA', 10)"));
+    TfrmAMB92Manut t(*dm, 857);
+    t.show();
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    clica(t, "bbInclui");
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar a Descrição do Procedimento.")));
+    digita(t, "dbeDescricao", QStringLiteral("consulta"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT CODIGO FROM AMB92 WHERE PROCEDIMENTO = 'CONSULTA'")).toString(),
+        QStringLiteral("99990858"));
+    for (int r = 0; r < t.lista().rowCount(); ++r)
+        if (t.lista().value(r, QStringLiteral("ID_AMB92")).toInt() == 857)
+            t.grade()->selectRow(r);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("Este registro não pode ser eliminado por fazer\nparte da tabela da AMB92 padrão.")));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92")).toInt(), 2);
+}

@@ -1,0 +1,5 @@
+# Screen tests of this area (relative to tests/contracts).
+zk_test(test_contracts_convenios_telas SCREENS
+    SOURCES screens/ConvenioCadTest.cpp
+    DEPENDS zk_contracts_screens
+    DATABASE)
