@@ -4,6 +4,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
+#include "documents/screens/AnexosCad.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
@@ -36,4 +37,10 @@ void registraTelasDocumentos()
     listagem.cliente = true;
     listagem.prepara = [](Telas::Pedido&, QWidget* w) { w->setProperty("ChamouDoPrincipal", true); };
     Telas::registraAbridor(Chaves::RelCronograma.texto(), listagem);
+
+    // "Ane&xos": company 1 when none is selected.
+    Telas::registraTela<TfrmInformacoesAdicionaisCad>(Chaves::Anexos);
+    Telas::Abridor anexos;
+    anexos.empresa = true;
+    Telas::registraAbridor(Chaves::Anexos.texto(), anexos);
 }

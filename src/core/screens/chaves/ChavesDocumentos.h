@@ -15,5 +15,7 @@ inline const Telas::Chave<Telas::Nada, int> Cronogramas { "TfrmCronogramaCad" };
 inline const Telas::ChaveSimples RelCronograma { "TfrmRelCronograma" };
 // The document assistant of the selected client's PCMSO and PGR.
 inline const Telas::ChaveSimples AssistenteDocumentos { "TfrmRelRelatorioAnualAssistentePPRA" };
+// The annex library of the selected company.
+inline const Telas::ChaveSimples Anexos { "TfrmInformacoesAdicionaisCad" };
 
 } // namespace Chaves

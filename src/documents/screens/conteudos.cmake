@@ -1,0 +1,3 @@
+# Relative to src/documents/screens.
+set(ZK_DOCUMENTS_SCREENS_CONTEUDOS_SOURCES
+    AnexosCad.h AnexosCad.cpp)
