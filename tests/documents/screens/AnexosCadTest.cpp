@@ -60,14 +60,16 @@ TEST_F(AnexosTela, ANewAnnexIsSavedAndClonedUnderANewName)
     TfrmInformacoesAdicionaisCad t(*dm);
     t.show();
     clica(t, "bbInclui");
-    digita(t, "dbeDescricao", QStringLiteral("0-PADRÃO MEU"));
+    // Typed keys are ASCII only offscreen; the accented prefix is pasted.
+    digita(t, "dbeDescricao", QStringLiteral("x"));
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("0-PADRÃO MEU"));
     clica(t, "bbGrava");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Descrição \"0-PADRÃO\" pertence ao sistema.\nGravação impossível")));
-    digita(t, "dbeDescricao", QStringLiteral("termo de ciência"));
+    digita(t, "dbeDescricao", QStringLiteral("termo de ciencia"));
     clica(t, "bbGrava");
     ASSERT_FALSE(t.editando());
     const QVariant id = Sql::value(
-        db(), QStringLiteral("SELECT ID_INFORMACOES FROM INFORMACOES_ADICIONAIS WHERE DESCRICAO = 'TERMO DE CIÊNCIA'"));
+        db(), QStringLiteral("SELECT ID_INFORMACOES FROM INFORMACOES_ADICIONAIS WHERE DESCRICAO = 'TERMO DE CIENCIA'"));
     ASSERT_TRUE(id.isValid());
     ASSERT_TRUE(vaiPara(t, QStringLiteral("TERMO")));
 
@@ -75,7 +77,7 @@ TEST_F(AnexosTela, ANewAnnexIsSavedAndClonedUnderANewName)
     int passos = 0;
     quandoAbrir<TfrmAnexosClona>([&](TfrmAnexosClona& d) {
         auto* destino = d.findChild<QLineEdit*>(QStringLiteral("edtDestino"));
-        destino->setText(QStringLiteral("TERMO DE CIÊNCIA"));
+        destino->setText(QStringLiteral("TERMO DE CIENCIA"));
         d.confirma();
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Já existe um anexo com essa descrição.")));
         EXPECT_TRUE(d.isVisible());
