@@ -1,3 +1,4 @@
 # Relative to src/documents/screens.
 set(ZK_DOCUMENTS_SCREENS_CONTEUDOS_SOURCES
-    AnexosCad.h AnexosCad.cpp)
+    AnexosCad.h AnexosCad.cpp
+    AnexosPDFs.h AnexosPDFs.cpp)

@@ -3,3 +3,7 @@ zk_test(test_documents_anexos_tela SCREENS
     SOURCES screens/AnexosCadTest.cpp
     DEPENDS zk_documents_screens
     DATABASE)
+zk_test(test_documents_anexos_pdfs_tela SCREENS
+    SOURCES screens/AnexosPDFsTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)

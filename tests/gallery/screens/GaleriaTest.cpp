@@ -33,6 +33,8 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
+#include "documents/screens/AnexosCad.h"
+#include "documents/screens/AnexosPDFs.h"
 #include "documents/screens/CronogramaDialogos.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
@@ -709,6 +711,23 @@ TEST_F(Galeria, DialogosDoCronograma)
         TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
         confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
     }
+}
+
+// The annex library's clone dialog, on a reserved annex of company 1, and
+// the pre-annex files of the selected client.
+TEST_F(Galeria, ClonagemDeAnexoEPreAnexos)
+{
+    auto& c = dm->dbTolvane();
+    const QVariant id = zk::data::Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_INFORMACOES FROM INFORMACOES_ADICIONAIS "
+                       "WHERE ID_EMPRESA = 1 ORDER BY DESCRICAO DESCENDING"));
+    ASSERT_TRUE(id.isValid());
+    TfrmAnexosClona tela(c, id.toInt(), principal.get());
+    const QStringList f = confere(&tela, QStringLiteral("TfrmAnexosClona"));
+    EXPECT_TRUE(f.isEmpty()) << "TfrmAnexosClona:\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    TfrmAnexosPDFs pdfs(*dm, QStringLiteral("PCMSO"), principal.get());
+    const QStringList g = confere(&pdfs, QStringLiteral("TfrmAnexosPDFs"));
+    EXPECT_TRUE(g.isEmpty()) << "TfrmAnexosPDFs:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // The dialogs the PGR inventory opens by hand on its selected GHE.
