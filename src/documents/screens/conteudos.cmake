@@ -1,4 +1,5 @@
 # Relative to src/documents/screens.
 set(ZK_DOCUMENTS_SCREENS_CONTEUDOS_SOURCES
     AnexosCad.h AnexosCad.cpp
-    AnexosPDFs.h AnexosPDFs.cpp)
+    AnexosPDFs.h AnexosPDFs.cpp
+    AnexosSelecao.h AnexosSelecao.cpp)

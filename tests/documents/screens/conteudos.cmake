@@ -7,3 +7,7 @@ zk_test(test_documents_anexos_pdfs_tela SCREENS
     SOURCES screens/AnexosPDFsTest.cpp
     DEPENDS zk_documents_screens
     DATABASE)
+zk_test(test_documents_anexos_selecao_tela SCREENS
+    SOURCES screens/AnexosSelecaoTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)
