@@ -11,3 +11,7 @@ zk_test(test_documents_anexos_selecao_tela SCREENS
     SOURCES screens/AnexosSelecaoTest.cpp
     DEPENDS zk_documents_screens
     DATABASE)
+zk_test(test_documents_textos_tela SCREENS
+    SOURCES screens/TextosCadTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)
