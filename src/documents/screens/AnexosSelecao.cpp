@@ -54,6 +54,11 @@ AnexosSelecao::AnexosSelecao(TDMBase& dm, S::Lista lista, bool ordemPersonalizad
     rodape->addWidget(bbCadastro);
     rodape->addStretch();
     rodape->addWidget(bbConfirma);
+    // Closing stores nothing.
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    rodape->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     v->addLayout(rodape);
 
     connect(edtProcura, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -96,6 +96,12 @@ void TfrmTextoPadraoCad::aoAlterar()
     m_carregada = TextosPadrao::carregada(conexao(), idAtual());
 }
 
+void TfrmTextoPadraoCad::aoMudarEstado(bool editando)
+{
+    if (bbEdita)
+        bbEdita->setEnabled(!editando);
+}
+
 void TfrmTextoPadraoCad::duploClique()
 {
     // A double click chooses, also from the maintenance-only opening.
@@ -147,7 +153,8 @@ TfrmIntroducaoCad::TfrmIntroducaoCad(TDMBase& dm, const QString& tipo, QWidget* 
     dbeDescricao = f.text({ .name = "dbeDescricao", .column = "DESCRICAO", .label = "Descrição" });
     f.newRow();
     f.text({ .name = "dbeTituloSumario", .column = "TITULO_SUMARIO", .label = "Título para o Sumário" });
-    connect(botaoEdita(this, botao(QStringLiteral("bbGrava"))), &QPushButton::clicked, this, &TfrmIntroducaoCad::edita);
+    bbEdita = botaoEdita(this, botao(QStringLiteral("bbGrava")));
+    connect(bbEdita, &QPushButton::clicked, this, &TfrmIntroducaoCad::edita);
     Geral::CriaFundo(this);
 }
 
@@ -169,6 +176,12 @@ QWidget* TfrmIntroducaoCad::primeiroCampo() const
 void TfrmIntroducaoCad::aoAlterar()
 {
     m_carregada = Introducoes::carregada(conexao(), idAtual(), m_tipo);
+}
+
+void TfrmIntroducaoCad::aoMudarEstado(bool editando)
+{
+    if (bbEdita)
+        bbEdita->setEnabled(!editando);
 }
 
 void TfrmIntroducaoCad::edita()
@@ -216,6 +229,11 @@ TfrmIntroducaoSel::TfrmIntroducaoSel(
     rodape->addWidget(bbCadastro);
     rodape->addStretch();
     rodape->addWidget(bbConfirma);
+    // Closing stores nothing.
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    rodape->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     v->addLayout(rodape);
 
     // One choice: a click toggles the row and unticks every other.

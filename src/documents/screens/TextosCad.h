@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class TDMBase;
 
@@ -29,6 +30,7 @@ protected:
     void novoRegistro(zk::data::DataSet& ds) override;
     QWidget* primeiroCampo() const override;
     void aoAlterar() override;
+    void aoMudarEstado(bool editando) override;
     void duploClique() override;
 
 private:
@@ -39,6 +41,7 @@ private:
     QVariantMap m_carregada;
     std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao = nullptr;
+    QPushButton* bbEdita = nullptr;
 };
 
 class TfrmIntroducaoCad : public RegistryScreen {
@@ -51,6 +54,7 @@ protected:
     void novoRegistro(zk::data::DataSet& ds) override;
     QWidget* primeiroCampo() const override;
     void aoAlterar() override;
+    void aoMudarEstado(bool editando) override;
 
 private:
     int idAtual();
@@ -59,6 +63,7 @@ private:
     QString m_tipo;
     QVariantMap m_carregada;
     QLineEdit* dbeDescricao = nullptr;
+    QPushButton* bbEdita = nullptr;
 };
 
 class TfrmIntroducaoSel : public QDialog {

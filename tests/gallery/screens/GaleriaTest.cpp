@@ -35,7 +35,9 @@
 #include "documents/Cronogramas.h"
 #include "documents/screens/AnexosCad.h"
 #include "documents/screens/AnexosPDFs.h"
+#include "documents/screens/AnexosSelecao.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "documents/screens/TextosCad.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -728,6 +730,29 @@ TEST_F(Galeria, ClonagemDeAnexoEPreAnexos)
     TfrmAnexosPDFs pdfs(*dm, QStringLiteral("PCMSO"), principal.get());
     const QStringList g = confere(&pdfs, QStringLiteral("TfrmAnexosPDFs"));
     EXPECT_TRUE(g.isEmpty()) << "TfrmAnexosPDFs:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList falhas = confere(w, nome);
+        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  "
+                                      << falhas.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmInfAdicionaisSelPCMSO tela(*dm, true, principal.get());
+        tela.processa();
+        confereTela(&tela, QStringLiteral("TfrmInfAdicionaisSelPCMSO"));
+    }
+    {
+        TfrmTextoPadraoCad tela(*dm, QStringLiteral("PCMSO"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmTextoPadraoCad"));
+    }
+    {
+        TfrmIntroducaoCad tela(*dm, QStringLiteral("PCMSO"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmIntroducaoCad"));
+    }
+    {
+        QVector<Introducoes::Item> itens { { true, 1, QStringLiteral("APRESENTAÇÃO DO PROGRAMA") } };
+        TfrmIntroducaoSel tela(*dm, QStringLiteral("PCMSO"), itens, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmIntroducaoSel"));
+    }
 }
 
 // The dialogs the PGR inventory opens by hand on its selected GHE.
