@@ -115,10 +115,9 @@ void AnexosSelecao::leGrade()
 QVector<S::Selecionado> AnexosSelecao::grava()
 {
     leGrade();
-    QVector<S::Selecionado> r;
     Dialogos::protege(
-        [&] { r = S::grava(m_dm.dbTolvane(), m_dm.cliente().id(), m_lista, m_itens, m_ordemPersonalizada); });
-    return r;
+        [&] { m_resultado = S::grava(m_dm.dbTolvane(), m_dm.cliente().id(), m_lista, m_itens, m_ordemPersonalizada); });
+    return m_resultado;
 }
 
 void AnexosSelecao::somenteSelecionadosMudou()

@@ -25,6 +25,8 @@ public:
     // "Cadastro": the library, with the annex right, then the list again.
     void cadastro();
     const QVector<AnexosSel::Item>& itens() const { return m_itens; }
+    // What the last store gave, in print order.
+    const QVector<AnexosSel::Selecionado>& resultado() const { return m_resultado; }
 
 private:
     void mostra();
@@ -35,6 +37,7 @@ private:
     AnexosSel::Lista m_lista;
     bool m_ordemPersonalizada;
     QVector<AnexosSel::Item> m_itens;
+    QVector<AnexosSel::Selecionado> m_resultado;
     QTableWidget* dbgInfAdicionais = nullptr;
     QLineEdit* edtProcura = nullptr;
     QCheckBox* cbSomenteSelecionados = nullptr;

@@ -3,4 +3,5 @@ set(ZK_DOCUMENTS_SCREENS_CONTEUDOS_SOURCES
     AnexosCad.h AnexosCad.cpp
     AnexosPDFs.h AnexosPDFs.cpp
     AnexosSelecao.h AnexosSelecao.cpp
-    TextosCad.h TextosCad.cpp)
+    TextosCad.h TextosCad.cpp
+    ConteudosAssistente.h ConteudosAssistente.cpp)

@@ -15,3 +15,7 @@ zk_test(test_documents_textos_tela SCREENS
     SOURCES screens/TextosCadTest.cpp
     DEPENDS zk_documents_screens
     DATABASE)
+zk_test(test_documents_conteudos_assistente_tela SCREENS
+    SOURCES screens/ConteudosAssistenteTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)
