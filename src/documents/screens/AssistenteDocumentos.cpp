@@ -1,4 +1,5 @@
 #include "documents/screens/AssistenteDocumentos.h"
+#include "documents/screens/ConteudosAssistente.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -204,6 +205,8 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     auto* bImprime = new QPushButton(QStringLiteral("&Visualizar PCMSO"), w);
     bImprime->setObjectName(QStringLiteral("bbImprimePCMSO"));
     esq->addWidget(bImprime);
+    esq->addWidget(ConteudosAssistente::botoes(
+        m_dm, QStringLiteral("PCMSO"), [this] { return opcoes().marcada(QStringLiteral("cgOrdemPCMSO")); }, w));
     esq->addStretch();
     l->addLayout(esq);
 
@@ -269,6 +272,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     auto* bImprime = new QPushButton(QStringLiteral("Visualizar P&GR"), w);
     bImprime->setObjectName(QStringLiteral("bbPGR"));
     esq->addWidget(bImprime);
+    esq->addWidget(ConteudosAssistente::botoes(m_dm, QStringLiteral("PGR"), {}, w));
     esq->addStretch();
     l->addLayout(esq);
 

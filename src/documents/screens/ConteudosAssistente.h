@@ -5,6 +5,8 @@
 
 #include "documents/Conteudos.h"
 
+#include <functional>
+
 class QWidget;
 class TDMBase;
 
@@ -24,5 +26,9 @@ void preAnexos(TDMBase& dm, const QString& tipo, QWidget* parent);
 // The PCMSO schedule: "Acesso negado." without the schedule right; a chosen
 // schedule becomes the company's. Returns the company's schedule afterwards.
 int cronogramaPCMSO(TDMBase& dm, QWidget* parent);
+
+// The content buttons of the assistant's PCMSO ("PCMSO") or PGR page, in a
+// group of their own; `ordemPersonalizada` reads the PCMSO's order option.
+QWidget* botoes(TDMBase& dm, const QString& documento, std::function<bool()> ordemPersonalizada, QWidget* pai);
 
 } // namespace ConteudosAssistente
