@@ -16,6 +16,22 @@
 
 namespace S = AnexosSel;
 
+RodapeSelecao rodapeSelecao(QDialog* d)
+{
+    RodapeSelecao r { new QHBoxLayout, new QPushButton(QStringLiteral("Cadastro"), d),
+        new QPushButton(QStringLiteral("&Confirma"), d) };
+    r.cadastro->setObjectName(QStringLiteral("bbCadastro"));
+    r.confirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* fecha = new QPushButton(QStringLiteral("&Fecha"), d);
+    fecha->setObjectName(QStringLiteral("bbFecha"));
+    r.layout->addWidget(r.cadastro);
+    r.layout->addStretch();
+    r.layout->addWidget(r.confirma);
+    r.layout->addWidget(fecha);
+    QObject::connect(fecha, &QPushButton::clicked, d, &QDialog::reject);
+    return r;
+}
+
 AnexosSelecao::AnexosSelecao(TDMBase& dm, S::Lista lista, bool ordemPersonalizada, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
@@ -46,20 +62,10 @@ AnexosSelecao::AnexosSelecao(TDMBase& dm, S::Lista lista, bool ordemPersonalizad
     dbgInfAdicionais->setMinimumSize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
     v->addWidget(dbgInfAdicionais, 1);
 
-    auto* rodape = new QHBoxLayout;
-    auto* bbCadastro = new QPushButton(QStringLiteral("Cadastro"), this);
-    bbCadastro->setObjectName(QStringLiteral("bbCadastro"));
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    rodape->addWidget(bbCadastro);
-    rodape->addStretch();
-    rodape->addWidget(bbConfirma);
-    // Closing stores nothing.
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    rodape->addWidget(bbFecha);
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    v->addLayout(rodape);
+    const RodapeSelecao rodape = rodapeSelecao(this);
+    auto* bbCadastro = rodape.cadastro;
+    auto* bbConfirma = rodape.confirma;
+    v->addLayout(rodape.layout);
 
     connect(edtProcura, &QLineEdit::textChanged, this, [this](const QString& t) {
         leGrade();

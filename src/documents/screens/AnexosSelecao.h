@@ -8,9 +8,20 @@
 #include <QDialog>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class TDMBase;
+
+// The footer of the choice dialogs: "Cadastro" on the left, "&Confirma"
+// and "&Fecha" (closing stores nothing) on the right.
+struct RodapeSelecao {
+    QHBoxLayout* layout;
+    QPushButton* cadastro;
+    QPushButton* confirma;
+};
+RodapeSelecao rodapeSelecao(QDialog* dialogo);
 
 class AnexosSelecao : public QDialog {
     Q_OBJECT

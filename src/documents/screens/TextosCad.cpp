@@ -1,4 +1,5 @@
 #include "documents/screens/TextosCad.h"
+#include "documents/screens/AnexosSelecao.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -221,20 +222,10 @@ TfrmIntroducaoSel::TfrmIntroducaoSel(
     dbgIntroducao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgIntroducao->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 16);
     v->addWidget(dbgIntroducao, 1);
-    auto* rodape = new QHBoxLayout;
-    auto* bbCadastro = new QPushButton(QStringLiteral("Cadastro"), this);
-    bbCadastro->setObjectName(QStringLiteral("bbCadastro"));
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    rodape->addWidget(bbCadastro);
-    rodape->addStretch();
-    rodape->addWidget(bbConfirma);
-    // Closing stores nothing.
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    rodape->addWidget(bbFecha);
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    v->addLayout(rodape);
+    const RodapeSelecao rodape = rodapeSelecao(this);
+    auto* bbCadastro = rodape.cadastro;
+    auto* bbConfirma = rodape.confirma;
+    v->addLayout(rodape.layout);
 
     // One choice: a click toggles the row and unticks every other.
     connect(dbgIntroducao, &QTableWidget::cellClicked, this, [this](int r, int) {
