@@ -72,6 +72,10 @@ TEST_F(AnexosTela, ANewAnnexIsSavedAndClonedUnderANewName)
         db(), QStringLiteral("SELECT ID_INFORMACOES FROM INFORMACOES_ADICIONAIS WHERE DESCRICAO = 'TERMO DE CIENCIA'"));
     ASSERT_TRUE(id.isValid());
     ASSERT_TRUE(vaiPara(t, QStringLiteral("TERMO")));
+    clica(t, "bbAltera"); // an annex of the clinic's own alters as usual
+    EXPECT_TRUE(t.editando());
+    clica(t, "bbCancela");
+    ASSERT_TRUE(vaiPara(t, QStringLiteral("TERMO")));
 
     dialogos->mostrados.clear();
     int passos = 0;
