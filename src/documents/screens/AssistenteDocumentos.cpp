@@ -1,4 +1,5 @@
 #include "documents/screens/AssistenteDocumentos.h"
+#include "documents/screens/ConteudosAssistente.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -212,6 +213,8 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     auto* bImprime = new QPushButton(QStringLiteral("&Visualizar PCMSO"), w);
     bImprime->setObjectName(QStringLiteral("bbImprimePCMSO"));
     esq->addWidget(bImprime);
+    esq->addWidget(ConteudosAssistente::botoes(
+        m_dm, QStringLiteral("PCMSO"), [this] { return opcoes().marcada(QStringLiteral("cgOrdemPCMSO")); }, w));
     esq->addStretch();
     l->addLayout(esq);
 
@@ -304,6 +307,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     auto* bImprime = new QPushButton(QStringLiteral("Visualizar P&GR"), w);
     bImprime->setObjectName(QStringLiteral("bbPGR"));
     esq->addWidget(bImprime);
+    esq->addWidget(ConteudosAssistente::botoes(m_dm, QStringLiteral("PGR"), {}, w));
     esq->addStretch();
     l->addLayout(esq);
 

@@ -6,6 +6,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
+#include "documents/screens/AnexosCad.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
@@ -52,4 +53,10 @@ void registraTelasDocumentos()
         return false;
     };
     Telas::registraAbridor(Chaves::RelatorioAnual.texto(), anual);
+
+    // "Ane&xos": company 1 when none is selected.
+    Telas::registraTela<TfrmInformacoesAdicionaisCad>(Chaves::Anexos);
+    Telas::Abridor anexos;
+    anexos.empresa = true;
+    Telas::registraAbridor(Chaves::Anexos.texto(), anexos);
 }

@@ -33,8 +33,12 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
+#include "documents/screens/AnexosCad.h"
+#include "documents/screens/AnexosPDFs.h"
+#include "documents/screens/AnexosSelecao.h"
 #include "documents/screens/CronogramaDialogos.h"
 #include "documents/screens/RevisaoSetores.h"
+#include "documents/screens/TextosCad.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -723,6 +727,46 @@ TEST_F(Galeria, DialogosDoCronograma)
     {
         TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
         confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
+    }
+}
+
+// The annex library's clone dialog, on a reserved annex of company 1, and
+// the pre-annex files of the selected client.
+TEST_F(Galeria, ClonagemDeAnexoEPreAnexos)
+{
+    auto& c = dm->dbTolvane();
+    const QVariant id = zk::data::Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_INFORMACOES FROM INFORMACOES_ADICIONAIS "
+                       "WHERE ID_EMPRESA = 1 ORDER BY DESCRICAO DESCENDING"));
+    ASSERT_TRUE(id.isValid());
+    TfrmAnexosClona tela(c, id.toInt(), principal.get());
+    const QStringList f = confere(&tela, QStringLiteral("TfrmAnexosClona"));
+    EXPECT_TRUE(f.isEmpty()) << "TfrmAnexosClona:\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    TfrmAnexosPDFs pdfs(*dm, QStringLiteral("PCMSO"), principal.get());
+    const QStringList g = confere(&pdfs, QStringLiteral("TfrmAnexosPDFs"));
+    EXPECT_TRUE(g.isEmpty()) << "TfrmAnexosPDFs:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList falhas = confere(w, nome);
+        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  "
+                                      << falhas.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmInfAdicionaisSelPCMSO tela(*dm, true, principal.get());
+        tela.processa();
+        confereTela(&tela, QStringLiteral("TfrmInfAdicionaisSelPCMSO"));
+    }
+    {
+        TfrmTextoPadraoCad tela(*dm, QStringLiteral("PCMSO"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmTextoPadraoCad"));
+    }
+    {
+        TfrmIntroducaoCad tela(*dm, QStringLiteral("PCMSO"), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmIntroducaoCad"));
+    }
+    {
+        QVector<Introducoes::Item> itens { { true, 1, QStringLiteral("APRESENTAÇÃO DO PROGRAMA") } };
+        TfrmIntroducaoSel tela(*dm, QStringLiteral("PCMSO"), itens, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmIntroducaoSel"));
     }
 }
 

@@ -19,5 +19,7 @@ inline const Telas::ChaveSimples AssistenteDocumentos { "TfrmRelRelatorioAnualAs
 inline const Telas::ChaveSimples RevisaoPCMSO { "TfrmRevisaoPCMSO" };
 // The PCMSO annual report (QUADRO III) of the selected client.
 inline const Telas::ChaveSimples RelatorioAnual { "TfrmRelRelatorioAnual" };
+// The annex library of the selected company.
+inline const Telas::ChaveSimples Anexos { "TfrmInformacoesAdicionaisCad" };
 
 } // namespace Chaves

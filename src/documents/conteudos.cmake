@@ -1,0 +1,3 @@
+# Relative to src/documents.
+set(ZK_DOCUMENTS_CONTEUDOS_SOURCES
+    Conteudos.h Conteudos.cpp)

@@ -1,0 +1,5 @@
+# Tests of the document contents (relative to tests/documents).
+zk_test(test_documents_conteudos GUI
+    SOURCES ConteudosTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
