@@ -63,8 +63,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
         = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmClienteAvulsoCad"),
               QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
               QStringLiteral("TfrmRevisaoPCMSO"), QStringLiteral("TfrmSelSetoresPPRA_PCMSO"),
-              QStringLiteral("TfrmRelRelatorioAnualAssistente"),
-              QStringLiteral("TfrmRelRelatorioAssistenteLTCAT") };
+              QStringLiteral("TfrmRelRelatorioAnualAssistente") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";
     const QRegularExpression abertura(QStringLiteral(R"re(Telas::abre\(QStringLiteral\("(\w+)"\))re"));
