@@ -1,0 +1,43 @@
+#pragma once
+// The PPP's composed fields and the employee's items (the periods of each
+// sector and function) from the occupational records. Plain data; the PPP
+// work tables and the report are built over them.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace Ppp {
+
+// "99.99-9-99" from the seven digits stored; shorter codes keep what they have.
+QString cnae(const QString& armazenado);
+// "<CTPS>/<série>-<UF>", each trimmed.
+QString ctps(const QString& numero, const QString& serie, const QString& uf);
+// The shift regime; "N/A" when none is stored.
+QString revezamento(const QString& armazenado);
+// "dd/mm/yyyy a dd/mm/yyyy"; a missing date is left empty.
+QString periodo(const QDate& inicio, const QDate& fim);
+
+// One occupational record (exam types "0" admission to "4" dismissal).
+struct Ficha {
+    QString tipoExame;
+    QDate data;
+    int idSetor = 0;
+    int idFuncao = 0;
+};
+struct Item {
+    int numero = 0;
+    int idSetor = 0;
+    int idFuncao = 0;
+    QDate inicio;
+    QDate fim; // invalid: still open
+    bool operator==(const Item&) const = default;
+};
+// The items of an employee admitted on `admissao`, from the records by
+// date: consecutive records of one sector and function make one item, ended
+// by its last record; the employee's last record ends it only when it is
+// the dismissal exam. An admission exam before the registered admission
+// moves the first start back. Records of other exam types are ignored.
+QList<Item> itens(const QDate& admissao, const QList<Ficha>& fichas);
+
+} // namespace Ppp
