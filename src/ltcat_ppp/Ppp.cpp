@@ -1,5 +1,11 @@
 #include "ltcat_ppp/Ppp.h"
 
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "platform/data/Sql.h"
+
+#include <QSqlRecord>
+
 #include <algorithm>
 
 namespace Ppp {
@@ -60,6 +66,100 @@ QList<Item> itens(const QDate& admissao, const QList<Ficha>& fichas)
             fim = QDate();
         r.append({ int(r.size()) + 1, ultima.idSetor, ultima.idFuncao, inicio, fim });
         inicio = fim;
+    }
+    return r;
+}
+
+namespace {
+
+QString simNao(const QVariant& v)
+{
+    return v.toString().trimmed() == u"S" ? QStringLiteral("Sim") : QStringLiteral("Não");
+}
+
+QString intensidade(const QString& v)
+{
+    const QString t = v.trimmed();
+    if (t == u"C")
+        return QStringLiteral("Contínuo");
+    if (t == u"I")
+        return QStringLiteral("Intermitente");
+    if (t == u"E")
+        return QStringLiteral("Eventual");
+    return v;
+}
+
+bool fisicoQuimicoBiologico(const QString& r)
+{
+    return r == u"F" || r == u"Q" || r == u"B";
+}
+
+} // namespace
+
+QList<Exposicao> exposicoes(zk::data::Connection& c, int idEmpresa, int idCliente, int idSetor, int idFuncao)
+{
+    namespace Sql = zk::data::Sql;
+    // The client's own latest PPRA, never the one of the client selected elsewhere.
+    const int idPpra = Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_PPRA FROM PPRA WHERE ID_CLIENTE = :C ORDER BY ANO_BASE DESC, ID_PPRA DESC"),
+        { { QStringLiteral("C"),
+            idCliente } }).toInt();
+    struct Reconhecida {
+        QString risco;
+        int idAgente = 0;
+        QSqlRecord linha;
+    };
+    QList<Reconhecida> reconhecidas;
+    if (idPpra > 0)
+        for (const QSqlRecord& l : Sql::rows(c,
+                 QStringLiteral("SELECT A.ID_RISCO, A.ID_AGENTE, A.INTENSIDADE, A.EPI_EFICAZ, A.EPC_EFICAZ, A.CA "
+                                "FROM PPRA_RECONHECIMENTO R JOIN PPRA_RECONHECIMENTO_AGENTES A ON "
+                                "A.ID_RECONHECIMENTO = R.ID_RECONHECIMENTO WHERE R.ID_CLIENTE = :C AND "
+                                "R.RECONHECIMENTO_ANTECIPACAO = 'R' AND R.REALIZADO > 0 AND R.ID_SETOR = :S AND "
+                                "R.ID_PPRA = :P ORDER BY R.ID_RECONHECIMENTO, A.ID_AGENTE"),
+                 { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), idSetor },
+                     { QStringLiteral("P"), idPpra } }))
+            reconhecidas.append({ l.value(0).toString().trimmed(), l.value(1).toInt(), l });
+
+    const auto completa = [&](Exposicao& e, const QSqlRecord& l) {
+        e.ca = l.value(QStringLiteral("CA")).toString();
+        e.epcEficaz = simNao(l.value(QStringLiteral("EPC_EFICAZ")));
+        e.epiEficaz = simNao(l.value(QStringLiteral("EPI_EFICAZ")));
+        e.intensidade = intensidade(l.value(QStringLiteral("INTENSIDADE")).toString());
+    };
+    QList<Exposicao> r;
+    const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, idSetor, idFuncao);
+    if (grupo) {
+        for (const QSqlRecord& l : Sql::rows(c,
+                 QStringLiteral("SELECT ID_RISCO, ID_AGENTE FROM ESCOPO_RISCOS_AGENTES WHERE ID_ESCOPO = :E ORDER BY "
+                                "ID_RISCO, ID_AGENTE"),
+                 { { QStringLiteral("E"), grupo->idEscopo } })) {
+            Exposicao e;
+            e.tipoRisco = l.value(0).toString().trimmed();
+            if (!fisicoQuimicoBiologico(e.tipoRisco))
+                continue;
+            e.idAgente = l.value(1).toInt();
+            e.descAgente = Geral::RetornaDescAgente(c, idEmpresa, e.idAgente);
+            e.tecnica = QStringLiteral("Qualitativa");
+            for (const Reconhecida& x : std::as_const(reconhecidas))
+                if (x.risco == e.tipoRisco && x.idAgente == e.idAgente) {
+                    completa(e, x.linha);
+                    break;
+                }
+            r.append(e);
+        }
+        return r;
+    }
+    for (const Reconhecida& x : std::as_const(reconhecidas)) {
+        if (!fisicoQuimicoBiologico(x.risco))
+            continue;
+        Exposicao e;
+        e.tipoRisco = x.risco;
+        e.idAgente = x.idAgente;
+        e.descAgente = Geral::RetornaDescAgente(c, idEmpresa, e.idAgente);
+        e.tecnica = QStringLiteral("Qualitativa");
+        completa(e, x.linha);
+        r.append(e);
     }
     return r;
 }

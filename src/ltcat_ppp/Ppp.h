@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace zk::data {
+class Connection;
+}
+
 namespace Ppp {
 
 // "99.99-9-99" from the seven digits stored; shorter codes keep what they have.
@@ -39,5 +43,22 @@ struct Item {
 // the dismissal exam. An admission exam before the registered admission
 // moves the first start back. Records of other exam types are ignored.
 QList<Item> itens(const QDate& admissao, const QList<Ficha>& fichas);
+
+struct Exposicao {
+    QString tipoRisco; // "F", "Q", "B"
+    int idAgente = 0;
+    QString descAgente;
+    QString tecnica; // "Qualitativa"
+    QString intensidade; // "Contínuo", "Intermitente", "Eventual" or as stored
+    QString ca;
+    QString epcEficaz; // "Sim", "Não"; empty without a recognition row
+    QString epiEficaz;
+};
+// The physical, chemical and biological exposures of a sector and function
+// of `idCliente` (the employee's own client): the agents of its group in
+// that client's own latest PCMSO, completed by the recognition of the
+// client's latest PPRA; without a group, the recognition's agents. Reads
+// only; nothing shared is written.
+QList<Exposicao> exposicoes(zk::data::Connection& c, int idEmpresa, int idCliente, int idSetor, int idFuncao);
 
 } // namespace Ppp

@@ -1,12 +1,20 @@
 // The PPP's composed fields and the employee's items from the
 // occupational records: one item per run of one sector and function, ended
 // by its last record, the last one open unless it is the dismissal exam,
-// and an admission exam before the registered admission moving the start.
+// and an admission exam before the registered admission moving the start;
+// the exposures from the employee's own client's latest scope.
 #include "ltcat_ppp/Ppp.h"
+
+#include "AgentesLtcat.h"
+#include "pcmso/EscopoFixture.h"
+#include "support/Construtores.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using PppDb = zktest::DbTest;
 
 QDate d(const char* t)
 {
@@ -65,6 +73,38 @@ TEST(Ppp, ItemsFollowTheRunsOfSectorAndFunction)
                                         << r[i].fim.toString(Qt::ISODate).toStdString();
         }
     }
+}
+
+// Another client's newer base year (the client selected on the main
+// window) must not decide which group the employee's client reads.
+TEST_F(PppDb, ExposuresComeFromTheEmployeesOwnClientsLatestScope)
+{
+    auto& c = db();
+    namespace E = zktest::escopo;
+    const int selecionado = zktest::makeClient(c);
+    const int setorSel = zktest::makeSector(c, selecionado);
+    const int funcaoSel = zktest::makeFunction(c, selecionado);
+    E::agente(c, E::grupo(c, E::anoBase(c, selecionado, 2025), setorSel, QStringLiteral("G"), { funcaoSel }),
+        QStringLiteral("F"), zktest::agenteLtcat(c, 1, "F", "VIBRAÇÃO"), QStringLiteral("C"));
+
+    const int proprio = zktest::makeClient(c);
+    const int setor = zktest::makeSector(c, proprio);
+    const int funcao = zktest::makeFunction(c, proprio);
+    E::agente(c, E::grupo(c, E::anoBase(c, proprio, 2023), setor, QStringLiteral("G"), { funcao }), QStringLiteral("F"),
+        zktest::agenteLtcat(c, 1, "F", "CALOR"), QStringLiteral("C"));
+    const int g = E::grupo(c, E::anoBase(c, proprio, 2024), setor, QStringLiteral("G"), { funcao });
+    E::agente(c, g, QStringLiteral("F"), zktest::agenteLtcat(c, 1, "F", "RUÍDO"), QStringLiteral("C"));
+    E::agente(c, g, QStringLiteral("Q"), zktest::agenteLtcat(c, 1, "Q", "POEIRA"), QStringLiteral("I"));
+    // Accident and ergonomic agents are not exposures of the PPP.
+    E::agente(c, g, QStringLiteral("A"), zktest::agenteLtcat(c, 1, "A", "QUEDA"), QStringLiteral("E"));
+    E::agente(c, g, QStringLiteral("E"), zktest::agenteLtcat(c, 1, "E", "POSTURA"), QStringLiteral("C"));
+
+    QStringList vistas;
+    for (const Ppp::Exposicao& e : Ppp::exposicoes(c, 1, proprio, setor, funcao))
+        vistas << e.tipoRisco + u' ' + e.descAgente + u' ' + e.tecnica;
+    EXPECT_EQ(vistas, (QStringList { QStringLiteral("F RUÍDO Qualitativa"), QStringLiteral("Q POEIRA Qualitativa") }));
+    // A sector and function outside every group of the client: none.
+    EXPECT_TRUE(Ppp::exposicoes(c, 1, proprio, setor, funcao + 1000).isEmpty());
 }
 
 } // namespace

@@ -8,5 +8,6 @@ zk_test(test_ltcat_ppp_assistente
     DEPENDS zk_ltcat_ppp
     DATABASE)
 zk_test(test_ltcat_ppp_ppp
-    SOURCES PppTest.cpp
-    DEPENDS zk_ltcat_ppp)
+    SOURCES PppTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)
