@@ -70,6 +70,68 @@ QList<Item> itens(const QDate& admissao, const QList<Ficha>& fichas)
     return r;
 }
 
+QVariantMap empregado(zk::data::Connection& c, int idCliente, int idEmpregado, const QDate& emissao)
+{
+    namespace Sql = zk::data::Sql;
+    const auto e = Sql::rows(c,
+        QStringLiteral("SELECT CODIGO, ID_CLIENTE, ID_CLIENTE_PPP, NOME, CODIGO_SETOR, CODIGO_FUNCAO, BR_PDH, NIT, "
+                       "DATA_NASCIMENTO, SEXO, CTPS, CTPS_SERIE, CTPS_ESTADO, DATA_ADMISSAO, DATA_DEMISSAO, GFIP, "
+                       "REVESAMENTO, CARGO_DE_GERENCIA FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
+    if (e.empty())
+        return {};
+    const QSqlRecord& l = e.front();
+    const auto v = [&](const char* col) { return l.value(QString::fromLatin1(col)); };
+    const int clientePpp = v("ID_CLIENTE_PPP").toInt() > 0 ? v("ID_CLIENTE_PPP").toInt() : idCliente;
+    const int setor = v("CODIGO_SETOR").toInt();
+    const int funcao = v("CODIGO_FUNCAO").toInt();
+    QVariantMap r;
+    r[QStringLiteral("IdEmpregado")] = idEmpregado;
+    r[QStringLiteral("IdCliente")] = idCliente;
+    r[QStringLiteral("IdClientePPP")] = clientePpp;
+    r[QStringLiteral("IdSetor")] = setor;
+    r[QStringLiteral("IdFuncao")] = funcao;
+    r[QStringLiteral("NomeEmpregado")] = v("NOME").toString();
+    const auto empresa = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, CNPJ_CPF, CNAE, RESPONSAVEL, NIT FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), clientePpp } });
+    if (!empresa.empty()) {
+        const QSqlRecord& x = empresa.front();
+        r[QStringLiteral("NomeEmpresarial")] = x.value(0).toString();
+        r[QStringLiteral("CNPJDomicilio")] = x.value(1).toString();
+        r[QStringLiteral("CNPJ_CEI")] = x.value(1).toString();
+        r[QStringLiteral("CNAE")] = cnae(x.value(2).toString());
+        r[QStringLiteral("PPP_NomeRepresentante")] = x.value(3).toString();
+        r[QStringLiteral("PPP_NitRepresentante")] = x.value(4).toString();
+    }
+    r[QStringLiteral("BR/PDH")] = v("BR_PDH").toString();
+    r[QStringLiteral("NIT")] = v("NIT").toString();
+    r[QStringLiteral("DataNascimento")] = v("DATA_NASCIMENTO").toDate();
+    r[QStringLiteral("Sexo")] = v("SEXO").toString();
+    r[QStringLiteral("CTPS")] = ctps(v("CTPS").toString(), v("CTPS_SERIE").toString(), v("CTPS_ESTADO").toString());
+    r[QStringLiteral("DataAdmissão")] = v("DATA_ADMISSAO").toDate();
+    r[QStringLiteral("DataDemissao")] = v("DATA_DEMISSAO").toDate();
+    r[QStringLiteral("GFIP")] = v("GFIP").toString();
+    r[QStringLiteral("Revesamento")] = revezamento(v("REVESAMENTO").toString());
+    const QString p = periodo(v("DATA_ADMISSAO").toDate(), v("DATA_DEMISSAO").toDate());
+    r[QStringLiteral("Periodo")] = p;
+    r[QStringLiteral("ProfissiografiaPeriodo")] = p;
+    r[QStringLiteral("Setor")] = Geral::RetornaDescSetor(c, idCliente, setor);
+    const auto f = Sql::rows(c,
+        QStringLiteral("SELECT DESCRICAO, CBO, ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND "
+                       "CODIGO = :F"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao } });
+    if (!f.empty()) {
+        r[QStringLiteral("Funcao")] = f.front().value(0).toString();
+        r[QStringLiteral("CBO")] = f.front().value(1).toString();
+        r[QStringLiteral("DescricaoAtividades")] = f.front().value(2).toString();
+        r[QStringLiteral("ProfissiografiaDescFuncoes")] = f.front().value(2).toString();
+    }
+    r[QStringLiteral("Cargo")] = v("CARGO_DE_GERENCIA").toString();
+    r[QStringLiteral("PPP_DataEmissao")] = emissao;
+    return r;
+}
+
 namespace {
 
 QString simNao(const QVariant& v)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace zk::data {
 class Connection;
@@ -21,6 +22,11 @@ QString ctps(const QString& numero, const QString& serie, const QString& uf);
 QString revezamento(const QString& armazenado);
 // "dd/mm/yyyy a dd/mm/yyyy"; a missing date is left empty.
 QString periodo(const QDate& inicio, const QDate& fim);
+
+// The employee's row of the PPP (the columns of `mdPPP`): the company data
+// of ID_CLIENTE_PPP when set, else of the employee's own client; sector and
+// function of the employee's client. Nothing when the employee is not found.
+QVariantMap empregado(zk::data::Connection& c, int idCliente, int idEmpregado, const QDate& emissao);
 
 // One occupational record (exam types "0" admission to "4" dismissal).
 struct Ficha {

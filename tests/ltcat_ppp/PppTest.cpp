@@ -75,6 +75,41 @@ TEST(Ppp, ItemsFollowTheRunsOfSectorAndFunction)
     }
 }
 
+// The company data of ID_CLIENTE_PPP when set, the sector and function of
+// the employee's own client either way.
+TEST_F(PppDb, TheEmployeesRowTakesTheCompanyOfItsPppClient)
+{
+    auto& c = db();
+    const int proprio = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ALFA LTDA" }, { "CNAE", "2511000" } });
+    const int ppp = zktest::makeClient(
+        c, { { "RAZAO_SOCIAL", "BETA S.A." }, { "CNAE", "4120400" }, { "RESPONSAVEL", "CARLOS" }, { "NIT", "999" } });
+    const int setor = zktest::makeSector(c, proprio, { { "DESCRICAO", "CALDEIRARIA" } });
+    const int funcao = zktest::makeFunction(c, proprio, { { "DESCRICAO", "CALDEIREIRO" }, { "CBO", "7244-40" } });
+    const zktest::Campos base { { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao }, { "CTPS", "123 " },
+        { "CTPS_SERIE", "45" }, { "CTPS_ESTADO", "SP" }, { "DATA_ADMISSAO", QDate(2020, 1, 10) } };
+    zktest::Campos comPpp = base;
+    comPpp.insert({ { "ID_CLIENTE_PPP", ppp }, { "REVESAMENTO", "12x36" } });
+    const int a = zktest::makeEmployee(c, proprio, comPpp);
+    const int b = zktest::makeEmployee(c, proprio, base);
+    const QDate hoje(2026, 12, 28);
+    const auto campos = [&](int emp) {
+        const QVariantMap m = Ppp::empregado(c, proprio, emp, hoje);
+        QStringList l;
+        for (const char* k : { "IdClientePPP", "NomeEmpresarial", "CNAE", "PPP_NomeRepresentante", "Setor", "Funcao",
+                 "CBO", "CTPS", "Revesamento", "Periodo" })
+            l << m.value(QString::fromLatin1(k)).toString();
+        return l.join(u'|');
+    };
+    EXPECT_EQ(campos(a),
+        QString::number(ppp)
+            + QStringLiteral(
+                "|BETA S.A.|41.20-4-00|CARLOS|CALDEIRARIA|CALDEIREIRO|7244-40|123/45-SP|12x36|10/01/2020 a "));
+    EXPECT_EQ(campos(b),
+        QString::number(proprio)
+            + QStringLiteral("|ALFA LTDA|25.11-0-00||CALDEIRARIA|CALDEIREIRO|7244-40|123/45-SP|N/A|10/01/2020 a "));
+    EXPECT_TRUE(Ppp::empregado(c, ppp, a, hoje).isEmpty());
+}
+
 // Another client's newer base year (the client selected on the main
 // window) must not decide which group the employee's client reads.
 TEST_F(PppDb, ExposuresComeFromTheEmployeesOwnClientsLatestScope)
