@@ -132,6 +132,67 @@ QVariantMap empregado(zk::data::Connection& c, int idCliente, int idEmpregado, c
     return r;
 }
 
+QList<Cat> cats(zk::data::Connection& c, int idCliente, int idEmpregado)
+{
+    QList<Cat> r;
+    for (const QSqlRecord& l : zk::data::Sql::rows(c,
+             QStringLiteral("SELECT DATA_CAT, NUMERO FROM CAT WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY "
+                            "DATA_CAT, ID_CAT"),
+             { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } }))
+        r.append({ l.value(0).toDate(), l.value(1).toString() });
+    return r;
+}
+
+Responsaveis responsaveis(
+    zk::data::Connection& c, int idEmpresa, int idCliente, int idEmpregado, int idMedicoCoordenador, int idEngenheiro)
+{
+    namespace Sql = zk::data::Sql;
+    const zk::data::Params chave { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } };
+    const auto fichas = Sql::rows(c,
+        QStringLiteral("SELECT DATA_EXAME, ID_MEDICO_COORDENADOR_PCMSO FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND "
+                       "ID_EMPREGADO = :E ORDER BY DATA_EXAME, ID_FICHA"),
+        chave);
+    const QDate admissao = Sql::value(
+        c, QStringLiteral("SELECT DATA_ADMISSAO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave)
+                               .toDate();
+    const QVariant contrato = Sql::value(c,
+        QStringLiteral("SELECT MIN(DATA_INICIO) FROM CONTRATO WHERE ID_EMPRESA = :M AND CODIGO_CLIENTE = :C"),
+        { { QStringLiteral("M"), idEmpresa }, { QStringLiteral("C"), idCliente } });
+    QDate inicio;
+    if (!contrato.isNull())
+        inicio = std::max(admissao, contrato.toDateTime().date());
+    else if (!fichas.empty())
+        inicio = fichas.front().value(0).toDateTime().date();
+    else
+        inicio = admissao;
+    const QDate fim = fichas.empty() ? QDate() : fichas.back().value(0).toDateTime().date();
+    // Dates before 1900 are the blank dates of old rows.
+    const auto data = [](const QDate& d) { return d.isValid() && d.year() > 1899 ? d : QDate(); };
+    const QString periodoTexto = periodo(data(inicio), data(fim));
+
+    const auto profissional = [&](int id, bool medico) -> QList<Responsavel> {
+        if (id <= 0)
+            return {};
+        const auto l = Sql::rows(c,
+            QStringLiteral("SELECT NIT, CRM, NOME FROM MEDICO WHERE ID_MEDICO = :I AND COALESCE(INATIVO, 0) <> 1"),
+            { { QStringLiteral("I"), id } });
+        if (l.empty())
+            return {};
+        return { { periodoTexto, l.front().value(0).toString(), l.front().value(1).toString(),
+            (medico ? QStringLiteral("DR. ") : QString()) + l.front().value(2).toString() } };
+    };
+    int medico = fichas.empty() ? 0 : fichas.back().value(1).toInt();
+    if (medico <= 0) {
+        const auto cliente = Sql::rows(c,
+            QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), idCliente } });
+        medico = !cliente.empty() && cliente.front().value(0).toString().trimmed() == u"E"
+            ? cliente.front().value(1).toInt()
+            : idMedicoCoordenador;
+    }
+    return { profissional(medico, true), profissional(idEngenheiro, false) };
+}
+
 namespace {
 
 QString simNao(const QVariant& v)

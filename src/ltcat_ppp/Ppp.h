@@ -67,4 +67,29 @@ struct Exposicao {
 // only; nothing shared is written.
 QList<Exposicao> exposicoes(zk::data::Connection& c, int idEmpresa, int idCliente, int idSetor, int idFuncao);
 
+// The employee's work-accident communications by date.
+struct Cat {
+    QDate data;
+    QString numero;
+};
+QList<Cat> cats(zk::data::Connection& c, int idCliente, int idEmpregado);
+
+struct Responsavel {
+    QString periodo;
+    QString nit;
+    QString registro; // the professional's council registration
+    QString nome;
+};
+struct Responsaveis {
+    QList<Responsavel> biologico; // none or one
+    QList<Responsavel> ambiental;
+};
+// The professionals of the biological monitoring (the coordinator of the
+// employee's latest record, else the client's own engineer-coordinator,
+// else `idMedicoCoordenador` of the parameters) and of the environmental
+// records (`idEngenheiro`), active only, over the employee's period up to
+// the last record.
+Responsaveis responsaveis(
+    zk::data::Connection& c, int idEmpresa, int idCliente, int idEmpregado, int idMedicoCoordenador, int idEngenheiro);
+
 } // namespace Ppp

@@ -110,6 +110,57 @@ TEST_F(PppDb, TheEmployeesRowTakesTheCompanyOfItsPppClient)
     EXPECT_TRUE(Ppp::empregado(c, ppp, a, hoje).isEmpty());
 }
 
+// The biological monitoring's physician comes from the employee's latest
+// record, then the client's own engineer-coordinator, then the parameters;
+// inactive professionals are left out.
+TEST_F(PppDb, TheResponsiblesFollowTheLatestRecordThenTheClientThenTheParameters)
+{
+    auto& c = db();
+    const auto medico = [&](int id, const char* nome, int inativo) {
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO, CRM, NIT) VALUES (:I, :N, 'M', :X, "
+                           "'CRM-' || :I, 'NIT-' || :I)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QString::fromUtf8(nome) },
+                { QStringLiteral("X"), inativo } });
+    };
+    medico(901, "ANA", 0);
+    medico(902, "BRUNO", 0);
+    medico(903, "CARLA", 0);
+    medico(904, "DANIEL", 0);
+    medico(905, "EVA", 1);
+    const int cliente = zktest::makeClient(c, { { "TIPO_MEDICO_COORDENADOR", "E" }, { "ID_MEDICO_COORDENADOR", 902 } });
+    const int outro = zktest::makeClient(c, { { "TIPO_MEDICO_COORDENADOR", "M" }, { "ID_MEDICO_COORDENADOR", 902 } });
+    const int comFichas = zktest::makeEmployee(c, cliente, { { "DATA_ADMISSAO", QDate(2020, 1, 10) } });
+    zktest::makeRecord(c, comFichas, { { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2020, 1, 8).startOfDay() } });
+    zktest::makeRecord(c, comFichas,
+        { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2021, 1, 8).startOfDay() },
+            { "ID_MEDICO_COORDENADOR_PCMSO", 901 } });
+    const int semFichas = zktest::makeEmployee(c, cliente, { { "DATA_ADMISSAO", QDate(2022, 5, 2) } });
+    const int deOutro = zktest::makeEmployee(c, outro, { { "DATA_ADMISSAO", QDate(2022, 5, 2) } });
+    const auto texto = [](const QList<Ppp::Responsavel>& l) {
+        QStringList r;
+        for (const Ppp::Responsavel& x : l)
+            r << x.nome + u'|' + x.registro + u'|' + x.nit + u'|' + x.periodo;
+        return r.join(u'/');
+    };
+    struct Caso {
+        int cliente, empregado, engenheiro;
+        QString biologico, ambiental;
+    };
+    const QList<Caso> casos {
+        { cliente, comFichas, 904, QStringLiteral("DR. ANA|CRM-901|NIT-901|08/01/2020 a 08/01/2021"),
+            QStringLiteral("DANIEL|CRM-904|NIT-904|08/01/2020 a 08/01/2021") },
+        { cliente, semFichas, 905, QStringLiteral("DR. BRUNO|CRM-902|NIT-902|02/05/2022 a "), QString() },
+        { outro, deOutro, 0, QStringLiteral("DR. CARLA|CRM-903|NIT-903|02/05/2022 a "), QString() },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.biologico.toStdString());
+        const Ppp::Responsaveis r = Ppp::responsaveis(c, 1, k.cliente, k.empregado, 903, k.engenheiro);
+        EXPECT_EQ(texto(r.biologico), k.biologico);
+        EXPECT_EQ(texto(r.ambiental), k.ambiental);
+    }
+}
+
 // Another client's newer base year (the client selected on the main
 // window) must not decide which group the employee's client reads.
 TEST_F(PppDb, ExposuresComeFromTheEmployeesOwnClientsLatestScope)
