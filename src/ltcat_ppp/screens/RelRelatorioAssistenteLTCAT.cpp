@@ -45,19 +45,14 @@ QTableWidget* listaMarcada(QWidget* pai, const char* nome, const QStringList& ti
     return t;
 }
 
-void preencheMarcada(QTableWidget* t, const QList<QStringList>& linhas, const QList<bool>& marcas)
+// The rows, every one ticked.
+void preencheMarcada(QTableWidget* t, const QList<QStringList>& linhas)
 {
     QList<QStringList> l;
     for (const QStringList& x : linhas)
         l << (QStringList { QString() } + x);
     GradesLtcat::preenche(t, l);
-    const QSignalBlocker b(t);
-    for (int i = 0; i < t->rowCount(); ++i) {
-        auto* item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(marcas.value(i, true) ? Qt::Checked : Qt::Unchecked);
-        t->setItem(i, 0, item);
-    }
+    GradesLtcat::poeMarcas(t, true);
 }
 
 bool marcada(const QTableWidget* t, int linha)
@@ -235,7 +230,7 @@ void TfrmRelRelatorioAssistenteLTCAT::carregaSetores()
     QList<QStringList> l;
     for (const ListasLtcat::Setor& s : std::as_const(m_setores))
         l << QStringList { s.codigo, s.descricao, s.formatacao };
-    preencheMarcada(dbgSetores, l, {});
+    preencheMarcada(dbgSetores, l);
 }
 
 void TfrmRelRelatorioAssistenteLTCAT::marcaTodas(QTableWidget* t, bool sim)
@@ -278,7 +273,7 @@ void TfrmRelRelatorioAssistenteLTCAT::processaFuncoes()
         m_pares << x.par;
         l << QStringList { x.codigo, x.funcao, QString::number(x.par.idSetor), x.setor };
     }
-    preencheMarcada(dbgFuncoes, l, {});
+    preencheMarcada(dbgFuncoes, l);
 }
 
 QList<A::Par> TfrmRelRelatorioAssistenteLTCAT::pares() const
