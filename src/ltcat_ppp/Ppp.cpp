@@ -132,6 +132,43 @@ QVariantMap empregado(zk::data::Connection& c, int idCliente, int idEmpregado, c
     return r;
 }
 
+QList<ItemPpp> itensDoEmpregado(zk::data::Connection& c, int idEmpresa, int idCliente, int idEmpregado)
+{
+    namespace Sql = zk::data::Sql;
+    const zk::data::Params chave { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } };
+    QList<Ficha> fichas;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT TIPO_EXAME, DATA_EXAME, ID_SETOR, ID_FUNCAO FROM FICHA_MEDICA WHERE ID_CLIENTE = "
+                            ":C AND ID_EMPREGADO = :E AND TIPO_EXAME IN ('0', '1', '2', '3', '4') ORDER BY "
+                            "DATA_EXAME, ID_FICHA"),
+             chave))
+        fichas.append({ l.value(0).toString().trimmed(), l.value(1).toDateTime().date(), l.value(2).toInt(),
+            l.value(3).toInt() });
+    const QDate admissao = Sql::value(
+        c, QStringLiteral("SELECT DATA_ADMISSAO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave)
+                               .toDateTime()
+                               .date();
+    QList<ItemPpp> r;
+    for (const Item& i : itens(admissao, fichas)) {
+        ItemPpp x;
+        x.item = i;
+        x.periodo = periodo(i.inicio, i.fim);
+        x.setor = Geral::RetornaDescSetor(c, idCliente, i.idSetor);
+        const auto f = Sql::rows(c,
+            QStringLiteral("SELECT DESCRICAO, CBO, ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C "
+                           "AND CODIGO = :F"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), i.idFuncao } });
+        if (!f.empty()) {
+            x.funcao = f.front().value(0).toString();
+            x.cbo = f.front().value(1).toString();
+            x.atividades = f.front().value(2).toString();
+        }
+        x.exposicoes = exposicoes(c, idEmpresa, idCliente, i.idSetor, i.idFuncao);
+        r.append(x);
+    }
+    return r;
+}
+
 QList<Cat> cats(zk::data::Connection& c, int idCliente, int idEmpregado)
 {
     QList<Cat> r;

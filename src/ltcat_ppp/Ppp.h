@@ -67,6 +67,21 @@ struct Exposicao {
 // only; nothing shared is written.
 QList<Exposicao> exposicoes(zk::data::Connection& c, int idEmpresa, int idCliente, int idSetor, int idFuncao);
 
+// One item of the employee's PPP with what its sections print: the
+// lotação (sector, function and CBO), the activities and the exposures.
+struct ItemPpp {
+    Item item;
+    QString periodo;
+    QString setor;
+    QString funcao; // also the lotação's "Cargo"
+    QString cbo;
+    QString atividades;
+    QList<Exposicao> exposicoes;
+};
+// The items of the employee from its occupational records (types "0" to
+// "4") and its admission date.
+QList<ItemPpp> itensDoEmpregado(zk::data::Connection& c, int idEmpresa, int idCliente, int idEmpregado);
+
 // The employee's work-accident communications by date.
 struct Cat {
     QDate data;

@@ -161,6 +161,41 @@ TEST_F(PppDb, TheResponsiblesFollowTheLatestRecordThenTheClientThenTheParameters
     }
 }
 
+TEST_F(PppDb, AnEmployeesItemsCarryTheirSectorFunctionAndExposures)
+{
+    auto& c = db();
+    namespace E = zktest::escopo;
+    const int cliente = zktest::makeClient(c);
+    const int montagem = zktest::makeSector(c, cliente, { { "DESCRICAO", "MONTAGEM" } });
+    const int pintura = zktest::makeSector(c, cliente, { { "DESCRICAO", "PINTURA" } });
+    const int montador = zktest::makeFunction(c, cliente, { { "DESCRICAO", "MONTADOR" }, { "CBO", "7250-10" } });
+    const int pintor = zktest::makeFunction(c, cliente,
+        { { "DESCRICAO", "PINTOR" }, { "CBO", "7233-10" }, { "ATIVIDADES_DESENVOLVIDAS", "Pinta peças." } });
+    E::agente(c, E::grupo(c, E::anoBase(c, cliente, 2024), pintura, QStringLiteral("G"), { pintor }),
+        QStringLiteral("Q"), zktest::agenteLtcat(c, 1, "Q", "TOLUENO"), QStringLiteral("C"));
+    const int emp = zktest::makeEmployee(c, cliente,
+        { { "CODIGO_SETOR", pintura }, { "CODIGO_FUNCAO", pintor }, { "DATA_ADMISSAO", QDate(2020, 1, 10) } });
+    const auto ficha = [&](const char* tipo, QDate data, int setor, int funcao) {
+        zktest::makeRecord(c, emp,
+            { { "TIPO_EXAME", tipo }, { "DATA_EXAME", data.startOfDay() }, { "ID_SETOR", setor },
+                { "ID_FUNCAO", funcao } });
+    };
+    ficha("0", QDate(2020, 1, 10), montagem, montador);
+    ficha("3", QDate(2021, 6, 1), pintura, pintor);
+    ficha("4", QDate(2022, 3, 1), pintura, pintor);
+    QStringList vistos;
+    for (const Ppp::ItemPpp& i : Ppp::itensDoEmpregado(c, 1, cliente, emp)) {
+        QStringList agentes;
+        for (const Ppp::Exposicao& e : i.exposicoes)
+            agentes << e.descAgente;
+        vistos << QString::number(i.item.numero) + u'|' + i.periodo + u'|' + i.setor + u'|' + i.funcao + u'|' + i.cbo
+                + u'|' + i.atividades + u'|' + agentes.join(u',');
+    }
+    EXPECT_EQ(vistos,
+        (QStringList { QStringLiteral("1|10/01/2020 a 10/01/2020|MONTAGEM|MONTADOR|7250-10||"),
+            QStringLiteral("2|10/01/2020 a 01/03/2022|PINTURA|PINTOR|7233-10|Pinta peças.|TOLUENO") }));
+}
+
 // Another client's newer base year (the client selected on the main
 // window) must not decide which group the employee's client reads.
 TEST_F(PppDb, ExposuresComeFromTheEmployeesOwnClientsLatestScope)
