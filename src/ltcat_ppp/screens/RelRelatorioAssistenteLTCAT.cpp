@@ -7,6 +7,7 @@
 #include "core/TabelaParametros.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/EditorDeTextos.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "ltcat_ppp/screens/GradesLtcat.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
@@ -223,6 +224,7 @@ void TfrmRelRelatorioAssistenteLTCAT::monta()
     v->addLayout(barra);
     connect(imprime, &QPushButton::clicked, this, &TfrmRelRelatorioAssistenteLTCAT::imprime);
     connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    NavegacaoTeclas::instala(this);
 }
 
 void TfrmRelRelatorioAssistenteLTCAT::carregaSetores()

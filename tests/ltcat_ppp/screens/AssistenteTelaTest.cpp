@@ -167,6 +167,11 @@ TEST_F(AssistenteLtcatTela, RefusesWithoutFunctionsOrOptionsAfterRememberingTheS
     EXPECT_EQ(impressoes, 0);
     // Nothing was printed, so nothing was remembered of the responsible.
     EXPECT_TRUE(ParametrosUsuario::le(db(), 1, kUsuario).LTCAT_RESPONSAVEL() == 0);
+
+    // Esc walks back instead of closing the assistant.
+    t.show();
+    tecla(t, "mePesqFuncao", Qt::Key_Escape);
+    EXPECT_TRUE(t.isVisible());
 }
 
 } // namespace
