@@ -140,6 +140,24 @@ int indiceGuardado(const QList<Responsavel>& lista, int idGuardado)
     return lista.isEmpty() ? -1 : 0;
 }
 
+int fundamentoGuardado(zk::data::Connection& c, int idGuardado)
+{
+    const auto l
+        = Sql::rows(c, QStringLiteral("SELECT ID_FUNDAMENTO FROM LTCAT_FUNDAMENTO ORDER BY DESCRICAO, ID_FUNDAMENTO"));
+    for (const QSqlRecord& r : l)
+        if (r.value(0).toInt() == idGuardado)
+            return idGuardado;
+    return l.empty() ? 0 : l.front().value(0).toInt();
+}
+
+int configuracaoTextoPadrao(zk::data::Connection& c, int idEmpresa)
+{
+    return Sql::value(c,
+        QStringLiteral("SELECT MIN(ID_CONFIGURACAO) FROM CONFIGURACAO_ANA_GLOBAL_PPRA WHERE ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), idEmpresa } })
+        .toInt();
+}
+
 void gravaParametros(zk::data::Connection& c, int idEmpresa, int idUsuario, int idResponsavel, int idFundamento)
 {
     try {

@@ -62,6 +62,14 @@ QList<Responsavel> responsaveis(zk::data::Connection& c);
 // The entry of the remembered responsible, else the first (0); -1 for none.
 int indiceGuardado(const QList<Responsavel>& lista, int idGuardado);
 
+// The legal basis remembered when it still exists, else the first by
+// description; 0 when there is none.
+int fundamentoGuardado(zk::data::Connection& c, int idGuardado);
+
+// The company's row of the clinic's configuration that holds the LTCAT
+// standard text; 0 when there is none.
+int configuracaoTextoPadrao(zk::data::Connection& c, int idEmpresa);
+
 // Remembers the responsible and the legal basis of the operator's row, in
 // one transaction; "Ocorreram erros ao gravar parametros." on failure.
 void gravaParametros(zk::data::Connection& c, int idEmpresa, int idUsuario, int idResponsavel, int idFundamento);

@@ -7,3 +7,7 @@ zk_test(test_ltcat_ppp_assistente
     SOURCES AssistenteTest.cpp
     DEPENDS zk_ltcat_ppp
     DATABASE)
+zk_test(test_ltcat_ppp_ppp
+    SOURCES PppTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)

@@ -3,3 +3,7 @@ zk_test(test_ltcat_ppp_editor_tela SCREENS
     SOURCES screens/EditorTelaTest.cpp AgentesLtcat.h
     DEPENDS zk_shell Qt6::Test
     DATABASE)
+zk_test(test_ltcat_ppp_assistente_tela SCREENS
+    SOURCES screens/AssistenteTelaTest.cpp
+    DEPENDS zk_shell Qt6::Test
+    DATABASE)

@@ -60,8 +60,7 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
     const QSet<QString> naoConstruidas
-        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmRelRelatorioAnualAssistente"),
-              QStringLiteral("TfrmRelRelatorioAssistenteLTCAT") };
+        = { QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmRelRelatorioAnualAssistente") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";
     const QRegularExpression abertura(QStringLiteral(R"re(Telas::abre\(QStringLiteral\("(\w+)"\))re"));

@@ -87,12 +87,7 @@ void TfrmClonaCamposLTCAT::monta()
         linhas << QStringList { QString(), QString::number(a.idSetor), a.descSetor, QString::number(a.idFuncao),
             a.descFuncao };
     preenche(dbgAlvos, linhas);
-    for (int i = 0; i < dbgAlvos->rowCount(); ++i) {
-        auto* item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        dbgAlvos->setItem(i, 0, item);
-    }
+    GradesLtcat::poeMarcas(dbgAlvos, false);
     vl->addWidget(dbgAlvos, 1);
     auto* grupo = new QGroupBox(QStringLiteral("CAMPOS PARA SELEÇÃO"), tsListagem);
     auto* vg = new QVBoxLayout(grupo);

@@ -9,6 +9,7 @@
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesLtcat.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/screens/AnexoIVDec3048.h"
 #include "ltcat_ppp/screens/CamposLtcat.h"
@@ -610,7 +611,7 @@ void TfrmFormatacaoLTCAT::imprime()
         Dialogos::erro(QStringLiteral("Acesso negado"));
         return;
     }
-    Telas::abre(QStringLiteral("TfrmRelRelatorioAssistenteLTCAT"), this);
+    Telas::abre(Chaves::AssistenteLTCAT, IdLTCATSel(), this);
 }
 
 // ---- the open function -------------------------------------------------

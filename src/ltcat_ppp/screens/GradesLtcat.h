@@ -35,4 +35,16 @@ inline void preenche(QTableWidget* t, const QList<QStringList>& linhas, int atua
         t->setCurrentCell(qBound(0, atual, int(linhas.size()) - 1), 0);
 }
 
+// The operator's tick in the first column of every row.
+inline void poeMarcas(QTableWidget* t, bool marcada)
+{
+    const QSignalBlocker b(t);
+    for (int i = 0; i < t->rowCount(); ++i) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+        t->setItem(i, 0, item);
+    }
+}
+
 } // namespace GradesLtcat

@@ -6,10 +6,12 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesLtcat.h"
 #include "ltcat_ppp/screens/FormatacaoLTCAT.h"
+#include "ltcat_ppp/screens/RelRelatorioAssistenteLTCAT.h"
 
 void registraTelasLtcat()
 {
     Telas::registraTela<TfrmFormatacaoLTCAT>(Chaves::FormatacaoLTCAT);
+    Telas::registraTela<TfrmRelRelatorioAssistenteLTCAT>(Chaves::AssistenteLTCAT);
 
     // The menu entries and the toolbar buttons all come through here: the
     // editor writes the client's LTCAT, so the right is checked on every path.

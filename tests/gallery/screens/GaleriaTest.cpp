@@ -45,6 +45,7 @@
 #include "ltcat_ppp/screens/AnexoIVDec3048.h"
 #include "ltcat_ppp/screens/ClonaCamposLTCAT.h"
 #include "ltcat_ppp/screens/FormatacaoLTCATManut.h"
+#include "ltcat_ppp/screens/RelRelatorioAssistenteLTCAT.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -915,6 +916,10 @@ TEST_F(Galeria, DialogosDoLTCAT)
         TfrmClonaCamposLTCAT tela(
             *dm, k, ListasLtcat::linhaFuncao(c, k), Ltcat::riscosDaFuncao(c, 1, k, false), principal.get());
         confereTela(&tela, QStringLiteral("TfrmClonaCamposLTCAT"));
+    }
+    {
+        TfrmRelRelatorioAssistenteLTCAT tela(*dm, idLtcat, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmRelRelatorioAssistenteLTCAT_Funcoes"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ltcat_ppp/screens/AnexoIVDec3048.h"
 #include "ltcat_ppp/screens/ClonaCamposLTCAT.h"
 #include "ltcat_ppp/screens/FormatacaoLTCATManut.h"
+#include "ltcat_ppp/screens/RelRelatorioAssistenteLTCAT.h"
 #include "ltcat_ppp/screens/TelasLtcat.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/EscopoFixture.h"
@@ -201,11 +202,21 @@ TEST_F(EditorLtcatTela, TheLtcatListItsHeaderDialogAndTheDeletionOfTheLatestOnly
     ASSERT_EQ(lista->rowCount(), 1);
     EXPECT_EQ(t.IdLTCATSel(), primeiro);
 
-    // The report needs its own right; the assistant is not in this version yet.
+    // The report needs its own right; with it the assistant opens on the
+    // LTCAT selected in the editor.
+    registraTelasLtcat();
+    QString aberto;
+    quandoAbrir<TfrmRelRelatorioAssistenteLTCAT>([&](TfrmRelRelatorioAssistenteLTCAT& a) {
+        aberto = acha<QLabel>(a, "lLtcat")->text();
+        a.reject();
+    });
+    clica(t, "bbImprime");
+    EXPECT_EQ(aberto, QStringLiteral("LTCAT a ser impresso : ") + QString::number(primeiro));
     zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifMed_RelatorioLTCAT = false; });
     dialogos->mostrados.clear();
     clica(t, "bbImprime");
     EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Acesso negado") });
+    Telas::limpa();
 }
 
 TEST_F(EditorLtcatTela, TheImportFillsTheListsOfTheLatestPcmsoAndAFunctionOpensWithItsAgents)

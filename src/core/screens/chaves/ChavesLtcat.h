@@ -6,5 +6,7 @@
 namespace Chaves {
 
 inline const Telas::ChaveSimples FormatacaoLTCAT { "TfrmFormatacaoLTCAT" };
+// The report assistant of the LTCAT (its id) being edited.
+inline const Telas::Chave<int, Telas::Nada> AssistenteLTCAT { "TfrmRelRelatorioAssistenteLTCAT" };
 
 } // namespace Chaves

@@ -1,0 +1,3 @@
+# Relative to src/ltcat_ppp/screens.
+set(ZK_LTCAT_PPP_SCREENS_RELATORIO_SOURCES
+    RelRelatorioAssistenteLTCAT.h RelRelatorioAssistenteLTCAT.cpp)
