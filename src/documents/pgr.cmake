@@ -1,2 +1,3 @@
 # Relative to src/documents.
-set(ZK_DOCUMENTS_PGR_SOURCES "")
+set(ZK_DOCUMENTS_PGR_SOURCES
+    DadosPGR.h DadosPGR.cpp)

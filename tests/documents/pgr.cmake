@@ -1,1 +1,5 @@
-# Tests of this area (relative to tests/documents).
+# Tests of the PGR documents (relative to tests/documents).
+zk_test(test_documents_dados_pgr
+    SOURCES DadosPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
