@@ -1,3 +1,4 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_PGR_SOURCES
-    DadosPGR.h DadosPGR.cpp)
+    DadosPGR.h DadosPGR.cpp
+    MedicoesPGR.h MedicoesPGR.cpp)

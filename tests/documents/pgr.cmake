@@ -3,3 +3,7 @@ zk_test(test_documents_dados_pgr
     SOURCES DadosPGRTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_medicoes_pgr
+    SOURCES MedicoesPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
