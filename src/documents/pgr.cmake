@@ -1,4 +1,5 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_PGR_SOURCES
     DadosPGR.h DadosPGR.cpp
-    MedicoesPGR.h MedicoesPGR.cpp)
+    MedicoesPGR.h MedicoesPGR.cpp
+    MapaRiscoPGR.h MapaRiscoPGR.cpp)

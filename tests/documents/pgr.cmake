@@ -7,3 +7,6 @@ zk_test(test_documents_medicoes_pgr
     SOURCES MedicoesPGRTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_mapa_risco_pgr GUI
+    SOURCES MapaRiscoPGRTest.cpp
+    DEPENDS zk_documents)
