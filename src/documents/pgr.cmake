@@ -2,4 +2,5 @@
 set(ZK_DOCUMENTS_PGR_SOURCES
     DadosPGR.h DadosPGR.cpp
     MedicoesPGR.h MedicoesPGR.cpp
-    MapaRiscoPGR.h MapaRiscoPGR.cpp)
+    MapaRiscoPGR.h MapaRiscoPGR.cpp
+    ImpressaoPGR.h ImpressaoPGR.cpp)

@@ -10,3 +10,7 @@ zk_test(test_documents_medicoes_pgr
 zk_test(test_documents_mapa_risco_pgr GUI
     SOURCES MapaRiscoPGRTest.cpp
     DEPENDS zk_documents)
+zk_test(test_documents_impressao_pgr
+    SOURCES ImpressaoPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
