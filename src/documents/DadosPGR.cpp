@@ -27,6 +27,21 @@ namespace {
 
 const QString kSemRiscos = QStringLiteral("SEM_RISCOS");
 
+// The columns the pages read: the photos and the map symbol stay behind.
+const QString kColunasGHE = QStringLiteral(
+    "REVISAO_ANO_MES, ID_CODIGO, ID_CLIENTE, ID_SETOR, ID_GHE, DESCRICAO, DETALHAMENTO, OUTROS, "
+    "OBS_INFORMACOES_ADICIONAIS, OBS_MAPA_RISCO, ID_LAUDO_AMBIENTAL, ID_RESPONSAVEL_SST, EQUIPE, AREA, DEPARTAMENTO, "
+    "GERENTE_AREA, ENCARREGADO_AREA, MOTIVO_AVALIACAO");
+const QString kColunasRisco = QStringLiteral(
+    "ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO, ID_RISCO, "
+    "PERFIL_EXP_FONTES_CIRC, NORMATIZACAO_LEI_NR_NBR, NORMATIZACAO_LIMITE_EXPOSICAO, PERFIL_EXP_INTENS_CONC, "
+    "PERFIL_EXP_TECNICA_UTIL, PERFIL_EXP_TIPO_AVALIACAO, PERFIL_EXP_UNIDADE_MEDIDA, MED_CONT_EXIST_POAD, "
+    "MED_CONT_EXIST_POAD_EFICAZ, MED_CONT_EXIST_EPC, MED_CONT_EXIST_EPC_EFICAZ, MED_CONT_EXIST_EPI, "
+    "MED_CONT_EXIST_EPI_EFICAZ, AVALIA_RESULT_G, AVALIA_RESULT_E, AVALIA_RESULT_P, AVALIA_RESULT_S, "
+    "AVALIA_RESULT_RISCO, AVALIA_RESULT_PRAZO, COR_SEVERIDADE, COR_SEVERIDADE_FONTE, COR_IMPACTO, "
+    "COR_IMPACTO_FONTE, COR_PRAZO, COR_PRAZO_FONTE, CRITERIO_MONITORACAO_EXP, DEFINICOES_ACOES_NECESSARIAS, "
+    "OBS_INF_ADICIONAIS, MAPA_DE_RISCO, PLANO_DE_ACAO");
+
 QVariantMap mapa(const QSqlRecord& r)
 {
     QVariantMap m;
@@ -142,8 +157,9 @@ std::map<ChaveGHE, QVariantMap> ghes(Connection& c, const Revisao& r)
 {
     std::map<ChaveGHE, QVariantMap> g;
     for (const QSqlRecord& rec : Sql::rows(c,
-             QStringLiteral("SELECT * FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
-                            "REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X"),
+             QStringLiteral("SELECT ") + kColunasGHE
+                 + QStringLiteral(" FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
+                                  "REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X"),
              { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo },
                  { QStringLiteral("M"), r.anoMes }, { QStringLiteral("X"), PlanoAcao::kGenerica } })) {
         QVariantMap m = mapa(rec);
@@ -363,8 +379,9 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
     // The risk rows of the revision by sector, GHE and agent.
     std::map<std::tuple<int, int, int>, QVariantMap> riscos;
     for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT * FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R "
-                            "AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X"),
+             QStringLiteral("SELECT ") + kColunasRisco
+                 + QStringLiteral(" FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R "
+                                  "AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X"),
              chave)) {
         QVariantMap m = mapa(r);
         riscos.emplace(
