@@ -168,14 +168,13 @@ std::map<ChaveGHE, QVariantMap> ghes(Connection& c, const Revisao& r)
     return g;
 }
 
-// The columns of the GHE and the sector under their names (the GHE's
-// DESCRICAO stays the sector's, as the pages read it), then `linha`'s.
+// The columns of the GHE and the sector under their names (DESCRICAO is
+// the GHE's; the sector's is DESC_SETOR), then `linha`'s.
 QVariantMap junta(const QVariantMap& setor, const QVariantMap& ghe, const QVariantMap& linha)
 {
     QVariantMap m = ghe;
-    m.remove(QStringLiteral("DESCRICAO"));
     for (auto it = setor.begin(); it != setor.end(); ++it)
-        if (it.key() != QLatin1String("ID_CLIENTE"))
+        if (it.key() != QLatin1String("ID_CLIENTE") && it.key() != QLatin1String("DESCRICAO"))
             m.insert(it.key(), it.value());
     for (auto it = linha.begin(); it != linha.end(); ++it)
         m.insert(it.key(), it.value());

@@ -80,17 +80,6 @@ bool medido(const QSqlRecord& r, const char* col)
     return !r.value(QLatin1String(col)).isNull();
 }
 
-QDate data(const QSqlRecord& r, const char* col)
-{
-    return r.value(QLatin1String(col)).toDate();
-}
-
-QString obs(const QSqlRecord& r, const char* col)
-{
-    const QString o = r.value(QLatin1String(col)).toString();
-    return o.trimmed().isEmpty() ? QStringLiteral(".") : o;
-}
-
 template <size_t N> Linha copia(const Comum& base, const QSqlRecord& r, const Copia (&c)[N], const QString& tipo)
 {
     Linha l;
@@ -120,9 +109,6 @@ Medicoes processa(zk::data::Connection& c, const PGR::GHE& g, bool ocultarOcorre
     if (g.idSetor <= 0 || g.idGhe <= 0)
         return m;
     const QString descSetor = Geral::RetornaDescSetor(c, g.revisao.idCliente, g.idSetor).left(100);
-    const auto ocorr = [&](const QSqlRecord& r, const char* col) {
-        return ocultarOcorrencia ? QString() : ocorrencia(r.value(QLatin1String(col)).toInt());
-    };
     for (const QSqlRecord& r : Sql::rows(c,
              QStringLiteral("SELECT * FROM PGR_AVALIACOES WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
                             "REVISAO_ANO_MES = :M AND ID_SETOR = :S AND ID_GHE = :G ORDER BY LOCAL_AVALIADO"),
@@ -133,38 +119,35 @@ Medicoes processa(zk::data::Connection& c, const PGR::GHE& g, bool ocultarOcorre
         base.idAvaliacao = r.value(QStringLiteral("ID_AVALIACAO")).toInt();
         base.localAvaliado = texto(r, "LOCAL_AVALIADO", 50);
         base.descricaoSetor = descSetor;
-        const auto nova = [&](const char* tipo) {
+        // The columns every kind has under its prefix.
+        const auto nova = [&](const char* tipo, const char* prefixo, const char* instrumento) {
+            const auto col = [&](const char* sufixo) { return QLatin1String(prefixo) + QLatin1String(sufixo); };
             Avaliacao a;
             static_cast<Comum&>(a) = base;
             a.tipoMedicao = QString::fromUtf8(tipo);
+            a.dataMedicao = r.value(col("_DATA_MEDICAO")).toDate();
+            a.dataCalibracao = r.value(col("_DATA_CALIBRACAO")).toDate();
+            a.instrumentoUtilizado = texto(r, instrumento, 20);
+            a.metodologia = r.value(col("_METODOLOGIA")).toString().left(20);
+            const QString o = r.value(col("_OBS")).toString();
+            a.obs = o.trimmed().isEmpty() ? QStringLiteral(".") : o;
+            a.ocorrencia = ocultarOcorrencia ? QString() : ocorrencia(r.value(col("_OCORRENCIA")).toInt());
             return a;
         };
         if (medido(r, "RUIDO_DATA_MEDICAO")) {
-            Avaliacao a = nova("RUÍDO");
+            Avaliacao a = nova("RUÍDO", "RUIDO", "RUIDO_INSTRUMENTO");
             a.valorMedido = texto(r, "RUIDO_MEDIDO", 20);
             a.valorMedidoUnidade = QStringLiteral("dB(A)");
             a.tempoExposicao = texto(r, "RUIDO_TEMPO_EXPOSICAO", 20);
             a.limiteHoras = texto(r, "RUIDO_LIMITE_HORAS", 50);
-            a.dataMedicao = data(r, "RUIDO_DATA_MEDICAO");
-            a.dataCalibracao = data(r, "RUIDO_DATA_CALIBRACAO");
-            a.instrumentoUtilizado = texto(r, "RUIDO_INSTRUMENTO", 20);
-            a.metodologia = texto(r, "RUIDO_METODOLOGIA", 20);
-            a.obs = obs(r, "RUIDO_OBS");
-            a.ocorrencia = ocorr(r, "RUIDO_OCORRENCIA");
             m.avaliacoes.append(a);
         }
         if (medido(r, "ILU_DATA_MEDICAO")) {
-            Avaliacao a = nova("ILUMINÂNCIA");
+            Avaliacao a = nova("ILUMINÂNCIA", "ILU", "ILU_INSTRUMENTOQ");
             a.valorMedido = texto(r, "ILU_VLR_MEDIDO", 20);
             a.valorMedidoUnidade = QStringLiteral("lux");
             a.exigido = texto(r, "ILU_VLR_EXIGIDO", 20);
             a.valorExigidoUnidade = QStringLiteral("lux");
-            a.dataMedicao = data(r, "ILU_DATA_MEDICAO");
-            a.dataCalibracao = data(r, "ILU_DATA_CALIBRACAO");
-            a.instrumentoUtilizado = texto(r, "ILU_INSTRUMENTOQ", 20);
-            a.metodologia = texto(r, "ILU_METODOLOGIA", 20);
-            a.obs = obs(r, "ILU_OBS");
-            a.ocorrencia = ocorr(r, "ILU_OCORRENCIA");
             const int tipo = r.value(QStringLiteral("ILU_TIPO")).toInt();
             const auto sim = [&](int bit) { return tipo & bit ? QStringLiteral("Sim") : QStringLiteral("Não"); };
             a.luzNatural = sim(AvaliacoesPGR::Natural);
@@ -173,15 +156,9 @@ Medicoes processa(zk::data::Connection& c, const PGR::GHE& g, bool ocultarOcorre
             m.avaliacoes.append(a);
         }
         if (medido(r, "TEMP_DATA_MEDICAO")) {
-            Avaliacao a = nova("TEMPERATURA");
+            Avaliacao a = nova("TEMPERATURA", "TEMP", "TEMP_INSTRUMENTO");
             a.ibutgLocal = texto(r, "TEMP_IBUTG_LOCAL", 20);
             a.ibutgMaximo = texto(r, "TEMP_IBUTG_MAXIMO", 20);
-            a.dataMedicao = data(r, "TEMP_DATA_MEDICAO");
-            a.dataCalibracao = data(r, "TEMP_DATA_CALIBRACAO");
-            a.instrumentoUtilizado = texto(r, "TEMP_INSTRUMENTO", 20);
-            a.metodologia = texto(r, "TEMP_METODOLOGIA", 20);
-            a.obs = obs(r, "TEMP_OBS");
-            a.ocorrencia = ocorr(r, "TEMP_OCORRENCIA");
             m.avaliacoes.append(a);
         }
         if (medido(r, "POE_DATA_MEDICAO"))
