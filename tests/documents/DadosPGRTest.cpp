@@ -5,6 +5,8 @@
 // actions and the AEP matrix, in full, AET mode and with a sector chosen.
 #include "documents/DadosPGR.h"
 
+#include "documents/Contagens.h"
+
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "pgr/PlanoAcao.h"
@@ -217,11 +219,12 @@ protected:
         i.fim = QString::fromLatin1(fim);
         PlanoAcao::grava(db(), k, i, false, 0);
     }
-    D::Dados prepara(bool aet = false, QSet<int> setores = {})
+    D::Dados prepara(bool aet = false, QSet<int> setores = {}, bool qtdLancada = false)
     {
         D::Parametros p;
         p.revisao = D::revisao(db(), rev.idCodigo);
         p.aet = aet;
+        p.qtdLancada = qtdLancada;
         p.setores = std::move(setores);
         return D::prepara(db(), p);
     }
@@ -351,6 +354,17 @@ TEST_F(DadosPGRDb, AChosenSectorLimitsEveryTableAndLeavesNoGenericActions)
     EXPECT_EQ(d.plano.size(), 1);
     EXPECT_TRUE(d.genericas.isEmpty());
     EXPECT_TRUE(d.mesesGenericas.isEmpty());
+}
+
+TEST_F(DadosPGRDb, TheEnteredCountPerSectorReplacesTheCountedOne)
+{
+    Contagens::ListaSetores l = Contagens::listaPorSetor(db(), cliente);
+    for (Contagens::QtdSetor& q : l.linhas)
+        q.qtd = q.idSetor == producao ? 7 : 0;
+    Contagens::gravaPorSetor(db(), cliente, l.linhas, l.gravadas);
+    EXPECT_EQ(prepara(false, {}, true).inventario[2].qtdEmp, 7);
+    EXPECT_EQ(prepara(false, {}, true).plano[1].qtdEmp, 7);
+    EXPECT_EQ(prepara().inventario[2].qtdEmp, 2);
 }
 
 TEST_F(DadosPGRDb, AMalformedPeriodOrBlankUnitNoLongerStopsThePrint)
