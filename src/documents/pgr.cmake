@@ -1,2 +1,6 @@
 # Relative to src/documents.
-set(ZK_DOCUMENTS_PGR_SOURCES "")
+set(ZK_DOCUMENTS_PGR_SOURCES
+    DadosPGR.h DadosPGR.cpp
+    MedicoesPGR.h MedicoesPGR.cpp
+    MapaRiscoPGR.h MapaRiscoPGR.cpp
+    ImpressaoPGR.h ImpressaoPGR.cpp)

@@ -1,1 +1,16 @@
-# Tests of this area (relative to tests/documents).
+# Tests of the PGR documents (relative to tests/documents).
+zk_test(test_documents_dados_pgr
+    SOURCES DadosPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
+zk_test(test_documents_medicoes_pgr
+    SOURCES MedicoesPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
+zk_test(test_documents_mapa_risco_pgr GUI
+    SOURCES MapaRiscoPGRTest.cpp
+    DEPENDS zk_documents)
+zk_test(test_documents_impressao_pgr
+    SOURCES ImpressaoPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
