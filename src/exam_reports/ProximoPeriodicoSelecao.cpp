@@ -107,129 +107,30 @@ template <typename Linha, typename Chave> void ordenaPorChave(QVector<Linha>& li
 }
 
 // Columns of the employee statement.
-enum Coluna { cCodigo, cNome, cCliente, cSetor, cFuncao, cAdmissao, cNascimento, cFicha };
-
-// The last record's values travel packed in one number, so the engine reads
-// the record once, in the look-up that finds it: each date as days since
-// 01/01/0001 plus one (0: none, 22 bits), then the type (0-3) and two flags.
-const QDate kDia0(1, 1, 1);
-
-QDate dataDosDias(qint64 n)
-{
-    return n == 0 ? QDate() : kDia0.addDays(n - 1);
-}
-
-Ficha decodifica(qint64 v)
-{
-    Ficha f;
-    f.audiometria = (v & 1) != 0;
-    f.temRetorno = (v & 2) != 0;
-    v >>= 2;
-    f.tipo = QString::number(v & 3);
-    v >>= 2;
-    f.conclusao = dataDosDias(v & 0x3FFFFF);
-    f.exame = dataDosDias(v >> 22);
-    return f;
-}
-
-// The employees of the selection, each with its last occupational record
-// packed (null without one): dismissal and the other types never count,
-// return to work unless the parameter excludes it; the latest exam date, the
-// highest record id among equal dates. The look-up walks the descending
-// index of the employee's records and stops at the first that counts; the
-// plan is fixed, since a bitmap of every record of a type or situation,
-// built again for each employee, costs more than the records it would skip.
-QString textoEmpregados(const Filtro& f, const QString& onde, bool semRetorno, zk::data::Params& p)
-{
-    QString condFicha
-        = QStringLiteral("r.TIPO_EXAME IN ('0', '1', '2'%1)").arg(semRetorno ? QString() : QStringLiteral(", '3'"));
-    if (f.idCliente > 0)
-        condFicha += QStringLiteral(" AND r.ID_CLIENTE = e.ID_CLIENTE");
-    if (f.base == Base::Conclusao)
-        condFicha += QStringLiteral(" AND r.SITUACAO IN ('A', 'I')");
-    if (f.dataMinima.isValid()) {
-        condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
-        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
-    }
-    const auto dias = [](const char* coluna) {
-        return QStringLiteral("COALESCE(DATEDIFF(DAY, DATE '0001-01-01', CAST(r.%1 AS DATE)) + 1, 0)")
-            .arg(QLatin1String(coluna));
-    };
-    // The conclusion only for its base, the audiometry only when asked.
-    const QString conclusao = f.base == Base::Conclusao ? dias("DATA_CONCLUSAO") : QStringLiteral("0");
-    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
-                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = r.ID_FICHA "
-                                                       "AND a.ID_EXAME = 'AUD') THEN 1 ELSE 0 END")
-                                      : QStringLiteral("0");
-    return QStringLiteral(
-        "SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
-        "CAST(e.DATA_ADMISSAO AS DATE), CAST(e.DATA_NASCIMENTO AS DATE), "
-        "(SELECT FIRST 1 ((%3 * 4194304 + %4) * 4 + CASE r.TIPO_EXAME WHEN '0' THEN 0 WHEN '1' THEN 1 "
-        "WHEN '2' THEN 2 ELSE 3 END) * 4 + CASE WHEN r.DATA_RETORNO IS NULL THEN 0 ELSE 2 END + %5 "
-        "FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO AND %2 "
-        "PLAN (R ORDER IX_FICHA_MEDICA_EMP_DATA_DESC) "
-        "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC) "
-        "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1")
-        .arg(onde, condFicha, dias("DATA_EXAME"), conclusao, aud);
-}
-
-// The parameters the run reads and the conditions of its clients and
-// employees, with their values.
-struct Selecao {
-    bool semRetorno = false;
-    bool ignoraEsporadico = false;
-    zk::data::Params p;
-    QString onde; // clients and employees
-    QString ondeCliente;
+enum Coluna {
+    cCodigo,
+    cNome,
+    cCliente,
+    cSetor,
+    cFuncao,
+    cAdmissao,
+    cNascimento,
+    cFicha,
+    cExame,
+    cTipo,
+    cConclusao,
+    cRetorno,
+    cAudio
 };
 
-Selecao selecao(zk::data::Connection& c, const Filtro& f, const Contexto& ctx)
-{
-    const QVariantMap parametros = [&] {
-        const auto linhas = Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 PROX_PERIO_RETOR_TRAB, "
-                           "IGNORAR_EXPORADICO_PROX_PER FROM PARAMETROS_GERAIS "
-                           "ORDER BY ID_CODIGO"));
-        QVariantMap m;
-        if (!linhas.empty()) {
-            m.insert(QStringLiteral("RETORNO"), inteiro(linhas.front().value(0)));
-            m.insert(QStringLiteral("ESPORADICO"), inteiro(linhas.front().value(1)));
-        }
-        return m;
-    }();
-    Selecao s;
-    s.semRetorno = parametros.value(QStringLiteral("RETORNO")).toInt() > 0;
-    s.ignoraEsporadico = parametros.value(QStringLiteral("ESPORADICO")).toInt() >= 1;
-
-    zk::data::Params& p = s.p;
-    p.insert(QStringLiteral("AVULSO"), idClienteAvulso(c, ctx.clienteAvulsoParticular));
-
-    // The clients' conditions, then the employees'.
-    QString& onde = s.onde;
-    onde = QStringLiteral("c.ID_CLIENTE <> :AVULSO AND c.ATIVO = 'S'");
-    if (f.idCliente > 0) {
-        onde += QStringLiteral(" AND c.ID_CLIENTE = :CLIENTE");
-        p.insert(QStringLiteral("CLIENTE"), f.idCliente);
-    }
-    // Ranges 1 and 2 whenever chosen; range 3 only over every client (its box
-    // shows only then).
-    if (f.faixa == Faixa::AaI || f.faixa == Faixa::JaP || (f.faixa == Faixa::QaZ && f.idCliente <= 0)) {
-        QStringList ou;
-        const QStringList letras = letrasDaFaixa(f.faixa);
-        for (int i = 0; i < letras.size(); ++i) {
-            const QString n = QStringLiteral("L%1").arg(i);
-            ou << QStringLiteral("c.RAZAO_SOCIAL COLLATE WIN_PTBR STARTING WITH :%1").arg(n);
-            p.insert(n, letras[i]);
-        }
-        onde += QStringLiteral(" AND (") + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    }
-    if (!f.naoCoordenados)
-        onde += QStringLiteral(" AND c.COORDENACAO_TIPO = 1");
-    s.ondeCliente = onde;
-    onde += QStringLiteral(" AND e.DEMITIDO IS NULL AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL)");
-
-    return s;
-}
+// The last counted record of an employee.
+struct Ficha {
+    QString tipo;
+    QDate exame;
+    QDate conclusao;
+    bool temRetorno = false;
+    bool audiometria = false; // holds exam "AUD"
+};
 
 } // namespace
 
@@ -328,11 +229,46 @@ Resultado lista(
     progresso.mostra(textoEspera(f, tipo));
     progresso.avanca(0);
 
-    const Selecao sel = selecao(c, f, ctx);
-    const bool ignoraEsporadico = sel.ignoraEsporadico;
-    zk::data::Params p = sel.p;
-    const QString& onde = sel.onde;
-    const QString& ondeCliente = sel.ondeCliente;
+    const QVariantMap parametros = [&] {
+        const auto linhas = Sql::rows(c,
+            QStringLiteral("SELECT FIRST 1 PROX_PERIO_RETOR_TRAB, "
+                           "IGNORAR_EXPORADICO_PROX_PER FROM PARAMETROS_GERAIS "
+                           "ORDER BY ID_CODIGO"));
+        QVariantMap m;
+        if (!linhas.empty()) {
+            m.insert(QStringLiteral("RETORNO"), inteiro(linhas.front().value(0)));
+            m.insert(QStringLiteral("ESPORADICO"), inteiro(linhas.front().value(1)));
+        }
+        return m;
+    }();
+    const bool semRetorno = parametros.value(QStringLiteral("RETORNO")).toInt() > 0;
+    const bool ignoraEsporadico = parametros.value(QStringLiteral("ESPORADICO")).toInt() >= 1;
+
+    zk::data::Params p;
+    p.insert(QStringLiteral("AVULSO"), idClienteAvulso(c, ctx.clienteAvulsoParticular));
+
+    // The clients' conditions, then the employees'.
+    QString onde = QStringLiteral("c.ID_CLIENTE <> :AVULSO AND c.ATIVO = 'S'");
+    if (f.idCliente > 0) {
+        onde += QStringLiteral(" AND c.ID_CLIENTE = :CLIENTE");
+        p.insert(QStringLiteral("CLIENTE"), f.idCliente);
+    }
+    // Ranges 1 and 2 whenever chosen; range 3 only over every client (its box
+    // shows only then).
+    if (f.faixa == Faixa::AaI || f.faixa == Faixa::JaP || (f.faixa == Faixa::QaZ && f.idCliente <= 0)) {
+        QStringList ou;
+        const QStringList letras = letrasDaFaixa(f.faixa);
+        for (int i = 0; i < letras.size(); ++i) {
+            const QString n = QStringLiteral("L%1").arg(i);
+            ou << QStringLiteral("c.RAZAO_SOCIAL COLLATE WIN_PTBR STARTING WITH :%1").arg(n);
+            p.insert(n, letras[i]);
+        }
+        onde += QStringLiteral(" AND (") + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    if (!f.naoCoordenados)
+        onde += QStringLiteral(" AND c.COORDENACAO_TIPO = 1");
+    const QString ondeCliente = onde;
+    onde += QStringLiteral(" AND e.DEMITIDO IS NULL AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL)");
 
     // A few statements over the whole selection, joined here by key: the
     // employees, the counted records, the groups of each client's last base
@@ -359,8 +295,45 @@ Resultado lista(
                 destino->insert({ inteiro(ds[i].value(0)), inteiro(ds[i].value(1)) }, texto(ds[i].value(2)));
         }
     }
-    const QString sql = textoEmpregados(f, onde, sel.semRetorno, p);
-    const Sql::RowValues linhas = Sql::rowValues(c, sql, p);
+    // The last occupational record of each employee: dismissal and the other
+    // types never count, return to work unless the parameter excludes it;
+    // the latest exam date, the highest record id among equal dates. The
+    // look-up walks the descending index of the employee's records and
+    // stops at the first that counts: no sort, in the same statement. The
+    // other conditions are kept off their own indexes ("|| ''", "+ 0"): a
+    // bitmap of every record of a type or situation, built again for each
+    // employee, costs more than the records it would skip.
+    QString condFicha = QStringLiteral("r.TIPO_EXAME || '' IN ('0', '1', '2'%1)")
+                            .arg(semRetorno ? QString() : QStringLiteral(", '3'"));
+    if (f.idCliente > 0)
+        condFicha += QStringLiteral(" AND r.ID_CLIENTE + 0 = e.ID_CLIENTE");
+    if (f.base == Base::Conclusao)
+        condFicha += QStringLiteral(" AND r.SITUACAO || '' IN ('A', 'I')");
+    if (f.dataMinima.isValid()) {
+        condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
+        p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
+    }
+    // Numbers and dates only: the type as its digit, the conclusion only for
+    // its base, the next-periodic date as filled or not, the audiometry only
+    // when asked.
+    const QString conclusao = f.base == Base::Conclusao ? QStringLiteral("CAST(fm.DATA_CONCLUSAO AS DATE)")
+                                                        : QStringLiteral("CAST(NULL AS DATE)");
+    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN fm.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
+                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = fm.ID_FICHA "
+                                                       "AND a.ID_EXAME || '' = 'AUD') THEN 1 ELSE 0 END")
+                                      : QStringLiteral("0");
+    const Sql::RowValues linhas = Sql::rowValues(c,
+        QStringLiteral("SELECT x.CODIGO, x.NOME, x.ID_CLIENTE, x.CODIGO_SETOR, x.CODIGO_FUNCAO, x.ADMISSAO, "
+                       "x.NASCIMENTO, fm.ID_FICHA, fm.DATA_EXAME, CASE fm.TIPO_EXAME WHEN '0' THEN 0 WHEN '1' THEN 1 "
+                       "WHEN '2' THEN 2 ELSE 3 END, %3, CASE WHEN fm.DATA_RETORNO IS NULL THEN 0 ELSE 1 END, %4 "
+                       "FROM (SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
+                       "CAST(e.DATA_ADMISSAO AS DATE) AS ADMISSAO, CAST(e.DATA_NASCIMENTO AS DATE) AS NASCIMENTO, "
+                       "(SELECT FIRST 1 r.ID_FICHA FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO AND %2 "
+                       "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC) AS ULTIMA "
+                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1) x "
+                       "LEFT JOIN FICHA_MEDICA fm ON fm.ID_FICHA = x.ULTIMA")
+            .arg(onde, condFicha, conclusao, aud),
+        p);
     if (linhas.size() == 0) {
         r.semEmpregados = true;
         return r;
@@ -375,8 +348,12 @@ Resultado lista(
         const auto l = linhas[i];
         const int cli = inteiro(l.value(cCliente)), emp = inteiro(l.value(cCodigo));
         ordem.push_back({ { cli, emp }, i });
-        if (!l.value(cFicha).isNull())
-            fichas.insert(emp, decodifica(l.value(cFicha).toLongLong()));
+        if (l.value(cFicha).isNull())
+            continue;
+        const QString tipo = QString::number(inteiro(l.value(cTipo)));
+        fichas.insert(emp,
+            Ficha { tipo, data(l.value(cExame)), data(l.value(cConclusao)), inteiro(l.value(cRetorno)) == 1,
+                inteiro(l.value(cAudio)) == 1 });
     }
     std::sort(ordem.begin(), ordem.end());
     // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of
@@ -506,18 +483,6 @@ Resultado lista(
     ordenaPorChave(r.audiometrias, [](const LinhaAudiometria& a) {
         return std::make_tuple(chave(a.razaoSocial), chave(a.nomeEmpregado), a.idEmpregado, a.dataRetorno);
     });
-    return r;
-}
-
-QHash<int, Ficha> ultimasFichas(zk::data::Connection& c, const Filtro& f, const Contexto& ctx)
-{
-    const Selecao sel = selecao(c, f, ctx);
-    zk::data::Params p = sel.p;
-    const Sql::RowValues linhas = Sql::rowValues(c, textoEmpregados(f, sel.onde, sel.semRetorno, p), p);
-    QHash<int, Ficha> r;
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        if (!linhas[i].value(cFicha).isNull())
-            r.insert(inteiro(linhas[i].value(cCodigo)), decodifica(linhas[i].value(cFicha).toLongLong()));
     return r;
 }
 

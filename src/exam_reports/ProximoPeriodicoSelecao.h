@@ -14,7 +14,6 @@
 #include "platform/data/Connection.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -112,19 +111,6 @@ QDate processaDataRetorno(const QDate& admissao, const QDate& nascimento, const 
 // lists as far as they got).
 Resultado lista(
     zk::data::Connection& c, const Filtro& f, Tipo tipo, const Contexto& ctx, const zk::Progresso& progresso = {});
-
-// The last occupational record of an employee, as the selection counts it.
-struct Ficha {
-    QString tipo;
-    QDate exame;
-    QDate conclusao; // read for the conclusion base only
-    bool temRetorno = false;
-    bool audiometria = false; // an admission holding exam "AUD", read when asked
-    bool operator==(const Ficha&) const = default;
-};
-// Each selected employee's last record, by employee code (none: absent), as
-// `lista` reads them.
-QHash<int, Ficha> ultimasFichas(zk::data::Connection& c, const Filtro& f, const Contexto& ctx);
 
 // The wait window's text of a run.
 QString textoEspera(const Filtro& f, Tipo tipo);

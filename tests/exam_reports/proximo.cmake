@@ -3,7 +3,7 @@
 # complementary-exam programming, over a real database.
 zk_test(test_exam_reports_proximo
     SOURCES ProximoPeriodicoFixture.h ProximoPeriodicoSelecaoTest.cpp ProximoPeriodicoListagemTest.cpp
-        ProgExCompSelecaoTest.cpp ProximoPeriodicoUltimaFichaTest.cpp
+        ProgExCompSelecaoTest.cpp
     DEPENDS zk_exam_reports
     DATABASE)
 # Their printed outputs against golden dumps.
