@@ -1,2 +1,3 @@
 # Relative to src/finance.
-set(ZK_FINANCE_PAGAR_SOURCES "")
+set(ZK_FINANCE_PAGAR_SOURCES
+    Pagar.h Pagar.cpp)

@@ -1,1 +1,5 @@
 # Tests of this area (relative to tests/finance).
+zk_test(test_finance_pagar
+    SOURCES LancamentosTeste.h PagarTest.cpp
+    DEPENDS zk_finance
+    DATABASE)
