@@ -438,6 +438,21 @@ std::optional<Recusa> recusaForma(const Forma& f)
     return std::nullopt;
 }
 
+std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int banco)
+{
+    const QVariant d
+        = Sql::value(c, QStringLiteral("SELECT DESCRICAO_BANCO FROM BANCOS WHERE ID_EMPRESA = :E AND ID_BANCO = :K"),
+            { { kE, empresa }, { kK, banco } });
+    if (!d.isValid())
+        return std::nullopt;
+    return d.toString();
+}
+
+bool haBancos(zk::data::Connection& c)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS")).isValid();
+}
+
 bool ehParcial(const Titulo& t)
 {
     return t.devido() > t.pago || t.parcial;

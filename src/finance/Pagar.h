@@ -128,6 +128,10 @@ struct Recusa {
 };
 // The cheque's fields in order; nothing for cash and card.
 std::optional<Recusa> recusaForma(const Forma& f);
+// The cheque's bank among the company's; and whether any bank exists (an
+// unknown number is refused only then).
+std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int banco);
+bool haBancos(zk::data::Connection& c);
 
 // The rows one settlement wrote.
 struct Baixa {

@@ -1,2 +1,3 @@
 # Relative to src/finance/screens.
-set(ZK_FINANCE_SCREENS_PAGAR_SOURCES "")
+set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
+    FormaPagamento.h FormaPagamento.cpp)

@@ -34,6 +34,7 @@
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "finance/screens/FormaPagamento.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -707,6 +708,25 @@ TEST_F(Galeria, DialogosDoCronograma)
     {
         TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
         confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
+    }
+}
+
+// The settlement's dialogs: the payment form with the cheque's fields shown,
+// and the partial-payment warning.
+TEST_F(Galeria, DialogosDaBaixa)
+{
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmFluxoCaixaFormaPgto tela(*dm, principal.get());
+        tela.findChild<QRadioButton*>(QStringLiteral("rbCheque"))->setChecked(true);
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaFormaPgto"));
+    }
+    {
+        TfrmPagarCadMensParcial tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadMensParcial"));
     }
 }
 
