@@ -1,6 +1,7 @@
 #include "finance/Pagar.h"
 
 #include "core/GeralDatas.h"
+#include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -256,6 +257,40 @@ Titulo titulo(const QVariantMap& m)
     t.parcial = m.value(QStringLiteral("PARCIAL")).toString().trimmed() == QLatin1String("S");
     t.parcialOriginal = moeda(m.value(QStringLiteral("PARCIAL_VLR_ORIGINAL")));
     return t;
+}
+
+std::optional<QString> descricao(zk::data::Connection& c, int empresa, Cadastro qual, int id)
+{
+    static const QHash<Cadastro, QString> sql {
+        { Cadastro::Conta, QStringLiteral("SELECT DESCRICAO FROM CONTAS WHERE ID_EMPRESA = :E AND ID_CONTA = :K") },
+        { Cadastro::Fornecedor,
+            QStringLiteral("SELECT RAZAO_SOCIAL FROM FORNECEDORES WHERE ID_EMPRESA = :E AND ID_FORNEC = :K") },
+        { Cadastro::Historico,
+            QStringLiteral("SELECT DESCRICAO FROM HISTORICOS WHERE ID_EMPRESA = :E AND ID_HISTORICO = :K") },
+        { Cadastro::CentroCusto,
+            QStringLiteral("SELECT FIRST 1 DESCRICAO FROM CENTRO_CUSTOS WHERE CODIGO = :K ORDER BY ID_EMPRESA") },
+    };
+    QVariantMap p { { kK, id } };
+    if (qual != Cadastro::CentroCusto)
+        p.insert(kE, empresa);
+    const QVariant v = Sql::value(c, sql.value(qual), p);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+
+bool historicoRateado(zk::data::Connection& c, int empresa, int historico)
+{
+    return Sql::value(c, QStringLiteral("SELECT RATEIO FROM HISTORICOS WHERE ID_EMPRESA = :E AND ID_HISTORICO = :K"),
+               { { kE, empresa }, { kK, historico } })
+               .toString()
+               .trimmed()
+        == QLatin1String("S");
+}
+
+QString comandoCalculadora()
+{
+    return Instalacao::valor(QStringLiteral("ComandoCalculadora"), QString()).trimmed();
 }
 
 std::optional<int> diasAtraso(const QDate& vencimento, const QDate& hoje)

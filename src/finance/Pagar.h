@@ -86,6 +86,16 @@ Titulo titulo(const QVariantMap& carregado);
 // "Dias Atraso": the days past the due date, nothing when not overdue.
 std::optional<int> diasAtraso(const QDate& vencimento, const QDate& hoje);
 
+// The descriptions the entry page shows beside its codes (the cost centre by
+// its code alone); nothing when there is no such row.
+enum class Cadastro { Conta, Fornecedor, Historico, CentroCusto };
+std::optional<QString> descricao(zk::data::Connection& c, int empresa, Cadastro qual, int id);
+// The history is apportioned over the cost centres (RATEIO = "S").
+bool historicoRateado(zk::data::Connection& c, int empresa, int historico);
+// The calculator an installation configures (setting "ComandoCalculadora"):
+// the program started without a shell; empty when none is configured.
+QString comandoCalculadora();
+
 // The due dates of `vezes` monthly copies: each one month after the one
 // before it, so the day of the month only falls (31/01, 28/02, 28/03).
 QList<QDate> vencimentos(const QDate& primeiro, int vezes);

@@ -105,7 +105,6 @@ void registraAberturasPendentes()
         { "TfrmEPCCad", false, false, true, false, A::Nenhuma },
         { "TfrmInformacoesAdicionaisCad", true, false, false, false, A::Nenhuma },
         { "TfrmConvenioCad", true, false, true, false, A::Nenhuma },
-        { "TfrmPagarCad", true, false, false, true, A::Nenhuma },
         { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },

@@ -7,6 +7,7 @@
 #include "finance/screens/CentroCustosCad.h"
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
+#include "finance/screens/PagarCad.h"
 
 void registraTelasFinanceiro()
 {
@@ -23,4 +24,11 @@ void registraTelasFinanceiro()
     for (const char* tela :
         { "TfrmCentroCustosCad", "TfrmFornecCad", "TfrmContasCad", "TfrmBancosCad", "TfrmHistoricoCad" })
         Telas::registraAbridor(QString::fromLatin1(tela), a);
+
+    // The payables: one instance per run, modeless, hidden on close.
+    Telas::registra(QStringLiteral("TfrmPagarCad"), Telas::fabricaComDM<TfrmPagarCad>(), true);
+    Telas::Abridor pagar;
+    pagar.empresa = true;
+    pagar.mantida = true;
+    Telas::registraAbridor(QStringLiteral("TfrmPagarCad"), pagar);
 }

@@ -1,3 +1,4 @@
 # Relative to src/finance/screens.
 set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
-    FormaPagamento.h FormaPagamento.cpp)
+    FormaPagamento.h FormaPagamento.cpp
+    PagarCad.h PagarCad.cpp)
