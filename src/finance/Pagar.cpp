@@ -583,6 +583,26 @@ std::optional<QString> recusaRateio(zk::data::Connection& c, int empresa, int hi
     return std::nullopt;
 }
 
+std::optional<Recusa> recusaAberturaRateio(const Titulo& t)
+{
+    if (t.devido() > t.pago)
+        return Recusa { QStringLiteral(
+                            "O Valor Pago é inferior ao seguinte cálculo: "
+                            "\r--------------------------------------------------\r(Valor Original + Multa "
+                            "+ Juros + Outros) - Desconto\r--------------------------------------------------"
+                            "\rVocê não pode fazer uma baixa parcial em um código\rde histórico com "
+                            "rateio.\r\rAjuste os valores para uma baixa comum."),
+            QStringLiteral("VLR_PAGO") };
+    if (t.conta <= 0 || t.fornecedor <= 0 || t.historico <= 0 || t.valor <= Moeda() || t.documento.trimmed().isEmpty()
+        || !t.emissao.isValid() || !t.vencimento.isValid())
+        return Recusa { QStringLiteral(
+                            "O rateio é uma forma de baixa rateada por Centro de Custos,\rportanto você deve "
+                            "preencher todos os seguintes campos:\r\r-Conta-\r-Fornecedor-\r-Histórico-\r-"
+                            "Documento-\r-Emissão-\r-Data do Vencimento-\r-Valor Origem-\r"),
+            QStringLiteral("DATA_PAGAMENTO") };
+    return std::nullopt;
+}
+
 QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Montantes& m)
 {
     if (const auto r = recusaRateio(c, empresa, historico))

@@ -168,6 +168,10 @@ Baixa baixa(
 // are added in hundredths.
 std::optional<QString> recusaRateio(zk::data::Connection& c, int empresa, int historico);
 
+// Before the apportioned window opens from the payables screen: no partial
+// payment, and every field of the bill filled. Nothing when it may open.
+std::optional<Recusa> recusaAberturaRateio(const Titulo& t);
+
 struct Cota {
     int centro = 0;
     QString descricao;

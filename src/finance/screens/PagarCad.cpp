@@ -8,6 +8,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCadRateio.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 
@@ -641,8 +642,24 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
     auto& c = m_dm.dbTolvane();
     const int empresa = m_dm.sessao().IdEmpresaSel;
     if (Pagar::historicoRateado(c, empresa, t.historico)) {
-        // The apportioned settlement has its own window; not here.
-        Dialogos::erro(QStringLiteral("O histórico em referência é rateado por Centro de Custos."));
+        if (const auto r = Pagar::recusaAberturaRateio(t)) {
+            Dialogos::erro(r->mensagem);
+            campo(r->campo)->setFocus();
+            return;
+        }
+        if (const auto r = Pagar::recusaRateio(c, empresa, t.historico)) {
+            Dialogos::erro(*r, Pagar::Texto::TituloRateio);
+            return;
+        }
+        // A new payable is settled without being kept: nothing is written for it.
+        Pagar::Titulo escrito = t;
+        escrito.codigo = m_estado == Estado::Incluindo ? 0 : m_carregado.value(QStringLiteral("CODIGO")).toInt();
+        TfrmPagarCadRateio r(m_dm, escrito, m_carregado, *m_forma, this);
+        r.exec();
+        m_carregado = escrito.codigo > 0 ? Pagar::carrega(c, empresa, escrito.codigo) : QVariantMap();
+        defineEstado(Estado::Navegando);
+        recarrega();
+        pcPagar->setCurrentIndex(0);
         return;
     }
     QString texto = QStringLiteral("Será feita a baixa do Título em referência.");

@@ -1,4 +1,5 @@
 # Relative to src/finance/screens.
 set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
     FormaPagamento.h FormaPagamento.cpp
-    PagarCad.h PagarCad.cpp)
+    PagarCad.h PagarCad.cpp
+    PagarCadRateio.h PagarCadRateio.cpp)

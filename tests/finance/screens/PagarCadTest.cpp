@@ -1,5 +1,6 @@
 #include "finance/screens/PagarCad.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCadRateio.h"
 
 #include "../LancamentosTeste.h"
 #include "core/DMBase.h"
@@ -202,4 +203,48 @@ TEST_F(PagarCadTela, EliminacaoEFechamento)
     dialogos->respostas.enqueue(Botao::Sim);
     clica(tela, "bbElimina");
     EXPECT_EQ(pagares(), 1);
+}
+
+// An apportioned history: a partial payment is refused; paid in full, the
+// window shows one share per cost centre adding up to the amount and
+// settles it over them.
+TEST_F(PagarCadTela, BaixaRateadaPelaTela)
+{
+    F::centroCusto(db(), 1, QStringLiteral("COMERCIAL"));
+    F::centroCusto(db(), 1, QStringLiteral("LABORATORIO"));
+    Historicos::Rateio r = Historicos::monta(db(), 1, 0);
+    const qint64 partes[] = { 3333, 3333, 3334 };
+    for (int i = 0; i < r.size(); ++i)
+        r[i].centesimos = partes[i];
+    const int luz = Historicos::grava(db(), 1, { { "DESCRICAO", "LUZ" }, { "RATEIO", "S" } }, true, {}, r);
+    TfrmPagarCad t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    cabecalho(t, QStringLiteral("10032027"));
+    digita(t, "edtHistorico", QString::number(luz));
+    digita(t, "dtEmissao", QStringLiteral("01032027"));
+    digita(t, "dtPagamento", QStringLiteral("10032027"));
+    digita(t, "edtValor", QStringLiteral("10,00"));
+    digita(t, "edtPago", QStringLiteral("9,00"));
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("O Valor Pago é inferior ao seguinte cálculo:")));
+
+    digita(t, "edtPago", QStringLiteral("10,00"));
+    QStringList pagos;
+    quandoAbrir<TfrmPagarCadRateio>([&](TfrmPagarCadRateio& j) {
+        auto* g = acha<QTableWidget>(j, "dbgRateio");
+        for (int i = 0; i < g->rowCount(); ++i)
+            pagos << g->item(i, 2)->text();
+        quandoAbrir<TfrmFluxoCaixaFormaPgto>([&](TfrmFluxoCaixaFormaPgto& d) { clica(d, "bbConfirma"); });
+        clica(j, "bbGrava");
+    });
+    clica(t, "bbGrava");
+    EXPECT_EQ(pagos, (QStringList { "3,33", "3,33", "3,34" }));
+    EXPECT_TRUE(dialogos->mostrou(Pagar::Texto::BaixaRateadaComSucesso)) << dialogos->textos().join('|').toStdString();
+    EXPECT_FALSE(t.editando());
+    EXPECT_EQ(pagares(), 0);
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT SUM(VALOR) FROM MOVIMENTACAO WHERE COD_RATEIO IS NOT NULL")).toDouble(),
+        10.0);
 }

@@ -34,7 +34,9 @@
 #include "core/screens/chaves/Todas.h"
 #include "documents/Cronogramas.h"
 #include "documents/screens/CronogramaDialogos.h"
+#include "finance/Historicos.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCadRateio.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -727,6 +729,29 @@ TEST_F(Galeria, DialogosDaBaixa)
     {
         TfrmPagarCadMensParcial tela(principal.get());
         confereTela(&tela, QStringLiteral("TfrmPagarCadMensParcial"));
+    }
+    {
+        // A bill of 1.250,00 over two cost centres at 60 / 40.
+        auto& c = dm->dbTolvane();
+        for (const char* centro : { "ADMINISTRATIVO", "MEDICINA DO TRABALHO" })
+            zk::data::Sql::exec(c,
+                QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) "
+                               "VALUES (1, NEXT VALUE FOR CODIGO_CENTRO_CUSTOS, :D)"),
+                { { "D", QString::fromLatin1(centro) } });
+        Historicos::Rateio r = Historicos::monta(c, 1, 0);
+        for (int i = 0; i < r.size(); ++i)
+            r[i].centesimos = i == 0 ? 6000 : r.size() == 2 ? 4000 : 0;
+        Pagar::Titulo t;
+        t.historico
+            = Historicos::grava(c, 1, { { "DESCRICAO", "ENERGIA ELETRICA" }, { "RATEIO", "S" } }, true, {}, r);
+        t.documento = QStringLiteral("FATURA 2027/03");
+        t.vencimento = QDate(2027, 3, 10);
+        t.pagamento = QDate(2027, 3, 10);
+        t.valor = Moeda::fromCentavos(125000);
+        t.multa = Moeda::fromCentavos(2500);
+        TfrmFluxoCaixaFormaPgto forma(*dm, principal.get());
+        TfrmPagarCadRateio tela(*dm, t, {}, forma, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadRateio"));
     }
 }
 
