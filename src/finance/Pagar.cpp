@@ -859,6 +859,29 @@ QString Criterios::descricao() const
     return d.isEmpty() ? QStringLiteral("   SEM FILTRO") : d;
 }
 
+OpcoesFiltro opcoesFiltro(zk::data::Connection& c, int empresa)
+{
+    const auto lista = [&](const QString& sql, const QVariantMap& p) {
+        QStringList l;
+        const auto v = Sql::rowValues(c, sql, p);
+        for (qsizetype i = 0; i < v.size(); ++i)
+            l << v[i].value(0).toString();
+        return l;
+    };
+    OpcoesFiltro o;
+    o.fornecedores = lista(QStringLiteral("SELECT DISTINCT RAZAO_SOCIAL FROM FORNECEDORES WHERE ID_EMPRESA = :E AND "
+                                          "RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL"),
+        { { kE, empresa } });
+    o.contas = lista(
+        QStringLiteral("SELECT DISTINCT DESCRICAO FROM CONTAS WHERE DESCRICAO IS NOT NULL ORDER BY DESCRICAO"), {});
+    o.centrosCusto = lista(
+        QStringLiteral("SELECT DISTINCT DESCRICAO FROM CENTRO_CUSTOS WHERE DESCRICAO IS NOT NULL ORDER BY DESCRICAO"),
+        {});
+    o.historicos = lista(
+        QStringLiteral("SELECT DISTINCT DESCRICAO FROM HISTORICOS WHERE DESCRICAO IS NOT NULL ORDER BY DESCRICAO"), {});
+    return o;
+}
+
 void resolve(zk::data::Connection& c, int empresa, Criterios& cr)
 {
     const auto id = [&](const QString& sql, const QString& texto) {

@@ -245,6 +245,12 @@ struct Criterios {
     // The filter panel's lines ("   SEM FILTRO" when empty).
     QString descricao() const;
 };
+// The filter's choices: the company's suppliers by name, and the accounts,
+// cost centres and histories of every company by description.
+struct OpcoesFiltro {
+    QStringList fornecedores, contas, centrosCusto, historicos;
+};
+OpcoesFiltro opcoesFiltro(zk::data::Connection& c, int empresa);
 // Resolves the names of `cr` to the company's ids (first exact match).
 void resolve(zk::data::Connection& c, int empresa, Criterios& cr);
 

@@ -171,3 +171,11 @@ void TfrmPagarCadMensParcial::showEvent(QShowEvent* e)
     m_tag = 0;
     QDialog::showEvent(e);
 }
+
+// Leaving a box as the window goes emits editingFinished: nothing may run on
+// a half-destroyed window.
+TfrmFluxoCaixaFormaPgto::~TfrmFluxoCaixaFormaPgto()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->disconnect(this);
+}

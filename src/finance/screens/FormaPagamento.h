@@ -22,6 +22,7 @@ class TfrmFluxoCaixaFormaPgto : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmFluxoCaixaFormaPgto(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmFluxoCaixaFormaPgto() override;
     // 1 after "&Confirma", 0 otherwise.
     int tag() const { return m_tag; }
     // The form as confirmed (read after the dialog closed with tag 1).

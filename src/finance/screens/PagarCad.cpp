@@ -8,6 +8,8 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCadAgil.h"
+#include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadRateio.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
@@ -65,11 +67,19 @@ TfrmPagarCad::TfrmPagarCad(TDMBase& dm, QWidget* parent)
             entraLancamentos();
     });
     m_forma = new TfrmFluxoCaixaFormaPgto(dm, this);
+    // It fills the work area.
+    setWindowState(windowState() | Qt::WindowMaximized);
     NavegacaoTeclas::instala(this);
     defineEstado(Estado::Navegando);
 }
 
-TfrmPagarCad::~TfrmPagarCad() = default;
+// Leaving a box as the window goes emits editingFinished: nothing may run on
+// a half-destroyed window.
+TfrmPagarCad::~TfrmPagarCad()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->disconnect(this);
+}
 
 void TfrmPagarCad::montaListagem(QWidget* pagina)
 {
@@ -111,10 +121,17 @@ void TfrmPagarCad::montaListagem(QWidget* pagina)
         rodape->addWidget(b);
         return b;
     };
+    QPushButton* filtra = botao("bbFiltra", "Filtra Registros");
+    connect(filtra, &QPushButton::clicked, this, [this] {
+        TfrmPagarCadFiltro filtro(m_dm, *this, this);
+        filtro.exec();
+    });
     QPushButton* cancelaFiltro = botao("bbCancelaFiltro", "Cancela Filtro");
     connect(cancelaFiltro, &QPushButton::clicked, this, &TfrmPagarCad::cancelaFiltro);
     QPushButton* automatica = botao("bbBaixaAutomatica", "&Baixa Automática");
     connect(automatica, &QPushButton::clicked, this, &TfrmPagarCad::baixaAutomatica);
+    QPushButton* fecha = botao("bbFecha", "&Fecha");
+    connect(fecha, &QPushButton::clicked, this, &QWidget::close);
     v->addLayout(rodape);
 }
 
@@ -188,6 +205,7 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
     edtVezes = f.number({ .name = "edtVezes", .length = 3 });
     lVezes = new QLabel(QStringLiteral("Vezes."));
     lVezes->setObjectName(QStringLiteral("lVezes"));
+    lVezes->setBuddy(edtVezes);
     f.add(lVezes, QString());
     f.endCell();
     f.newRow();
@@ -209,6 +227,15 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
     f.add(lValorOriginal, QString());
     f.endCell();
 
+    // The payable's own boxes, as the binder marks a record's fields.
+    const std::pair<QWidget*, const char*> colunas[] = { { edtConta->code(), "CONTA" },
+        { edtFornecedor->code(), "CODIGO_FORNECEDOR" }, { edtHistorico->code(), "ID_HISTORICO" },
+        { edtCentro->code(), "CODIGO_CENTRO_CUSTO" }, { edtDocumento, "DOCUMENTO" },
+        { dtEmissao, "DOCUMENTO_DATA_EMISSAO" }, { dtVencimento, "DATA_VENCIMENTO" }, { dtPagamento, "DATA_PAGAMENTO" },
+        { edtValor, "VALOR" }, { edtMulta, "VLR_MULTA" }, { edtJuros, "VLR_JUROS" }, { edtDesconto, "DESCONTO" },
+        { edtOutros, "VLR_OUTROS" }, { edtPago, "VLR_PAGO" }, { edtObs, "OBS" }, { edtVezes, "VEZES" } };
+    for (const auto& [w, coluna] : colunas)
+        w->setProperty("zkCampo", QString::fromLatin1(coluna));
     for (CaixaMoeda* c : { edtValor, edtMulta, edtJuros, edtDesconto, edtOutros })
         connect(c, &QLineEdit::editingFinished, this, &TfrmPagarCad::calculaPago);
     connect(cbSequencial, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -238,6 +265,7 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
     bbInclui = botao("bbInclui", "&Inclui");
     bbAltera = botao("bbAltera", "&Altera");
     bbElimina = botao("bbElimina", "&Elimina");
+    bbRapidez = botao("bbRapidez", "Rapidez");
     bbCalculadora = botao("bbCalculadora", "Calcu&ladora");
     botoes->addStretch();
     v->addLayout(botoes);
@@ -247,6 +275,12 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
     connect(bbInclui, &QPushButton::clicked, this, &TfrmPagarCad::inclui);
     connect(bbAltera, &QPushButton::clicked, this, &TfrmPagarCad::altera);
     connect(bbElimina, &QPushButton::clicked, this, &TfrmPagarCad::elimina);
+    connect(bbRapidez, &QPushButton::clicked, this, [this] {
+        TfrmPagarCadAgil agil(m_dm, this);
+        agil.exec();
+        recarrega();
+        pcPagar->setCurrentIndex(0);
+    });
     // Hidden where the installation configures no calculator.
     bbCalculadora->setVisible(!Pagar::comandoCalculadora().isEmpty());
     connect(bbCalculadora, &QPushButton::clicked, this,
@@ -504,6 +538,7 @@ void TfrmPagarCad::defineEstado(Estado e)
     for (QWidget* w : { static_cast<QWidget*>(bbGrava), static_cast<QWidget*>(bbCancela) })
         w->setEnabled(ed);
     bbInclui->setEnabled(!ed);
+    bbRapidez->setEnabled(!ed);
     bbAltera->setEnabled(!ed && !m_carregado.isEmpty());
     bbElimina->setEnabled(!ed && !m_carregado.isEmpty());
     for (zg::LookupBox* b : { edtConta, edtFornecedor, edtHistorico, edtCentro }) {
@@ -522,7 +557,9 @@ void TfrmPagarCad::defineEstado(Estado e)
     if (!ed)
         cbSequencial->setChecked(false);
     edtVezes->setEnabled(ed && cbSequencial->isChecked());
-    pcPagar->tabBar()->setEnabled(!ed && m_dm.sessao().Direitos.VerifPagar);
+    const bool livre = !ed && m_dm.sessao().Direitos.VerifPagar;
+    for (int i = 0; i < pcPagar->count(); ++i)
+        pcPagar->setTabEnabled(i, livre || i == pcPagar->currentIndex());
 }
 
 void TfrmPagarCad::inclui()

@@ -110,5 +110,6 @@ private:
     QPushButton* bbInclui = nullptr;
     QPushButton* bbAltera = nullptr;
     QPushButton* bbElimina = nullptr;
+    QPushButton* bbRapidez = nullptr;
     QPushButton* bbCalculadora = nullptr;
 };

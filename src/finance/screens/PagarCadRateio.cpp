@@ -155,3 +155,11 @@ void TfrmPagarCadRateio::grava()
     Dialogos::mensagem(QStringLiteral("Atenção"), Pagar::Texto::BaixaRateadaComSucesso, Dialogos::Icone::Informacao);
     accept();
 }
+
+// Leaving a box as the window goes emits editingFinished: nothing may run on
+// a half-destroyed window.
+TfrmPagarCadRateio::~TfrmPagarCadRateio()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->disconnect(this);
+}

@@ -19,6 +19,7 @@ class TfrmPagarCadRateio : public QDialog {
 public:
     TfrmPagarCadRateio(TDMBase& dm, const Pagar::Titulo& titulo, const QVariantMap& carregado,
         TfrmFluxoCaixaFormaPgto& forma, QWidget* parent = nullptr);
+    ~TfrmPagarCadRateio() override;
     const QList<Pagar::Cota>& cotas() const { return m_cotas; }
     // Computes the shares from the amounts shown; false after the check's
     // message (the shares stay as they were).

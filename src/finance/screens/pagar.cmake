@@ -2,4 +2,6 @@
 set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
     FormaPagamento.h FormaPagamento.cpp
     PagarCad.h PagarCad.cpp
-    PagarCadRateio.h PagarCadRateio.cpp)
+    PagarCadRateio.h PagarCadRateio.cpp
+    PagarCadAgil.h PagarCadAgil.cpp
+    PagarCadFiltro.h PagarCadFiltro.cpp)

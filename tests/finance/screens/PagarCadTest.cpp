@@ -1,5 +1,7 @@
 #include "finance/screens/PagarCad.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCadAgil.h"
+#include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadRateio.h"
 
 #include "../LancamentosTeste.h"
@@ -11,6 +13,7 @@
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -247,4 +250,96 @@ TEST_F(PagarCadTela, BaixaRateadaPelaTela)
     EXPECT_EQ(
         Sql::value(db(), QStringLiteral("SELECT SUM(VALOR) FROM MOVIMENTACAO WHERE COD_RATEIO IS NOT NULL")).toDouble(),
         10.0);
+}
+
+// The quick entry from "Rapidez": an unknown account keeps the items closed;
+// a bill split over two cost centres with a payment date is settled at once,
+// the fine on its own row; the payables screen's list is read again.
+TEST_F(PagarCadTela, EntradaRapida)
+{
+    const int comercial = F::centroCusto(db(), 1, QStringLiteral("COMERCIAL"));
+    TfrmPagarCad t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    bool itensFechados = false;
+    int itens = -1;
+    quandoAbrir<TfrmPagarCadAgil>([&](TfrmPagarCadAgil& a) {
+        digita(a, "edtConta", QStringLiteral("9999"));
+        digita(a, "edtFornecedor", QString::number(fornecedor));
+        digita(a, "edtHistorico", QString::number(historico));
+        digita(a, "dtVencimento", QStringLiteral("10032027"));
+        digita(a, "dtPagamento", QStringLiteral("12032027"));
+        a.aceitaCabecalho();
+        itensFechados = acha<QWidget>(a, "gbItens")->isHidden();
+        digita(a, "edtConta", QString::number(conta));
+        a.aceitaCabecalho();
+        digita(a, "edtCentro", QString::number(centro));
+        digita(a, "edtValor", QStringLiteral("100,00"));
+        digita(a, "edtMulta", QStringLiteral("5,00"));
+        digita(a, "edtPago", QStringLiteral("100,00"));
+        clica(a, "bbConfirma");
+        digita(a, "edtPago", QStringLiteral("105,00"));
+        clica(a, "bbConfirma");
+        digita(a, "edtCentro", QString::number(comercial));
+        digita(a, "edtValor", QStringLiteral("200,00"));
+        digita(a, "edtPago", QStringLiteral("200,00"));
+        clica(a, "bbConfirma");
+        itens = int(a.itens().size());
+        clica(a, "bbGrava");
+        a.reject();
+    });
+    clica(t, "bbRapidez");
+    EXPECT_TRUE(itensFechados);
+    EXPECT_EQ(itens, 2);
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { "Conta não cadastrada",
+            "O Valor Pago deve ser igual ao seguinte cálculo:\r(Valor Original + Multa + Juros + Outros) - "
+            "Desconto" }));
+    EXPECT_EQ(pagares(), 0);
+    EXPECT_TRUE(t.linhas().isEmpty());
+    const auto l = Sql::rows(db(),
+        QStringLiteral("SELECT TIPO_MOVIMENTO, VALOR, CODIGO_CENTRO_CUSTO FROM MOVIMENTACAO "
+                       "ORDER BY CODIGO"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].value(0).toString() + l[1].value(0).toString() + l[2].value(0).toString(), QStringLiteral("PMP"));
+    EXPECT_EQ(l[1].value(1).toDouble(), 5.0);
+    EXPECT_EQ(l[2].value(1).toDouble(), 200.0);
+    EXPECT_EQ(l[2].value(2).toInt(), comercial);
+}
+
+// The filter by supplier and history: the list narrows, the panel names the
+// criteria, this desk's marks go; an inverted period is refused on leaving.
+TEST_F(PagarCadTela, FiltroDaLista)
+{
+    const int outro = F::fornecedor(db(), 1, QStringLiteral("AGUAS LTDA"));
+    lancado(10, QDate(2027, 3, 1));
+    Pagar::Titulo t = Pagar::titulo(Pagar::carrega(db(), 1, lancado(20, QDate(2027, 3, 2))));
+    t.fornecedor = outro;
+    Pagar::grava(db(), 1, t, 0, Pagar::carrega(db(), 1, t.codigo));
+    TfrmPagarCad tela(*dm);
+    tela.show();
+    emit acha<QTableWidget>(tela, "dbgPagar")->cellClicked(0, 0);
+    ASSERT_EQ(tela.marcas().size(), 1);
+    QString recusa;
+    quandoAbrir<TfrmPagarCadFiltro>([&](TfrmPagarCadFiltro& f) {
+        digita(f, "dtInicial", QStringLiteral("10032027"));
+        digita(f, "dtFinal", QStringLiteral("01032027"));
+        emit acha<QLineEdit>(f, "dtFinal")->editingFinished();
+        recusa = dialogos->textos().value(0);
+        acha<QLineEdit>(f, "dtInicial")->clear();
+        acha<QLineEdit>(f, "dtFinal")->clear();
+        acha<QComboBox>(f, "cbFornecedor")->setCurrentText(QStringLiteral("AGUAS LTDA"));
+        acha<QComboBox>(f, "cbHistorico")->setCurrentText(QStringLiteral("ALUGUEL DA SEDE"));
+        clica(f, "bbConfirma");
+    });
+    clica(tela, "bbFiltra");
+    EXPECT_EQ(recusa, QStringLiteral("Data Final menor que Data Inicial"));
+    ASSERT_EQ(tela.linhas().size(), 1);
+    EXPECT_EQ(tela.linhas().first().fornecedor, QStringLiteral("AGUAS LTDA"));
+    EXPECT_TRUE(tela.marcas().isEmpty());
+    EXPECT_EQ(acha<QLabel>(tela, "lFiltro")->text(),
+        QStringLiteral("   Fornecedor: AGUAS LTDA\n   Historico: ALUGUEL DA SEDE\n"));
+    clica(tela, "bbCancelaFiltro");
+    EXPECT_EQ(tela.linhas().size(), 2);
+    EXPECT_EQ(acha<QLabel>(tela, "lFiltro")->text(), QStringLiteral("   SEM FILTRO"));
 }

@@ -122,8 +122,7 @@ const QMap<QString, QString>& semServico()
 // of the fault's lines. Each is skipped until fixed; take it out then.
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
-    static const QList<QPair<QString, QString>> l = {
-    };
+    static const QList<QPair<QString, QString>> l = {};
     return l;
 }
 
@@ -742,8 +741,7 @@ TEST_F(Galeria, DialogosDaBaixa)
         for (int i = 0; i < r.size(); ++i)
             r[i].centesimos = i == 0 ? 6000 : r.size() == 2 ? 4000 : 0;
         Pagar::Titulo t;
-        t.historico
-            = Historicos::grava(c, 1, { { "DESCRICAO", "ENERGIA ELETRICA" }, { "RATEIO", "S" } }, true, {}, r);
+        t.historico = Historicos::grava(c, 1, { { "DESCRICAO", "ENERGIA ELETRICA" }, { "RATEIO", "S" } }, true, {}, r);
         t.documento = QStringLiteral("FATURA 2027/03");
         t.vencimento = QDate(2027, 3, 10);
         t.pagamento = QDate(2027, 3, 10);
