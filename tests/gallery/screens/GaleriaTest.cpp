@@ -122,7 +122,8 @@ const QMap<QString, QString>& semServico()
 // of the fault's lines. Each is skipped until fixed; take it out then.
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
-    static const QList<QPair<QString, QString>> l = {};
+    static const QList<QPair<QString, QString>> l = {
+    };
     return l;
 }
 
