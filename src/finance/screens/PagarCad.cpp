@@ -10,6 +10,7 @@
 #include "finance/screens/FormaPagamento.h"
 #include "finance/screens/PagarCadAgil.h"
 #include "finance/screens/PagarCadFiltro.h"
+#include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
@@ -125,6 +126,11 @@ void TfrmPagarCad::montaListagem(QWidget* pagina)
     connect(filtra, &QPushButton::clicked, this, [this] {
         TfrmPagarCadFiltro filtro(m_dm, *this, this);
         filtro.exec();
+    });
+    bbImprime = botao("bbImprime", "Im&prime");
+    connect(bbImprime, &QPushButton::clicked, this, [this] {
+        TfrmPagarCadImp imp(m_dm, *this, this);
+        imp.exec();
     });
     QPushButton* cancelaFiltro = botao("bbCancelaFiltro", "Cancela Filtro");
     connect(cancelaFiltro, &QPushButton::clicked, this, &TfrmPagarCad::cancelaFiltro);
@@ -357,6 +363,7 @@ void TfrmPagarCad::recarrega()
     pinta();
     if (!m_linhas.isEmpty())
         dbgPagar->selectRow(std::clamp(atual, 0, int(m_linhas.size()) - 1));
+    bbImprime->setEnabled(!m_linhas.isEmpty());
     if (pcPagar->currentIndex() == 0)
         bbAltera->setEnabled(!m_linhas.isEmpty());
 }

@@ -130,7 +130,11 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     QPushButton* calculadora = botoes->addButton(QStringLiteral("Calcu&l."), QDialogButtonBox::ActionRole);
     calculadora->setObjectName(QStringLiteral("bbCalculadora"));
     calculadora->setVisible(!Pagar::comandoCalculadora().isEmpty());
+    // Closing loses the items not saved.
+    QPushButton* fecha = botoes->addButton(QStringLiteral("&Fecha"), QDialogButtonBox::RejectRole);
+    fecha->setObjectName(QStringLiteral("bbFecha"));
     v->addWidget(botoes);
+    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
     connect(bbGrava, &QPushButton::clicked, this, &TfrmPagarCadAgil::grava);
     connect(bbCancela, &QPushButton::clicked, this, &TfrmPagarCadAgil::cancela);
     connect(calculadora, &QPushButton::clicked, this,

@@ -4,4 +4,5 @@ set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
     PagarCad.h PagarCad.cpp
     PagarCadRateio.h PagarCadRateio.cpp
     PagarCadAgil.h PagarCadAgil.cpp
-    PagarCadFiltro.h PagarCadFiltro.cpp)
+    PagarCadFiltro.h PagarCadFiltro.cpp
+    PagarCadImp.h PagarCadImp.cpp)

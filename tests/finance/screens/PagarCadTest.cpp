@@ -2,7 +2,9 @@
 #include "finance/screens/FormaPagamento.h"
 #include "finance/screens/PagarCadAgil.h"
 #include "finance/screens/PagarCadFiltro.h"
+#include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
+#include "platform/report/view/PreviewView.h"
 
 #include "../LancamentosTeste.h"
 #include "core/DMBase.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -342,4 +345,41 @@ TEST_F(PagarCadTela, FiltroDaLista)
     clica(tela, "bbCancelaFiltro");
     EXPECT_EQ(tela.linhas().size(), 2);
     EXPECT_EQ(acha<QLabel>(tela, "lFiltro")->text(), QStringLiteral("   SEM FILTRO"));
+}
+
+// Printing "Agrupado por Conta" after a filter: only the filtered payables,
+// under the layout's viewer title; the dialog stays open and the screen's
+// list keeps its order. With an empty list printing is off.
+TEST_F(PagarCadTela, ImpressaoDoFiltrado)
+{
+    TfrmPagarCad tela(*dm);
+    tela.show();
+    EXPECT_FALSE(acha<QPushButton>(tela, "bbImprime")->isEnabled());
+    lancado(10, QDate(2027, 3, 1));
+    lancado(20, QDate(2027, 5, 2));
+    tela.recarrega();
+    Pagar::Criterios cr;
+    cr.inicio = QDate(2027, 4, 1);
+    tela.defineCriterios(cr);
+    QStringList titulos;
+    QString dump;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& titulo) {
+        titulos << titulo;
+        dump = r.dump();
+    });
+    bool aberta = false;
+    quandoAbrir<TfrmPagarCadImp>([&](TfrmPagarCadImp& d) {
+        acha<QRadioButton>(d, "rbForma2")->setChecked(true);
+        clica(d, "bbConfirma");
+        aberta = d.isVisible();
+        d.reject();
+    });
+    clica(tela, "bbImprime");
+    zk::report::setPreviewHandler({});
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(titulos, QStringList { QStringLiteral("Relatório por conta") });
+    EXPECT_TRUE(dump.contains(QStringLiteral("RELATÓRIO DO CONTAS A PAGAR POR CONTA")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"20,00\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"10,00\"")));
+    EXPECT_EQ(tela.linhas().size(), 1);
 }

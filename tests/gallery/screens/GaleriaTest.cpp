@@ -36,6 +36,10 @@
 #include "documents/screens/CronogramaDialogos.h"
 #include "finance/Historicos.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCad.h"
+#include "finance/screens/PagarCadAgil.h"
+#include "finance/screens/PagarCadFiltro.h"
+#include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
@@ -751,6 +755,20 @@ TEST_F(Galeria, DialogosDaBaixa)
         TfrmFluxoCaixaFormaPgto forma(*dm, principal.get());
         TfrmPagarCadRateio tela(*dm, t, {}, forma, principal.get());
         confereTela(&tela, QStringLiteral("TfrmPagarCadRateio"));
+    }
+    {
+        TfrmPagarCadAgil tela(*dm, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadAgil"));
+    }
+    {
+        TfrmPagarCad pagar(*dm, principal.get());
+        TfrmPagarCadFiltro tela(*dm, pagar, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadFiltro"));
+    }
+    {
+        TfrmPagarCad pagar(*dm, principal.get());
+        TfrmPagarCadImp tela(*dm, pagar, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadImp"));
     }
 }
 
