@@ -488,6 +488,14 @@ bool haBancos(zk::data::Connection& c)
     return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS")).isValid();
 }
 
+QString mensagemFalha(const std::exception& e)
+{
+    const auto* erro = dynamic_cast<const zk::Error*>(&e);
+    const bool conhecida
+        = dynamic_cast<const zk::ConflictError*>(&e) || (erro && erro->message() == Texto::ContaDespesas);
+    return conhecida ? erro->message() + QLatin1Char('\n') + Texto::BaixaSemSucesso : Texto::BaixaSemSucesso;
+}
+
 bool ehParcial(const Titulo& t)
 {
     return t.devido() > t.pago || t.parcial;
@@ -825,9 +833,7 @@ QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h,
             apagaTitulo(c, empresa, t.codigo);
             baixas << b;
         } catch (const zk::Error& e) {
-            const QString causa
-                = e.message() == Texto::ContaDespesas ? Texto::ContaDespesas + QLatin1Char('\n') : QString();
-            throw zk::Error(causa + Texto::BaixaSemSucesso);
+            throw zk::Error(mensagemFalha(e), e.fullText());
         }
     }
     tr.commit();

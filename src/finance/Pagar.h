@@ -143,6 +143,11 @@ std::optional<Recusa> recusaForma(const Forma& f);
 std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int banco);
 bool haBancos(zk::data::Connection& c);
 
+// What a failed settlement of the payables screen or the apportioned window
+// shows: another desk's change or the fines account first, when that was
+// why, then Texto::BaixaSemSucesso.
+QString mensagemFalha(const std::exception& e);
+
 // The rows one settlement wrote.
 struct Baixa {
     int id = 0; // ID_BAIXA of every row

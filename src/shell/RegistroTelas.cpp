@@ -78,6 +78,7 @@ void registraAberturasDoSistema()
     registraAberturasEmpregados();
     registraAberturasCatalogos();
     registraAberturasAgendamento();
+    registraAberturasFinanceiro();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }

@@ -6,12 +6,12 @@
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
-#include "core/screens/chaves/ChavesFinanceiro.h"
 #include "finance/screens/FormaPagamento.h"
 #include "finance/screens/PagarCadAgil.h"
 #include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
+#include "finance/screens/PecasPagar.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 
@@ -148,58 +148,24 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
     v->addWidget(area);
     Formulario f(area, m_dm.dbTolvane(), 2);
     f.useColumns(zk::data::textColumns(m_dm.dbTolvane(), QStringLiteral("PAGAR")));
-    const auto busca = [this](Pagar::Cadastro qual) {
-        return [this, qual](const QString& codigo) -> std::optional<QString> {
-            if (codigo.toInt() <= 0)
-                return QString();
-            return Pagar::descricao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, qual, codigo.toInt());
-        };
-    };
-    const auto escolhe = [this](const Telas::Chave<Telas::Nada, int>& chave) {
-        return [this, &chave] {
-            if (!editando())
-                return QString();
-            const auto id = Telas::abre(chave, this);
-            return id && *id > 0 ? QString::number(*id) : QString();
-        };
-    };
-    edtConta = f.lookup({ .name = "edtConta", .label = "Conta:", .length = 9, .span = 2 },
-        { .button = "bbConta",
-            .description = "lConta",
-            .describe = busca(Pagar::Cadastro::Conta),
-            .pick = escolhe(Chaves::Contas),
-            .unknown = QStringLiteral("Conta não cadastrado"),
-            .rightArrowPicks = true });
+    const auto podeEscolher = [this] { return editando(); };
+    edtConta = PecasPagar::cadastro(f, m_dm, this, Pagar::Cadastro::Conta, QStringLiteral("Conta"),
+        QStringLiteral("Conta:"), QStringLiteral("Conta não cadastrado"), podeEscolher);
     f.newRow();
-    edtFornecedor = f.lookup({ .name = "edtFornecedor", .label = "Fornecedor:", .length = 9, .span = 2 },
-        { .button = "bbFornecedor",
-            .description = "lFornecedor",
-            .describe = busca(Pagar::Cadastro::Fornecedor),
-            .pick = escolhe(Chaves::Fornecedores),
-            .unknown = QStringLiteral("Fornecedor não cadastrado"),
-            .rightArrowPicks = true });
+    edtFornecedor = PecasPagar::cadastro(f, m_dm, this, Pagar::Cadastro::Fornecedor, QStringLiteral("Fornecedor"),
+        QStringLiteral("Fornecedor:"), QStringLiteral("Fornecedor não cadastrado"), podeEscolher);
     f.newRow();
     f.beginCell(QStringLiteral("Histórico:"), 2);
-    edtHistorico = f.lookup({ .name = "edtHistorico", .length = 9 },
-        { .button = "bbHistorico",
-            .description = "lHistorico",
-            .describe = busca(Pagar::Cadastro::Historico),
-            .pick = escolhe(Chaves::Historicos),
-            .unknown = QStringLiteral("Histórico não cadastrado"),
-            .rightArrowPicks = true });
+    edtHistorico = PecasPagar::cadastro(f, m_dm, this, Pagar::Cadastro::Historico, QStringLiteral("Historico"),
+        QString(), QStringLiteral("Histórico não cadastrado"), podeEscolher);
     lRateio = new QLabel(QStringLiteral("<RATEIO>"));
     lRateio->setObjectName(QStringLiteral("lRateio"));
     lRateio->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; }"));
     f.add(lRateio, QString());
     f.endCell();
     f.newRow();
-    edtCentro = f.lookup({ .name = "edtCentro", .label = "Centro de Custos:", .length = 9, .span = 2 },
-        { .button = "bbCentro",
-            .description = "lCentro",
-            .describe = busca(Pagar::Cadastro::CentroCusto),
-            .pick = escolhe(Chaves::CentrosCusto),
-            .unknown = QStringLiteral("Centro de Custos não cadastrado."),
-            .rightArrowPicks = true });
+    edtCentro = PecasPagar::cadastro(f, m_dm, this, Pagar::Cadastro::CentroCusto, QStringLiteral("Centro"),
+        QStringLiteral("Centro de Custos:"), QStringLiteral("Centro de Custos não cadastrado."), podeEscolher);
     f.newRow();
     edtDocumento = f.text({ .name = "edtDocumento", .column = "DOCUMENTO", .label = "Documento:" });
     dtEmissao = f.date({ .name = "dtEmissao", .label = "Emissão:" });
@@ -729,14 +695,8 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
         return;
     try {
         Pagar::baixa(c, empresa, t, m_carregado, *forma, parcial);
-    } catch (const zk::ConflictError& e) {
-        Dialogos::erro(e.message() + QLatin1Char('\n') + Pagar::Texto::BaixaSemSucesso);
-        bbGrava->setFocus();
-        return;
     } catch (const zk::Error& e) {
-        Dialogos::erro(e.message() == Pagar::Texto::ContaDespesas
-                ? Pagar::Texto::ContaDespesas + QLatin1Char('\n') + Pagar::Texto::BaixaSemSucesso
-                : Pagar::Texto::BaixaSemSucesso);
+        Dialogos::erro(Pagar::mensagemFalha(e));
         bbGrava->setFocus();
         return;
     }

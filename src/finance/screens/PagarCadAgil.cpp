@@ -5,7 +5,7 @@
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
-#include "core/screens/chaves/ChavesFinanceiro.h"
+#include "finance/screens/PecasPagar.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 
@@ -31,45 +31,18 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Contas a Pagar - Agilizando Lançamentos"));
     auto* v = new QVBoxLayout(this);
     auto& c = dm.dbTolvane();
-    const auto busca = [this](Pagar::Cadastro qual) {
-        return [this, qual](const QString& codigo) -> std::optional<QString> {
-            if (codigo.toInt() <= 0)
-                return QString();
-            // A code that matches nothing only leaves the description empty.
-            return Pagar::descricao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, qual, codigo.toInt())
-                .value_or(QString());
-        };
-    };
-    const auto escolhe = [this](const Telas::Chave<Telas::Nada, int>& chave) {
-        return [this, &chave] {
-            const auto id = Telas::abre(chave, this);
-            return id && *id > 0 ? QString::number(*id) : QString();
-        };
-    };
     auto* cab = new QWidget;
     v->addWidget(cab);
     {
         Formulario f(cab, c, 2);
-        edtConta = f.lookup({ .name = "edtConta", .label = "Conta:", .length = 9, .span = 2 },
-            { .button = "bbConta",
-                .description = "lConta",
-                .describe = busca(Pagar::Cadastro::Conta),
-                .pick = escolhe(Chaves::Contas),
-                .rightArrowPicks = true });
+        edtConta = PecasPagar::cadastro(
+            f, dm, this, Pagar::Cadastro::Conta, QStringLiteral("Conta"), QStringLiteral("Conta:"));
         f.newRow();
-        edtFornecedor = f.lookup({ .name = "edtFornecedor", .label = "Fornecedor:", .length = 9, .span = 2 },
-            { .button = "bbFornecedor",
-                .description = "lFornecedor",
-                .describe = busca(Pagar::Cadastro::Fornecedor),
-                .pick = escolhe(Chaves::Fornecedores),
-                .rightArrowPicks = true });
+        edtFornecedor = PecasPagar::cadastro(
+            f, dm, this, Pagar::Cadastro::Fornecedor, QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor:"));
         f.newRow();
-        edtHistorico = f.lookup({ .name = "edtHistorico", .label = "Histórico:", .length = 9, .span = 2 },
-            { .button = "bbHistorico",
-                .description = "lHistorico",
-                .describe = busca(Pagar::Cadastro::Historico),
-                .pick = escolhe(Chaves::Historicos),
-                .rightArrowPicks = true });
+        edtHistorico = PecasPagar::cadastro(
+            f, dm, this, Pagar::Cadastro::Historico, QStringLiteral("Historico"), QStringLiteral("Histórico:"));
         f.newRow();
         edtDocumento = f.text({ .name = "edtDocumento", .label = "Documento:", .length = 20 });
         dtVencimento = f.date({ .name = "dtVencimento", .label = "Data Vencimento:" });
@@ -85,12 +58,8 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     gi->addWidget(campos);
     {
         Formulario f(campos, c, 3);
-        edtCentro = f.lookup({ .name = "edtCentro", .label = "Centro de Custos:", .length = 9, .span = 3 },
-            { .button = "bbCentro",
-                .description = "lCentro",
-                .describe = busca(Pagar::Cadastro::CentroCusto),
-                .pick = escolhe(Chaves::CentrosCusto),
-                .rightArrowPicks = true });
+        edtCentro = PecasPagar::cadastro(f, dm, this, Pagar::Cadastro::CentroCusto, QStringLiteral("Centro"),
+            QStringLiteral("Centro de Custos:"), {}, {}, 3);
         f.newRow();
         edtValor = f.moeda({ .name = "edtValor", .label = "Valor Origem:" });
         edtMulta = f.moeda({ .name = "edtMulta", .label = "Multa:" });
@@ -127,9 +96,13 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     bbGrava->setObjectName(QStringLiteral("bbGrava"));
     bbCancela = botoes->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::ActionRole);
     bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    QPushButton* calculadora = botoes->addButton(QStringLiteral("Calcu&l."), QDialogButtonBox::ActionRole);
-    calculadora->setObjectName(QStringLiteral("bbCalculadora"));
-    calculadora->setVisible(!Pagar::comandoCalculadora().isEmpty());
+    // Only where the installation configures a calculator.
+    if (!Pagar::comandoCalculadora().isEmpty()) {
+        QPushButton* calculadora = botoes->addButton(QStringLiteral("Calcu&l."), QDialogButtonBox::ActionRole);
+        calculadora->setObjectName(QStringLiteral("bbCalculadora"));
+        connect(calculadora, &QPushButton::clicked, this,
+            [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+    }
     // Closing loses the items not saved.
     QPushButton* fecha = botoes->addButton(QStringLiteral("&Fecha"), QDialogButtonBox::RejectRole);
     fecha->setObjectName(QStringLiteral("bbFecha"));
@@ -137,8 +110,6 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
     connect(bbGrava, &QPushButton::clicked, this, &TfrmPagarCadAgil::grava);
     connect(bbCancela, &QPushButton::clicked, this, &TfrmPagarCadAgil::cancela);
-    connect(calculadora, &QPushButton::clicked, this,
-        [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
     NavegacaoTeclas::instala(this);
     habilitaCabecalho(true);
     edtConta->code()->setFocus();

@@ -143,13 +143,8 @@ void TfrmPagarCadRateio::grava()
     t.outros = m.outros;
     try {
         Pagar::baixaRateada(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, t, m_carregado, m_cotas, *forma);
-    } catch (const zk::ConflictError& e) {
-        Dialogos::erro(e.message() + QLatin1Char('\n') + Pagar::Texto::BaixaSemSucesso);
-        return;
     } catch (const zk::Error& e) {
-        Dialogos::erro(e.message() == Pagar::Texto::ContaDespesas
-                ? Pagar::Texto::ContaDespesas + QLatin1Char('\n') + Pagar::Texto::BaixaSemSucesso
-                : Pagar::Texto::BaixaSemSucesso);
+        Dialogos::erro(Pagar::mensagemFalha(e));
         return;
     }
     Dialogos::mensagem(QStringLiteral("Atenção"), Pagar::Texto::BaixaRateadaComSucesso, Dialogos::Icone::Informacao);

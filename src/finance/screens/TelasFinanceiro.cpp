@@ -26,7 +26,13 @@ void registraTelasFinanceiro()
         Telas::registraAbridor(QString::fromLatin1(tela), a);
 
     // The payables: one instance per run, modeless, hidden on close.
-    Telas::registra(QStringLiteral("TfrmPagarCad"), Telas::fabricaComDM<TfrmPagarCad>(), true);
+    Telas::registra(Chaves::Pagar, Telas::fabricaComDM<TfrmPagarCad>(), true);
+}
+
+void registraAberturasFinanceiro()
+{
+    // From the menu and the toolbar: the own company (1 when none is chosen),
+    // kept and modeless.
     Telas::Abridor pagar;
     pagar.empresa = true;
     pagar.mantida = true;

@@ -1,6 +1,7 @@
 # Relative to src/finance/screens.
 set(ZK_FINANCE_SCREENS_PAGAR_SOURCES
     FormaPagamento.h FormaPagamento.cpp
+    PecasPagar.h PecasPagar.cpp
     PagarCad.h PagarCad.cpp
     PagarCadRateio.h PagarCadRateio.cpp
     PagarCadAgil.h PagarCadAgil.cpp

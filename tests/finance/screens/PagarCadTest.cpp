@@ -11,6 +11,7 @@
 #include "finance/Historicos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "support/InstalacaoGuard.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
@@ -382,4 +383,20 @@ TEST_F(PagarCadTela, ImpressaoDoFiltrado)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"20,00\"")));
     EXPECT_FALSE(dump.contains(QStringLiteral("\"10,00\"")));
     EXPECT_EQ(tela.linhas().size(), 1);
+}
+
+// The calculator is the installation's command, started without a shell;
+// without one the button is not there to press.
+TEST_F(PagarCadTela, CalculadoraConfigurada)
+{
+    {
+        TfrmPagarCad t(*dm);
+        EXPECT_TRUE(acha<QPushButton>(t, "bbCalculadora")->isHidden());
+    }
+    zktest::InstalacaoGuard instalacao;
+    instalacao.define(QStringLiteral("ComandoCalculadora"), QStringLiteral("/bin/true"));
+    TfrmPagarCad t(*dm);
+    EXPECT_FALSE(acha<QPushButton>(t, "bbCalculadora")->isHidden());
+    TfrmPagarCadAgil agil(*dm);
+    EXPECT_NE(agil.findChild<QPushButton*>(QStringLiteral("bbCalculadora")), nullptr);
 }
