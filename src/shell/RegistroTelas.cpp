@@ -79,6 +79,7 @@ void registraAberturasDoSistema()
     registraAberturasEmpregados();
     registraAberturasCatalogos();
     registraAberturasAgendamento();
+    registraAberturasFinanceiro();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The rows the registers' checks look at, with the columns their screens
-// fill: a cost centre and a supplier as their registers post them, and the
+// fill: a cost centre, an account and a supplier as their registers post them, and the
 // payables, cash-book movements and vaccine stock that name them.
 #include "platform/data/Sql.h"
 
@@ -13,6 +13,14 @@ inline int centroCusto(zk::data::Connection& c, int empresa, const QString& desc
     const int codigo = int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_CENTRO_CUSTOS")));
     zk::data::Sql::exec(c,
         QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (:E, :K, :D)"),
+        { { QStringLiteral("E"), empresa }, { QStringLiteral("K"), codigo }, { QStringLiteral("D"), descricao } });
+    return codigo;
+}
+
+inline int conta(zk::data::Connection& c, int empresa, const QString& descricao)
+{
+    const int codigo = int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_CONTA")));
+    zk::data::Sql::exec(c, QStringLiteral("INSERT INTO CONTAS (ID_EMPRESA, ID_CONTA, DESCRICAO) VALUES (:E, :K, :D)"),
         { { QStringLiteral("E"), empresa }, { QStringLiteral("K"), codigo }, { QStringLiteral("D"), descricao } });
     return codigo;
 }

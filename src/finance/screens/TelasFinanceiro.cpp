@@ -7,6 +7,7 @@
 #include "finance/screens/CentroCustosCad.h"
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
+#include "finance/screens/PagarCad.h"
 
 void registraTelasFinanceiro()
 {
@@ -23,4 +24,17 @@ void registraTelasFinanceiro()
     for (const char* tela :
         { "TfrmCentroCustosCad", "TfrmFornecCad", "TfrmContasCad", "TfrmBancosCad", "TfrmHistoricoCad" })
         Telas::registraAbridor(QString::fromLatin1(tela), a);
+
+    // The payables: one instance per run, modeless, hidden on close.
+    Telas::registra(Chaves::Pagar, Telas::fabricaComDM<TfrmPagarCad>(), true);
+}
+
+void registraAberturasFinanceiro()
+{
+    // From the menu and the toolbar: the own company (1 when none is chosen),
+    // kept and modeless.
+    Telas::Abridor pagar;
+    pagar.empresa = true;
+    pagar.mantida = true;
+    Telas::registraAbridor(QStringLiteral("TfrmPagarCad"), pagar);
 }

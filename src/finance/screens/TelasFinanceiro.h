@@ -3,3 +3,5 @@
 // at start-up).
 
 void registraTelasFinanceiro();
+// The openers of the payables (called with the system's openers).
+void registraAberturasFinanceiro();

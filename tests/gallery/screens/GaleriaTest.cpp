@@ -39,6 +39,13 @@
 #include "documents/screens/CronogramaDialogos.h"
 #include "documents/screens/RevisaoSetores.h"
 #include "documents/screens/TextosCad.h"
+#include "finance/Historicos.h"
+#include "finance/screens/FormaPagamento.h"
+#include "finance/screens/PagarCad.h"
+#include "finance/screens/PagarCadAgil.h"
+#include "finance/screens/PagarCadFiltro.h"
+#include "finance/screens/PagarCadImp.h"
+#include "finance/screens/PagarCadRateio.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -728,6 +735,61 @@ TEST_F(Galeria, DialogosDoCronograma)
     {
         TfrmCronogramaPeriodo tela(2024, 2025, principal.get());
         confereTela(&tela, QStringLiteral("TfrmCronogramaPeriodo"));
+    }
+}
+
+// The settlement's dialogs: the payment form with the cheque's fields shown,
+// and the partial-payment warning.
+TEST_F(Galeria, DialogosDaBaixa)
+{
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmFluxoCaixaFormaPgto tela(*dm, principal.get());
+        tela.findChild<QRadioButton*>(QStringLiteral("rbCheque"))->setChecked(true);
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaFormaPgto"));
+    }
+    {
+        TfrmPagarCadMensParcial tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadMensParcial"));
+    }
+    {
+        // A bill of 1.250,00 over two cost centres at 60 / 40.
+        auto& c = dm->dbTolvane();
+        for (const char* centro : { "ADMINISTRATIVO", "MEDICINA DO TRABALHO" })
+            zk::data::Sql::exec(c,
+                QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) "
+                               "VALUES (1, NEXT VALUE FOR CODIGO_CENTRO_CUSTOS, :D)"),
+                { { "D", QString::fromLatin1(centro) } });
+        Historicos::Rateio r = Historicos::monta(c, 1, 0);
+        for (int i = 0; i < r.size(); ++i)
+            r[i].centesimos = i == 0 ? 6000 : r.size() == 2 ? 4000 : 0;
+        Pagar::Titulo t;
+        t.historico = Historicos::grava(c, 1, { { "DESCRICAO", "ENERGIA ELETRICA" }, { "RATEIO", "S" } }, true, {}, r);
+        t.documento = QStringLiteral("FATURA 2027/03");
+        t.vencimento = QDate(2027, 3, 10);
+        t.pagamento = QDate(2027, 3, 10);
+        t.valor = Moeda::fromCentavos(125000);
+        t.multa = Moeda::fromCentavos(2500);
+        TfrmFluxoCaixaFormaPgto forma(*dm, principal.get());
+        TfrmPagarCadRateio tela(*dm, t, {}, forma, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadRateio"));
+    }
+    {
+        TfrmPagarCadAgil tela(*dm, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadAgil"));
+    }
+    {
+        TfrmPagarCad pagar(*dm, principal.get());
+        TfrmPagarCadFiltro tela(*dm, pagar, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadFiltro"));
+    }
+    {
+        TfrmPagarCad pagar(*dm, principal.get());
+        TfrmPagarCadImp tela(*dm, pagar, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmPagarCadImp"));
     }
 }
 

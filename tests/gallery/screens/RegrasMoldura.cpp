@@ -37,6 +37,7 @@ bool abreMaximizada(const QWidget* janela)
         QStringLiteral("TfrmConsultaCalendarioVac"),
         QStringLiteral("TfrmEscopoPCMSO"),
         QStringLiteral("TfrmFichaMedicaCad"),
+        QStringLiteral("TfrmPagarCad"),
         QStringLiteral("TfrmPrincipal"),
         QStringLiteral("TfrmRelAutorizacao"),
         QStringLiteral("TfrmRelFaturamento"),

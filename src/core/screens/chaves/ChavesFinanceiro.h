@@ -12,5 +12,7 @@ inline const Telas::Chave<Telas::Nada, int> Contas { "TfrmContasCad" };
 inline const Telas::Chave<Telas::Nada, int> Bancos { "TfrmBancosCad" };
 inline const Telas::Chave<Telas::Nada, int> Historicos { "TfrmHistoricoCad" };
 inline const Telas::Chave<Telas::Nada, int> Fornecedores { "TfrmFornecCad" };
+// The payables: one instance per run, modeless.
+inline const Telas::ChaveSimples Pagar { "TfrmPagarCad" };
 
 } // namespace Chaves

@@ -1,0 +1,35 @@
+#pragma once
+// TfrmPagarCadFiltro, "Filtro do Contas a Pagar": the period and the
+// supplier, account, cost centre and history of the payables screen's list.
+// "Confirma" gives the screen its new criteria (and clears its marks).
+#include "finance/Pagar.h"
+
+#include <QDialog>
+
+class QComboBox;
+class TDMBase;
+class TfrmPagarCad;
+
+namespace zk::grid {
+class DateEdit;
+}
+
+class TfrmPagarCadFiltro : public QDialog {
+    Q_OBJECT
+public:
+    TfrmPagarCadFiltro(TDMBase& dm, TfrmPagarCad& tela, QWidget* parent = nullptr);
+    ~TfrmPagarCadFiltro() override;
+
+private:
+    bool confereDatas(bool inicial);
+    void confirma();
+
+    TDMBase& m_dm;
+    TfrmPagarCad& m_tela;
+    QComboBox* cbFornecedor = nullptr;
+    QComboBox* cbConta = nullptr;
+    QComboBox* cbCentro = nullptr;
+    QComboBox* cbHistorico = nullptr;
+    zk::grid::DateEdit* dtInicial = nullptr;
+    zk::grid::DateEdit* dtFinal = nullptr;
+};
