@@ -101,6 +101,7 @@ TfrmPGR_InventarioRiscos_Edicao::TfrmPGR_InventarioRiscos_Edicao(
     });
     mostra();
     NavegacaoTeclas::instala(this);
+    Geral::CresceParaAsPaginas(this, pcPaginas);
     Geral::CriaFundo(this);
 }
 
@@ -339,6 +340,9 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     v4->addLayout(grau);
     v4->addStretch();
     pcPaginas->addTab(p4, QStringLiteral("Mapa de Risco"));
+    // The heading grows with a long agent description: the pages scroll
+    // rather than squeeze their inputs below their height.
+    Geral::RolaPaginas(pcPaginas);
     v->addWidget(pcPaginas, 1);
 
     auto* barra = new QHBoxLayout;
