@@ -102,6 +102,8 @@ TfrmPGR_InventarioRiscos_Edicao::TfrmPGR_InventarioRiscos_Edicao(
     mostra();
     NavegacaoTeclas::instala(this);
     Geral::CriaFundo(this);
+    // Its pages whole where the screen has room (after the frame's margins).
+    Geral::CresceParaAsPaginas(this, pcPaginas);
 }
 
 bool TfrmPGR_InventarioRiscos_Edicao::eventFilter(QObject* o, QEvent* e)
@@ -197,6 +199,9 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     bbFontes->setAutoDefault(false);
     cab->addWidget(bbFontes, 4, 5);
     cab->setColumnStretch(3, 1);
+    // Three lines each: the height left goes to the pages below.
+    for (QPlainTextEdit* m : { memLesoes, memFontes })
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 2 * m->frameWidth() + 10);
     v->addLayout(cab);
 
     pcPaginas = new QTabWidget(this);
@@ -339,6 +344,9 @@ void TfrmPGR_InventarioRiscos_Edicao::monta()
     v4->addLayout(grau);
     v4->addStretch();
     pcPaginas->addTab(p4, QStringLiteral("Mapa de Risco"));
+    // The heading grows with a long agent description: the pages scroll
+    // rather than squeeze their inputs below their height.
+    Geral::RolaPaginas(pcPaginas);
     v->addWidget(pcPaginas, 1);
 
     auto* barra = new QHBoxLayout;

@@ -6,14 +6,19 @@
 #include "pgr/screens/PerigoRiscoEdicao.h"
 
 #include "../RevisoesPGR.h"
+#include "catalogues/screens/AgentesCad.h"
 #include "catalogues/screens/FontesInstrumentosCad.h"
+#include "catalogues/screens/TelasCatalogos.h"
 #include "catalogues/screens/TelasEPI.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/screens/Dicas.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
+#include "pgr/screens/CatalogosPGRCad.h"
+#include "pgr/screens/TelasPGR.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -22,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -194,6 +200,80 @@ TEST_F(PerigosTela, TheSourceCatalogueShowsTheGHEAndRiskItIsPickedFor)
         QStringLiteral("            Risco: 10--POEIRA") };
     EXPECT_EQ(linhas.split(QLatin1Char('\n')), esperadas);
     EXPECT_EQ(acha<QPlainTextEdit>(e, "memFontes")->toPlainText(), QString());
+}
+
+// The exposure page as the operator sees it: the numbers in the program's
+// locale, and each input at least as tall as it needs (a squeezed box cuts
+// the comma's tail and flattens the combo boxes).
+struct Pagina {
+    QString limite;
+    QString intensidade;
+    QStringList apertados;
+};
+
+Pagina pagina(TfrmPGR_InventarioRiscos_Edicao& e)
+{
+    QCoreApplication::processEvents();
+    e.layout()->activate();
+    Pagina p;
+    p.limite = e.findChild<QDoubleSpinBox*>(QStringLiteral("edtLimite"))->text();
+    p.intensidade = e.findChild<QDoubleSpinBox*>(QStringLiteral("edtIntensidade"))->text();
+    for (const char* n : { "memNormatizacao", "cbTipoAvaliacao", "edtLimite", "edtIntensidade", "edtTecnica",
+             "cbUnidade", "cbPOAD", "cbEPI" }) {
+        auto* w = e.findChild<QWidget*>(QString::fromLatin1(n));
+        // A minimum height set on the widget stands for its hint.
+        const int minimo = !w ? 0 : w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height();
+        if (!w || w->height() < minimo)
+            p.apertados
+                << QStringLiteral("%1 (%2 < %3)").arg(QString::fromLatin1(n)).arg(w ? w->height() : 0).arg(minimo);
+    }
+    return p;
+}
+
+TEST_F(PerigosTela, PickingALongDescribedAgentKeepsTheExposurePageWhole)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    registraTelasCatalogos();
+    registraTelasPGR();
+    // An agent of the eSocial table: its description wraps over several
+    // lines of the editor's heading.
+    Sql::exec(db(), QStringLiteral("UPDATE AGENTE SET DESCRICAO = :D WHERE ID_AGENTE = 11"),
+        { { QStringLiteral("D"),
+            QStringLiteral("RUÍDO CONTÍNUO OU INTERMITENTE ACIMA DOS LIMITES DE TOLERÂNCIA PREVISTOS NO ANEXO 1 "
+                           "DA NR-15, EM AMBIENTES DE PRODUÇÃO COM MÁQUINAS ROTATIVAS, PRENSAS, COMPRESSORES E "
+                           "FERRAMENTAS PNEUMÁTICAS, EXPOSIÇÃO HABITUAL E PERMANENTE DURANTE TODA A JORNADA") } });
+    // Each picker chooses its first row with "Seleção", as the operator does.
+    auto seleciona = [](RegistryScreen& r) {
+        r.grade()->setCurrentIndex(r.grade()->model()->index(0, 0));
+        clica(r, "bbSeleciona");
+    };
+    Pagina aberta, escolhida;
+    QString perigo, agente;
+    // Opened from the inventory, as the operator opens it.
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.show();
+    quandoAbrir<TfrmPGR_InventarioRiscos_Edicao>([&](TfrmPGR_InventarioRiscos_Edicao& e) {
+        aberta = pagina(e);
+        quandoAbrir<TfrmPGR_Tab_Perigos>([&](TfrmPGR_Tab_Perigos& r) { seleciona(r); });
+        clica(e, "bbPerigo");
+        quandoAbrir<TfrmAgentesCad>([&](TfrmAgentesCad& r) { seleciona(r); });
+        clica(e, "bbAgente");
+        perigo = acha<QLineEdit>(e, "edtPerigo")->text();
+        agente = acha<QLineEdit>(e, "edtAgente")->text();
+        escolhida = pagina(e);
+        e.reject();
+    });
+    clica(t, "bbIncluiPerigo");
+    QLocale::setDefault(antes);
+
+    EXPECT_FALSE(perigo.isEmpty());
+    EXPECT_EQ(agente, QStringLiteral("11"));
+    for (const Pagina* p : { &aberta, &escolhida }) {
+        EXPECT_EQ(p->limite, QStringLiteral("0,0000"));
+        EXPECT_EQ(p->intensidade, QStringLiteral("0,0000"));
+        EXPECT_TRUE(p->apertados.isEmpty()) << p->apertados.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 } // namespace
