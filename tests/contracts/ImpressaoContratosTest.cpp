@@ -32,8 +32,11 @@ protected:
 
     // A client with a contract of PCMSO and complementary prices; "PER" is
     // priced in both services.
-    void monta(bool comPcmso = true)
+    void monta(bool comPcmso = true, S::Itens complementares = {})
     {
+        if (complementares.isEmpty())
+            complementares = { { "H01", "", Moeda::fromDouble(12) }, { "G01", "", Moeda::fromDouble(1234.5) },
+                { "PER", "", Moeda::fromDouble(99) } };
         for (auto [codigo, descricao] : { std::pair { "H01", "HEMOGRAMA" }, { "G01", "GLICEMIA" } })
             Sql::exec(db(),
                 "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO) VALUES (1, 'COMPLEMENT', "
@@ -54,9 +57,7 @@ protected:
                     { "DEM", "", Moeda::fromDouble(35) } },
                 true, {}, kHoje, false);
         S::grava(db(), k(), { { "CODIGO_SERVICO", "COMPLEMENT" }, { "VLR_TOTAL", 0 }, { "AVISTA", "S" } },
-            { { "H01", "", Moeda::fromDouble(12) }, { "G01", "", Moeda::fromDouble(1234.5) },
-                { "PER", "", Moeda::fromDouble(99) } },
-            true, {}, kHoje, false);
+            complementares, true, {}, kHoje, false);
         // Kept out of the print by its flag.
         S::grava(db(), k(),
             { { "CODIGO_SERVICO", "HOM" }, { "VLR_TOTAL", 10 }, { "AVISTA", "S" }, { "NAO_MOSTRAR_NO_CONT", 1 },
@@ -196,4 +197,20 @@ TEST_F(ImpressaoContratosTest, ModelosImpressos)
     EXPECT_FALSE(oculto.contains("Validade da proposta"));
     EXPECT_FALSE(oculto.contains("TERMOS E CONDIÇÕES"));
     EXPECT_LT(oculto.count("Vlr.Total"), m2.count("Vlr.Total"));
+}
+
+TEST_F(ImpressaoContratosTest, PropostaLongaDataNoRodapeDaSegundaPaginaEmDiante)
+{
+    S::Itens muitos;
+    for (int i = 0; i < 80; ++i)
+        muitos << S::Item { QStringLiteral("X%1").arg(i, 2, 10, QChar(u'0')), {}, Moeda::fromDouble(1) };
+    monta(true, muitos);
+    I::Opcoes o;
+    o.modelo = 2;
+    const auto r = I::relatorio(I::dados(db(), 1, contrato, o, 127, "AM", kHoje), o);
+    const QString dump = r.dump();
+    const qsizetype paginas = dump.count(QStringLiteral("\npage "));
+    ASSERT_GE(paginas, 2) << dump.toStdString();
+    EXPECT_EQ(dump.count(QStringLiteral("Sao Paulo de Olivenca-Am,  5 de março de  2026")), paginas - 1);
+    EXPECT_FALSE(dump.section(QStringLiteral("\npage 2"), 0, 0).contains(QStringLiteral("mLocalData")));
 }
