@@ -60,15 +60,6 @@ QString simNao(const QString& v)
     return v == u"S" ? QStringLiteral("SIM") : QStringLiteral("NÃO");
 }
 
-QString digitos(const QString& s)
-{
-    QString d;
-    for (QChar ch : s)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
-
 } // namespace
 
 Lembrado lembrado(zk::data::Connection& c)
@@ -121,6 +112,12 @@ QString dataExtenso(const QDate& data)
 
 Partes partes(zk::data::Connection& c, int idEmpresa, int idCliente)
 {
+    const auto parte = [&c](const QSqlRecord& r) {
+        Parte x { texto(r, "RAZAO_SOCIAL"), texto(r, "ENDERECO"), texto(r, "BAIRRO"), cep(texto(r, "CEP")), {},
+            texto(r, "ESTADO"), {} };
+        x.cidade = Geral::RetornaNomeCidade(c, r.value(QStringLiteral("CIDADE")).toInt(), x.uf);
+        return x;
+    };
     Partes p;
     const auto clinica = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO, CNPJ_CPF, TELEFONE, E_MAIL FROM "
@@ -128,30 +125,19 @@ Partes partes(zk::data::Connection& c, int idEmpresa, int idCliente)
         { { QStringLiteral("E"), idEmpresa } });
     if (!clinica.empty()) {
         const QSqlRecord& r = clinica.front();
-        p.contratadoNome = texto(r, "RAZAO_SOCIAL");
-        p.contratadoEnd = texto(r, "ENDERECO");
-        p.contratadoBairro = texto(r, "BAIRRO");
-        p.contratadoCep = cep(texto(r, "CEP"));
-        p.contratadoUf = texto(r, "ESTADO");
-        p.contratadoCidade = Geral::RetornaNomeCidade(c, r.value(QStringLiteral("CIDADE")).toInt(), p.contratadoUf);
-        p.contratadoCnpj = Geral::formatacnpj(texto(r, "CNPJ_CPF"));
-        p.contratadoTelefone = texto(r, "TELEFONE");
+        p.contratado = parte(r);
+        p.contratado.documento = Geral::formatacnpj(texto(r, "CNPJ_CPF"));
+        p.telefone = texto(r, "TELEFONE");
         p.email = texto(r, "E_MAIL");
-        p.cnpj = Geral::FormataCPFCNPJ(digitos(texto(r, "CNPJ_CPF")));
+        p.cnpj = Geral::FormataCPFCNPJ(texto(r, "CNPJ_CPF"));
     }
     const auto cliente = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO, CNPJ_CPF FROM CLIENTE WHERE "
                        "ID_CLIENTE = :C"),
         { { QStringLiteral("C"), idCliente } });
     if (!cliente.empty()) {
-        const QSqlRecord& r = cliente.front();
-        p.contratanteNome = texto(r, "RAZAO_SOCIAL");
-        p.contratanteEnd = texto(r, "ENDERECO");
-        p.contratanteBairro = texto(r, "BAIRRO");
-        p.contratanteCep = cep(texto(r, "CEP"));
-        p.contratanteUf = texto(r, "ESTADO");
-        p.contratanteCidade = Geral::RetornaNomeCidade(c, r.value(QStringLiteral("CIDADE")).toInt(), p.contratanteUf);
-        p.contratanteCnpj = cpfOuCnpj(texto(r, "CNPJ_CPF"));
+        p.contratante = parte(cliente.front());
+        p.contratante.documento = cpfOuCnpj(texto(cliente.front(), "CNPJ_CPF"));
     }
     return p;
 }
@@ -272,9 +258,10 @@ zk::report::PreparedReport relatorio(const Dados& d, const Opcoes& o)
         QStringLiteral("CONTRATANTE_NOME"), QStringLiteral("CONTRATANTE_END"), QStringLiteral("CONTRATANTE_BAIRRO"),
         QStringLiteral("CONTRATANTE_CEP"), QStringLiteral("CONTRATANTE_CIDADE"), QStringLiteral("CONTRATANTE_UF"),
         QStringLiteral("CONTRATANTE_CNPJ") });
-    partesT->appendRow({ p.contratadoNome, p.contratadoEnd, p.contratadoBairro, p.contratadoCep, p.contratadoCidade,
-        p.contratadoUf, p.contratadoCnpj, p.contratadoTelefone, p.email, p.cnpj, p.contratanteNome, p.contratanteEnd,
-        p.contratanteBairro, p.contratanteCep, p.contratanteCidade, p.contratanteUf, p.contratanteCnpj });
+    const Parte& a = p.contratado;
+    const Parte& b = p.contratante;
+    partesT->appendRow({ a.nome, a.endereco, a.bairro, a.cep, a.cidade, a.uf, a.documento, p.telefone, p.email, p.cnpj,
+        b.nome, b.endereco, b.bairro, b.cep, b.cidade, b.uf, b.documento });
 
     auto servicosT = std::make_shared<MemoryTable>(
         QStringList { QStringLiteral("IdServico"), QStringLiteral("AVISTA"), QStringLiteral("ENTRADA"),

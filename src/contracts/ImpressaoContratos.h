@@ -43,11 +43,14 @@ QString cpfOuCnpj(const QString& texto);
 // (two blanks before the year).
 QString dataExtenso(const QDate& data);
 
+// One party's name, address (postcode laid out, city by name) and number.
+struct Parte {
+    QString nome, endereco, bairro, cep, cidade, uf, documento;
+};
 struct Partes {
-    QString contratadoNome, contratadoEnd, contratadoBairro, contratadoCep, contratadoCidade, contratadoUf,
-        contratadoCnpj, contratadoTelefone, email, cnpj;
-    QString contratanteNome, contratanteEnd, contratanteBairro, contratanteCep, contratanteCidade, contratanteUf,
-        contratanteCnpj;
+    Parte contratado; // documento laid out as a CNPJ
+    QString telefone, email, cnpj; // of the own company; cnpj by Geral::FormataCPFCNPJ
+    Parte contratante; // documento as a CPF or a CNPJ (cpfOuCnpj)
 };
 // The selected company's own row and the contract's client.
 Partes partes(zk::data::Connection& c, int idEmpresa, int idCliente);

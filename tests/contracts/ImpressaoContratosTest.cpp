@@ -132,10 +132,10 @@ TEST_F(ImpressaoContratosTest, PartesDocumentosEDatas)
         "CEP = '74000000', CIDADE = 3830, ESTADO = 'SP', CNPJ_CPF = '11222333000181', TELEFONE = '6232220000', "
         "E_MAIL = 'contato@modelo.com.br' WHERE ID_EMPRESA = 1");
     const I::Partes p = I::partes(db(), 1, cliente);
-    EXPECT_EQ(p.contratanteCnpj, "123.456.789-09");
-    EXPECT_EQ(p.contratanteCidade, "SÃO PAULO");
-    EXPECT_EQ(p.contratanteCep, "01310-100");
-    EXPECT_EQ(p.contratadoCnpj, "11.222.333/0001-81");
+    EXPECT_EQ(p.contratante.documento, "123.456.789-09");
+    EXPECT_EQ(p.contratante.cidade, "SÃO PAULO");
+    EXPECT_EQ(p.contratante.cep, "01310-100");
+    EXPECT_EQ(p.contratado.documento, "11.222.333/0001-81");
     EXPECT_EQ(p.cnpj, "11.222.333/0001-81");
 
     // The proposal's place and date: words capitalised, accents removed,

@@ -1,5 +1,6 @@
 #include "contracts/screens/RelContratos.h"
 
+#include "contracts/screens/RodapeConfirma.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace I = ImpressaoContratos;
@@ -89,22 +89,8 @@ TfrmRelContratos::TfrmRelContratos(TDMBase& dm, int idContrato, QWidget* parent)
     v->addWidget(cbOcultarTotal);
     v->addWidget(cbOcultarTermos);
 
-    auto* rodape = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"));
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbConfirma->setAutoDefault(false);
-    auto* fecha = new QToolButton;
-    fecha->setObjectName(QStringLiteral("LMDButton1"));
-    fecha->setText(QStringLiteral("X"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    rodape->addStretch();
-    rodape->addWidget(bbConfirma);
-    rodape->addWidget(fecha);
-    v->addLayout(rodape);
-
     connect(bbEdita, &QPushButton::clicked, this, &TfrmRelContratos::edita);
-    connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelContratos::confirma);
-    connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
+    connect(rodapeConfirma(this, v), &QPushButton::clicked, this, &TfrmRelContratos::confirma);
     NavegacaoTeclas::instala(this);
 
     // The model and period printed last.
