@@ -9,6 +9,7 @@
 #include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/TelasContratos.h"
 #include "core/DMBase.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
@@ -269,6 +270,18 @@ TEST_F(FerramentasTela, ImpressaoDoContratoLembraModeloEPeriodo)
     TfrmRelContratos d(*dm, k);
     EXPECT_TRUE(acha<QRadioButton>(d, "rbModelo2")->isChecked());
     EXPECT_EQ(acha<QLineEdit>(d, "edPeriodo")->text(), "ano de 2027");
+    // "&Edita" edits the chosen model's text.
+    QString titulo;
+    Geral::instalaEditorDeTextos([&](const Geral::PedidoEditorTextos& p) {
+        titulo = p.titulo;
+        return Geral::RespostaEditorTextos { QStringLiteral("SIM"), QByteArray("{\\rtf1 Texto da proposta}") };
+    });
+    clica(d, "bbEdita");
+    Geral::instalaEditorDeTextos({});
+    EXPECT_TRUE(titulo.startsWith("Texto Padrão do Contrato")) << titulo.toStdString();
+    EXPECT_TRUE(
+        value(db(), "SELECT PADRAO2_TEXTO_PADRAO FROM CONTRATO_TEXTO_PADRAO").toByteArray().contains("proposta"));
+    EXPECT_TRUE(value(db(), "SELECT PADRAO1_TEXTO_PADRAO FROM CONTRATO_TEXTO_PADRAO").isNull());
     acha<QRadioButton>(d, "rbModelo1")->setChecked(true);
     d.confirma();
     zk::report::setPreviewHandler({});
