@@ -117,6 +117,13 @@ TfrmContratoCad::TfrmContratoCad(TDMBase& dm, QWidget* parent)
     f.moeda({ .name = "dbeESocialEnviar2221",
         .column = "ESOCIAL_VLR_ENVIAR_2221",
         .label = "Valor Enviar XML (ESOCIAL) S-2221" });
+    // The print of the contract shown here.
+    f.newRow();
+    auto* bbImprimeContrato = new QPushButton(QStringLiteral("Im&prime"), areaManutencao());
+    bbImprimeContrato->setObjectName(QStringLiteral("bbImprimeContrato"));
+    bbImprimeContrato->setAutoDefault(false);
+    f.add(bbImprimeContrato, QString());
+    connect(bbImprimeContrato, &QPushButton::clicked, this, &TfrmContratoCad::imprimeContrato);
 
     // "Serviços Prestados": the listed contract's services, read only.
     auto* pagina = new QWidget;
@@ -325,6 +332,13 @@ void TfrmContratoCad::clona()
     protege([this] { recarrega(); });
     Dialogos::mensagem(
         QStringLiteral("Atenção"), QStringLiteral("Clonagem efetuada com sucesso."), Dialogos::Icone::Informacao);
+}
+
+void TfrmContratoCad::imprimeContrato()
+{
+    const int id = registro().value(QStringLiteral("ID_CONTRATO")).toInt();
+    if (id > 0)
+        Telas::abre(Chaves::RelContratos, id, this);
 }
 
 void TfrmContratoCad::reajusta()

@@ -43,6 +43,7 @@ private:
     void carregaServicos();
     void clona();
     void reajusta();
+    void imprimeContrato();
 
     TDMBase& m_dm;
     int ContratoChecaAlteracao = 0;

@@ -1,6 +1,7 @@
 #include "contracts/screens/ContratosClona.h"
 
 #include "contracts/ClonagemContratos.h"
+#include "contracts/screens/RodapeConfirma.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -9,11 +10,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Sql = zk::data::Sql;
@@ -49,18 +48,7 @@ TfrmContratosClona::TfrmContratosClona(TDMBase& dm, int idClienteOrigem, QWidget
         f.add(lCodigoDestino, QStringLiteral("Código"));
         f.add(cbDestino, QStringLiteral("Razão Social"));
     }
-    auto* b = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"));
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbConfirma->setAutoDefault(false);
-    auto* fecha = new QToolButton;
-    fecha->setObjectName(QStringLiteral("LMDButton1"));
-    fecha->setText(QStringLiteral("X"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    b->addStretch();
-    b->addWidget(bbConfirma);
-    b->addWidget(fecha);
-    v->addLayout(b);
+    auto* bbConfirma = rodapeConfirma(this, v);
 
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
@@ -80,7 +68,6 @@ TfrmContratosClona::TfrmContratosClona(TDMBase& dm, int idClienteOrigem, QWidget
     connect(cbDestino, &QComboBox::currentIndexChanged, this,
         [this](int i) { lCodigoDestino->setText(i >= 0 ? cbDestino->itemData(i).toString() : QString()); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmContratosClona::confirma);
-    connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
     NavegacaoTeclas::instala(this);
 }
 

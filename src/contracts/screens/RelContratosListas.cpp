@@ -2,6 +2,7 @@
 
 #include "contracts/DescritivoContratos.h"
 #include "contracts/RelatoriosContratos.h"
+#include "contracts/screens/RodapeConfirma.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -16,33 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace R = RelatoriosContratos;
-
-namespace {
-
-// "&Confirma" and the close button under the form.
-QPushButton* rodape(QDialog* d, QVBoxLayout* v)
-{
-    auto* h = new QHBoxLayout;
-    auto* confirma = new QPushButton(QStringLiteral("&Confirma"));
-    confirma->setObjectName(QStringLiteral("bbConfirma"));
-    confirma->setAutoDefault(false);
-    auto* fecha = new QToolButton;
-    fecha->setObjectName(QStringLiteral("LMDButton1"));
-    fecha->setText(QStringLiteral("X"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    QObject::connect(fecha, &QToolButton::clicked, d, &QDialog::reject);
-    h->addStretch();
-    h->addWidget(confirma);
-    h->addWidget(fecha);
-    v->addLayout(h);
-    return confirma;
-}
-
-} // namespace
 
 TfrmRelContratosVencidos::TfrmRelContratosVencidos(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -55,7 +32,7 @@ TfrmRelContratosVencidos::TfrmRelContratosVencidos(TDMBase& dm, QWidget* parent)
     v->addWidget(area);
     zk::grid::FormBuilder f(area);
     dbeDataLimite = f.date({ .name = "dbeDataLimite", .label = "Data Limite" });
-    connect(rodape(this, v), &QPushButton::clicked, this, &TfrmRelContratosVencidos::confirma);
+    connect(rodapeConfirma(this, v), &QPushButton::clicked, this, &TfrmRelContratosVencidos::confirma);
     NavegacaoTeclas::instala(this);
 }
 
@@ -88,7 +65,7 @@ TfrmRelClientesSemContratos::TfrmRelClientesSemContratos(TDMBase& dm, QWidget* p
     }
     m_opcoes[0]->setChecked(true);
     v->addWidget(g);
-    connect(rodape(this, v), &QPushButton::clicked, this, &TfrmRelClientesSemContratos::confirma);
+    connect(rodapeConfirma(this, v), &QPushButton::clicked, this, &TfrmRelClientesSemContratos::confirma);
     NavegacaoTeclas::instala(this);
 }
 
@@ -142,7 +119,7 @@ TfrmRelDescritivoContratos::TfrmRelDescritivoContratos(TDMBase& dm, QWidget* par
         if (id > 0)
             m_dm.cliente().seleciona(id);
     });
-    connect(rodape(this, v), &QPushButton::clicked, this, &TfrmRelDescritivoContratos::confirma);
+    connect(rodapeConfirma(this, v), &QPushButton::clicked, this, &TfrmRelDescritivoContratos::confirma);
     NavegacaoTeclas::instala(this);
 }
 

@@ -7,11 +7,12 @@
 #include "contracts/screens/ClienteAvulsoCad.h"
 #include "contracts/screens/ClienteParceiraCad.h"
 #include "contracts/screens/ClientesContratosProc.h"
-#include "contracts/screens/ConvenioCad.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
+#include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/Dialogos.h"
@@ -40,6 +41,7 @@ void registraTelasContratos()
     Telas::registraTela<TfrmContratosServ>(Chaves::ContratosServ);
     Telas::registraTela<TfrmContratosClona>(Chaves::ContratosClona);
     Telas::registraTela<TfrmContratosReajuste>(Chaves::ContratosReajuste);
+    Telas::registraTela<TfrmRelContratos>(Chaves::RelContratos);
     Telas::registraTela<TfrmRelContratosVencidos>(Chaves::RelContratosVencidos);
     Telas::registraTela<TfrmRelClientesSemContratos>(Chaves::RelClientesSemContratos);
 

@@ -5,9 +5,11 @@
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
+#include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/TelasContratos.h"
 #include "core/DMBase.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
@@ -17,6 +19,7 @@
 
 #include "../ContratoFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -224,4 +227,67 @@ TEST_F(FerramentasTela, DescritivoDoClienteEscolhidoEAberturaSemContratos)
     zk::report::setPreviewHandler({});
     EXPECT_TRUE(texto.contains("22,00")) << texto.toStdString();
     EXPECT_FALSE(texto.contains("11,00"));
+}
+
+TEST_F(FerramentasTela, ImpressaoDoContratoLembraModeloEPeriodo)
+{
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA IMPRESSA" }, { "CNPJ_CPF", "12345678909" } });
+    const int k = contrato(a);
+    itens(k, { { "H01", "", Moeda::fromDouble(12) } });
+
+    // "Im&prime" of the maintenance page prints the contract shown there.
+    std::optional<int> pedido;
+    Telas::registra(Chaves::RelContratos,
+        [&](QWidget* pai, const int& id) -> QWidget* {
+            pedido = id;
+            auto* x = new QDialog(pai);
+            QTimer::singleShot(0, x, &QDialog::accept);
+            return x;
+        },
+        {});
+    {
+        TfrmContratoCad t(*dm);
+        t.show();
+        clica(t, "bbImprimeContrato");
+        EXPECT_EQ(pedido.value_or(0), k);
+    }
+
+    QStringList titulos, textos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& titulo) {
+        titulos << titulo;
+        textos << r.dump();
+    });
+    {
+        TfrmRelContratos d(*dm, k);
+        EXPECT_TRUE(acha<QRadioButton>(d, "rbModelo1")->isChecked());
+        EXPECT_TRUE(acha<QRadioButton>(d, "rbExames")->isChecked());
+        for (const char* c : { "cbAgrupar", "cbOcultarTotal", "cbOcultarTermos" })
+            EXPECT_TRUE(acha<QCheckBox>(d, c)->isChecked()) << c;
+        acha<QRadioButton>(d, "rbModelo2")->setChecked(true);
+        acha<QLineEdit>(d, "edPeriodo")->setText("ano de 2027");
+        d.confirma();
+    }
+    TfrmRelContratos d(*dm, k);
+    EXPECT_TRUE(acha<QRadioButton>(d, "rbModelo2")->isChecked());
+    EXPECT_EQ(acha<QLineEdit>(d, "edPeriodo")->text(), "ano de 2027");
+    // "&Edita" edits the chosen model's text.
+    QString titulo;
+    Geral::instalaEditorDeTextos([&](const Geral::PedidoEditorTextos& p) {
+        titulo = p.titulo;
+        return Geral::RespostaEditorTextos { QStringLiteral("SIM"), QByteArray("{\\rtf1 Texto da proposta}") };
+    });
+    clica(d, "bbEdita");
+    Geral::instalaEditorDeTextos({});
+    EXPECT_TRUE(titulo.startsWith("Texto Padrão do Contrato")) << titulo.toStdString();
+    EXPECT_TRUE(
+        value(db(), "SELECT PADRAO2_TEXTO_PADRAO FROM CONTRATO_TEXTO_PADRAO").toByteArray().contains("proposta"));
+    EXPECT_TRUE(value(db(), "SELECT PADRAO1_TEXTO_PADRAO FROM CONTRATO_TEXTO_PADRAO").isNull());
+    acha<QRadioButton>(d, "rbModelo1")->setChecked(true);
+    d.confirma();
+    zk::report::setPreviewHandler({});
+    ASSERT_EQ(titulos.size(), 2);
+    EXPECT_EQ(titulos[0], "Impressão de Contratos");
+    EXPECT_TRUE(textos[0].contains("exames ocupacionais no ano de 2027.")) << textos[0].toStdString();
+    EXPECT_TRUE(textos[1].contains("CPF/CNPJ: 123.456.789-09")) << textos[1].toStdString();
+    EXPECT_EQ(value(db(), "SELECT TIPO_CONTRATO_ORCAMENTO FROM PARAMETROS_GERAIS").toInt(), 1);
 }

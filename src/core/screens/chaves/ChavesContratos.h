@@ -20,6 +20,8 @@ inline const Telas::Chave<int, Telas::Nada> ContratosServ { "TfrmContratosServ" 
 inline const Telas::Chave<int, int> ContratosClona { "TfrmContratosClona" };
 // The price readjustment of the chosen clients' contracts.
 inline const Telas::ChaveSimples ContratosReajuste { "TfrmContratosReajuste" };
+// The print of a contract (its id) as a contract or a proposal.
+inline const Telas::Chave<int, Telas::Nada> RelContratos { "TfrmRelContratos" };
 // The administration listings of contracts due and clients without contract.
 inline const Telas::ChaveSimples RelContratosVencidos { "TfrmRelContratosVencidos" };
 inline const Telas::ChaveSimples RelClientesSemContratos { "TfrmRelClientesSemContratos" };
