@@ -74,18 +74,6 @@ R::Template modelo(const QString& nome)
     return R::Template::load(nome);
 }
 
-QString mascaraCnpj(const QString& valor)
-{
-    const QString v = valor.trimmed();
-    if (v.contains(u'/'))
-        return v;
-    if (v.size() == 11)
-        return v.left(3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'-' + v.mid(9, 2);
-    if (v.size() == 14)
-        return v.left(2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'/' + v.mid(8, 4) + u'-' + v.mid(12, 2);
-    return v;
-}
-
 QVariantMap variaveisGerais(zk::data::Connection& c, const Entrada& e)
 {
     QVariantMap v;
@@ -100,7 +88,7 @@ QVariantMap variaveisGerais(zk::data::Connection& c, const Entrada& e)
         const QString cidade = Geral::RetornaNomeCidade(c, l.value(4).toInt(), estado).trimmed();
         const QString cep = t(l.value(6));
         v[QStringLiteral("Nome_Cliente")] = l.value(0).toString();
-        v[QStringLiteral("CNPJ")] = mascaraCnpj(l.value(1).toString());
+        v[QStringLiteral("CNPJ")] = CadastrosClientes::formataCPFCNPJ(l.value(1));
         v[QStringLiteral("Endereco")] = l.value(2).toString();
         v[QStringLiteral("Bairro")] = l.value(3).toString();
         v[QStringLiteral("Cidade")] = cidade + u'-' + estado;

@@ -39,10 +39,6 @@ struct Entrada {
 // client's, the clinic's and the responsible's.
 QVariantMap variaveisGerais(zk::data::Connection& c, const Entrada& e);
 
-// "999.999.999-99" for 11 characters, "99.999.999/9999-99" for 14, both
-// without "/"; anything else as stored.
-QString mascaraCnpj(const QString& valor);
-
 // The report of the ticked functions; the summary texts are composed from
 // the same rows the summary prints.
 // One of the two templates, its resources loaded.

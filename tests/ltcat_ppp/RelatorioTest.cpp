@@ -139,12 +139,12 @@ TEST_F(RelatorioDb, TheProtocolNamesTheClinicAndTheClient)
     zktest::confereReferencia("tests/ltcat_ppp/golden", "ProtocoloLtcat", L::protocolo(db(), entrada(0)).dump());
 }
 
-TEST(RelatorioLtcat, CnpjMask)
+TEST_F(RelatorioDb, APersonsDocumentPrintsInTheCpfMask)
 {
-    EXPECT_EQ(L::mascaraCnpj(QStringLiteral("12345678901")), QStringLiteral("123.456.789-01"));
-    EXPECT_EQ(L::mascaraCnpj(QStringLiteral("12345678000195")), QStringLiteral("12.345.678/0001-95"));
-    EXPECT_EQ(L::mascaraCnpj(QStringLiteral("12.345.678/0001-95")), QStringLiteral("12.345.678/0001-95"));
-    EXPECT_EQ(L::mascaraCnpj(QStringLiteral("123")), QStringLiteral("123"));
+    const int pessoa = zktest::makeClient(db(), { { "CNPJ_CPF", "12345678901" } });
+    L::Entrada e;
+    e.idCliente = pessoa;
+    EXPECT_EQ(L::variaveisGerais(db(), e).value(QStringLiteral("CNPJ")).toString(), QStringLiteral("123.456.789-01"));
 }
 
 TEST(RelatorioLtcat, EveryNameTheCodeHandlesIsInTheTemplates)
