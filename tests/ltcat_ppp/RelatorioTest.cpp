@@ -8,6 +8,7 @@
 #include "ltcat_ppp/Ltcat.h"
 #include "ltcat_ppp/RelatorioLtcat.h"
 #include "platform/data/RowCheck.h"
+#include "printing/ClinicaTeste.h"
 #include "support/Construtores.h"
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
@@ -136,6 +137,11 @@ TEST_F(RelatorioDb, TheSummaryStatesEachGradeAndBasisOnce)
 TEST_F(RelatorioDb, TheProtocolNamesTheClinicAndTheClient)
 {
     funcao("SOLDADOR", {});
+    zktest::impressao::cadastraClinica(db(),
+        { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLÍNICA SAÚDE OCUPACIONAL") },
+            { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181") },
+            { QStringLiteral("ENDERECO"), QStringLiteral("AV. BRASIL, 100") },
+            { QStringLiteral("BAIRRO"), QStringLiteral("JARDIM") } });
     zktest::confereReferencia("tests/ltcat_ppp/golden", "ProtocoloLtcat", L::protocolo(db(), entrada(0)).dump());
 }
 
