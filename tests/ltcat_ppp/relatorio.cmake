@@ -11,3 +11,7 @@ zk_test(test_ltcat_ppp_ppp
     SOURCES PppTest.cpp AgentesLtcat.h
     DEPENDS zk_ltcat_ppp
     DATABASE)
+zk_test(test_ltcat_ppp_relatorio GUI
+    SOURCES RelatorioTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)

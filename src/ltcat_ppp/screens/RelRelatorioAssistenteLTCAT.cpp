@@ -8,9 +8,11 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/NavegacaoTeclas.h"
+#include "ltcat_ppp/RelatorioLtcat.h"
 #include "ltcat_ppp/screens/GradesLtcat.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -345,5 +347,35 @@ void TfrmRelRelatorioAssistenteLTCAT::imprime()
     if (mostra)
         mostra(imp);
     else
-        Dialogos::informacao(QStringLiteral("A impressão do LTCAT ainda não está disponível nesta versão."));
+        mostraRelatorio(imp);
+}
+
+void TfrmRelRelatorioAssistenteLTCAT::mostraRelatorio(const Impressao& imp)
+{
+    auto& c = m_dm.dbTolvane();
+    const auto& s = m_dm.sessao();
+    RelatorioLtcat::Entrada e;
+    e.idEmpresa = s.IdEmpresaSel;
+    e.idUsuario = s.IdUsuarioSel;
+    e.idCliente = imp.idCliente;
+    e.idLtcat = imp.idLtcat;
+    e.opcoes = imp.opcoes;
+    e.mostrarTextoPadrao = imp.mostrarTextoPadrao;
+    e.responsavel = imp.responsavel;
+    e.dataRealizacao = imp.dataRealizacao;
+    e.nomeCliente = m_dm.cliente().razaoSocial();
+    e.funcoes = imp.funcoes;
+    e.laudos = imp.laudos;
+    try {
+        Geral::Aguarde(QStringLiteral("Processando..."));
+        const zk::report::PreparedReport r = RelatorioLtcat::geral(c, e);
+        Geral::Aguarde(QString());
+        zk::report::showPreview(r, QStringLiteral("LTCAT"));
+        // The protocol follows once the report's preview is closed.
+        if (imp.protocolo)
+            zk::report::showPreview(RelatorioLtcat::protocolo(c, e), QStringLiteral("Protocolo de entrega do LTCAT"));
+    } catch (const zk::Error& x) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(x.message());
+    }
 }

@@ -54,6 +54,8 @@ private:
     unsigned opcoes() const;
     void editaTextoPadrao();
     void imprime();
+    // The report in the shared preview, then the delivery protocol when asked.
+    void mostraRelatorio(const Impressao& imp);
 
     TDMBase& m_dm;
     int m_cliente = 0;

@@ -16,6 +16,7 @@
 #include "pcmso/GeracaoEscopo.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -135,6 +136,31 @@ TEST_F(AssistenteLtcatTela, OpensOnTheEditorsLtcatAndPrintsOnlyTheTickedPairsWit
     EXPECT_EQ(acha<QComboBox>(t, "cbResponsavel")->currentData().toInt(), 902);
     EXPECT_TRUE(acha<QCheckBox>(t, "cgMostrarTextoPadrao")->isChecked());
     Telas::limpa();
+}
+
+TEST_F(AssistenteLtcatTela, PrintShowsTheReportOfTheTickedFunctionsThenTheDeliveryProtocol)
+{
+    QStringList titulos;
+    QString relatorio;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& titulo) {
+        titulos << titulo;
+        if (relatorio.isEmpty())
+            relatorio = r.dump();
+    });
+    {
+        Tela t(*dm, ltcat);
+        // Only the auxiliary of production prints.
+        auto* funcoes = acha<QTableWidget>(t, "dbgFuncoes");
+        marca(funcoes, 0, false);
+        marca(funcoes, 2, false);
+        clica(t, "bbImprime");
+    }
+    zk::report::setPreviewHandler({});
+    EXPECT_EQ(titulos, (QStringList { QStringLiteral("LTCAT"), QStringLiteral("Protocolo de entrega do LTCAT") }))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("\"AUXILIAR\"")));
+    EXPECT_FALSE(relatorio.contains(QStringLiteral("\"SOLDADOR\"")));
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("RESUMO GERAL DO LAUDO")));
 }
 
 TEST_F(AssistenteLtcatTela, RefusesWithoutFunctionsOrOptionsAfterRememberingTheStandardTextChoice)
