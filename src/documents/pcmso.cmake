@@ -1,2 +1,3 @@
 # Relative to src/documents.
-set(ZK_DOCUMENTS_PCMSO_SOURCES "")
+set(ZK_DOCUMENTS_PCMSO_SOURCES
+    PreAnexosPCMSO.h PreAnexosPCMSO.cpp)
