@@ -1,3 +1,4 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_PCMSO_SOURCES
-    PreAnexosPCMSO.h PreAnexosPCMSO.cpp)
+    PreAnexosPCMSO.h PreAnexosPCMSO.cpp
+    EntregaDocumento.h EntregaDocumento.cpp)
