@@ -1,4 +1,5 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_PCMSO_SOURCES
     PreAnexosPCMSO.h PreAnexosPCMSO.cpp
-    EntregaDocumento.h EntregaDocumento.cpp)
+    EntregaDocumento.h EntregaDocumento.cpp
+    SubContratada.h SubContratada.cpp)
