@@ -3,4 +3,5 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     PreAnexosPCMSO.h PreAnexosPCMSO.cpp
     EntregaDocumento.h EntregaDocumento.cpp
     SubContratada.h SubContratada.cpp
-    ChecagemPCMSO.h ChecagemPCMSO.cpp)
+    ChecagemPCMSO.h ChecagemPCMSO.cpp
+    PeriodoPCMSO.h PeriodoPCMSO.cpp)

@@ -1,5 +1,6 @@
 # Tests of the PCMSO document (relative to tests/documents).
 zk_test(test_documents_pcmso GUI
     SOURCES PreAnexosPCMSOTest.cpp EntregaDocumentoTest.cpp SubContratadaTest.cpp ChecagemPCMSOTest.cpp
+        PeriodoPCMSOTest.cpp
     DEPENDS zk_documents
     DATABASE)
