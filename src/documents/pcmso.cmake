@@ -4,4 +4,5 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     EntregaDocumento.h EntregaDocumento.cpp
     SubContratada.h SubContratada.cpp
     ChecagemPCMSO.h ChecagemPCMSO.cpp
-    PeriodoPCMSO.h PeriodoPCMSO.cpp)
+    PeriodoPCMSO.h PeriodoPCMSO.cpp
+    MatrizRiscos.h MatrizRiscos.cpp)

@@ -1,6 +1,6 @@
 # Tests of the PCMSO document (relative to tests/documents).
 zk_test(test_documents_pcmso GUI
     SOURCES PreAnexosPCMSOTest.cpp EntregaDocumentoTest.cpp SubContratadaTest.cpp ChecagemPCMSOTest.cpp
-        PeriodoPCMSOTest.cpp
+        PeriodoPCMSOTest.cpp MatrizRiscosTest.cpp
     DEPENDS zk_documents
     DATABASE)
