@@ -5,4 +5,5 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     SubContratada.h SubContratada.cpp
     ChecagemPCMSO.h ChecagemPCMSO.cpp
     PeriodoPCMSO.h PeriodoPCMSO.cpp
-    MatrizRiscos.h MatrizRiscos.cpp)
+    MatrizRiscos.h MatrizRiscos.cpp
+    PaginasPCMSO.h PaginasPCMSO.cpp)

@@ -2,5 +2,6 @@
 zk_test(test_documents_pcmso GUI
     SOURCES PreAnexosPCMSOTest.cpp EntregaDocumentoTest.cpp SubContratadaTest.cpp ChecagemPCMSOTest.cpp
         PeriodoPCMSOTest.cpp MatrizRiscosTest.cpp
+        PaginasPCMSOTest.cpp
     DEPENDS zk_documents
     DATABASE)
