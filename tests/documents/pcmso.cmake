@@ -1,1 +1,7 @@
-# Tests of this area (relative to tests/documents).
+# Tests of the PCMSO document (relative to tests/documents).
+zk_test(test_documents_pcmso GUI
+    SOURCES PreAnexosPCMSOTest.cpp EntregaDocumentoTest.cpp SubContratadaTest.cpp ChecagemPCMSOTest.cpp
+        PeriodoPCMSOTest.cpp MatrizRiscosTest.cpp
+        PaginasPCMSOTest.cpp
+    DEPENDS zk_documents
+    DATABASE)

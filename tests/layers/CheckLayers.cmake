@@ -90,7 +90,7 @@ foreach(_root src tests)
         # and the widget-free platform pieces.
         set(_rules FALSE)
         if(_level EQUAL 0)
-            if(_root STREQUAL "src" AND _rel MATCHES "^platform/(common|data|dbadmin|os|net|spreadsheet|report)/"
+            if(_root STREQUAL "src" AND _rel MATCHES "^platform/(common|data|dbadmin|os|net|spreadsheet|report|pdf)/"
                AND NOT _rel MATCHES "^platform/report/view/")
                 set(_rules TRUE)
             endif()

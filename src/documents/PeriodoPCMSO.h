@@ -1,0 +1,30 @@
+#pragma once
+// The programme period of a PCMSO print from the client's programme month
+// and start day for a base year: start, due date one year later, the period
+// text and the schedule years. Rules only.
+
+#include <QDate>
+#include <QString>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace PeriodoPCMSO {
+
+using zk::data::Connection;
+
+struct Periodo {
+    // The client makes the programme itself: no period, no delivery options.
+    bool elaboradoPeloCliente = false;
+    bool calculado = false; // false without a programme month
+    QDate dataInicial, dataVencimento;
+    QString texto; // "MARÇO/2025 A MARÇO/2026"
+    int anoIniCrono = 0, anoFimCrono = 0;
+};
+
+// A start day the month lacks is its last day; a start day never given is
+// the 1st.
+Periodo processaAnoPCMSO(Connection& c, int idCliente, int anoBase);
+
+} // namespace PeriodoPCMSO

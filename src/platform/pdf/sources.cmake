@@ -1,0 +1,3 @@
+set(ZK_PDF_SOURCES
+    PdfDocument.h PdfDocument.cpp
+)

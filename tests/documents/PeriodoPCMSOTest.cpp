@@ -1,0 +1,50 @@
+// The programme period of a PCMSO print from the client's month and day.
+
+#include "documents/PeriodoPCMSO.h"
+#include "support/Construtores.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PeriodoDb : public zktest::DbTest { };
+
+TEST_F(PeriodoDb, TheStartDayFallsInTheMonthAndTheDueDateIsAYearLater)
+{
+    const struct {
+        const char* caso;
+        QVariant mes, dia, elaborado;
+        int ano;
+        QDate inicio, vencimento;
+        const char* texto;
+    } casos[] = {
+        { "a plain day", 7, 15, 0, 2025, QDate(2025, 7, 15), QDate(2026, 7, 15), "JULHO/2025 A JULHO/2026" },
+        { "a day past February's end", 2, 31, 0, 2025, QDate(2025, 2, 28), QDate(2026, 2, 28),
+            "FEVEREIRO/2025 A FEVEREIRO/2026" },
+        { "29 February of a leap year", 2, 29, 0, 2024, QDate(2024, 2, 29), QDate(2025, 2, 28),
+            "FEVEREIRO/2024 A FEVEREIRO/2025" },
+        // Used to stop the print with a conversion error.
+        { "no start day", 3, QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::Int)), 2025,
+            QDate(2025, 3, 1), QDate(2026, 3, 1), "MARÇO/2025 A MARÇO/2026" },
+        { "start day 0", 12, 0, 0, 2025, QDate(2025, 12, 1), QDate(2026, 12, 1), "DEZEMBRO/2025 A DEZEMBRO/2026" },
+        { "no programme month", 0, 10, 0, 2025, {}, {}, "" },
+        { "made by the client", 3, 10, 1, 2025, {}, {}, "" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int cli = zktest::makeClient(db(),
+            { { QStringLiteral("MES_PPRA"), c.mes }, { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), c.dia },
+                { QStringLiteral("PCMSO_ELABORADO_PELO_CLIENTE"), c.elaborado } });
+        const PeriodoPCMSO::Periodo p = PeriodoPCMSO::processaAnoPCMSO(db(), cli, c.ano);
+        EXPECT_EQ(p.calculado, c.inicio.isValid());
+        EXPECT_EQ(p.elaboradoPeloCliente, c.elaborado.toInt() > 0);
+        EXPECT_EQ(p.dataInicial, c.inicio);
+        EXPECT_EQ(p.dataVencimento, c.vencimento);
+        EXPECT_EQ(p.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(p.anoIniCrono, c.inicio.isValid() ? c.inicio.year() : 0);
+        EXPECT_EQ(p.anoFimCrono, c.vencimento.isValid() ? c.vencimento.year() : 0);
+    }
+}
+
+} // namespace
