@@ -2,6 +2,7 @@
 
 #include "contracts/DescritivoContratos.h"
 #include "contracts/screens/AMB92Manut.h"
+#include "contracts/screens/AMB92Sel.h"
 #include "contracts/screens/AvulsoSelEmpresa.h"
 #include "contracts/screens/AvulsoTabeladePreco.h"
 #include "contracts/screens/ClienteAvulsoCad.h"
@@ -73,4 +74,5 @@ void registraTelasContratos()
     convenios.semSelecao = true;
     Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
     Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
+    Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
 }
