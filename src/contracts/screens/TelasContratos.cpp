@@ -9,6 +9,7 @@
 #include "contracts/screens/ClienteParceiraCad.h"
 #include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/PacienteCad.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/screens/ContratosClona.h"
 #include "contracts/screens/ContratosReajuste.h"
@@ -75,4 +76,5 @@ void registraTelasContratos()
     Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
     Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
     Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
+    Telas::registraTela<TfrmPacienteCad>(Chaves::PacienteCad);
 }
