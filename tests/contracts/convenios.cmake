@@ -7,3 +7,7 @@ zk_test(test_contracts_pacientes
     SOURCES PacientesTest.cpp
     DEPENDS zk_contracts
     DATABASE)
+zk_test(test_contracts_atendimentos
+    SOURCES AtendimentosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)
