@@ -265,9 +265,12 @@ QString TfrmPacienteCad::verificaEliminacao()
     return {};
 }
 
+// The attendances take the patient's id; until their screen is registered
+// (with its key) the opening says the screen is not available.
 void TfrmPacienteCad::abreAtendimentos(int idPaciente)
 {
-    Telas::abre(Chaves::ConveniosMovimento, idPaciente, this);
+    Telas::abreTipada(
+        QStringLiteral("TfrmConveniosMovimento"), typeid(int), typeid(Telas::Nada), std::any(idPaciente), this, {});
 }
 
 void TfrmPacienteCad::atendimento()

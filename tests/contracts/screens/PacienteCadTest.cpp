@@ -27,7 +27,8 @@ protected:
     {
         TelaTest::SetUp();
         // The attendances stand in: they note the patient and close.
-        Telas::registra(Chaves::ConveniosMovimento, [this](QWidget* pai, const int& id) -> QWidget* {
+        static const Telas::Chave<int, Telas::Nada> atendimentos { "TfrmConveniosMovimento" };
+        Telas::registra(atendimentos, [this](QWidget* pai, const int& id) -> QWidget* {
             atendido = id;
             auto* d = new QDialog(pai);
             QTimer::singleShot(0, d, &QDialog::accept);

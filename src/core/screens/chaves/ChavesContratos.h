@@ -47,8 +47,7 @@ struct ProcedimentoAMB92 {
     bool operator==(const ProcedimentoAMB92&) const = default;
 };
 inline const Telas::Chave<Telas::Nada, ProcedimentoAMB92> AMB92Sel { "TfrmAMB92Sel" };
-// The health-plan patients, from the menu; the attendances of one patient.
+// The health-plan patients, from the menu.
 inline const Telas::ChaveSimples PacienteCad { "TfrmPacienteCad" };
-inline const Telas::Chave<int, Telas::Nada> ConveniosMovimento { "TfrmConveniosMovimento" };
 
 } // namespace Chaves
