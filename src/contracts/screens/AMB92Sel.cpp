@@ -103,6 +103,13 @@ TfrmAMB92Sel::TfrmAMB92Sel(TDMBase& dm, QWidget* parent)
     mv->addStretch();
     mv->addLayout(rodape);
     pcPaginas->addTab(medico, QStringLiteral("Configuração do médico"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"));
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    auto* base = new QHBoxLayout;
+    base->addStretch();
+    base->addWidget(bbFecha);
+    v->addLayout(base);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(edtPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
         const QString maiuscula = t.toUpper();

@@ -148,11 +148,15 @@ TfrmPacienteCad::TfrmPacienteCad(TDMBase& dm, QWidget* parent)
     QLineEdit* pasta = f.text({ .name = "dbeNrPasta", .column = "NR_PASTA", .label = "Nº Pasta:", .length = 6 });
     pasta->setReadOnly(true);
     pasta->setFocusPolicy(Qt::NoFocus);
-    f.text({ .name = "dbeMedSolic",
-        .column = "MED_SOLIC_ELETRO",
-        .label = "Médico Solicitante do Eletroencefalograma:",
-        .letters = Case::Upper,
-        .span = 2 });
+    // The long label heads its own row, over the box.
+    f.newRow();
+    auto* rMedSolic = new QLabel(QStringLiteral("Médico Solicitante do Eletroencefalograma:"), a);
+    f.add(rMedSolic, QString(), 2);
+    f.newRow();
+    QLineEdit* medSolic
+        = f.text({ .name = "dbeMedSolic", .column = "MED_SOLIC_ELETRO", .letters = Case::Upper, .span = 2 });
+    rMedSolic->setBuddy(medSolic);
+    f.newRow();
     f.text({ .name = "dbeEmpresa", .column = "EMPRESA", .label = "Empresa:", .letters = Case::Upper, .span = 2 });
     f.text({ .name = "dbeFuncao", .column = "FUNCAO", .label = "Função", .letters = Case::Upper, .span = 2 });
     dbeDataEmissao = f.date({ .name = "dbeDataEmissao", .label = "Data de Emissão" });
