@@ -4,6 +4,11 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+
+#include <QLocale>
+#include <QSqlRecord>
 
 namespace P = RegistryPesquisa;
 
@@ -107,6 +112,67 @@ void eliminaProcedimento(zk::data::Connection& c, int idAmb92)
         < 1)
         throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
     t.commit();
+}
+
+QList<LinhaProcedimento> procedimentos(
+    zk::data::Connection& c, ProcuraPor campo, const QString& texto, ProcuraPor ordemSemTexto)
+{
+    const auto coluna = [](ProcuraPor p) {
+        return p == ProcuraPor::Codigo ? QStringLiteral("CODIGO") : QStringLiteral("PROCEDIMENTO");
+    };
+    QVariantMap params;
+    QString where;
+    QString ordem = coluna(ordemSemTexto);
+    if (!texto.isEmpty()) {
+        const P::Item item { QString(), coluna(campo), P::Comparacao::MaiusculaColacao };
+        where = QStringLiteral(" WHERE ")
+            + P::condicaoPadrao(item, P::padraoLike(texto, true), params, QStringLiteral("A"));
+        ordem = coluna(campo);
+    }
+    QList<LinhaProcedimento> r;
+    for (const QSqlRecord& l : zk::data::Sql::rows(c,
+             QStringLiteral("SELECT A.ID_AMB92, A.CODIGO, A.PROCEDIMENTO, A.VALOR, A.ID_MEDICO, M.NOME "
+                            "FROM AMB92 A LEFT JOIN MEDICO M ON M.ID_MEDICO = A.ID_MEDICO%1 ORDER BY A.%2, A.ID_AMB92")
+                 .arg(where, ordem),
+             params))
+        r.append({ l.value(0).toInt(), l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+            l.value(3).isNull() ? QVariant() : QVariant(l.value(3).toDouble()), l.value(4).toInt(),
+            l.value(5).toString().trimmed() });
+    return r;
+}
+
+void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico)
+{
+    if (idMedico <= 0)
+        throw zk::ValidationError(
+            QStringLiteral("Código do médico inexistente ou inválido."), QStringLiteral("ID_MEDICO"));
+    zk::data::Transaction t(c);
+    if (!P::existe(c, QStringLiteral("MEDICO"), QStringLiteral("ID_MEDICO"), idMedico))
+        throw zk::ValidationError(QStringLiteral("Médico não cadastrado."), QStringLiteral("ID_MEDICO"));
+    if (zk::data::Sql::execAffected(c, QStringLiteral("UPDATE AMB92 SET ID_MEDICO = :M WHERE ID_AMB92 = :ID"),
+            { { QStringLiteral("M"), idMedico }, { QStringLiteral("ID"), idAmb92 } })
+        < 1)
+        throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
+    t.commit();
+}
+
+zk::report::PreparedReport relatorioProcedimentos(const QList<LinhaProcedimento>& linhas, const QDateTime& agora)
+{
+    const QStringList campos { QStringLiteral("CODIGO"), QStringLiteral("PROCEDIMENTO"), QStringLiteral("VALOR"),
+        QStringLiteral("MEDICO") };
+    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const LinhaProcedimento& l : linhas)
+        tabela->appendRow({ l.codigo, l.descricao,
+            l.valorCH.isNull() ? QString()
+                               : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(l.valorCH.toDouble(), 'f', 2),
+            l.nomeMedico });
+    zk::report::OpcoesLista o;
+    o.agora = agora;
+    return zk::report::listaRegistros(QStringLiteral("LISTAGEM DE PROCEDIMENTOS DA AMB92"), tabela,
+        { { QStringLiteral("Código"), campos[0], 80 }, { QStringLiteral("Procedimento"), campos[1] },
+            { QStringLiteral("Valor em CH"), campos[2], 70, Qt::AlignRight },
+            { QStringLiteral("Nome do Médico"), campos[3], 170 } },
+        o);
 }
 
 } // namespace Convenios

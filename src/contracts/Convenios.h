@@ -5,9 +5,12 @@
 // column to focus.
 
 #include "core/RegistryPesquisa.h"
+#include "platform/report/PreparedReport.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 namespace zk::data {
@@ -50,5 +53,28 @@ Procedimento incluiProcedimento(zk::data::Connection& c, const QString& descrica
 QString verificaEliminacaoProcedimento(zk::data::Connection& c, int idAmb92, const QString& codigo);
 // Deletes the procedure in one transaction after that check.
 void eliminaProcedimento(zk::data::Connection& c, int idAmb92);
+
+// The picker's list: a procedure with its CH count and its physician.
+struct LinhaProcedimento {
+    int id = 0;
+    QString codigo;
+    QString descricao;
+    QVariant valorCH; // null: no CH count
+    int idMedico = 0;
+    QString nomeMedico;
+};
+// "Procura por:" of the picker.
+enum class ProcuraPor { Procedimento, Codigo };
+// With text, the procedures whose chosen field contains it anywhere (no
+// regard to case or accents), ordered by that field; without, every
+// procedure ordered by `ordemSemTexto`.
+QList<LinhaProcedimento> procedimentos(
+    zk::data::Connection& c, ProcuraPor campo, const QString& texto, ProcuraPor ordemSemTexto);
+// Stores the physician who performs the procedure, in one transaction:
+// "Código do médico inexistente ou inválido." for an id not above 0,
+// "Médico não cadastrado." for one not registered.
+void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico);
+// "LISTAGEM DE PROCEDIMENTOS DA AMB92": one line per procedure listed.
+zk::report::PreparedReport relatorioProcedimentos(const QList<LinhaProcedimento>& linhas, const QDateTime& agora = {});
 
 } // namespace Convenios

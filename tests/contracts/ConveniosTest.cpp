@@ -117,3 +117,45 @@ TEST_F(ConveniosTest, ProcedimentoProprioDepoisDoMaiorIdEmDuasMesas)
     C::eliminaProcedimento(db(), b.id);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92")).toInt(), 2);
 }
+
+// The picker's search: the description or the code containing the text
+// anywhere, ordered by that field; an empty text orders by the field asked.
+TEST_F(ConveniosTest, ProcuraDosProcedimentos)
+{
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
+    const char* linhas[][3] = { { "1", "40304361", "HEMOGLOBINA GLICADA" }, { "2", "28010019", "HEMOGRAMA" },
+        { "3", "10010010", "CONSULTA" } };
+    for (const auto& l : linhas)
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, ID_MEDICO) "
+                           "VALUES (:ID, 2, :C, :P, 901)"),
+            { { QStringLiteral("ID"), QString::fromLatin1(l[0]).toInt() },
+                { QStringLiteral("C"), QString::fromLatin1(l[1]) },
+                { QStringLiteral("P"), QString::fromLatin1(l[2]) } });
+    const auto ids = [this](C::ProcuraPor campo, const QString& texto, C::ProcuraPor ordem) {
+        QList<int> r;
+        for (const auto& l : C::procedimentos(db(), campo, texto, ordem))
+            r << l.id;
+        return r;
+    };
+    const struct {
+        const char* caso;
+        C::ProcuraPor campo;
+        QString texto;
+        C::ProcuraPor ordem;
+        QList<int> esperado;
+    } casos[] = {
+        { "opening by code", C::ProcuraPor::Procedimento, {}, C::ProcuraPor::Codigo, { 3, 2, 1 } },
+        { "cleared text by description", C::ProcuraPor::Procedimento, {}, C::ProcuraPor::Procedimento, { 3, 1, 2 } },
+        { "description anywhere", C::ProcuraPor::Procedimento, QStringLiteral("HEMO"), C::ProcuraPor::Codigo,
+            { 1, 2 } },
+        { "inside the description", C::ProcuraPor::Procedimento, QStringLiteral("GLIC"), C::ProcuraPor::Codigo, { 1 } },
+        { "code anywhere", C::ProcuraPor::Codigo, QStringLiteral("0100"), C::ProcuraPor::Codigo, { 3, 2 } },
+        { "wildcard typed", C::ProcuraPor::Procedimento, QStringLiteral("%"), C::ProcuraPor::Codigo, {} },
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ids(c.campo, c.texto, c.ordem), c.esperado) << c.caso;
+    EXPECT_EQ(C::procedimentos(db(), C::ProcuraPor::Codigo, {}, C::ProcuraPor::Codigo).value(0).nomeMedico,
+        QStringLiteral("DR ANA"));
+}

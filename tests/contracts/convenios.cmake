@@ -3,3 +3,11 @@ zk_test(test_contracts_convenios
     SOURCES ConveniosTest.cpp
     DEPENDS zk_contracts
     DATABASE)
+zk_test(test_contracts_pacientes
+    SOURCES PacientesTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)
+zk_test(test_contracts_atendimentos
+    SOURCES AtendimentosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

@@ -2,6 +2,7 @@
 
 #include "contracts/DescritivoContratos.h"
 #include "contracts/screens/AMB92Manut.h"
+#include "contracts/screens/AMB92Sel.h"
 #include "contracts/screens/AvulsoSelEmpresa.h"
 #include "contracts/screens/AvulsoTabeladePreco.h"
 #include "contracts/screens/ClienteAvulsoCad.h"
@@ -12,6 +13,7 @@
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
 #include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/PacienteCad.h"
 #include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
 #include "contracts/screens/ServicosCad.h"
@@ -75,4 +77,6 @@ void registraTelasContratos()
     convenios.semSelecao = true;
     Telas::registraAbridor(Chaves::ConvenioCad.texto(), convenios);
     Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
+    Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
+    Telas::registraTela<TfrmPacienteCad>(Chaves::PacienteCad);
 }

@@ -3,6 +3,7 @@
 // an agreement the PCMSO scope names, and gives the chosen agreement back.
 #include "contracts/screens/ConvenioCad.h"
 #include "contracts/screens/AMB92Manut.h"
+#include "contracts/screens/AMB92Sel.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -10,7 +11,10 @@
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +101,72 @@ TEST_F(ConvenioCadTela, ProcedimentosPropriosDaAMB92)
     EXPECT_TRUE(dialogos->mostrou(
         QStringLiteral("Este registro não pode ser eliminado por fazer\nparte da tabela da AMB92 padrão.")));
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM AMB92")).toInt(), 2);
+}
+
+// The picker lists by code, searches the description anywhere, and gives
+// back the procedure chosen with its CH count.
+TEST_F(ConvenioCadTela, SeletorDaAMB92ProcuraEDevolveOProcedimento)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, VALOR) "
+                       "VALUES (10, 2, '28010019', 'HEMOGRAMA COMPLETO', 12.5)"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, VALOR) "
+                       "VALUES (11, 2, '10010010', 'CONSULTA', 100)"));
+    TfrmAMB92Sel t(*dm);
+    t.show();
+    auto* g = acha<QTableWidget>(t, "dbgProcedimentos");
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("10010010"));
+    digita(t, "edtPesquisa", QStringLiteral("mogr"));
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("12,50"));
+    g->setCurrentCell(0, 1);
+    emit g->cellDoubleClicked(0, 1);
+    ASSERT_TRUE(t.saida());
+    EXPECT_EQ(t.saida()->id, 10);
+    EXPECT_DOUBLE_EQ(t.saida()->valorCH, 12.5);
+}
+
+// "Grava" of the physician page stores the physician its code box shows:
+// the procedure's own when none was chosen, not one another screen picked.
+TEST_F(ConvenioCadTela, MedicoDoProcedimentoEhOMostrado)
+{
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (902, 'DR BIA', 'M', 0)"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO, ID_MEDICO) "
+                       "VALUES (10, 1, '99990010', 'CONSULTA', 901)"));
+    const auto medico = [this] {
+        return Sql::value(db(), QStringLiteral("SELECT ID_MEDICO FROM AMB92 WHERE ID_AMB92 = 10")).toInt();
+    };
+    dm->IdMedicoSel = 902; // chosen on another screen
+    TfrmAMB92Sel t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPaginas")->setCurrentIndex(1);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeMedico")->text(), QStringLiteral("901"));
+    EXPECT_EQ(acha<QLabel>(t, "lMedico")->text(), QStringLiteral("DR ANA"));
+    clica(t, "bbGrava");
+    EXPECT_EQ(medico(), 901);
+    EXPECT_EQ(acha<QTabWidget>(t, "pcPaginas")->currentIndex(), 0);
+
+    const struct {
+        const char* codigo;
+        QString erro;
+        int guardado;
+    } casos[] = {
+        { "902", {}, 902 },
+        { "", QStringLiteral("Código do médico inexistente ou inválido."), 902 },
+        { "777", QStringLiteral("Médico não cadastrado."), 902 },
+    };
+    for (const auto& c : casos) {
+        dialogos->mostrados.clear();
+        acha<QTabWidget>(t, "pcPaginas")->setCurrentIndex(1);
+        acha<QLineEdit>(t, "dbeMedico")->setText(QString::fromLatin1(c.codigo));
+        clica(t, "bbGrava");
+        EXPECT_EQ(dialogos->textos().value(0), c.erro) << c.codigo;
+        EXPECT_EQ(medico(), c.guardado) << c.codigo;
+    }
 }

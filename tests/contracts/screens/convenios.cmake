@@ -3,3 +3,7 @@ zk_test(test_contracts_convenios_telas SCREENS
     SOURCES screens/ConvenioCadTest.cpp
     DEPENDS zk_contracts_screens
     DATABASE)
+zk_test(test_contracts_pacientes_telas SCREENS
+    SOURCES screens/PacienteCadTest.cpp
+    DEPENDS zk_contracts_screens
+    DATABASE)

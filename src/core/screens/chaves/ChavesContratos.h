@@ -42,5 +42,14 @@ inline const Telas::Chave<Telas::Nada, int> ClienteParceiraCad { "TfrmClientePar
 inline const Telas::Chave<Telas::Nada, int> ConvenioCad { "TfrmConvenioCad" };
 // The clinic's own procedures of the AMB92 table, opened on a procedure.
 inline const Telas::Chave<int, Telas::Nada> AMB92Manut { "TfrmAMB92Manut" };
+// The procedure chosen in the AMB92 picker, with its CH count (0: none).
+struct ProcedimentoAMB92 {
+    int id = 0;
+    double valorCH = 0;
+    bool operator==(const ProcedimentoAMB92&) const = default;
+};
+inline const Telas::Chave<Telas::Nada, ProcedimentoAMB92> AMB92Sel { "TfrmAMB92Sel" };
+// The health-plan patients, from the menu.
+inline const Telas::ChaveSimples PacienteCad { "TfrmPacienteCad" };
 
 } // namespace Chaves
