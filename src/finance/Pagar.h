@@ -117,6 +117,11 @@ bool semelhante(zk::data::Connection& c, const Titulo& t);
 // "ª PARCELA - " observations; one transaction. Returns the numbers written.
 QList<int> grava(zk::data::Connection& c, int empresa, const Titulo& t, int vezes, const QVariantMap& carregado);
 
+// Writes `t` as a new open payable of `empresa` (the cash book's undo of a
+// settlement gives the payable back this way); inside the caller's
+// transaction. Returns its number.
+int reabre(zk::data::Connection& c, int empresa, const Titulo& t);
+
 // Why the payable cannot be deleted (a partly paid one); nothing when free.
 std::optional<QString> recusaEliminacao(const Titulo& t);
 void elimina(zk::data::Connection& c, int empresa, const QVariantMap& carregado);
