@@ -209,6 +209,54 @@ Estorno estorna(zk::data::Connection& c, int empresa, const QVariantMap& carrega
     return e;
 }
 
+std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empresa, const Alteracao& a)
+{
+    using Pagar::Cadastro;
+    const struct {
+        int id;
+        Cadastro cadastro;
+        const char* coluna;
+        const char* vazio;
+        const char* inexistente;
+    } campos[] = {
+        { a.conta, Cadastro::Conta, "CODIGO_CONTA", "Conta inexistente", "Conta não cadastrada" },
+        { a.fornecedor, Cadastro::Fornecedor, "CODIGO_FORNECEDOR", "Fornecedor inexistente ou inválido.",
+            "Fornecedor não cadastrado" },
+        { a.historico, Cadastro::Historico, "ID_HISTORICO", "Histórico inexistente.", "Histórico não cadastrado" },
+        { a.centroCusto, Cadastro::CentroCusto, "CODIGO_CENTRO_CUSTO", "Centro de custo inexistente ou inválido.",
+            "Centro de Custos não cadastrado." },
+    };
+    for (const auto& f : campos)
+        if (f.id <= 0)
+            return Pagar::Recusa { QString::fromUtf8(f.vazio), QLatin1String(f.coluna) };
+    for (const auto& f : campos)
+        if (!Pagar::descricao(c, empresa, f.cadastro, f.id))
+            return Pagar::Recusa { QString::fromUtf8(f.inexistente), QLatin1String(f.coluna) };
+    return std::nullopt;
+}
+
+void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
+{
+    if (carregado.isEmpty())
+        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO não carregado"));
+    zk::data::Transaction tr(c);
+    zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
+    QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
+    int despesas = 0;
+    for (int k : linhas) {
+        const bool multa = texto(carrega(c, empresa, k), "TIPO_MOVIMENTO") == QLatin1String("M");
+        if (multa && despesas == 0)
+            despesas = Pagar::contaDespesasFinanceiras(c, empresa);
+        Sql::exec(c,
+            QStringLiteral("UPDATE MOVIMENTACAO SET CODIGO_CONTA = :CT, CODIGO_FORNECEDOR = :F, ID_HISTORICO = :H, "
+                           "CODIGO_CENTRO_CUSTO = :CC WHERE ID_EMPRESA = :E AND CODIGO = :K"),
+            { { kE, empresa }, { QStringLiteral("K"), k }, { QStringLiteral("CT"), multa ? despesas : a.conta },
+                { QStringLiteral("F"), a.fornecedor }, { QStringLiteral("H"), a.historico },
+                { QStringLiteral("CC"), a.centroCusto } });
+    }
+    tr.commit();
+}
+
 QString mensagemFalha(const std::exception& e)
 {
     if (const auto* conflito = dynamic_cast<const zk::ConflictError*>(&e))

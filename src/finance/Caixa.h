@@ -13,12 +13,14 @@
 //
 // No widget and no dialog: refusals are returned, failures thrown.
 #include "core/Moeda.h"
+#include "finance/Pagar.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
 #include <exception>
+#include <optional>
 
 namespace zk::data {
 class Connection;
@@ -67,6 +69,24 @@ Estorno estorna(zk::data::Connection& c, int empresa, const QVariantMap& carrega
 // What a failed undo shows: another desk's change first, when that was why,
 // then Texto::ExclusaoSemSucesso.
 QString mensagemFalha(const std::exception& e);
+
+// The change of a movement's classification.
+struct Alteracao {
+    int conta = 0;
+    int fornecedor = 0;
+    int historico = 0;
+    int centroCusto = 0;
+};
+// "Confirma"'s checks, in order, then the four look-ups (the cost centre by
+// its code alone); the refusal names MOVIMENTACAO's column. Nothing when
+// accepted.
+std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empresa, const Alteracao& a);
+// Writes the four values on the movement loaded as `carregado` and on the
+// other principal rows of its settlement; the settlement's fines-and-interest
+// rows take the supplier, history and cost centre and stay on the account
+// "DESPESAS FINANCEIRAS". One transaction; throws zk::ConflictError when
+// another desk changed the movement since it was loaded.
+void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a);
 
 // The rows of the settlement of movement `carregado` (the movement itself
 // included), by CODIGO.

@@ -271,3 +271,77 @@ TEST_F(CaixaTest, FalhaNaoMudaNada)
     EXPECT_EQ(movimentos(), b.movimentos);
     EXPECT_EQ(pagares(), 0);
 }
+
+// A settlement with a fine changed from either row: the principal row takes
+// the four values, the fines row the supplier, history and cost centre on
+// "DESPESAS FINANCEIRAS"; another settlement of the same bill keeps its own.
+TEST_P(CaixaBaixasTest, AlteracaoSegueABaixa)
+{
+    P::Titulo t = novo(100);
+    t.multa = m(10);
+    const P::Baixa b = baixa(t, 110);
+    const P::Baixa outra = baixa(novo(100), 100);
+    if (legado())
+        semIdDeBaixa(db());
+    const int despesas = C::carrega(db(), 1, b.movimentos.last()).value("CODIGO_CONTA").toInt();
+    const C::Alteracao nova { F::conta(db(), 1, QStringLiteral("LUZ")),
+        F::fornecedor(db(), 1, QStringLiteral("ENERGIA SA")),
+        Historicos::grava(db(), 1, { { "DESCRICAO", "LUZ DA SEDE" }, { "RATEIO", "N" } }, true, {}, {}),
+        F::centroCusto(db(), 1, QStringLiteral("COMERCIAL")) };
+    const QVariantMap intacta = C::carrega(db(), 1, outra.movimentos.first());
+
+    for (int de : b.movimentos) {
+        SCOPED_TRACE(de);
+        EXPECT_FALSE(C::recusaAlteracao(db(), 1, nova));
+        C::altera(db(), 1, C::carrega(db(), 1, de), nova);
+        const QVariantMap p = C::carrega(db(), 1, b.movimentos.first());
+        const QVariantMap mj = C::carrega(db(), 1, b.movimentos.last());
+        EXPECT_EQ(p.value("CODIGO_CONTA").toInt(), nova.conta);
+        EXPECT_EQ(mj.value("CODIGO_CONTA").toInt(), despesas);
+        for (const QVariantMap& l : { p, mj }) {
+            EXPECT_EQ(l.value("CODIGO_FORNECEDOR").toInt(), nova.fornecedor);
+            EXPECT_EQ(l.value("ID_HISTORICO").toInt(), nova.historico);
+            EXPECT_EQ(l.value("CODIGO_CENTRO_CUSTO").toInt(), nova.centroCusto);
+        }
+        EXPECT_EQ(C::carrega(db(), 1, outra.movimentos.first()), intacta);
+    }
+}
+
+// The checks in order, then the look-ups; a supplier of another company is
+// not found, and another desk's change of the movement is refused.
+TEST_F(CaixaTest, RecusasDaAlteracao)
+{
+    const C::Alteracao certa { conta, fornecedor, historico, centro };
+    const int deOutra = F::fornecedor(db(), 2, QStringLiteral("OUTRA EMPRESA"));
+    const struct {
+        C::Alteracao a;
+        const char* mensagem;
+        const char* campo;
+    } casos[] = {
+        { { 0, 0, 0, 0 }, "Conta inexistente", "CODIGO_CONTA" },
+        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.", "CODIGO_FORNECEDOR" },
+        { { conta, fornecedor, 0, centro }, "Histórico inexistente.", "ID_HISTORICO" },
+        { { conta, fornecedor, historico, 0 }, "Centro de custo inexistente ou inválido.", "CODIGO_CENTRO_CUSTO" },
+        { { conta + 99, fornecedor, historico, centro }, "Conta não cadastrada", "CODIGO_CONTA" },
+        { { conta, deOutra, historico, centro }, "Fornecedor não cadastrado", "CODIGO_FORNECEDOR" },
+        { { conta, fornecedor, historico + 99, centro }, "Histórico não cadastrado", "ID_HISTORICO" },
+        { { conta, fornecedor, historico, centro + 99 }, "Centro de Custos não cadastrado.", "CODIGO_CENTRO_CUSTO" },
+    };
+    for (const auto& caso : casos) {
+        const auto r = C::recusaAlteracao(db(), 1, caso.a);
+        ASSERT_TRUE(r) << caso.mensagem;
+        EXPECT_EQ(r->mensagem, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(r->campo, QLatin1String(caso.campo));
+    }
+    EXPECT_FALSE(C::recusaAlteracao(db(), 1, certa));
+
+    const P::Baixa b = baixa(novo(100), 100);
+    const QVariantMap carregado = C::carrega(db(), 1, b.movimentos.first());
+    auto outra = outraMesa();
+    Sql::exec(*outra, QStringLiteral("UPDATE MOVIMENTACAO SET OBS = 'OUTRA MESA' WHERE CODIGO = :K"),
+        { { "K", b.movimentos.first() } });
+    C::Alteracao nova = certa;
+    nova.conta = F::conta(db(), 1, QStringLiteral("LUZ"));
+    EXPECT_THROW(C::altera(db(), 1, carregado, nova), zk::ConflictError);
+    EXPECT_EQ(C::carrega(db(), 1, b.movimentos.first()).value("CODIGO_CONTA").toInt(), conta);
+}
