@@ -257,6 +257,41 @@ void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, 
     tr.commit();
 }
 
+Detalhes detalhes(zk::data::Connection& c, int empresa, const QVariantMap& carregado)
+{
+    Detalhes d;
+    const bool parcial = texto(carregado, "PARCIAL") == QLatin1String("S");
+    QList<LinhaDetalhe> multas;
+    for (int k : linhasDaBaixa(c, empresa, carregado)) {
+        const QVariantMap l = carrega(c, empresa, k);
+        const bool multa = texto(l, "TIPO_MOVIMENTO") == QLatin1String("M");
+        LinhaDetalhe x;
+        x.codigo = k;
+        x.historico
+            = Pagar::descricao(c, empresa, Pagar::Cadastro::Historico, inteiro(l, "ID_HISTORICO")).value_or(QString());
+        x.conta = Pagar::descricao(c, empresa, Pagar::Cadastro::Conta, inteiro(l, "CODIGO_CONTA")).value_or(QString());
+        x.centroCusto = Pagar::descricao(c, empresa, Pagar::Cadastro::CentroCusto, inteiro(l, "CODIGO_CENTRO_CUSTO"))
+                            .value_or(QString());
+        x.situacao = parcial ? QStringLiteral("PARCIAL") : QStringLiteral("BAIXADO");
+        x.valor = multa || !parcial ? moeda(l, "VALOR") : moeda(l, "VALOR_ORIGEM");
+        x.multa = moeda(l, "MULTA");
+        x.juros = moeda(l, "JUROS");
+        x.desconto = moeda(l, "DESCONTO");
+        x.outros = moeda(l, "OUTROS");
+        d.pago += moeda(l, "VALOR");
+        // A quick entry's fines row repeats the bill's amount.
+        if (!multa)
+            d.origem += moeda(l, "VALOR_ORIGEM");
+        (multa ? multas : d.linhas).append(x);
+    }
+    d.linhas << multas;
+    for (int i = 0; i < d.linhas.size(); ++i)
+        d.linhas[i].ordem = i + 1;
+    if (parcial)
+        d.origem = moeda(carregado, "PARCIAL_VLR_ORIGINAL");
+    return d;
+}
+
 QString mensagemFalha(const std::exception& e)
 {
     if (const auto* conflito = dynamic_cast<const zk::ConflictError*>(&e))

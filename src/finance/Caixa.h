@@ -88,6 +88,23 @@ std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empres
 // another desk changed the movement since it was loaded.
 void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a);
 
+// The settlement details view: one line per row of the movement's
+// settlement, principal rows first, and the two sums of its header.
+struct LinhaDetalhe {
+    int codigo = 0;
+    int ordem = 0;
+    QString historico, situacao, centroCusto, conta;
+    Moeda valor, multa, juros, desconto, outros;
+};
+struct Detalhes {
+    QList<LinhaDetalhe> linhas;
+    Moeda pago; // "Vlr.Pago:": the settled values added
+    Moeda origem; // "Vlr.Origem:": the amount owed before the first partial payment, else VALOR_ORIGEM added
+};
+// Partial payments are "PARCIAL", other rows "BAIXADO". Rows of contract
+// services (origins R and E) are not built here: nothing writes them now.
+Detalhes detalhes(zk::data::Connection& c, int empresa, const QVariantMap& carregado);
+
 // The rows of the settlement of movement `carregado` (the movement itself
 // included), by CODIGO.
 QList<int> linhasDaBaixa(zk::data::Connection& c, int empresa, const QVariantMap& carregado);

@@ -345,3 +345,53 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
     EXPECT_THROW(C::altera(db(), 1, carregado, nova), zk::ConflictError);
     EXPECT_EQ(C::carrega(db(), 1, b.movimentos.first()).value("CODIGO_CONTA").toInt(), conta);
 }
+
+// The details of three partial payments of 300,00 (the second with a fine),
+// of an ordinary pair and of a quick entry's pair seen from its fines row.
+TEST_P(CaixaBaixasTest, DetalhesDaBaixa)
+{
+    P::Titulo t = novo(300);
+    t.codigo = lancado(t).value("CODIGO").toInt();
+    baixa(t, 100, true);
+    t.multa = m(5);
+    baixa(t, 100, true);
+    t.multa = Moeda();
+    const P::Baixa terceira = baixa(t, 50, true);
+    P::Titulo par = novo(100, QStringLiteral("NF 78"));
+    par.multa = m(10);
+    const P::Baixa ordinaria = baixa(par, 110);
+    P::Cabecalho h { conta, fornecedor, historico, QStringLiteral("NF 90"), QDate(2027, 4, 10), QDate(2027, 4, 10) };
+    P::Item i;
+    i.centro = centro;
+    i.valor = m(40);
+    i.multa = m(4);
+    i.pago = m(44);
+    const P::Baixa agil = P::gravaAgil(db(), 1, h, { i }).first();
+    if (legado())
+        semIdDeBaixa(db());
+
+    const struct {
+        int movimento;
+        QStringList situacoes;
+        QList<double> valores;
+        double pago, origem;
+    } casos[] = {
+        { terceira.movimentos.first(), { "PARCIAL", "PARCIAL", "PARCIAL", "PARCIAL" }, { 100, 100, 50, 5 }, 255, 300 },
+        { ordinaria.movimentos.last(), { "BAIXADO", "BAIXADO" }, { 100, 10 }, 110, 100 },
+        { agil.movimentos.last(), { "BAIXADO", "BAIXADO" }, { 40, 4 }, 44, 40 },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.movimento);
+        const C::Detalhes d = C::detalhes(db(), 1, C::carrega(db(), 1, caso.movimento));
+        ASSERT_EQ(d.linhas.size(), caso.situacoes.size());
+        for (int k = 0; k < d.linhas.size(); ++k) {
+            EXPECT_EQ(d.linhas[k].situacao, caso.situacoes[k]);
+            EXPECT_EQ(d.linhas[k].valor, m(caso.valores[k]));
+            EXPECT_EQ(d.linhas[k].ordem, k + 1);
+            EXPECT_EQ(d.linhas[k].historico, QStringLiteral("ALUGUEL DA SEDE"));
+        }
+        EXPECT_EQ(d.linhas.last().conta, QStringLiteral("DESPESAS FINANCEIRAS"));
+        EXPECT_EQ(d.pago, m(caso.pago));
+        EXPECT_EQ(d.origem, m(caso.origem));
+    }
+}
