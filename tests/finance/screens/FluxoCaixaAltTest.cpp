@@ -10,6 +10,7 @@
 #include "support/screens/TelaTest.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,26 @@ protected:
     QList<int> movimentos;
 };
 
-// A cost-centre picker closed without a choice leaves the box and the
-// movement as they were; the supplier typed in goes over the settlement.
+// A cost centre chosen in an earlier opening does not come back: a picker
+// closed without a choice leaves the box and the movement as they were; the
+// supplier typed in goes over the settlement.
 TEST_F(FluxoCaixaAltTela, PickerSemEscolhaNaoMudaNada)
 {
+    F::centroCusto(db(), 1, QStringLiteral("AAA COMERCIAL"));
+    QString escolhido;
+    {
+        TfrmFluxoCaixaAlt antes(*dm, movimentos.first());
+        quandoAbrir<TfrmFluxoCaixaAlt>([&](TfrmFluxoCaixaAlt& t) {
+            quandoAbrir<TfrmCentroCustosCad>([](TfrmCentroCustosCad& p) { clica(p, "bbSeleciona"); });
+            clica(t, "bbCentroCusto");
+            escolhido = acha<QLineEdit>(t, "edtCentroCusto")->text();
+            t.reject();
+        });
+        antes.exec();
+    }
+    ASSERT_FALSE(escolhido.isEmpty());
+    ASSERT_NE(escolhido.toInt(), centro);
+
     TfrmFluxoCaixaAlt d(*dm, movimentos.first());
     QString depois;
     quandoAbrir<TfrmFluxoCaixaAlt>([&](TfrmFluxoCaixaAlt& t) {
