@@ -426,6 +426,16 @@ QList<int> grava(zk::data::Connection& c, int empresa, const Titulo& t, int veze
     return codigos;
 }
 
+int reabre(zk::data::Connection& c, int empresa, const Titulo& t)
+{
+    return insereTitulo(c, empresa, t, t.vencimento, t.obs);
+}
+
+int contaDespesasFinanceiras(zk::data::Connection& c, int empresa)
+{
+    return contaDespesas(c, empresa);
+}
+
 std::optional<QString> recusaEliminacao(const Titulo& t)
 {
     if (t.parcial)

@@ -117,6 +117,16 @@ bool semelhante(zk::data::Connection& c, const Titulo& t);
 // "ª PARCELA - " observations; one transaction. Returns the numbers written.
 QList<int> grava(zk::data::Connection& c, int empresa, const Titulo& t, int vezes, const QVariantMap& carregado);
 
+// Writes `t` as a new open payable of `empresa` (the cash book's undo of a
+// settlement gives the payable back this way); inside the caller's
+// transaction. Returns its number.
+int reabre(zk::data::Connection& c, int empresa, const Titulo& t);
+
+// The company's account "DESPESAS FINANCEIRAS" that fines-and-interest rows
+// are booked on, created when missing; throws zk::Error(Texto::ContaDespesas)
+// when it cannot be.
+int contaDespesasFinanceiras(zk::data::Connection& c, int empresa);
+
 // Why the payable cannot be deleted (a partly paid one); nothing when free.
 std::optional<QString> recusaEliminacao(const Titulo& t);
 void elimina(zk::data::Connection& c, int empresa, const QVariantMap& carregado);

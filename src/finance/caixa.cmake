@@ -1,2 +1,3 @@
 # Relative to src/finance.
-set(ZK_FINANCE_CAIXA_SOURCES "")
+set(ZK_FINANCE_CAIXA_SOURCES
+    Caixa.h Caixa.cpp)

@@ -1,1 +1,5 @@
 # Tests of this area (relative to tests/finance).
+zk_test(test_finance_caixa
+    SOURCES LancamentosTeste.h CaixaTest.cpp
+    DEPENDS zk_finance
+    DATABASE)

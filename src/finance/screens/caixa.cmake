@@ -1,2 +1,3 @@
 # Relative to src/finance/screens.
-set(ZK_FINANCE_SCREENS_CAIXA_SOURCES "")
+set(ZK_FINANCE_SCREENS_CAIXA_SOURCES
+    FluxoCaixaAlt.h FluxoCaixaAlt.cpp)

@@ -1,1 +1,5 @@
-# Screen tests of this area (relative to tests/finance).
+# Screen tests of the cash book (relative to tests/finance).
+zk_test(test_finance_telas_caixa SCREENS
+    SOURCES screens/FluxoCaixaAltTest.cpp
+    DEPENDS zk_finance_screens Qt6::Test
+    DATABASE)
