@@ -98,6 +98,9 @@ QString cep(const QString& texto)
 QString cpfOuCnpj(const QString& texto)
 {
     const QString s = texto.trimmed();
+    // No number yet prints nothing, not the mask's separators.
+    if (s.isEmpty())
+        return {};
     return s.size() < 12 ? Geral::formataCPF(s) : Geral::formatacnpj(s);
 }
 
@@ -126,7 +129,8 @@ Partes partes(zk::data::Connection& c, int idEmpresa, int idCliente)
     if (!clinica.empty()) {
         const QSqlRecord& r = clinica.front();
         p.contratado = parte(r);
-        p.contratado.documento = Geral::formatacnpj(texto(r, "CNPJ_CPF"));
+        const QString numero = texto(r, "CNPJ_CPF");
+        p.contratado.documento = numero.isEmpty() ? QString() : Geral::formatacnpj(numero);
         p.telefone = texto(r, "TELEFONE");
         p.email = texto(r, "E_MAIL");
         p.cnpj = Geral::FormataCPFCNPJ(texto(r, "CNPJ_CPF"));

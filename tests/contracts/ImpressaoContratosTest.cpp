@@ -121,12 +121,14 @@ TEST_F(ImpressaoContratosTest, PartesDocumentosEDatas)
         const char* impresso;
     };
     for (const Caso& c : { Caso { "12345678909", "123.456.789-09" }, Caso { "11222333000181", "11.222.333/0001-81" },
-             Caso { "  12345678909 ", "123.456.789-09" } })
+             Caso { "  12345678909 ", "123.456.789-09" }, Caso { "", "" }, Caso { "   ", "" } })
         EXPECT_EQ(I::cpfOuCnpj(c.guardado), c.impresso) << c.guardado;
     EXPECT_EQ(I::cep("74000000"), "74000-000");
     EXPECT_EQ(I::cep(""), "");
 
     monta();
+    // A clinic not filled in yet prints no mask skeleton ("../-") for its number.
+    EXPECT_EQ(I::partes(db(), 1, cliente).contratado.documento, "");
     Sql::exec(db(),
         "UPDATE CLINICA SET RAZAO_SOCIAL = 'CLINICA MODELO', ENDERECO = 'AV. GOIAS, 100', BAIRRO = 'SETOR SUL', "
         "CEP = '74000000', CIDADE = 3830, ESTADO = 'SP', CNPJ_CPF = '11222333000181', TELEFONE = '6232220000', "
@@ -157,6 +159,8 @@ TEST_F(ImpressaoContratosTest, ModeloEPeriodoLembrados)
 TEST_F(ImpressaoContratosTest, ModelosImpressos)
 {
     monta();
+    // A clinic not filled in yet prints no mask skeleton ("../-") for its number.
+    EXPECT_EQ(I::partes(db(), 1, cliente).contratado.documento, "");
     Sql::exec(db(),
         "UPDATE CLINICA SET RAZAO_SOCIAL = 'CLINICA MODELO', ENDERECO = 'AV. GOIAS, 100', BAIRRO = 'SETOR SUL', "
         "CEP = '74000000', CIDADE = 3830, ESTADO = 'SP', CNPJ_CPF = '11222333000181', TELEFONE = '6232220000', "
