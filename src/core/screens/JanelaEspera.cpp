@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -88,6 +89,35 @@ protected:
     }
 };
 
+// Notes when another window is in the middle of being shown: running the
+// event loop then (a wait window opened from a show event) lets X11 hand the
+// window back its size from before its layout, so it stays at 100x60. The
+// mark lasts until the event loop takes its next turn, when the show is done.
+class GuardaExibicao : public QObject {
+public:
+    explicit GuardaExibicao(QWidget* propria)
+        : m_propria(propria)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool exibindo() const { return m_exibindo; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o != m_propria && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
+            && !m_exibindo) {
+            m_exibindo = true;
+            QTimer::singleShot(0, this, [this] { m_exibindo = false; });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_propria;
+    bool m_exibindo = false;
+};
+
 class JanelaEspera : public ApresentadorEspera {
 public:
     void mostra(const QString& texto, bool escondeProgresso) override
@@ -112,10 +142,15 @@ public:
         if (posicao <= 10)
             m_frm.repaint();
     }
-    void processaEventos() override { QApplication::processEvents(); }
+    void processaEventos() override
+    {
+        if (!m_guarda.exibindo())
+            QApplication::processEvents();
+    }
 
 private:
     TfrmAguarde m_frm;
+    GuardaExibicao m_guarda { &m_frm };
 };
 } // namespace
 
