@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Sql = zk::data::Sql;
@@ -149,14 +148,9 @@ void TfrmFichaMedicaTipo::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_ajustado) {
         m_ajustado = true;
-        // After the show has finished: a wait window shown from inside the
-        // show event left the list at its size from before its layout (a
-        // 100x60 window under X11).
-        QTimer::singleShot(0, this, [this] {
-            Geral::Aguarde(QStringLiteral("Ajustando exames..."));
-            ajusta();
-            Geral::Aguarde(QString());
-        });
+        Geral::Aguarde(QStringLiteral("Ajustando exames..."));
+        ajusta();
+        Geral::Aguarde(QString());
     }
 }
 
