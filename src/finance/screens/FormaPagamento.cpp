@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 
 #include <QDialogButtonBox>
@@ -57,7 +58,7 @@ TfrmFluxoCaixaFormaPgto::TfrmFluxoCaixaFormaPgto(TDMBase& dm, QWidget* parent)
                 },
                 .pick =
                     [this] {
-                        const auto id = Telas::abre(Chaves::Bancos, this);
+                        const auto id = RegistryScreen::escolhe(Chaves::Bancos, this);
                         return id && *id > 0 ? QString::number(*id) : QString();
                     },
                 .unknown = QStringLiteral("Banco não cadastrado"),

@@ -1,6 +1,7 @@
 #include "finance/screens/PecasPagar.h"
 
 #include "core/DMBase.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -42,7 +43,7 @@ zk::grid::LookupBox* cadastro(zk::grid::FormBuilder& f, TDMBase& dm, QWidget* pa
     l.pick = [pai, chave, podeEscolher] {
         if (podeEscolher && !podeEscolher())
             return QString();
-        const auto id = Telas::abre(*chave, pai);
+        const auto id = RegistryScreen::escolhe(*chave, pai);
         return id && *id > 0 ? QString::number(*id) : QString();
     };
     l.unknown = desconhecido;

@@ -1,9 +1,13 @@
 #include "finance/screens/PagarCad.h"
+#include "finance/screens/CentroCustosCad.h"
 #include "finance/screens/FormaPagamento.h"
+#include "finance/screens/FornecCad.h"
+#include "finance/screens/HistoricoCad.h"
 #include "finance/screens/PagarCadAgil.h"
 #include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
+#include "finance/screens/TelasFinanceiro.h"
 #include "platform/report/view/PreviewView.h"
 
 #include "../LancamentosTeste.h"
@@ -20,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +180,41 @@ TEST_F(PagarCadTela, GravacaoRecusadaMostraEMantemEdicao)
     ASSERT_FALSE(dialogos->textos().isEmpty());
     EXPECT_EQ(dialogos->textos().last(), zk::ConflictError::texto());
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT OBS FROM PAGAR")).toString(), QString());
+}
+
+// The entry page's pickers open their registers ready to choose: "&Seleção"
+// shows and hands the chosen row back to the box.
+TEST_F(PagarCadTela, PickersEscolhemORegistro)
+{
+    registraTelasFinanceiro();
+    const int segundo = Historicos::grava(db(), 1, { { "DESCRICAO", "ZELADORIA" }, { "RATEIO", "N" } }, true, {}, {});
+    TfrmPagarCad t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    bool visivel = false;
+    quandoAbrir<TfrmHistoricoCad>([&](TfrmHistoricoCad& p) {
+        auto* b = acha<QPushButton>(p, "bbSeleciona");
+        visivel = b->isVisibleTo(&p);
+        auto* g = acha<QTableView>(p, "dbgManut");
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (g->model()->index(r, 1).data().toString() == u"ZELADORIA")
+                g->selectRow(r);
+        b->click();
+    });
+    clica(t, "bbHistorico");
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(acha<QLineEdit>(t, "edtHistorico")->text().toInt(), segundo);
+
+    visivel = false;
+    quandoAbrir<TfrmCentroCustosCad>([&](TfrmCentroCustosCad& p) {
+        visivel = acha<QPushButton>(p, "bbSeleciona")->isVisibleTo(&p);
+        clica(p, "bbSeleciona");
+    });
+    clica(t, "bbCentro");
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(acha<QLineEdit>(t, "edtCentro")->text().toInt(), centro);
+    clica(t, "bbCancela");
 }
 
 // A partly paid payable cannot be deleted; closing while editing is refused.
