@@ -8,5 +8,5 @@ zk_test(test_medical_record_cabecalho
 zk_test(test_medical_record_cabecalho_tela SCREENS
     SOURCES screens/FichaMedicaAlteraTelaTest.cpp screens/EmpregadoListaChamadaTelaTest.cpp
         screens/FiltroFichaTelaTest.cpp screens/AudiAsoTelaTest.cpp screens/FormularioFichaTelaTest.cpp
-    DEPENDS zk_medical_record_screens Qt6::Test
+    DEPENDS zk_medical_record_screens zk_catalogues_screens Qt6::Test
     DATABASE)

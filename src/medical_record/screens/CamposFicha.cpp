@@ -81,7 +81,7 @@ zk::grid::LookupBox* CamposFicha::responsavel(int span)
             },
             .pick =
                 [dono = m_dono] {
-                    const int id = Telas::abre(Chaves::Responsaveis, dono).value_or(0);
+                    const int id = RegistryScreen::escolhe(Chaves::Responsaveis, dono).value_or(0);
                     return id > 0 ? QString::number(id) : QString();
                 },
             .unknown = QStringLiteral("Responsável não cadastrado"),
@@ -104,11 +104,11 @@ zk::grid::LookupBox* CamposFicha::clienteAvulso(const QString& legenda, int span
             .pick =
                 // The builder is gone by the time the box is used: the
                 // look-ups hold the data module and the dialog themselves.
-                [&dm = m_dm, dono = m_dono] {
-                    dm.IdClienteAvulso = 0;
-                    dm.IdClienteAvulso = RegistryScreen::escolhe(Chaves::ClienteAvulsoCad, dono).value_or(0);
-                    return dm.IdClienteAvulso > 0 ? QString::number(dm.IdClienteAvulso) : QString();
-                },
+            [&dm = m_dm, dono = m_dono] {
+                dm.IdClienteAvulso = 0;
+                dm.IdClienteAvulso = RegistryScreen::escolhe(Chaves::ClienteAvulsoCad, dono).value_or(0);
+                return dm.IdClienteAvulso > 0 ? QString::number(dm.IdClienteAvulso) : QString();
+            },
             .rightArrowPicks = true });
 }
 

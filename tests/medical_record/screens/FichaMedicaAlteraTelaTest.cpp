@@ -1,5 +1,7 @@
 // The header-change and change-of-function dialogs, offscreen over a real
 // database with the scripted dialogs.
+#include "catalogues/screens/CadResponsaveis.h"
+#include "catalogues/screens/TelasCatalogos.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaAltera.h"
 
@@ -129,4 +131,19 @@ TEST_F(FichaMedicaAlteraTela, MudancaDeFuncaoOfereceSoAtivosERecusaOMesmoPosto)
     d.confirma();
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
     EXPECT_EQ(d.escolha().setorNovo, setor);
+}
+
+// The responsible's picker opens ready to choose ("&Seleção" shown).
+TEST_F(FichaMedicaAlteraTela, PickerDoResponsavelPermiteEscolher)
+{
+    registraTelasCatalogos();
+    TfrmFichaMedicaAltera tela(*dm, ficha("1"));
+    tela.show();
+    bool visivel = false;
+    quandoAbrir<TfrmCadResponsaveis>([&](TfrmCadResponsaveis& p) {
+        visivel = acha<QPushButton>(p, "bbSeleciona")->isVisibleTo(&p);
+        p.reject();
+    });
+    clica(tela, "bbResponsavel");
+    EXPECT_TRUE(visivel);
 }
