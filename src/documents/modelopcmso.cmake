@@ -1,0 +1,3 @@
+# Relative to src/documents.
+set(ZK_DOCUMENTS_MODELOPCMSO_SOURCES
+    Sumario.h Sumario.cpp)
