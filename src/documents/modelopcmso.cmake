@@ -1,3 +1,4 @@
 # Relative to src/documents.
 set(ZK_DOCUMENTS_MODELOPCMSO_SOURCES
-    Sumario.h Sumario.cpp)
+    Sumario.h Sumario.cpp
+    VariaveisPCMSO.h VariaveisPCMSO.cpp)
