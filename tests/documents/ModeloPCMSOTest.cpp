@@ -277,6 +277,8 @@ TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
     segunda.sumario = gravadas;
     const R::PreparedReport r = imprime(t, segunda);
     EXPECT_EQ(r.pages.size(), primeira.pages.size());
+    // The appointment term names the client even when the letterhead does not.
+    EXPECT_TRUE(r.dump().contains(QStringLiteral("A Empresa, METALURGICA ACME LTDA, em cumprimento")));
     zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PCMSOCompleto"), r.dump());
 }
 
