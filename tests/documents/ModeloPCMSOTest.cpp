@@ -277,6 +277,13 @@ TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
     segunda.sumario = gravadas;
     const R::PreparedReport r = imprime(t, segunda);
     EXPECT_EQ(r.pages.size(), primeira.pages.size());
+    // The agent coded "09.01.001" prints without risk name and occurrence.
+    QStringList riscos;
+    for (const R::PreparedPage& p : r.pages)
+        for (const R::PreparedItem& it : p.items)
+            if (it.name == u"mNomeRisco" || it.name == u"mOcorrencia" || it.name == u"Memo275")
+                riscos << it.text;
+    EXPECT_EQ(riscos.join(u'|').toStdString(), "FÍSICO|Ruído contínuo|Contínuo|Ausência de fator de risco");
     // The appointment term names the client even when the letterhead does not.
     EXPECT_TRUE(r.dump().contains(QStringLiteral("A Empresa, METALURGICA ACME LTDA, em cumprimento")));
     zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PCMSOCompleto"), r.dump());
