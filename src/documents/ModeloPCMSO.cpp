@@ -52,25 +52,14 @@ void mostraImagem(R::ObjectDef& o, const QImage& img)
 
 QVariant atual(const R::ReportData& d, const QString& ds, const char* campo)
 {
-    auto* s = d.dataSet(ds);
-    const int row = d.currentRow(ds);
-    if (!s || row < 0 || row >= s->rowCount() || !s->hasField(QString::fromLatin1(campo)))
-        return {};
-    return s->value(row, QString::fromLatin1(campo));
+    return valorAtual(&d, ds, QString::fromLatin1(campo));
 }
 
 // The plain text of a stored rich text, trimmed; an unreadable one is blank.
 QString textoPlano(const QByteArray& b)
 {
-    if (b.isEmpty())
-        return {};
     QTextDocument doc;
-    try {
-        zk::richtext::loadDocument(&doc, b);
-    } catch (const zk::Error&) {
-        return {};
-    }
-    return doc.toPlainText().trimmed();
+    return carregaTexto(doc, b) ? doc.toPlainText().trimmed() : QString();
 }
 
 bool comNumero(const QString& nome, const char* prefixo, int digitos)

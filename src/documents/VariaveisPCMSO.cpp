@@ -77,16 +77,9 @@ QString enderecoTelefoneClinica(const Contexto& x)
     return enderecoClinica(x) + u'-' + col(x.clinica, "TELEFONE");
 }
 
-QVariant campo(const zk::report::ReportData* d, const char* ds, const char* campo)
+QVariant campo(const zk::report::ReportData* d, const char* ds, const char* c)
 {
-    if (!d)
-        return {};
-    const QString nome = QString::fromLatin1(ds);
-    auto* s = d->dataSet(nome);
-    const int row = d->currentRow(nome);
-    if (!s || row < 0 || row >= s->rowCount() || !s->hasField(QString::fromLatin1(campo)))
-        return {};
-    return s->value(row, QString::fromLatin1(campo));
+    return valorAtual(d, QString::fromLatin1(ds), QString::fromLatin1(c));
 }
 
 int linhas(const zk::report::ReportData* d, const char* ds)
@@ -364,16 +357,33 @@ QString cnpjEmpresaCapa(const QString& cnpjCpf)
     return {};
 }
 
-QString textoRico(Connection* c, int idCliente, const QByteArray& blob, bool substitui)
+bool carregaTexto(QTextDocument& doc, const QByteArray& blob)
 {
     if (blob.isEmpty())
-        return {};
-    QTextDocument doc;
+        return false;
     try {
         zk::richtext::loadDocument(&doc, blob);
     } catch (const zk::Error&) {
-        return {}; // an unreadable text prints empty
+        doc.clear();
+        return false;
     }
+    return true;
+}
+
+QVariant valorAtual(const zk::report::ReportData* d, const QString& ds, const QString& campo)
+{
+    auto* s = d ? d->dataSet(ds) : nullptr;
+    const int row = d ? d->currentRow(ds) : -1;
+    if (!s || row < 0 || row >= s->rowCount() || !s->hasField(campo))
+        return {};
+    return s->value(row, campo);
+}
+
+QString textoRico(Connection* c, int idCliente, const QByteArray& blob, bool substitui)
+{
+    QTextDocument doc;
+    if (!carregaTexto(doc, blob))
+        return {}; // an empty or unreadable text prints empty
     if (substitui && c)
         Geral::SubstituiVariaveisVelmora(*c, idCliente, doc);
     return QString::fromLatin1(zk::richtext::saveDocument(&doc));

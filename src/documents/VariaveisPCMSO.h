@@ -32,6 +32,7 @@ class Connection;
 namespace zk::report {
 class ReportData;
 }
+class QTextDocument;
 
 namespace ModeloPCMSO {
 
@@ -108,6 +109,12 @@ QString cnpjEmpresaCapa(const QString& cnpjCpf); // "" for lengths other than 14
 // A stored rich text as RTF for a richText object, "<<<CLIENTE>>>" and
 // "<<<ENDERECO_CLI>>>" replaced on the parsed document when `substitui`.
 QString textoRico(Connection* c, int idCliente, const QByteArray& blob, bool substitui);
+// Loads a stored rich text; false (the document empty) for an empty or
+// unreadable one.
+bool carregaTexto(QTextDocument& doc, const QByteArray& blob);
+// The field of a data set's current row; invalid when the data set, the row
+// or the field is missing.
+QVariant valorAtual(const zk::report::ReportData* dados, const QString& dataSet, const QString& campo);
 // The month head k (0 .. 12) of the schedule.
 QString mesCabecalho(const Pedido& p, int k);
 

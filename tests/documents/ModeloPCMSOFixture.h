@@ -2,6 +2,7 @@
 // A small PCMSO client: the clinic, its parameters, a coordinator and two
 // examiners, the client with its address, activity code and PCMSO row, as
 // the cadastres write them.
+#include "documents/Sumario.h"
 #include "documents/VariaveisPCMSO.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -10,6 +11,19 @@
 namespace modelopcmso {
 
 namespace Sql = zk::data::Sql;
+
+// Table-of-contents lines as "item.sub title / sub-title pPAGE", one a line.
+inline QString linhas(const QVector<Sumario::Linha>& ls)
+{
+    QStringList out;
+    for (const Sumario::Linha& l : ls)
+        out << QStringLiteral("%1.%2 %3 / %4 p%5")
+                   .arg(l.item)
+                   .arg(l.subItem)
+                   .arg(l.tituloItem, l.tituloSubItem)
+                   .arg(l.pagina);
+    return out.join(u'\n');
+}
 
 class Fixture : public zktest::DbTest {
 protected:

@@ -21,6 +21,7 @@ namespace M = ModeloPCMSO;
 namespace R = zk::report;
 namespace S = Sumario;
 namespace Sql = zk::data::Sql;
+using modelopcmso::linhas;
 
 namespace {
 
@@ -39,18 +40,6 @@ QByteArray rtf(const QString& texto)
     QTextDocument d;
     d.setPlainText(texto);
     return zk::richtext::saveDocument(&d);
-}
-
-QString linhas(const QVector<S::Linha>& ls)
-{
-    QStringList out;
-    for (const S::Linha& l : ls)
-        out << QStringLiteral("%1.%2 %3 / %4 p%5")
-                   .arg(l.item)
-                   .arg(l.subItem)
-                   .arg(l.tituloItem, l.tituloSubItem)
-                   .arg(l.pagina);
-    return out.join(u'\n');
 }
 
 PaginasPCMSO::Paginas todas()
@@ -320,8 +309,8 @@ TEST_F(ModeloPCMSO, TheScheduleCells)
         const char* maio; // the cell of May (d03)
         double fonte;
         bool barra; // Picture9 (May) shows
-    } casos[] = { { false, true, true, "X", 8, false },
-        { true, false, true, "10/05/24\r20/06/24", 4, false }, { false, false, false, "", 8, true } };
+    } casos[] = { { false, true, true, "X", 8, false }, { true, false, true, "10/05/24\r20/06/24", 4, false },
+        { false, false, false, "", 8, true } };
     for (const auto& k : casos) {
         opcoes.marca(QStringLiteral("cgMostrarXCronograma"), k.xis);
         opcoes.marca(QStringLiteral("cgMostrarDataCronograma"), k.datas);

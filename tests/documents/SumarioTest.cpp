@@ -1,6 +1,8 @@
 // The table of contents: storing and reading a client's lines, the PGR
 // lines and their numbering, the page each line gets from the band it
 // printed in, and the display rule of the contents page.
+#include "ModeloPCMSOFixture.h"
+
 #include "documents/Sumario.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -14,20 +16,9 @@
 namespace S = Sumario;
 namespace R = zk::report;
 namespace Sql = zk::data::Sql;
+using modelopcmso::linhas;
 
 namespace {
-
-QString texto(const QVector<S::Linha>& ls)
-{
-    QStringList out;
-    for (const S::Linha& l : ls)
-        out << QStringLiteral("%1.%2 %3 / %4 p%5")
-                   .arg(l.item)
-                   .arg(l.subItem)
-                   .arg(l.tituloItem, l.tituloSubItem)
-                   .arg(l.pagina);
-    return out.join(u'\n');
-}
 
 class SumarioDb : public zktest::DbTest {
 protected:
@@ -138,7 +129,7 @@ TEST(Sumario, PGRLinesAndTheirNumbering)
     imprime(QStringLiteral("ghMapaRisco"));
     imprime(QStringLiteral("Sumario_PGR_Anexos"));
     EXPECT_FALSE(g.antesDoObjeto(QStringLiteral("mTitulo"), 1, false));
-    EXPECT_EQ(texto(l).toStdString(),
+    EXPECT_EQ(linhas(l).toStdString(),
         "1.1 Dados da Empresa / Identificação p2\n"
         "1.2 Dados da Empresa / Responsável Legal p3\n"
         "1.3 Dados da Empresa / Responsáveis pela elaboração do PGR p3\n"
@@ -204,7 +195,7 @@ TEST(Sumario, TheContentsPageAndARecordingRunOverTheEngine)
     EXPECT_FALSE(dump.contains(QStringLiteral("Termo."))) << qPrintable(dump);
     EXPECT_FALSE(dump.contains(QStringLiteral("Outro"))) << qPrintable(dump);
     // The section band did not fit under the contents: it printed on page 2.
-    EXPECT_EQ(texto(gravadas).toStdString(), "1.0 Anexos /  p2");
+    EXPECT_EQ(linhas(gravadas).toStdString(), "1.0 Anexos /  p2");
 }
 
 } // namespace
