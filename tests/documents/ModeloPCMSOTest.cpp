@@ -396,6 +396,47 @@ TEST_F(ModeloPCMSO, LogosAndSignaturesFromTheirStoredPictures)
     }
 }
 
+// The option boxes that hide objects of the cover, identification and
+// planning pages.
+TEST_F(ModeloPCMSO, OptionBoxesHideTheirObjects)
+{
+    const struct {
+        const char* opcao;
+        QStringList some, fica;
+    } casos[] = {
+        { "cgOcultarCodeSocial", { "CodeSocial", "CodeSocialCaption" }, { "Memo275" } },
+        { "cgOcultarQualificacao", { "mTitQualificacao", "mQualificacao" }, { "mPCMSOResp" } },
+        { "cgOcultarResponsavelLegal", { "PCMSO_ResponsavelLegal", "Memo534", "Shape172" },
+            { "PCMSO_ResponsavelImplementacao" } },
+        { "cgOcultar_Danos", { "mTitDanosSetor", "mDanosSetor", "mCorRiscosDanos" }, { "mNomeExame" } },
+        { "cgOcultarEmpregados", { "mQtdEmp", "mQtdEmpSetor" }, { "mDescSetor" } },
+        { "cgOcultarPaginas", { "pagina0002" }, { "mNomeCliente002" } },
+        { "", {}, { "CodeSocial", "mTitQualificacao", "Memo534", "mTitDanosSetor", "mQtdEmp", "pagina0002" } },
+    };
+    for (const auto& k : casos) {
+        Assistente::Opcoes o;
+        if (*k.opcao)
+            o.marca(QString::fromLatin1(k.opcao), true);
+        pedido.opcoes = &o;
+        Tabelas t(cli);
+        M::Entrada e;
+        e.paginas.identificacao = e.paginas.formatacao = true;
+        QHash<QString, const R::PreparedItem*> itens;
+        const R::PreparedReport r = imprime(t, e);
+        for (const R::PreparedPage& p : r.pages)
+            for (const R::PreparedItem& it : p.items)
+                itens.insert(it.name, &it);
+        for (const QString& n : k.some)
+            EXPECT_FALSE(itens.contains(n)) << k.opcao << " " << n.toStdString();
+        for (const QString& n : k.fica)
+            EXPECT_TRUE(itens.contains(n)) << k.opcao << " " << n.toStdString();
+        // The agent column takes the code's place.
+        const bool semCodigo = QByteArray(k.opcao) == "cgOcultarCodeSocial";
+        ASSERT_TRUE(itens.contains(QStringLiteral("Memo275"))) << k.opcao;
+        EXPECT_NEAR(itens[QStringLiteral("Memo275")]->rect.width(), semCodigo ? 315.77 : 235.77, 0.01) << k.opcao;
+    }
+}
+
 TEST(ModeloPCMSOCores, RiskCellsAndHeadings)
 {
     const struct {

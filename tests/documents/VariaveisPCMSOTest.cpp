@@ -102,6 +102,29 @@ TEST_F(VariaveisPCMSO, OneRowPerFamilyForTheFixtureClient)
     EXPECT_EQ(valor(y, "OBS_CNAE"), QStringLiteral("ver anexo"));
 }
 
+// The letterhead's client name: with the client's logo switched on and a
+// clinic logo stored, always; otherwise only with the installation setting.
+TEST_F(VariaveisPCMSO, TheClientNameOnTheLetterhead)
+{
+    const struct {
+        int mostraLogo;
+        bool logo, noTimbre;
+        const char* nome;
+    } casos[] = { { 1, true, false, "METALURGICA ACME LTDA" }, { 1, false, false, "" }, { 0, true, false, "" },
+        { 0, true, true, "METALURGICA ACME LTDA" }, { 1, false, true, "METALURGICA ACME LTDA" } };
+    for (const auto& k : casos) {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_LOGOTIPO_CLIENTE_PCMSO = :M, LOGOTIPO_EMPRESA = :L "
+                           "WHERE ID_PARAMETRO = 1"),
+            { { QStringLiteral("M"), k.mostraLogo },
+                { QStringLiteral("L"),
+                    k.logo ? QVariant(QByteArray("\x89PNG")) : QVariant(QMetaType::fromType<QByteArray>()) } });
+        pedido.nomeClienteNoTimbre = k.noTimbre;
+        EXPECT_EQ(valor(M::leContexto(db(), pedido), "Nome_Cliente").toStdString(), k.nome)
+            << k.mostraLogo << k.logo << k.noTimbre;
+    }
+}
+
 TEST_F(VariaveisPCMSO, TheExaminerListEachNameOnceByNameWithItsCouncil)
 {
     medico(702, { { "NOME", "DR. BRUNO" }, { "RESPREG_UFOC", "MG" }, { "RESPREG_NROC", "777 " } });
