@@ -22,6 +22,10 @@
 
 namespace ModeloPCMSO {
 
+// Titles of the preview windows.
+inline const QString kTituloDocumento = QStringLiteral("Plano Anual do PCMSO");
+inline const QString kTituloProtocolo = QStringLiteral("Protocolo de entrega do PCMSO");
+
 using Conjuntos = std::vector<std::pair<QString, std::shared_ptr<zk::report::DataSource>>>;
 
 struct Entrada {
