@@ -6,4 +6,5 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     ChecagemPCMSO.h ChecagemPCMSO.cpp
     PeriodoPCMSO.h PeriodoPCMSO.cpp
     MatrizRiscos.h MatrizRiscos.cpp
-    PaginasPCMSO.h PaginasPCMSO.cpp)
+    PaginasPCMSO.h PaginasPCMSO.cpp
+    DadosPCMSO.h)
