@@ -26,7 +26,9 @@
 //                                               (per group, by exam description)
 //   mdRiscos      IdRisco, NomeRisco, IdAgente, CodeSocial, DescAgente,
 //                 Ocorrencia, GrauRisco         (per group, NomeRisco; DescAgente)
-//   mdPossiveisDanos, mdPossiveisDanosSetor (per group)
+//   mdPossiveisDanos (the matrix's list, one row per sector and agent;
+//                 DescSetor; DescFuncao; NomeRisco; DescAgenteOrdenada) and
+//                 mdPossiveisDanosSetor (per group, NomeRisco; DescAgenteOrdenada)
 //                 Danos, IdSetor, DescSetor, IdFuncao, DescFuncao, IdRisco,
 //                 NomeRisco, IdAgente, CodeSocial, DescAgente, Ocorrencia,
 //                 GrauRisco, DescAgenteOrdenada, PAGINA, COLUNA, IdEscopo
@@ -104,6 +106,7 @@ enum class Protocolo {
 struct Pedido {
     int idCliente = 0;
     int idEmpresa = 1; // the selected own company
+    int idUsuario = 0; // the operator (the protocol logo's parameter row)
     // The run's own base year: the program-wide PCMSO context is neither
     // read nor written.
     int anoBase = 0;

@@ -7,4 +7,4 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     PeriodoPCMSO.h PeriodoPCMSO.cpp
     MatrizRiscos.h MatrizRiscos.cpp
     PaginasPCMSO.h PaginasPCMSO.cpp
-    DadosPCMSO.h)
+    DadosPCMSO.h DadosPCMSO.cpp)
