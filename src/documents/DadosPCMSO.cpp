@@ -581,6 +581,10 @@ void Montagem::consultas(Dados& d)
         QSqlQuery q = Sql::exec(m_c, sql, p);
         d.tabelas[QLatin1String(nome)] = std::make_shared<zk::report::QueryResult>(q);
     };
+    le("qCronogramaAtivItens",
+        QStringLiteral("SELECT * FROM CRONOGRAMA_DE_ATIV_ITENS WHERE ID_EMPRESA = :E AND ID_CRONOGRAMA = :K ORDER BY "
+                       "DATA_INICIAL, ID_ITEM"),
+        { { QStringLiteral("E"), m_p.idEmpresa }, { QStringLiteral("K"), m_p.idCronograma } });
     le("qNR7", QStringLiteral("SELECT * FROM CONFIGURA_NR7 ORDER BY ID_CODIGO"), {});
     le("qBiografia", QStringLiteral("SELECT * FROM BIOGRAFIA WHERE DESCRICAO = :D ORDER BY ID_BIOGRAFIA"),
         { { QStringLiteral("D"), QStringLiteral("BIBLIOGRAFIA PCMSO") } });
@@ -628,12 +632,14 @@ Dados Montagem::monta(const zk::Progresso& progresso)
     avanca(progresso, 85);
     PaginasPCMSO::Achados a;
     a.temParceiras = subContratada(d);
-    a.anexoSelecionado = m_p.anexoSelecionado;
+    a.anexoSelecionado = !m_p.anexos.isEmpty();
     a.preAnexoSelecionado = m_p.preAnexos.selecionado && !m_p.preAnexos.paginas.isEmpty();
     a.quadroClinicos = clinicos;
     a.quadroComplementares = complementares;
     d.paginas = PaginasPCMSO::habilitadas(m_p.partes, m_op, a);
     preAnexos(d);
+    for (const AnexosSel::Selecionado& x : m_p.anexos)
+        d.tabelas.at(QStringLiteral("mdInfAdicSelecionadoPCMSO"))->appendRow({ x.idAnexo, x.descricao, x.ordem });
     cronograma(d);
     protocolo(d);
     consultas(d);
@@ -752,6 +758,8 @@ std::vector<std::pair<QString, Tabela>> conjuntos(const Dados& d)
     liga("frxNR7", "qNR7");
     liga("frxdsBiografiaPCMSO", "qBiografia");
     liga("frxRevisoesPCMSO", "qPCMSOControleRevisoes");
+    liga("frxdsInfAdic", "mdInfAdicSelecionadoPCMSO");
+    liga("frxdsCronograma", "qCronogramaAtivItens");
     return r;
 }
 

@@ -61,6 +61,10 @@
 //                 MostraContratada, MostraContratante, MostraContrato (one row)
 //   mdPDFs        Item, Imagem (QImage), CaminhoDaFoto (always null: the
 //                 pages stay in memory)          (by Item)
+//   mdInfAdicSelecionadoPCMSO ID_ANEXO, DESCRICAO, ORDEM (the chosen annexes,
+//                 in print order)
+//   qCronogramaAtivItens the columns of CRONOGRAMA_DE_ATIV_ITENS of the
+//                 schedule, by DATA_INICIAL
 //   qNR7          the columns of CONFIGURA_NR7
 //   qBiografia    the columns of BIOGRAFIA "BIBLIOGRAFIA PCMSO"
 //   qPCMSOControleRevisoes the client's revision rows, by ITEM_REVISAO
@@ -70,6 +74,7 @@
 
 #include "core/Progresso.h"
 #include "documents/Assistente.h"
+#include "documents/Conteudos.h"
 #include "documents/PaginasPCMSO.h"
 #include "documents/PreAnexosPCMSO.h"
 #include "documents/RelatorioAnual.h"
@@ -119,7 +124,10 @@ struct Pedido {
     RelatorioAnual::Pedido relatorioAnual;
     // The pre-annex pages prepared by the print (PreAnexosPCMSO::prepara).
     PreAnexosPCMSO::Resultado preAnexos;
-    bool anexoSelecionado = false; // the client's PCMSO annex list is not empty
+    // The client's PCMSO annexes in print order (ImpressaoPCMSO::anexos).
+    QVector<AnexosSel::Selecionado> anexos;
+    // The schedule the print found for the programme years (0: none).
+    int idCronograma = 0;
     bool protocoloResumido = false; // installation setting ProtocoloPCMSOResumido
 };
 
@@ -171,7 +179,8 @@ QString posicionaGrupo(Dados& d, int linha);
 // frxdsRiscos, frxDanos, frxdsPossiveisDanosSetor, frxdsFicha (mdTemp),
 // frxdsFicha1 (mdTemp1), frxdsCalendarioVacinacao, frxdsListagemEmpregados
 // (qEmpregado), frxSubContratada, frdsPDFs, frxNR7, frxdsBiografiaPCMSO,
-// frxRevisoesPCMSO.
+// frxRevisoesPCMSO, frxdsInfAdic (mdInfAdicSelecionadoPCMSO), frxdsCronograma
+// (qCronogramaAtivItens).
 std::vector<std::pair<QString, Tabela>> conjuntos(const Dados& d);
 
 // ---- Pieces of the assembly, for their own tests ----

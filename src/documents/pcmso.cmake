@@ -7,4 +7,5 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     PeriodoPCMSO.h PeriodoPCMSO.cpp
     MatrizRiscos.h MatrizRiscos.cpp
     PaginasPCMSO.h PaginasPCMSO.cpp
-    DadosPCMSO.h DadosPCMSO.cpp)
+    DadosPCMSO.h DadosPCMSO.cpp
+    ImpressaoPCMSO.h ImpressaoPCMSO.cpp)
