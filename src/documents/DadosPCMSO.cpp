@@ -597,16 +597,16 @@ void Montagem::consultas(Dados& d)
 Dados Montagem::monta(const zk::Progresso& progresso)
 {
     Dados d;
-    for (const auto& [nome, f] :
-        std::initializer_list<std::pair<const char*, QStringList>> { { "mdRelatorio", camposRelatorio() },
-            { "mdVirtual", campos({ "virtual" }) }, { "mdFuncao", camposFuncao() }, { "qExames", camposExames() },
-            { "mdRiscos", camposRiscos() }, { "mdPossiveisDanos", camposDanos() },
-            { "mdPossiveisDanosSetor", camposDanos() },
-            { "mdColunaSetores", campos({ "ID_SETOR", "COLUNA", "PAGINA", "ITEM", "DESC" }) },
-            { "mdDanos", camposMatriz() }, { "mdTemp", camposQuadro() }, { "mdTemp1", camposQuadro() },
-            { "mdCalendarioVacinacao", camposCalendario() },
-            { "qEmpregado", campos({ "ID_CLIENTE", "CODIGO", "NOME", "DESCRICAO", "CBO", "DESCRICAO_1" }) },
-            { "mdSubContratada", camposSubContratada() }, { "mdPDFs", campos({ "Item", "Imagem", "CaminhoDaFoto" }) } })
+    for (const auto& [nome, f] : std::initializer_list<std::pair<const char*, QStringList>> {
+             { "mdRelatorio", camposRelatorio() }, { "mdVirtual", campos({ "virtual" }) },
+             { "mdFuncao", camposFuncao() }, { "qExames", camposExames() }, { "mdRiscos", camposRiscos() },
+             { "mdPossiveisDanos", camposDanos() }, { "mdPossiveisDanosSetor", camposDanos() },
+             { "mdColunaSetores", campos({ "ID_SETOR", "COLUNA", "PAGINA", "ITEM", "DESC" }) },
+             { "mdDanos", camposMatriz() }, { "mdTemp", camposQuadro() }, { "mdTemp1", camposQuadro() },
+             { "mdCalendarioVacinacao", camposCalendario() },
+             { "qEmpregado", campos({ "ID_CLIENTE", "CODIGO", "NOME", "DESCRICAO", "CBO", "DESCRICAO_1" }) },
+             { "mdSubContratada", camposSubContratada() }, { "mdPDFs", campos({ "Item", "Imagem", "CaminhoDaFoto" }) },
+             { "mdInfAdicSelecionadoPCMSO", campos({ "ID_ANEXO", "DESCRICAO", "ORDEM" }) } })
         d.tabelas.emplace(QLatin1String(nome), nova(f));
     d.saltarFuncao = marcada("cgSaltarFuncaoPCMSO");
     const int marcadas = std::accumulate(m_p.partes.pcmso.begin(), m_p.partes.pcmso.end(), 0);

@@ -372,6 +372,14 @@ TEST_F(PlanejamentoDb, TheListsTheSchedulePeriodAndTheProtocol)
     EXPECT_EQ(d.qtdMesesOcorridos, 13);
     EXPECT_TRUE(d.mostraMes13());
 
+    // The chosen annexes in print order open the annex pages.
+    EXPECT_FALSE(d.paginas.anexos);
+    D::Pedido comAnexo = pedido(cli);
+    comAnexo.anexos = { AnexosSel::Selecionado { QStringLiteral("LAUDO"), 7, {}, 1 } };
+    d = D::prepara(db(), comAnexo);
+    EXPECT_TRUE(d.paginas.anexos);
+    EXPECT_EQ(coluna(*d.tabela(QStringLiteral("mdInfAdicSelecionadoPCMSO")), "ID_ANEXO"), QStringList { "7" });
+
     // Only NR-7: the planning data set is the one-row table.
     D::Pedido p = pedido(cli);
     p.partes.pcmso.fill(false);
