@@ -443,9 +443,8 @@ void Montagem::grupos(Dados& d)
                 continue;
             const QString nome = Geral::RetornaDescRisco(r.idRisco);
             const QString oc = ocultaOcorrencia ? QString() : ocorrencia(r.intensidade);
-            g.riscos.push_back(
-                { r.idRisco, nome, r.idAgente, r.codeSocial, Geral::RetornaDescAgente(m_c, m_p.idEmpresa, r.idAgente),
-                    oc, ocultaGrau ? QString() : grauRisco(r.grau) });
+            g.riscos.push_back({ r.idRisco, nome, r.idAgente, r.codeSocial, r.descAgente, oc,
+                ocultaGrau ? QString() : grauRisco(r.grau) });
             // The group's damages: its agents once each, from the active sector.
             if (m_setores.value(setor).desativado || agentes.contains(r.idAgente))
                 continue;
