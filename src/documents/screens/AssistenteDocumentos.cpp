@@ -635,7 +635,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
                     != Dialogos::Botao::Sim)
                     return;
             }
-            vencimento = relatorio.fim;
+            if (relatorio.fim.isValid())
+                vencimento = relatorio.fim;
         }
 
         DadosPCMSO::Pedido pedido;
