@@ -14,6 +14,9 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -409,6 +412,26 @@ TEST_F(PlanejamentoDb, TheListsTheSchedulePeriodAndTheProtocol)
         q.protocoloResumido = c.resumido;
         EXPECT_EQ(D::prepara(db(), q).protocolo, c.esperado) << c.imprimir << c.doisEmUm << c.resumido;
     }
+
+    // The protocol's logo: the operator's "Mostrar LOGOTIPO nos OUTROS
+    // RELATÓRIOS" with a stored logo; otherwise none.
+    QImage logo(4, 3, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    logo.save(&buffer, "PNG");
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MOSTRAR_LOGOTIPO_OUTROS_REL, "
+                       "LOGOTIPO_EMPRESA) VALUES (99077, 1, 77, 1, :L)"),
+        { { QStringLiteral("L"), png } });
+    Assistente::Opcoes comProtocolo;
+    comProtocolo.marca(QStringLiteral("cgImprimirProtocolo"), true);
+    D::Pedido q = pedido(cli);
+    q.opcoes = &comProtocolo;
+    q.idUsuario = 77;
+    EXPECT_EQ(D::prepara(db(), q).logoProtocolo.size(), QSize(4, 3));
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_LOGOTIPO_OUTROS_REL = 0 WHERE ID_PARAMETRO = 99077"));
+    EXPECT_TRUE(D::prepara(db(), q).logoProtocolo.isNull());
 }
 
 } // namespace
