@@ -6,4 +6,6 @@ set(ZK_DOCUMENTS_PCMSO_SOURCES
     ChecagemPCMSO.h ChecagemPCMSO.cpp
     PeriodoPCMSO.h PeriodoPCMSO.cpp
     MatrizRiscos.h MatrizRiscos.cpp
-    PaginasPCMSO.h PaginasPCMSO.cpp)
+    PaginasPCMSO.h PaginasPCMSO.cpp
+    DadosPCMSO.h DadosPCMSO.cpp
+    ImpressaoPCMSO.h ImpressaoPCMSO.cpp)

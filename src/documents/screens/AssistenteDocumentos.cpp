@@ -7,6 +7,11 @@
 #include "core/GeralPCMSO.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "documents/ChecagemPCMSO.h"
+#include "documents/EntregaDocumento.h"
+#include "documents/ImpressaoPCMSO.h"
+#include "documents/PeriodoPCMSO.h"
+#include "documents/PreAnexosPCMSO.h"
 #include "documents/TabelaSESMT.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/RevisaoSetores.h"
@@ -542,15 +547,145 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
     TipoImpressao = tipo;
     gravaEscolhas();
     if (tipo == QLatin1String("PCMSO")) {
-        if (!GravaQtdEmp_Total())
-            return;
-        Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistente"), this);
+        if (GravaQtdEmp_Total())
+            imprimePCMSO();
         return;
     }
     if (imprimePGR)
         imprimePGR(*this);
     else
         Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+}
+
+// ---- The PCMSO print ----
+
+// The checks, the pre-annex pages, the delivery record and the document's
+// data, in the print's order; the program-wide PCMSO context is left as it
+// was: the print works on the year chosen here.
+void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
+{
+    auto& c = m_dm.dbTolvane();
+    const int cli = m_dm.cliente().id();
+    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
+    const auto basicas = [this] {
+        for (int i = 0; i < pcAssistente->count(); ++i)
+            if (pcAssistente->tabText(i) == QLatin1String("Informações Básicas"))
+                pcAssistente->setCurrentIndex(i);
+    };
+    const A::Partes p = partes();
+    QVector<int> setores;
+    for (const SetoresSel::Setor& s : mdSetoresSel())
+        if (s.sel)
+            setores << s.codigo;
+
+    ChecagemPCMSO::Escolhas e;
+    e.idCliente = cli;
+    e.legendaCliente = m_dm.cliente().razaoSocial();
+    e.partes = p;
+    e.opcoes = &opcoes();
+    e.setoresSelecao = cbSetor_PCMSO->currentText() != QLatin1String("Todos");
+    e.setoresMarcados = int(setores.size());
+    e.anoBase = cbAnoBase->currentText().toInt();
+    e.anoBaseNulo = pAnoBasePCMSO->text() == QLatin1String("NULO");
+    e.ultimoAnoBase = _UltimoAnoBasePCMSO;
+    e.dataInicial = data(edtDataIni);
+    e.dataFinal = data(edtDataFim);
+    try {
+        while (const auto parada = ChecagemPCMSO::verifica(c, e)) {
+            using P = ChecagemPCMSO::Parada::Pergunta;
+            if (parada->pergunta != P::Nenhuma) {
+                if (Dialogos::pergunta(parada->titulo, parada->mensagem, Dialogos::Icone::Aviso,
+                        { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                    != Dialogos::Botao::Sim)
+                    return;
+                (parada->pergunta == P::AnoEncerrado ? e.confirmouAnoEncerrado : e.confirmouSumario) = true;
+                continue;
+            }
+            Dialogos::erro(parada->mensagem, parada->titulo);
+            if (parada->onde != ChecagemPCMSO::Onde::Nada)
+                basicas();
+            if (parada->onde == ChecagemPCMSO::Onde::DataInicial)
+                edtDataIni->setFocus();
+            else if (parada->onde == ChecagemPCMSO::Onde::DataFinal)
+                edtDataFim->setFocus();
+            return;
+        }
+
+        const PeriodoPCMSO::Periodo periodo = PeriodoPCMSO::processaAnoPCMSO(c, cli, e.anoBase);
+        QDate vencimento = periodo.dataVencimento;
+        int idCronograma = 0;
+        if (p.pcmso[A::PcmsoCronograma]) {
+            const CronogramaDoc::Atribuicao a = CronogramaDoc::atribuiPCMSO(
+                c, m_dm.sessao().IdEmpresaSel, cli, periodo.anoIniCrono, periodo.texto, true, true);
+            if (a.mensagem) {
+                Dialogos::erro(*a.mensagem);
+                return;
+            }
+            idCronograma = a.idCronograma;
+        }
+        const RelatorioAnual::Pedido relatorio = pedidoRelatorioAnual();
+        if (p.pcmso[A::PcmsoRelatorioAnual]) {
+            if (const auto pergunta
+                = ImpressaoPCMSO::perguntaDatasRelatorio(e.dataInicial, e.dataFinal, relatorio.inicio, relatorio.fim)) {
+                for (int i = 0; i < pcAssistente->count(); ++i)
+                    if (pcAssistente->tabText(i) == QLatin1String("PCMSO"))
+                        pcAssistente->setCurrentIndex(i);
+                if (Dialogos::pergunta(QStringLiteral("Atenção"), *pergunta, Dialogos::Icone::Informacao,
+                        { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+                    != Dialogos::Botao::Sim)
+                    return;
+            }
+            if (relatorio.fim.isValid())
+                vencimento = relatorio.fim;
+        }
+
+        DadosPCMSO::Pedido pedido;
+        Geral::Aguarde(QStringLiteral("Processando os pre-anexos..."));
+        pedido.preAnexos = PreAnexosPCMSO::prepara(c, cli, Geral::progressoDaEspera());
+        Geral::Aguarde(QString());
+        if (!pedido.preAnexos.recusa.isEmpty()) {
+            Dialogos::erro(pedido.preAnexos.recusa);
+            return;
+        }
+        for (const QString& aviso : pedido.preAnexos.avisos)
+            Dialogos::erro(aviso);
+
+        const int empresa = m_dm.sessao().IdEmpresaSel;
+        const int usuario = m_dm.sessao().IdUsuarioSel;
+        ImpressaoPCMSO::gravaOcultarPagina(c, empresa, usuario, opcoes().marcada(QStringLiteral("cgOcultarPaginas")));
+        const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+        EntregaDocumento::registra(c,
+            EntregaDocumento::Entrega { empresa, cli, usuario, QStringLiteral("PCMSO"), vencimento, e.anoBase, hoje });
+        if (p.pcmso[A::PcmsoAnexos])
+            pedido.anexos = ImpressaoPCMSO::anexos(c, cli, opcoes().marcada(QStringLiteral("cgOrdemPCMSO")));
+        if (const auto recusa = ImpressaoPCMSO::semPreIntroducao(c, cli, p)) {
+            Dialogos::erro(*recusa);
+            return;
+        }
+
+        pedido.idCliente = cli;
+        pedido.idEmpresa = empresa;
+        pedido.idUsuario = usuario;
+        pedido.anoBase = e.anoBase;
+        pedido.partes = p;
+        pedido.opcoes = &opcoes();
+        pedido.todosSetores = !e.setoresSelecao;
+        pedido.setores = setores;
+        pedido.relatorioAnual = relatorio;
+        pedido.idCronograma = idCronograma;
+        Geral::Aguarde(QStringLiteral("Processando PCMSO..."));
+        DadosPCMSO::Dados dados = DadosPCMSO::prepara(c, pedido, Geral::progressoDaEspera());
+        Geral::Aguarde(QString());
+        if (mostraPCMSO)
+            mostraPCMSO(*this, dados);
+        else
+            Dialogos::informacao(QStringLiteral("A impressão do PCMSO ainda não está disponível nesta versão."));
+    } catch (const zk::AbortoSilencioso&) {
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& x) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(x.message());
+    }
 }
 
 // ---- Head counts ----

@@ -7,6 +7,7 @@
 
 #include "documents/Assistente.h"
 #include "documents/Contagens.h"
+#include "documents/DadosPCMSO.h"
 #include "documents/RelatorioAnual.h"
 #include "documents/RevisoesSetores.h"
 
@@ -70,6 +71,9 @@ public:
     void gravaEscolhas();
     // The PGR document, once built, after the choices are stored.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
+    // The PCMSO document, once its template is built: the print's tables,
+    // after the checks and the delivery record.
+    std::function<void(TfrmRelRelatorioAnualAssistentePPRA&, DadosPCMSO::Dados&)> mostraPCMSO;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -79,6 +83,7 @@ private:
     void anoBaseEscolhido();
     void abreControleRevisoes();
     void imprime(const QString& tipo);
+    void imprimePCMSO();
     QWidget* paginaPCMSO();
     QWidget* paginaPGR();
     QWidget* paginaBasicas();

@@ -1,1 +1,5 @@
-# Screen tests of this area (relative to tests/documents).
+# Screen tests of the PCMSO print (relative to tests/documents).
+zk_test(test_documents_impressao_pcmso_tela SCREENS
+    SOURCES screens/ImpressaoPCMSOTelaTest.cpp
+    DEPENDS zk_documents_screens
+    DATABASE)
