@@ -1,14 +1,17 @@
 // The document contents: the annex library and its reserved rows, the
 // clients' annex lists, introductions, standard texts, the PCMSO schedule
-// choice with its month arithmetic, and the pre-annex files.
+// choice with its month arithmetic, the pre-annex files, and the built-in
+// pages of the reserved annexes.
 #include "documents/Conteudos.h"
 #include "core/DocumentosTexto.h"
+#include "documents/AnexosReservados.h"
 #include "documents/Cronogramas.h"
 #include "pcmso/AnosBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "support/Construtores.h"
+#include "support/Referencia.h"
 #include "support/TestDatabase.h"
 
 #include <QTextDocument>
@@ -81,6 +84,24 @@ protected:
         return 0;
     }
 };
+
+// The reserved rows' own pages: the EPI delivery sheet and the attendance
+// list (with the document's client), one page each with its page number;
+// the ergonomics title page; no pages for an ordinary prefix.
+TEST(Anexos, TheReservedRowsPrintTheirBuiltInPages)
+{
+    const auto epi = Anexos::paginasReservadas(u("1-PADRÃO"));
+    zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("AnexoEntregaEPI"), epi.dump());
+    const auto lista = Anexos::paginasReservadas(u("2-PADRÃO"), QStringLiteral("ACME INDUSTRIA LTDA"));
+    zktest::confereReferencia(
+        QStringLiteral("tests/documents/golden"), QStringLiteral("AnexoListaPresenca"), lista.dump());
+    EXPECT_EQ(epi.pages.size(), 1);
+    EXPECT_EQ(lista.pages.size(), 1);
+    // The library's preview has no client: the line prints blank.
+    EXPECT_FALSE(Anexos::paginasReservadas(u("2-PADRÃO")).dump().contains(QStringLiteral("ACME")));
+    EXPECT_TRUE(Anexos::paginasReservadas(u("0-PADRÃO")).dump().contains(u("ORIENTAÇÕES GERAIS SOBRE ERGONOMIA")));
+    EXPECT_THROW(Anexos::paginasReservadas(QStringLiteral("0-PADRAO")), zk::Error);
+}
 
 TEST_F(ConteudosDb, TheLibraryRefusesReservedRowsAndAcceptsTheUnaccentedPrefix)
 {
