@@ -120,6 +120,33 @@ TEST_F(CadastrosFinanceiroTela, SubstituicaoEDepoisEliminacao)
     Geral::instalaApresentadorAlerta(anterior);
 }
 
+// A substitution the database refuses says so and moves nothing.
+TEST_F(CadastrosFinanceiroTela, SubstituicaoQueFalhaAvisaENadaMove)
+{
+    const int certo = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA"));
+    const int duplicado = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA."));
+    F::pagar(db(), 1, { { "CODIGO_FORNECEDOR", duplicado } });
+    F::estoqueVacina(db(), 1, duplicado);
+    zk::data::Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_TESTE_ESTOQUE 'falha de teste'"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER T_TESTE_ESTOQUE FOR VACINAS_ESTOQUE BEFORE UPDATE AS BEGIN "
+                       "EXCEPTION E_TESTE_ESTOQUE; END"));
+    const auto anterior = Geral::instalaApresentadorAlerta([](const QString&, const QString&, bool) { return true; });
+    TfrmFornecCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        dialogos->respostas.enqueue(Botao::Sim);
+    quandoAbrir<TfrmFornecCadSubstituicao>([&](TfrmFornecCadSubstituicao& d) { clica(d, "bbOk"); });
+    clica(t, "bbElimina");
+    Geral::instalaApresentadorAlerta(anterior);
+    EXPECT_TRUE(dialogos->textos().join(u'|').contains(QStringLiteral("Ocorreram erros. Tente novamente.")))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(F::contaLinhas(
+                  db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO_FORNECEDOR = :F"), { { "F", certo } }),
+        0);
+}
+
 // The dialog's refusals: a search that finds nothing leaves no destination.
 TEST_F(CadastrosFinanceiroTela, SubstituicaoSemDestinoRecusada)
 {
