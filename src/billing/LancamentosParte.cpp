@@ -120,9 +120,11 @@ int gravaLancamento(zk::data::Connection& c, const QVariantMap& v, bool incluind
     return id;
 }
 
-void eliminaLancamento(zk::data::Connection& c, int idCodigo)
+void eliminaLancamento(zk::data::Connection& c, int idCodigo, const QVariantMap& carregado)
 {
     zk::data::Transaction t(c);
+    zk::data::requireUnchanged(
+        c, cabecalho, { { QStringLiteral("ID_CODIGO"), idCodigo } }, carregado, semChave(colunasLancamento(), 1));
     const zk::data::Params p = { { QStringLiteral("I"), idCodigo } };
     // The items refer to their entry: they go first.
     Sql::exec(c, QStringLiteral("DELETE FROM FATURAMENTO_A_PARTE_ITENS WHERE ID_CODIGO = :I"), p);
@@ -221,7 +223,10 @@ QString recusaFiltroLancamento(const FiltroLancamento& f)
 ConsultaLancamento consultaLancamentos(const FiltroLancamento& f)
 {
     ConsultaLancamento q;
-    q.sql = QStringLiteral("SELECT ID_CODIGO, ID_CLIENTE, DATA_LANCAMENTO, NOME FROM FATURAMENTO_A_PARTE ");
+    // Every header column: the maintenance page shows the listed row, and a
+    // delete compares it with the stored one.
+    q.sql = QStringLiteral("SELECT ") + colunasLancamento().join(QStringLiteral(", "))
+        + QStringLiteral(" FROM FATURAMENTO_A_PARTE ");
     switch (f.pesquisa) {
     case PesquisaLancamento::Nome:
         if (!f.texto.trimmed().isEmpty()) {

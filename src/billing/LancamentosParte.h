@@ -30,8 +30,9 @@ const QStringList& colunasItemLancamento(); // ID_CODIGO, ID_ITEM, ID_CLIENTE, U
 // it since `carregado` (its loadRow).
 int gravaLancamento(
     zk::data::Connection& c, const QVariantMap& valores, bool incluindo, const QVariantMap& carregado = {});
-// Deletes the entry and its items in one transaction.
-void eliminaLancamento(zk::data::Connection& c, int idCodigo);
+// Deletes the entry and its items in one transaction; refused when another
+// desk changed the entry since `carregado` (its row as the screen shows it).
+void eliminaLancamento(zk::data::Connection& c, int idCodigo, const QVariantMap& carregado);
 
 // Stores an item of entry valores["ID_CODIGO"] (a new one takes ID_ITEM
 // from CODIGO_FAT_A_PARTE_ITEM and the entry's client) and returns ID_ITEM.

@@ -9,9 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QPainter>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <array>
 
 namespace Sql = zk::data::Sql;
 using zk::data::Params;
@@ -612,6 +615,62 @@ Atribuicao atribuiPCMSO(Connection& c, int idEmpresa, int idCliente, int anoIni,
 bool mostraMensagem(const QString& tipoImpressao, bool imprimirRelatorioAnual)
 {
     return tipoImpressao == QStringLiteral("PCMSO") && imprimirRelatorioAnual;
+}
+
+Resumo resumo(Connection& c, int idEmpresa)
+{
+    Resumo r;
+    const int id = doPlano(c, idEmpresa);
+    if (id <= 0)
+        return r;
+    const auto linhas = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 DESCRICAO, ANO_INI, ANO_FIM FROM CRONOGRAMA_DE_ATIVIDADES "
+                       "WHERE ID_CRONOGRAMA = :K ORDER BY ID_EMPRESA"),
+        { { QStringLiteral("K"), id } });
+    if (linhas.empty())
+        return r;
+    r.cronograma = QString::number(id) + QStringLiteral(" - ") + linhas[0].value(0).toString().trimmed();
+    r.anoIni = linhas[0].value(1).toInt();
+    r.anoFim = linhas[0].value(2).toInt();
+    return r;
+}
+
+QImage figuraMes(int mes)
+{
+    static const std::array<QImage, 12> figuras = [] {
+        std::array<QImage, 12> f;
+        for (int m = 1; m <= 12; ++m) {
+            QImage img(48, 16, QImage::Format_ARGB32);
+            // A hue per month, so neighbouring cells read apart.
+            img.fill(QColor::fromHsv((m - 1) * 30, 160, 150));
+            QPainter p(&img);
+            QFont fonte(QStringLiteral("DejaVu Sans"));
+            fonte.setPixelSize(10);
+            fonte.setBold(true);
+            p.setFont(fonte);
+            p.setPen(Qt::white);
+            p.drawText(img.rect(), Qt::AlignCenter, Geral::MesExtenso(m).toUpper().left(3));
+            p.end();
+            f[std::size_t(m - 1)] = img;
+        }
+        return f;
+    }();
+    if (mes < 1 || mes > 12)
+        return {};
+    return figuras[std::size_t(mes - 1)];
+}
+
+Grafico mostraGrafico(const QDate& inicio, int coluna, const QString& inicioAtividade, const QString& fimAtividade)
+{
+    Grafico g;
+    const int meses = inicio.month() - 1 + coluna;
+    const QString anoMes = QStringLiteral("%1%2")
+                               .arg(inicio.year() + meses / 12, 4, 10, QLatin1Char('0'))
+                               .arg(meses % 12 + 1, 2, 10, QLatin1Char('0'));
+    g.dataItem = inicioAtividade == fimAtividade ? inicioAtividade : inicioAtividade + QLatin1Char('\r') + fimAtividade;
+    g.mostra
+        = !inicioAtividade.isEmpty() && !fimAtividade.isEmpty() && inicioAtividade <= anoMes && anoMes <= fimAtividade;
+    return g;
 }
 
 } // namespace CronogramaDoc

@@ -6,6 +6,7 @@
 // screens/.
 
 #include <QDate>
+#include <QImage>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -189,6 +190,28 @@ bool gravaNoPlano(Connection& c, int idEmpresa, int idCronograma);
 int doPlano(Connection& c, int idEmpresa);
 // The basic tab's schedule labels are shown only for the PCMSO with the annual report.
 bool mostraMensagem(const QString& tipoImpressao, bool imprimirRelatorioAnual);
+
+// The company's PCMSO schedule as the assistant's labels show it: "12 -
+// DESCRIÇÃO" and its years (0 when the schedule is missing).
+struct Resumo {
+    QString cronograma;
+    int anoIni = 0;
+    int anoFim = 0;
+};
+Resumo resumo(Connection& c, int idEmpresa);
+
+// The picture of a month (1..12) for the schedule cells, drawn once and
+// kept; a null image for another number.
+QImage figuraMes(int mes);
+// Whether schedule column `coluna` from the programme start `inicio` lies in
+// the activity period "YYYYMM" .. "YYYYMM" (text comparison), and the cell's
+// text: the start, or start "\r" end when they differ. Empty bounds show no
+// picture.
+struct Grafico {
+    bool mostra = false;
+    QString dataItem;
+};
+Grafico mostraGrafico(const QDate& inicio, int coluna, const QString& inicioAtividade, const QString& fimAtividade);
 
 } // namespace CronogramaDoc
 

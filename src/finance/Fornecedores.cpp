@@ -3,6 +3,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "core/ISO_8859.h"
+#include "finance/CadastrosFinanceiro.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -121,6 +122,18 @@ void substitui(zk::data::Connection& c, int origem, int destino)
     Sql::exec(c, QStringLiteral("UPDATE MOVIMENTACAO SET CODIGO_FORNECEDOR = :D WHERE CODIGO_FORNECEDOR = :O"), p);
     Sql::exec(c, QStringLiteral("UPDATE VACINAS_ESTOQUE SET ID_FORNECEDOR = :D WHERE ID_FORNECEDOR = :O"), p);
     tr.commit();
+}
+
+RegistryPesquisa::Lista lista(int empresa, Mostrar mostrar)
+{
+    RegistryPesquisa::Lista l
+        = CadastrosFinanceiro::listaDaEmpresa(QStringLiteral("FORNECEDORES"), QStringLiteral("ID_FORNEC"), empresa);
+    if (mostrar != Mostrar::Todos) {
+        l.condicoesFixas += QStringLiteral(" AND COALESCE(ATIVO, 'S') = :ATIVO");
+        l.parametros.insert(
+            QStringLiteral("ATIVO"), mostrar == Mostrar::Ativos ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    return l;
 }
 
 } // namespace Fornecedores

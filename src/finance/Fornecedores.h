@@ -2,6 +2,8 @@
 // The suppliers of one own company: the document check, the uses that keep a
 // supplier from being deleted, and the substitution that moves every use of
 // one supplier to another in one transaction.
+#include "core/RegistryPesquisa.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,6 +21,12 @@ namespace Fornecedores {
 std::optional<QString> recusaDocumento(const QString& documento);
 // The save's checks, in order; throw zk::ValidationError on the column.
 void valida(const QString& razaoSocial, const QString& documento);
+
+// The list of the register and its printed listing follow "Mostrar": the
+// company's active suppliers (a row without ATIVO counts as active), the
+// inactive ones, or all.
+enum class Mostrar { Ativos, Inativos, Todos };
+RegistryPesquisa::Lista lista(int empresa, Mostrar mostrar);
 
 // A stored document as the list shows it: 11 or 14 characters masked.
 QString formataDocumento(const QString& documento);

@@ -98,9 +98,35 @@ TEST_F(LancamentosParteTest, AnEntryIsDeletedWithItsItemsAndAnItemAlone)
     eliminaItemLancamento(db(), l, i1);
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE_ITENS"), 2);
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 2);
-    eliminaLancamento(db(), l);
+    const QVariantMap chave { { QStringLiteral("ID_CODIGO"), l } };
+    eliminaLancamento(db(), l, zk::data::loadRow(db(), QStringLiteral("FATURAMENTO_A_PARTE"), chave));
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 1);
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE_ITENS"), 1); // the other entry's item stays
+}
+
+// The entry as the screen listed it, changed meanwhile by another desk or
+// already deleted there: the delete is refused and removes nothing.
+TEST_F(LancamentosParteTest, DeletingRefusesAnotherDesksChange)
+{
+    const int l = gravaLancamento(db(), cabecalho(), true);
+    gravaItemLancamento(db(), item(l), true);
+    const QVariantMap chave { { QStringLiteral("ID_CODIGO"), l } };
+    const QVariantMap listado = zk::data::loadRow(db(), QStringLiteral("FATURAMENTO_A_PARTE"), chave);
+    QVariantMap v = cabecalho();
+    v.insert(QStringLiteral("ID_CODIGO"), l);
+    v.insert(QStringLiteral("CEP"), QStringLiteral("01001000"));
+    gravaLancamento(db(), v, false, listado);
+    try {
+        eliminaLancamento(db(), l, listado);
+        ADD_FAILURE() << "deleted over another desk's change";
+    } catch (const zk::ConflictError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+    }
+    EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 1);
+    EXPECT_EQ(conta("FATURAMENTO_A_PARTE_ITENS"), 1);
+    // Without the row as shown nothing tells the change apart: refused too.
+    EXPECT_THROW(eliminaLancamento(db(), l, {}), zk::Error);
+    EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 1);
 }
 
 TEST_F(LancamentosParteTest, AlteringStoresTheEditAndRefusesAnotherDesksChange)

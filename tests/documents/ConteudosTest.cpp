@@ -1,16 +1,20 @@
 // The document contents: the annex library and its reserved rows, the
 // clients' annex lists, introductions, standard texts, the PCMSO schedule
-// choice with its month arithmetic, and the pre-annex files.
+// choice with its month arithmetic, the pre-annex files, and the built-in
+// pages of the reserved annexes.
 #include "documents/Conteudos.h"
 #include "core/DocumentosTexto.h"
+#include "documents/AnexosReservados.h"
 #include "documents/Cronogramas.h"
 #include "pcmso/AnosBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "support/Construtores.h"
+#include "support/Referencia.h"
 #include "support/TestDatabase.h"
 
+#include <QSet>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -81,6 +85,24 @@ protected:
         return 0;
     }
 };
+
+// The reserved rows' own pages: the EPI delivery sheet and the attendance
+// list (with the document's client), one page each with its page number;
+// the ergonomics title page; no pages for an ordinary prefix.
+TEST(Anexos, TheReservedRowsPrintTheirBuiltInPages)
+{
+    const auto epi = Anexos::paginasReservadas(u("1-PADRÃO"));
+    zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("AnexoEntregaEPI"), epi.dump());
+    const auto lista = Anexos::paginasReservadas(u("2-PADRÃO"), QStringLiteral("ACME INDUSTRIA LTDA"));
+    zktest::confereReferencia(
+        QStringLiteral("tests/documents/golden"), QStringLiteral("AnexoListaPresenca"), lista.dump());
+    EXPECT_EQ(epi.pages.size(), 1);
+    EXPECT_EQ(lista.pages.size(), 1);
+    // The library's preview has no client: the line prints blank.
+    EXPECT_FALSE(Anexos::paginasReservadas(u("2-PADRÃO")).dump().contains(QStringLiteral("ACME")));
+    EXPECT_TRUE(Anexos::paginasReservadas(u("0-PADRÃO")).dump().contains(u("ORIENTAÇÕES GERAIS SOBRE ERGONOMIA")));
+    EXPECT_THROW(Anexos::paginasReservadas(QStringLiteral("0-PADRAO")), zk::Error);
+}
 
 TEST_F(ConteudosDb, TheLibraryRefusesReservedRowsAndAcceptsTheUnaccentedPrefix)
 {
@@ -340,6 +362,11 @@ TEST_F(ConteudosDb, TheScheduleOfTheProgrammeYearsIsStoredAsTheCompanys)
         EXPECT_EQ(a.anoFim, k.anoFim);
         EXPECT_EQ(a.idCronograma, k.idEsperado);
         EXPECT_EQ(CronogramaDoc::doPlano(db(), kEmpresa), k.idEsperado);
+        // The assistant's labels read the stored choice with its years.
+        const CronogramaDoc::Resumo r = CronogramaDoc::resumo(db(), kEmpresa);
+        EXPECT_TRUE(r.cronograma.startsWith(QString::number(k.idEsperado) + QStringLiteral(" - ")));
+        EXPECT_EQ(r.anoIni, 2024);
+        EXPECT_EQ(r.anoFim, k.anoFim);
     }
 
     // No schedule for 2026: printing it stops with the message and keeps the choice...
@@ -353,6 +380,41 @@ TEST_F(ConteudosDb, TheScheduleOfTheProgrammeYearsIsStoredAsTheCompanys)
     EXPECT_FALSE(a.existe);
     EXPECT_FALSE(a.mensagem.has_value());
     EXPECT_EQ(CronogramaDoc::doPlano(db(), kEmpresa), 0);
+    const CronogramaDoc::Resumo nenhum = CronogramaDoc::resumo(db(), kEmpresa);
+    EXPECT_TRUE(nenhum.cronograma.isEmpty());
+    EXPECT_EQ(nenhum.anoIni, 0);
+    EXPECT_EQ(nenhum.anoFim, 0);
+}
+
+// The month pictures are drawn once, one apart from the next; a cell shows
+// its picture only inside the activity period, whose bounds are its text.
+TEST(CronogramaDoc, MonthPicturesAndTheCellsThatShowThem)
+{
+    QSet<QRgb> cores;
+    for (int m = 1; m <= 12; ++m) {
+        const QImage f = CronogramaDoc::figuraMes(m);
+        ASSERT_FALSE(f.isNull()) << m;
+        EXPECT_EQ(f.cacheKey(), CronogramaDoc::figuraMes(m).cacheKey()) << m;
+        cores.insert(f.pixel(1, 1));
+    }
+    EXPECT_EQ(cores.size(), 12);
+    EXPECT_TRUE(CronogramaDoc::figuraMes(0).isNull());
+    EXPECT_TRUE(CronogramaDoc::figuraMes(13).isNull());
+
+    const QDate novembro(2024, 11, 1);
+    const struct {
+        int coluna;
+        const char *de, *ate;
+        bool mostra;
+        const char* texto;
+    } casos[] = { { 0, "", "", false, "" }, { 2, "202412", "202502", true, "202412\r202502" },
+        { 5, "202412", "202502", false, "202412\r202502" }, { 1, "202412", "202412", true, "202412" },
+        { 0, "202412", "202412", false, "202412" } };
+    for (const auto& k : casos) {
+        const auto g = CronogramaDoc::mostraGrafico(novembro, k.coluna, u(k.de), u(k.ate));
+        EXPECT_EQ(g.mostra, k.mostra) << k.coluna << " " << k.de;
+        EXPECT_EQ(g.dataItem, u(k.texto)) << k.coluna << " " << k.de;
+    }
 }
 
 TEST_F(ConteudosDb, PreAnnexSlotsAreStoredCompactedAndReloaded)

@@ -4,8 +4,9 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Enderecos.h"
+#include "core/GeralTextos.h"
 #include "core/screens/CaixaMoeda.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Faturamento;
@@ -138,7 +140,7 @@ void TfrmFaturamentoParte::montaManutencao(QWidget* pagina)
 {
     auto* v = new QVBoxLayout(pagina);
     auto* area = new QWidget;
-    zk::grid::FormBuilder f(area, 2);
+    Formulario f(area, m_dm.dbTolvane(), 2);
     f.useColumns(zk::data::textColumns(m_dm.dbTolvane(), QStringLiteral("FATURAMENTO_A_PARTE")));
     const auto texto = [&](const char* nome, const char* coluna, const char* rotulo, int span = 1,
                            zk::grid::Case c = zk::grid::Case::Upper) {
@@ -154,17 +156,24 @@ void TfrmFaturamentoParte::montaManutencao(QWidget* pagina)
     f.newRow();
     texto("dbeNome", "NOME", "Nome/Razão Social", 2);
     f.newRow();
-    texto("dbeEndereco", "ENDERECO", "Endereço", 2);
-    f.newRow();
-    auto* cep = f.text({ .name = "dbeCEP", .column = "CEP", .label = "CEP", .length = 9 });
-    m_campos.insert(QStringLiteral("CEP"), cep);
-    QStringList estados = Enderecos::estados();
-    estados.prepend(QString());
-    auto* uf
-        = f.options({ .name = "dbeEstado", .column = "ESTADO", .label = "Estado" }, zk::grid::Option::texts(estados));
-    m_campos.insert(QStringLiteral("ESTADO"), uf);
-    f.newRow();
-    texto("dbeCidade", "CIDADE", "Cidade");
+    // The header keeps the city's name and no district: the postcode fills
+    // the name, and the district follows the street as a picked client's does.
+    m_endereco = f.endereco({ .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
+        .logradouro = { .name = "dbeEndereco",
+            .column = "ENDERECO",
+            .label = "Endereço",
+            .letters = zk::grid::Case::Upper,
+            .span = 2 },
+        .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
+        .nomeCidadeTexto
+        = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade", .letters = zk::grid::Case::Upper },
+        .juntaBairro = QStringLiteral("-"),
+        .estadoEmBranco = true,
+        .botaoCep = QStringLiteral("imgCorreios") });
+    m_campos.insert(QStringLiteral("CEP"), m_endereco.cep);
+    m_campos.insert(QStringLiteral("ENDERECO"), m_endereco.logradouro);
+    m_campos.insert(QStringLiteral("ESTADO"), m_endereco.estado);
+    m_campos.insert(QStringLiteral("CIDADE"), m_endereco.nomeCidadeTexto);
     texto("dbeFone", "FONE", "Telefone");
     f.newRow();
     texto("dbeInscEst", "INSC_EST", "Insc. Estadual");
@@ -310,6 +319,7 @@ void TfrmFaturamentoParte::estados()
     bbGrava->setEnabled(cab);
     bbCancela->setEnabled(cab);
     bbCliente->setEnabled(cab);
+    m_endereco.buscaCep->setEnabled(cab);
     for (QWidget* w : m_campos)
         w->setEnabled(cab);
     cgReterIRRF->setEnabled(cab);
@@ -337,6 +347,8 @@ void TfrmFaturamentoParte::mostraCabecalho(const QVariantMap& v)
                 e->setText(v.value(it.key()).isNull()
                         ? QString()
                         : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.value(it.key()).toDouble(), 'f', 2));
+            else if (it.key() == QStringLiteral("CEP"))
+                e->setText(Geral::soNumeros(v.value(it.key()).toString())); // a stored mask is dropped
             else
                 e->setText(v.value(it.key()).toString().trimmed());
         } else if (auto* c = qobject_cast<QComboBox*>(it.value()))
@@ -442,12 +454,15 @@ void TfrmFaturamentoParte::eliminaLancamento()
     const int id = idAtual();
     if (id <= 0)
         return;
+    // The entry as listed: a change another desk made since refuses the delete.
+    const int r = pcPaginas->currentIndex() == 0 ? dbgLancamentos->currentRow() : m_posicao;
+    const QVariantMap listado = m_lista[static_cast<std::size_t>(r)];
     if (Dialogos::pergunta(QStringLiteral("Cuidado"),
             QStringLiteral("Elimina o registro e todos os itens ligados a ele?"), Dialogos::Icone::Aviso,
             { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
         != Dialogos::Botao::Sim)
         return;
-    if (Dialogos::protege([&] { Faturamento::eliminaLancamento(m_dm.dbTolvane(), id); }))
+    if (Dialogos::protege([&] { Faturamento::eliminaLancamento(m_dm.dbTolvane(), id, listado); }))
         pesquisa();
 }
 

@@ -5,6 +5,7 @@
 // billing screen's "&Lançamento à Parte (Eventuais)".
 
 #include "billing/LancamentosParte.h"
+#include "core/screens/Formulario.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -84,6 +85,7 @@ private:
     QPushButton* bbBusca = nullptr;
     QTableWidget* dbgLancamentos = nullptr;
     QHash<QString, QWidget*> m_campos; // header column -> box
+    Formulario::BlocoEndereco m_endereco;
     QCheckBox* cgReterIRRF = nullptr;
     QPushButton* bbCliente = nullptr;
     QPushButton *bbInclui = nullptr, *bbAltera = nullptr, *bbElimina = nullptr, *bbGrava = nullptr,

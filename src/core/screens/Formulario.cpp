@@ -143,10 +143,17 @@ Formulario::BlocoEndereco Formulario::endereco(const Endereco& e)
         b.complemento = text(e.complemento);
     if (existe(e.bairro))
         b.bairro = text(e.bairro);
-    if (existe(e.estado))
-        b.estado = options(e.estado, zk::grid::Option::texts(Enderecos::estados()));
+    if (existe(e.estado)) {
+        QStringList ufs = Enderecos::estados();
+        if (e.estadoEmBranco)
+            ufs.prepend(QString());
+        b.estado = options(e.estado, zk::grid::Option::texts(ufs));
+    }
     if (existe(e.cidade))
         b.cidade = cidade(e.cidade, e.botaoCidade, e.nomeCidade, e.escolheCidade, b.estado, e.setaDireitaEscolheCidade);
+    if (existe(e.nomeCidadeTexto))
+        b.nomeCidadeTexto = text(e.nomeCidadeTexto);
+    b.juntaBairro = e.juntaBairro;
     if (b.buscaCep) {
         zk::data::Connection* c = &m_c;
         QObject::connect(b.buscaCep, &QToolButton::clicked, b.buscaCep, [c, b] { buscaCep(*c, b); });
@@ -183,8 +190,12 @@ bool Formulario::buscaCep(zk::data::Connection& c, const BlocoEndereco& b)
         return false;
     }
     b.cep->setText(p.cep);
-    if (b.logradouro)
-        b.logradouro->setText(p.logradouro);
+    if (b.logradouro) {
+        QString logradouro = p.logradouro;
+        if (!b.bairro && !b.juntaBairro.isEmpty() && !p.bairro.isEmpty())
+            logradouro += b.juntaBairro + p.bairro;
+        b.logradouro->setText(logradouro);
+    }
     if (b.complemento)
         b.complemento->setText(p.complemento);
     if (b.bairro)
@@ -194,6 +205,17 @@ bool Formulario::buscaCep(zk::data::Connection& c, const BlocoEndereco& b)
     if (b.cidade && p.cidade > 0) {
         b.cidade->code()->setText(QString::number(p.cidade));
         b.cidade->refresh(false);
+    }
+    if (b.nomeCidadeTexto) {
+        std::optional<QString> nome;
+        if (p.cidade > 0) {
+            try {
+                nome = Enderecos::nomeCidade(c, p.cidade);
+            } catch (const zk::Error& e) {
+                Dialogos::erro(e.message());
+            }
+        }
+        b.nomeCidadeTexto->setText(nome.value_or(achados.last().municipio));
     }
     if (b.numero)
         b.numero->setFocus();

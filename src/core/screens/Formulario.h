@@ -67,6 +67,13 @@ public:
         zk::grid::Field bairro;
         zk::grid::Field cidade;
         zk::grid::Field estado;
+        // A table that keeps the city's name, not its code: a text box the
+        // postcode fills with the registered name (else the service's).
+        zk::grid::Field nomeCidadeTexto;
+        // Without a district box the district follows the street after this
+        // text ("-"); empty: it is left out.
+        QString juntaBairro;
+        bool estadoEmBranco = false; // the state box offers "no state" first
         QString botaoCep = QStringLiteral("bbCEP");
         QString botaoCidade = QStringLiteral("bbCidade");
         QString nomeCidade = QStringLiteral("lCidade");
@@ -82,6 +89,8 @@ public:
         QLineEdit* bairro = nullptr;
         QComboBox* estado = nullptr;
         zk::grid::LookupBox* cidade = nullptr;
+        QLineEdit* nomeCidadeTexto = nullptr;
+        QString juntaBairro;
     };
     BlocoEndereco endereco(const Endereco& e);
 

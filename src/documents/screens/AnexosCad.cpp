@@ -6,9 +6,11 @@
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "documents/AnexosReservados.h"
 #include "documents/Conteudos.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -140,8 +142,13 @@ void TfrmInformacoesAdicionaisCad::edita()
     if (id <= 0)
         return;
     if (const auto r = Anexos::recusaReservado(descricaoAtual(), Anexos::Acao::Edita)) {
-        // The reserved rows print built-in pages, not their stored text.
+        // The reserved rows print built-in pages, not their stored text:
+        // shown instead, nothing is stored.
         Dialogos::erro(*r);
+        protege([this] {
+            zk::report::showPreview(Anexos::paginasReservadas(Anexos::prefixoReservado(descricaoAtual())),
+                QStringLiteral("Anexos - ") + descricaoAtual());
+        });
         return;
     }
     DocumentosTexto::Contexto ctx;

@@ -5,7 +5,9 @@
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
+#include "core/screens/NavegacaoTeclas.h"
 #include <QCheckBox>
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -71,6 +73,8 @@ TfrmAnexosPDFs::TfrmAnexosPDFs(TDMBase& dm, const QString& tipo, QWidget* parent
     v->addWidget(botoes);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmAnexosPDFs::confirma);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter walks on and Esc back, instead of confirming or closing.
+    NavegacaoTeclas::instala(this);
     Geral::CriaFundo(this);
 
     Dialogos::protege([this] { mostra(PreAnexos::carrega(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo)); });

@@ -171,6 +171,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaBasicas()
         chaves({ "cgImprimirProtocolo", "cg2em1", "cgGravar", "cgNaoTotalizarPaginas", "cgOcultarPaginas" }), w));
     l->addWidget(m_grupos->grupo(QStringLiteral("Cronograma"),
         chaves({ "cgMostrarDataCronograma", "cgMostrarXCronograma", "cgMostrarRevisoesPCMSO" }), w));
+    l->addWidget(ConteudosAssistente::resumoCronograma(m_dm, w));
     l->addWidget(m_grupos->grupo(QStringLiteral("Logotipo"), chaves({ "cgTrocarLogotipo" }), w));
     m_grupos->caixa(QStringLiteral("cgTrocarLogotipo"))->setMinimumWidth(300);
     m_grupos->caixa(QStringLiteral("cgTrocarLogotipo"))

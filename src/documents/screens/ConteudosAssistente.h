@@ -29,6 +29,18 @@ int cronogramaPCMSO(TDMBase& dm, QWidget* parent);
 
 // The content buttons of the assistant's PCMSO ("PCMSO") or PGR page, in a
 // group of their own; `ordemPersonalizada` reads the PCMSO's order option.
+// The client's standard text shows by its code and description beside its
+// button while the window's "Imprimir Texto Padrao Cadastrado" is ticked;
+// the PCMSO group shows the company's schedule with its years.
 QWidget* botoes(TDMBase& dm, const QString& documento, std::function<bool()> ordemPersonalizada, QWidget* pai);
+
+// The basic tab's PCMSO schedule: "Cronograma do PCMSO:", the schedule with
+// its years and "&Configura", which brings the window's PCMSO page forward
+// and presses its "Cronograma". Shown only while the window prints the
+// PCMSO with its annual report (the part as last stored).
+QWidget* resumoCronograma(TDMBase& dm, QWidget* pai);
+// Writes the schedule labels of the window (both tabs) from the company's
+// annual-plan configuration.
+void mostraResumoCronograma(TDMBase& dm, QWidget* janela);
 
 } // namespace ConteudosAssistente

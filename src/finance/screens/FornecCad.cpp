@@ -17,10 +17,13 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace P = RegistryPesquisa;
@@ -141,8 +144,7 @@ TfrmFornecCad::TfrmFornecCad(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("frmFornecCad"));
     Parametros p;
     p.titulo = QStringLiteral("Cadastro de Fornecedores");
-    p.lista = CadastrosFinanceiro::listaDaEmpresa(
-        QStringLiteral("FORNECEDORES"), QStringLiteral("ID_FORNEC"), dm.sessao().IdEmpresaSel);
+    p.lista = Fo::lista(dm.sessao().IdEmpresaSel, Fo::Mostrar::Ativos);
     p.gerador = QStringLiteral("CODIGO_FORNECEDOR");
     p.itens = { { QStringLiteral("1 - Código"), QStringLiteral("ID_FORNEC"), P::Comparacao::MaiusculaColacao, true },
         { QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao },
@@ -167,6 +169,28 @@ TfrmFornecCad::TfrmFornecCad(TDMBase& dm, QWidget* parent)
     p.tituloVisualizador = QStringLiteral("Listagem de Fornecedores");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE FORNECEDORES");
     p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_FORNEC")).toInt(); };
+    rgMostrar = new QGroupBox(QStringLiteral("Mostrar"), this);
+    rgMostrar->setObjectName(QStringLiteral("rgMostrar"));
+    auto* lm = new QHBoxLayout(rgMostrar);
+    rbAtivos = new QRadioButton(QStringLiteral("Ativos"), rgMostrar);
+    rbAtivos->setObjectName(QStringLiteral("rbAtivos"));
+    rbInativos = new QRadioButton(QStringLiteral("Inativos"), rgMostrar);
+    rbInativos->setObjectName(QStringLiteral("rbInativos"));
+    auto* rbTodos = new QRadioButton(QStringLiteral("Todos"), rgMostrar);
+    rbTodos->setObjectName(QStringLiteral("rbTodos"));
+    for (QRadioButton* b : { rbAtivos, rbInativos, rbTodos }) {
+        lm->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                mudaMostrar();
+        });
+    }
+    {
+        const QSignalBlocker bloqueio(rbAtivos);
+        rbAtivos->setChecked(true);
+    }
+    // Before configura: its first list already asks listaAtual() for "Mostrar".
+    areaFiltro()->addWidget(rgMostrar);
     configura(std::move(p));
 
     using zk::grid::Case;
@@ -208,6 +232,39 @@ void TfrmFornecCad::novoRegistro(zk::data::DataSet& ds)
         ds.setValue(QStringLiteral("CIDADE"), m_dm.parametros().usuario.cidadePadrao());
         ds.setValue(QStringLiteral("ESTADO"), m_dm.parametros().usuario.estadoPadrao());
     });
+}
+
+Fornecedores::Mostrar TfrmFornecCad::mostrar() const
+{
+    if (rbAtivos->isChecked())
+        return Fo::Mostrar::Ativos;
+    return rbInativos->isChecked() ? Fo::Mostrar::Inativos : Fo::Mostrar::Todos;
+}
+
+RegistryPesquisa::Lista TfrmFornecCad::listaAtual() const
+{
+    return Fo::lista(m_dm.sessao().IdEmpresaSel, mostrar());
+}
+
+void TfrmFornecCad::aoMudarEstado(bool editando)
+{
+    // The list stays as it is while a supplier is edited.
+    rgMostrar->setEnabled(!editando);
+}
+
+void TfrmFornecCad::mudaMostrar()
+{
+    // The typed search runs again over the suppliers now shown.
+    const QString texto = mePesquisa()->text();
+    if (texto.isEmpty()) {
+        protege([this] { recarrega(); });
+        return;
+    }
+    {
+        const QSignalBlocker b(mePesquisa());
+        mePesquisa()->clear();
+    }
+    mePesquisa()->setText(texto);
 }
 
 QWidget* TfrmFornecCad::primeiroCampo() const

@@ -4,6 +4,7 @@
 // A supplier in use is not deleted: the screen offers the substitution
 // dialog `TfrmFornecCadSubstituicao`, which moves every use to another
 // supplier in one transaction, after which a new "&Elimina" deletes it.
+// "Mostrar" (active, inactive, all) filters the list and so its printout.
 
 #include "core/screens/RegistryScreen.h"
 #include "finance/Fornecedores.h"
@@ -13,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTableWidget;
 class TDMBase;
 
@@ -47,8 +49,11 @@ class TfrmFornecCad : public RegistryScreen {
 public:
     explicit TfrmFornecCad(TDMBase& dm, QWidget* parent = nullptr);
     std::optional<int> saida() const { return m_escolhido; }
+    Fornecedores::Mostrar mostrar() const;
 
 protected:
+    RegistryPesquisa::Lista listaAtual() const override;
+    void aoMudarEstado(bool editando) override;
     void novoRegistro(zk::data::DataSet& ds) override;
     bool validaGravacao() override;
     void antesDeGravar() override;
@@ -59,9 +64,13 @@ private:
     void verificaDocumento();
     void eliminaFornecedor();
     void substitui(int origem, const QString& nomeOrigem);
+    void mudaMostrar();
 
     TDMBase& m_dm;
     std::optional<int> m_escolhido;
     QLineEdit* dbeRazaoSocial;
     QLineEdit* dbeCNPJ;
+    QWidget* rgMostrar;
+    QRadioButton* rbAtivos;
+    QRadioButton* rbInativos;
 };

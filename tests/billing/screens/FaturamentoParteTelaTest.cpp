@@ -1,13 +1,16 @@
 // The separate entries screen offscreen: an entry with three items recorded
 // from the form, a failed store shown with the edit kept, the delete of an
-// entry with its items, and the pages refused while a row is edited.
+// entry with its items (refused over another desk's change), the postcode
+// look-up of the header, and the pages refused while a row is edited.
 #include "billing/LancamentosParte.h"
 #include "billing/screens/FaturamentoParte.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
+#include "support/CepTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -99,11 +102,50 @@ TEST_F(FaturamentoParteTela, AFailedStoreIsShownAndKeepsTheEditAndADeleteTakesTh
     EXPECT_TRUE(t.editando());
     clica(t, "bbCancela");
 
+    // The delete compares the entry as listed too: refused until it is loaded again.
+    dialogos->mostrados.clear();
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")));
+    EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 1);
+    EXPECT_EQ(conta("FATURAMENTO_A_PARTE_ITENS"), 2);
+
+    acha<QTabWidget>(t, "pcPaginas")->setCurrentIndex(0);
+    acha<QTabWidget>(t, "pcPaginas")->setCurrentIndex(1);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeNome")->text(), QStringLiteral("OUTRA"));
     dialogos->respostas.enqueue(Dialogos::Botao::Sim);
     clica(t, "bbElimina");
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE"), 0);
     EXPECT_EQ(conta("FATURAMENTO_A_PARTE_ITENS"), 0);
     EXPECT_EQ(t.lancamentos(), 0);
+}
+
+// The postcode button beside "CEP" fills the street with its district, the
+// city's name and the state of a header being edited, and only then.
+TEST_F(FaturamentoParteTela, ThePostcodeFillsTheHeadersAddress)
+{
+    zktest::CepTesteGuard cep;
+    TfrmFaturamentoParte t(*dm);
+    t.show();
+    EXPECT_FALSE(acha<QWidget>(t, "imgCorreios")->isEnabled());
+    clica(t, "bbInclui");
+    EXPECT_TRUE(acha<QWidget>(t, "imgCorreios")->isEnabled());
+    cabecalho(t, QStringLiteral("VISITA TECNICA"));
+    digita(t, "dbeCEP", QStringLiteral("01001000"));
+    clica(t, "imgCorreios");
+    EXPECT_EQ(cep->pedidos, 1);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeEndereco")->text(), QStringLiteral("PRAÇA DA SÉ-SÉ"));
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeCidade")->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(acha<QComboBox>(t, "dbeEstado")->currentText(), QStringLiteral("SP"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    const auto r
+        = Sql::rows(dm->dbTolvane(), QStringLiteral("SELECT CEP, ENDERECO, CIDADE, ESTADO FROM FATURAMENTO_A_PARTE"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].value(0).toString().trimmed(), QStringLiteral("01001000"));
+    EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("PRAÇA DA SÉ-SÉ"));
+    EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(r[0].value(3).toString().trimmed(), QStringLiteral("SP"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The annex library offscreen: the reserved rows refused on each button,
-// a new annex saved in upper case, and the clone dialog's refusals and copy.
+// The annex library offscreen: the reserved rows refused on each button and
+// their built-in pages previewed on "&Edita", a new annex saved in upper
+// case, and the clone dialog's refusals and copy.
 #include "documents/screens/AnexosCad.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
@@ -53,6 +55,27 @@ TEST_F(AnexosTela, TheReservedRowsRefuseAlterDeleteAndEdit)
     EXPECT_TRUE(Sql::value(
         db(), QStringLiteral("SELECT 1 FROM INFORMACOES_ADICIONAIS WHERE DESCRICAO STARTING WITH '1-PADRÃO'"))
                     .isValid());
+}
+
+// "&Edita" on a reserved row shows its built-in pages after the refusal,
+// each row its own, and opens no editor.
+TEST_F(AnexosTela, EditOnAReservedRowPreviewsItsBuiltInPages)
+{
+    QStringList vistos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString&) {
+        vistos << (r.dump().contains(QStringLiteral("FICHA DE CONTROLE DE ENTREGA DE EPI'S INDIVIDUAL"))
+                ? QStringLiteral("EPI")
+                : r.dump().contains(QStringLiteral("LISTA DE PRESENÇA")) ? QStringLiteral("LISTA")
+                                                                         : QStringLiteral("?"));
+    });
+    TfrmInformacoesAdicionaisCad t(*dm);
+    t.show();
+    for (const char* prefixo : { "1-PADRÃO", "2-PADRÃO" }) {
+        ASSERT_TRUE(vaiPara(t, QString::fromUtf8(prefixo)));
+        clica(t, "bbEdita");
+    }
+    zk::report::setPreviewHandler({});
+    EXPECT_EQ(vistos, (QStringList { QStringLiteral("EPI"), QStringLiteral("LISTA") }));
 }
 
 TEST_F(AnexosTela, ANewAnnexIsSavedAndClonedUnderANewName)

@@ -1,12 +1,15 @@
 // The pre-annex files offscreen: files chosen in scattered slots, ticked
 // or not, stored on "&Confirma" and found moved up at the next opening; a
-// removed file stores the other slots at once.
+// removed file stores the other slots at once; Enter and Esc walk the
+// slots instead of confirming or closing.
 #include "documents/screens/AnexosPDFs.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,24 @@ TEST_F(AnexosPDFsTela, SlotsAreStoredAndFoundBackMovedUp)
     EXPECT_EQ(acha<QLineEdit>(t, "mArq1")->text(), QStringLiteral("poeira.pdf"));
     EXPECT_EQ(acha<QLineEdit>(t, "mArq2")->text(), QStringLiteral("calor.pdf"));
     EXPECT_TRUE(acha<QLineEdit>(t, "mArq3")->text().isEmpty());
+}
+
+TEST_F(AnexosPDFsTela, EnterAndEscWalkTheSlots)
+{
+    dm->cliente().seleciona(zktest::makeClient(db()));
+    TfrmAnexosPDFs t(*dm, QStringLiteral("PCMSO"));
+    QSignalSpy fechou(&t, &QDialog::finished);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    auto* doc1 = acha<QCheckBox>(t, "cgArq1");
+    doc1->setFocus();
+    QTest::keyClick(doc1, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), acha<QWidget>(t, "pasta1"));
+    QTest::keyClick(t.focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(t.focusWidget(), doc1);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(fechou.count(), 0);
 }
 
 } // namespace

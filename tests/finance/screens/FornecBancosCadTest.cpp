@@ -8,13 +8,16 @@
 #include "core/screens/CaixaImagem.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "support/CepTeste.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,33 @@ TEST_F(CadastrosFinanceiroTela, SubstituicaoEDepoisEliminacao)
     Geral::instalaApresentadorAlerta(anterior);
 }
 
+// A substitution the database refuses says so and moves nothing.
+TEST_F(CadastrosFinanceiroTela, SubstituicaoQueFalhaAvisaENadaMove)
+{
+    const int certo = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA"));
+    const int duplicado = F::fornecedor(db(), 1, QStringLiteral("ACME LTDA."));
+    F::pagar(db(), 1, { { "CODIGO_FORNECEDOR", duplicado } });
+    F::estoqueVacina(db(), 1, duplicado);
+    zk::data::Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_TESTE_ESTOQUE 'falha de teste'"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER T_TESTE_ESTOQUE FOR VACINAS_ESTOQUE BEFORE UPDATE AS BEGIN "
+                       "EXCEPTION E_TESTE_ESTOQUE; END"));
+    const auto anterior = Geral::instalaApresentadorAlerta([](const QString&, const QString&, bool) { return true; });
+    TfrmFornecCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        dialogos->respostas.enqueue(Botao::Sim);
+    quandoAbrir<TfrmFornecCadSubstituicao>([&](TfrmFornecCadSubstituicao& d) { clica(d, "bbOk"); });
+    clica(t, "bbElimina");
+    Geral::instalaApresentadorAlerta(anterior);
+    EXPECT_TRUE(dialogos->textos().join(u'|').contains(QStringLiteral("Ocorreram erros. Tente novamente.")))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(F::contaLinhas(
+                  db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO_FORNECEDOR = :F"), { { "F", certo } }),
+        0);
+}
+
 // The dialog's refusals: a search that finds nothing leaves no destination.
 TEST_F(CadastrosFinanceiroTela, SubstituicaoSemDestinoRecusada)
 {
@@ -129,4 +159,62 @@ TEST_F(CadastrosFinanceiroTela, SubstituicaoSemDestinoRecusada)
     EXPECT_FALSE(d.destino());
     digita(d, "mePesquisa", QStringLiteral("bet"));
     EXPECT_FALSE(acha<QLabel>(d, "lNomeDestino")->text().isEmpty());
+}
+
+// "Mostrar" filters the list, its typed search included, and the printed
+// listing is the list as shown.
+TEST_F(CadastrosFinanceiroTela, MostrarFiltraAListaEAListagem)
+{
+    F::fornecedor(db(), 1, QStringLiteral("ACME"));
+    F::fornecedor(db(), 1, QStringLiteral("BETA"));
+    const int gama = F::fornecedor(db(), 1, QStringLiteral("GAMA"));
+    F::fornecedor(db(), 2, QStringLiteral("OUTRA EMPRESA"));
+    zk::data::Sql::exec(
+        db(), QStringLiteral("UPDATE FORNECEDORES SET ATIVO = 'N' WHERE ID_FORNEC = :F"), { { "F", gama } });
+    TfrmFornecCad t(*dm);
+    QStringList impressos;
+    t.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) {
+        impressos.clear();
+        for (const auto& linha : l.linhas)
+            impressos << linha.valores.value(1);
+    });
+    t.show();
+    EXPECT_TRUE(acha<QRadioButton>(t, "rbAtivos")->isChecked());
+    const struct {
+        const char* botao;
+        QStringList nomes;
+    } casos[] = { { "rbInativos", { QStringLiteral("GAMA") } },
+        { "rbTodos", { QStringLiteral("ACME"), QStringLiteral("BETA"), QStringLiteral("GAMA") } },
+        { "rbAtivos", { QStringLiteral("ACME"), QStringLiteral("BETA") } } };
+    for (const auto& c : casos) {
+        acha<QRadioButton>(t, c.botao)->click();
+        clica(t, "bbImprime");
+        EXPECT_EQ(impressos, c.nomes) << c.botao;
+        EXPECT_EQ(t.lista().rowCount(), c.nomes.size()) << c.botao;
+    }
+    digita(t, "mePesquisa", QStringLiteral("GA"));
+    EXPECT_EQ(t.lista().rowCount(), 0);
+    acha<QRadioButton>(t, "rbTodos")->click();
+    clica(t, "bbImprime");
+    EXPECT_EQ(impressos, QStringList { QStringLiteral("GAMA") });
+}
+
+// The postcode button of the address fills street, district, city and
+// state from the program's postcode service while the supplier is edited.
+TEST_F(CadastrosFinanceiroTela, CEPPreencheOEnderecoDoFornecedor)
+{
+    zktest::CepTesteGuard cep;
+    TfrmFornecCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    ASSERT_TRUE(t.editando());
+    digita(t, "dbeCEP", QStringLiteral("01001000"));
+    clica(t, "imgCorreios");
+    EXPECT_EQ(cep->pedidos, 1);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeEndereco")->text(), QStringLiteral("PRAÇA DA SÉ"));
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeBairro")->text(), QStringLiteral("SÉ"));
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeCidade")->text(), QStringLiteral("3830"));
+    EXPECT_EQ(acha<QComboBox>(t, "dbeEstado")->currentText(), QStringLiteral("SP"));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    t.cancela();
 }
