@@ -67,9 +67,10 @@ QColor corDaOrigem(const QString& tipo)
         return QColor(0, 0, 128);
     if (tipo == QLatin1String("A"))
         return QColor(Qt::black);
-    // The legend's red: cream would not read on the rows' white and grey.
+    // The legend's red, dark enough to read on the rows' white and grey
+    // (cream would not).
     if (tipo == QLatin1String("M"))
-        return QColor(255, 0, 0);
+        return QColor(192, 0, 0);
     return {};
 }
 
@@ -81,6 +82,7 @@ QString dinheiro(Moeda m)
 // The view page's boxes, in the page's order.
 struct CampoVisao {
     const char* nome;
+    const char* coluna; // the movement's column it shows
     const char* rotulo;
     int tamanho;
     std::function<QString(const Caixa::Linha&)> valor;
@@ -90,26 +92,29 @@ const QList<CampoVisao>& camposVisao()
 {
     using L = Caixa::Linha;
     static const QList<CampoVisao> l {
-        { "edtLancamento", "Data Lançamento:", 10, [](const L& x) { return x.lancamento.toString(kData); } },
-        { "edtCentroCusto", "Centro de Custos:", 40, [](const L& x) { return x.centroCusto; } },
-        { "edtValor", "Valor:", 16, [](const L& x) { return dinheiro(x.valorOrigem); } },
-        { "edtDocumento", "Documento:", 20, [](const L& x) { return x.documento; } },
-        { "edtOrigem", "Origem do Movimento:", 25, [](const L& x) { return x.origem(); } },
-        { "edtHistorico", "Histórico:", 40, [](const L& x) { return x.historico; } },
-        { "edtConta", "Conta:", 40, [](const L& x) { return x.conta; } },
-        { "edtFornecedor", "Fornecedor:", 50, [](const L& x) { return x.fornecedor; } },
-        { "edtMulta", "Multa:", 16, [](const L& x) { return dinheiro(x.multa); } },
-        { "edtJuros", "Juros:", 16, [](const L& x) { return dinheiro(x.juros); } },
-        { "edtDesconto", "Desconto:", 16, [](const L& x) { return dinheiro(x.desconto); } },
-        { "edtOutros", "Outros:", 16, [](const L& x) { return dinheiro(x.outros); } },
-        { "edtValorBaixa", "Valor Baixa:", 16, [](const L& x) { return dinheiro(x.valor); } },
-        { "edtForma", "Forma de Pagamento:", 10, [](const L& x) { return x.forma; } },
-        { "edtEmissao", "Data de Emissão:", 10, [](const L& x) { return x.emissao.toString(kData); } },
-        { "edtVencimento", "Data Vencimento:", 10, [](const L& x) { return x.vencimento.toString(kData); } },
-        { "edtNumeroCheque", "Número:", 15, [](const L& x) { return x.numeroCheque; } },
-        { "edtContaCorrente", "C/C:", 20, [](const L& x) { return x.contaCorrente; } },
-        { "edtBanco", "Banco:", 40, [](const L& x) { return x.banco; } },
-        { "edtAgencia", "Agência:", 10, [](const L& x) { return x.agencia; } },
+        { "edtLancamento", "DATA_LANCAMENTO", "Data Lançamento:", 10,
+            [](const L& x) { return x.lancamento.toString(kData); } },
+        { "edtCentroCusto", "CODIGO_CENTRO_CUSTO", "Centro de Custos:", 40, [](const L& x) { return x.centroCusto; } },
+        { "edtValor", "VALOR_ORIGEM", "Valor:", 16, [](const L& x) { return dinheiro(x.valorOrigem); } },
+        { "edtDocumento", "DOCUMENTO", "Documento:", 20, [](const L& x) { return x.documento; } },
+        { "edtOrigem", "TIPO_MOVIMENTO", "Origem do Movimento:", 25, [](const L& x) { return x.origem(); } },
+        { "edtHistorico", "ID_HISTORICO", "Histórico:", 40, [](const L& x) { return x.historico; } },
+        { "edtConta", "CODIGO_CONTA", "Conta:", 40, [](const L& x) { return x.conta; } },
+        { "edtFornecedor", "CODIGO_FORNECEDOR", "Fornecedor:", 50, [](const L& x) { return x.fornecedor; } },
+        { "edtMulta", "MULTA", "Multa:", 16, [](const L& x) { return dinheiro(x.multa); } },
+        { "edtJuros", "JUROS", "Juros:", 16, [](const L& x) { return dinheiro(x.juros); } },
+        { "edtDesconto", "DESCONTO", "Desconto:", 16, [](const L& x) { return dinheiro(x.desconto); } },
+        { "edtOutros", "OUTROS", "Outros:", 16, [](const L& x) { return dinheiro(x.outros); } },
+        { "edtValorBaixa", "VALOR", "Valor Baixa:", 16, [](const L& x) { return dinheiro(x.valor); } },
+        { "edtForma", "FORMA_PAGAMENTO", "Forma de Pagamento:", 10, [](const L& x) { return x.forma; } },
+        { "edtEmissao", "DOCUMENTO_DATA_EMISSAO", "Data de Emissão:", 10,
+            [](const L& x) { return x.emissao.toString(kData); } },
+        { "edtVencimento", "DATA_VENCIMENTO", "Data Vencimento:", 10,
+            [](const L& x) { return x.vencimento.toString(kData); } },
+        { "edtNumeroCheque", "FORMA_NUMERO_CHEQUE", "Número:", 15, [](const L& x) { return x.numeroCheque; } },
+        { "edtContaCorrente", "FORMA_CONTA_CORRENTE", "C/C:", 20, [](const L& x) { return x.contaCorrente; } },
+        { "edtBanco", "FORMA_BANCO", "Banco:", 40, [](const L& x) { return x.banco; } },
+        { "edtAgencia", "FORMA_AGENCIA", "Agência:", 10, [](const L& x) { return x.agencia; } },
     };
     return l;
 }
@@ -127,7 +132,15 @@ TfrmFluxoCaixaCad::TfrmFluxoCaixaCad(TDMBase& dm, QWidget* parent)
     auto* titulo = new QLabel(QStringLiteral("Fluxo de Caixa"));
     titulo->setObjectName(QStringLiteral("lTitulo"));
     titulo->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; }"));
-    v->addWidget(titulo);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(titulo);
+    topo->addStretch();
+    auto* fecha = new QPushButton(QStringLiteral("&Fecha"));
+    fecha->setObjectName(QStringLiteral("bbFecha"));
+    fecha->setToolTip(QStringLiteral("Fecha"));
+    connect(fecha, &QPushButton::clicked, this, &QWidget::close);
+    topo->addWidget(fecha);
+    v->addLayout(topo);
     pcFluxo = new QTabWidget;
     pcFluxo->setObjectName(QStringLiteral("pcFluxo"));
     v->addWidget(pcFluxo, 1);
@@ -207,9 +220,6 @@ void TfrmFluxoCaixaCad::montaListagem(QWidget* pagina)
     bbElimina = botao("bbElimina", "&Elimina");
     connect(bbElimina, &QPushButton::clicked, this, &TfrmFluxoCaixaCad::elimina);
     rodape->addStretch();
-    QPushButton* fecha = botao("bbFecha", "&Fecha");
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    connect(fecha, &QPushButton::clicked, this, &QWidget::close);
     v->addLayout(rodape);
 }
 
@@ -224,6 +234,8 @@ void TfrmFluxoCaixaCad::montaVisualizacao(QWidget* pagina)
     const auto caixa = [this](Formulario& f, const CampoVisao& c) {
         QLineEdit* e = f.text({ .name = c.nome, .label = c.rotulo, .length = c.tamanho });
         e->setReadOnly(true);
+        // The movement's own fields, empty where the movement has nothing.
+        e->setProperty("zkCampo", QString::fromLatin1(c.coluna));
         m_campos << e;
     };
     {
@@ -242,6 +254,7 @@ void TfrmFluxoCaixaCad::montaVisualizacao(QWidget* pagina)
                 f.newRow();
         }
     }
+    gbCheque->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(gbCheque);
     auto* parcial = new QHBoxLayout;
     lParcial = new QLabel(QStringLiteral("<PARCIAL>"));
@@ -321,7 +334,9 @@ void TfrmFluxoCaixaCad::atualizaEstado()
     const bool ha = !m_linhas.isEmpty();
     bbImprime->setEnabled(ha);
     bbElimina->setEnabled(ha);
-    const bool livre = ha && m_dm.sessao().Direitos.VerifFluxoCaixa;
+    // The view page is the cash-book right's; on an empty list it shows an
+    // empty movement with nothing to press.
+    const bool livre = m_dm.sessao().Direitos.VerifFluxoCaixa;
     if (!livre)
         pcFluxo->setCurrentIndex(0);
     pcFluxo->setTabEnabled(1, livre);

@@ -116,7 +116,7 @@ TfrmFluxoCaixaLegenda::TfrmFluxoCaixaLegenda(QWidget* parent)
             { "ASO", "PRETO", QColor(Qt::black), {} } });
     grupo("Despesa",
         { { "Contas a Pagar", "ALARANJADO", QColor(255, 128, 0), QColor(Qt::black) },
-            { "Multas e Juros", "VERMELHO", QColor(255, 0, 0), {} } });
+            { "Multas e Juros", "VERMELHO", QColor(192, 0, 0), {} } });
     grupo("Dados específicos",
         { { "Registros oriundos de despesas", "BRANCO SOBRE MARROM", QColor(Qt::white), marrom },
             { "Registros oriundos de receitas", "BRANCO SOBRE AZUL MARINHO", QColor(Qt::white), marinho } });

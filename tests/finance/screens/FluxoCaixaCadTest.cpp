@@ -131,7 +131,7 @@ TEST_F(FluxoCaixaCadTela, FiltraAgrupaEImprime)
     auto* grade = acha<QTableWidget>(t, "dbgFluxo");
     for (int i = 0; i < t.linhas().size(); ++i) {
         const bool multa = t.linhas()[i].tipo == QLatin1String("M");
-        EXPECT_EQ(grade->item(i, 2)->foreground().color(), multa ? QColor(255, 0, 0) : QColor(128, 0, 0));
+        EXPECT_EQ(grade->item(i, 2)->foreground().color(), multa ? QColor(192, 0, 0) : QColor(128, 0, 0));
         EXPECT_EQ(grade->item(i, 0)->foreground().color(), QColor(Qt::black));
         EXPECT_EQ(grade->item(i, 14)->background().color(), QColor(128, 0, 0));
         EXPECT_EQ(grade->item(i, 3)->background().color(), i % 2 ? QColor(228, 228, 228) : QColor(Qt::white));
@@ -250,7 +250,8 @@ TEST_F(FluxoCaixaCadTela, EliminaPagamentoParcial)
 
 // A share of the apportionment undone: the payable is back on its own cost
 // centre, both shares gone; answering No changes nothing. An empty list
-// leaves nothing to print or delete and keeps the list page.
+// leaves nothing to print, delete, change or look into; without the right
+// the view page stays shut.
 TEST_F(FluxoCaixaCadTela, EliminaRateioEListaVazia)
 {
     TfrmFluxoCaixaCad t(*dm);
@@ -275,9 +276,15 @@ TEST_F(FluxoCaixaCadTela, EliminaRateioEListaVazia)
     EXPECT_TRUE(t.linhas().isEmpty());
     EXPECT_FALSE(acha<QPushButton>(t, "bbImprime")->isEnabled());
     EXPECT_FALSE(acha<QPushButton>(t, "bbElimina")->isEnabled());
-    auto* paginas = acha<QTabWidget>(t, "pcFluxo");
-    EXPECT_FALSE(paginas->isTabEnabled(1));
-    EXPECT_EQ(paginas->currentIndex(), 0);
+    acha<QTabWidget>(t, "pcFluxo")->setCurrentIndex(1);
+    for (const char* b : { "bbAltera", "bbVisRateio", "bbDetalhes" })
+        EXPECT_FALSE(acha<QPushButton>(t, b)->isEnabled()) << b;
+    EXPECT_TRUE(acha<QLineEdit>(t, "edtHistorico")->text().isEmpty());
+    // Without the cash-book right the list is all there is.
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifFluxoCaixa = false; });
+    t.recarrega();
+    EXPECT_EQ(acha<QTabWidget>(t, "pcFluxo")->currentIndex(), 0);
+    EXPECT_FALSE(acha<QTabWidget>(t, "pcFluxo")->isTabEnabled(1));
 }
 
 // The view of the power bill's fines row: its details dialog shows both rows
