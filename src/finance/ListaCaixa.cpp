@@ -140,27 +140,7 @@ QString consulta(int empresa, const Criterios& cr, QVariantMap& p)
         p.insert(QStringLiteral("DF"), n.fim);
         chaves = { lancamento };
     }
-    // A name not found in the company selects nothing (its id is 0).
-    if (!n.fornecedor.isEmpty()) {
-        sql += QStringLiteral(" AND M.CODIGO_FORNECEDOR = :F");
-        p.insert(QStringLiteral("F"), n.idFornecedor);
-        chaves << QStringLiteral("F.RAZAO_SOCIAL");
-    }
-    if (!n.conta.isEmpty()) {
-        sql += QStringLiteral(" AND M.CODIGO_CONTA = :C");
-        p.insert(QStringLiteral("C"), n.idConta);
-        chaves << QStringLiteral("C.DESCRICAO");
-    }
-    if (!n.centroCusto.isEmpty()) {
-        sql += QStringLiteral(" AND M.CODIGO_CENTRO_CUSTO = :CC");
-        p.insert(QStringLiteral("CC"), n.idCentroCusto);
-        chaves << QStringLiteral("CC.DESCRICAO");
-    }
-    if (!n.historico.isEmpty()) {
-        sql += QStringLiteral(" AND M.ID_HISTORICO = :H");
-        p.insert(QStringLiteral("H"), n.idHistorico);
-        chaves << QStringLiteral("H.DESCRICAO");
-    }
+    sql += Pagar::condicoesCadastros(n, QStringLiteral("M"), QStringLiteral("CODIGO_CONTA"), p, chaves);
     if (cr.origem > 0 && cr.origem < 6) {
         sql += QStringLiteral(" AND M.TIPO_MOVIMENTO = :T");
         p.insert(QStringLiteral("T"), QString::fromLatin1(kCodigosOrigem[cr.origem]));

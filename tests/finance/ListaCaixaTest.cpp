@@ -25,20 +25,13 @@ Moeda m(double v)
 // Four settlements written by the payables' own writers over two months: an
 // ordinary one with a fine, a partial payment, a whole one and a quick
 // entry with interest.
-class ListaCaixaTest : public zktest::DbTest {
+class ListaCaixaTest : public zktest::DbTest, protected F::DoisDeCada {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         auto& c = db();
-        aluguel = F::conta(c, 1, QStringLiteral("ALUGUEL"));
-        energia = F::conta(c, 1, QStringLiteral("ENERGIA"));
-        sol = F::fornecedor(c, 1, QStringLiteral("IMOBILIARIA SOL"));
-        luz = F::fornecedor(c, 1, QStringLiteral("COMPANHIA DE LUZ"));
-        adm = F::centroCusto(c, 1, QStringLiteral("ADMINISTRATIVO"));
-        med = F::centroCusto(c, 1, QStringLiteral("MEDICINA"));
-        hAluguel = Historicos::grava(c, 1, { { "DESCRICAO", "ALUGUEL DA SEDE" }, { "RATEIO", "N" } }, true, {}, {});
-        hLuz = Historicos::grava(c, 1, { { "DESCRICAO", "CONTA DE LUZ" }, { "RATEIO", "N" } }, true, {}, {});
+        static_cast<F::DoisDeCada&>(*this) = F::doisDeCada(c);
         baixa(aluguel, sol, adm, hAluguel, QDate(2027, 4, 10), 1500, 15, QDate(2027, 4, 12), 1515, false);
         baixa(energia, luz, med, hLuz, QDate(2027, 4, 5), 320.45, 0, QDate(2027, 4, 5), 200, true);
         baixa(energia, luz, adm, hLuz, QDate(2027, 5, 5), 298.1, 0, QDate(2027, 5, 6), 298.1, false);
@@ -75,7 +68,7 @@ protected:
         cr.origem = origem;
         return cr;
     }
-    int aluguel = 0, energia = 0, sol = 0, luz = 0, adm = 0, med = 0, hAluguel = 0, hLuz = 0, documento = 0;
+    int documento = 0;
     const QDateTime agora { QDate(2027, 6, 1), QTime(14, 30, 5) };
 };
 

@@ -9,6 +9,7 @@
 #include "finance/screens/FluxoCaixaAlt.h"
 #include "finance/screens/FluxoCaixaCadFiltro.h"
 #include "finance/screens/FluxoCaixaVisoes.h"
+#include "finance/screens/PecasPagar.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QEvent>
@@ -168,21 +169,14 @@ TfrmFluxoCaixaCad::~TfrmFluxoCaixaCad()
 void TfrmFluxoCaixaCad::montaListagem(QWidget* pagina)
 {
     auto* v = new QVBoxLayout(pagina);
-    dbgFluxo = new QTableWidget(0, Colunas);
-    dbgFluxo->setObjectName(QStringLiteral("dbgFluxo"));
-    dbgFluxo->setHorizontalHeaderLabels({ QStringLiteral("Dt.Vcto."), QStringLiteral("Dt.Lançamento"),
-        QStringLiteral("Histórico"), QStringLiteral("Centro de Custos"), QStringLiteral("Conta"),
-        QStringLiteral("Fornecedor"), QStringLiteral("Origem do Movimento"), QStringLiteral("Documento"),
-        QStringLiteral("Data de Emissão"), QStringLiteral("Valor Origem"), QStringLiteral("Multa"),
-        QStringLiteral("Juros"), QStringLiteral("Desconto"), QStringLiteral("Outros"), QStringLiteral("Valor Baixa"),
-        QStringLiteral("Forma de Pagamento"), QStringLiteral("Número Cheque"), QStringLiteral("Conta Corrente"),
-        QStringLiteral("Banco"), QStringLiteral("Agência"), QStringLiteral("Observação") });
-    dbgFluxo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgFluxo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgFluxo->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgFluxo->verticalHeader()->hide();
-    dbgFluxo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    dbgFluxo->horizontalHeader()->setStretchLastSection(true);
+    dbgFluxo = PecasPagar::lista("dbgFluxo",
+        { QStringLiteral("Dt.Vcto."), QStringLiteral("Dt.Lançamento"), QStringLiteral("Histórico"),
+            QStringLiteral("Centro de Custos"), QStringLiteral("Conta"), QStringLiteral("Fornecedor"),
+            QStringLiteral("Origem do Movimento"), QStringLiteral("Documento"), QStringLiteral("Data de Emissão"),
+            QStringLiteral("Valor Origem"), QStringLiteral("Multa"), QStringLiteral("Juros"),
+            QStringLiteral("Desconto"), QStringLiteral("Outros"), QStringLiteral("Valor Baixa"),
+            QStringLiteral("Forma de Pagamento"), QStringLiteral("Número Cheque"), QStringLiteral("Conta Corrente"),
+            QStringLiteral("Banco"), QStringLiteral("Agência"), QStringLiteral("Observação") });
     v->addWidget(dbgFluxo, 1);
     connect(dbgFluxo, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         if (pcFluxo->isTabEnabled(1))

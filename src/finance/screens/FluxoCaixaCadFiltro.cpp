@@ -45,14 +45,7 @@ TfrmFluxoCaixaCadFiltro::TfrmFluxoCaixaCadFiltro(TDMBase& dm, TfrmFluxoCaixaCad&
     connect(
         dtFinal, &QLineEdit::editingFinished, this, [this] { PecasPagar::confereDatas(dtInicial, dtFinal, false); });
 
-    auto* botoes = new QDialogButtonBox;
-    QPushButton* ok = botoes->addButton(QStringLiteral("Confirma"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("bbConfirma"));
-    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName(QStringLiteral("bbFecha"));
-    v->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, &TfrmFluxoCaixaCadFiltro::confirma);
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    PecasPagar::confirmaFecha(this, v, [this] { confirma(); });
     NavegacaoTeclas::instala(this);
 }
 

@@ -5,6 +5,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/Caixa.h"
+#include "finance/screens/PecasPagar.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -43,19 +44,6 @@ void cabecalho(Formulario& f, const Caixa::Linha& l, Moeda origem, Moeda pago)
     f.newRow();
 }
 
-QTableWidget* grade(const char* nome, const QStringList& titulos)
-{
-    auto* g = new QTableWidget(0, int(titulos.size()));
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
 void celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool numero = false)
 {
     auto* i = new QTableWidgetItem(texto);
@@ -64,19 +52,16 @@ void celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool n
     g->setItem(linha, coluna, i);
 }
 
-QPushButton* fecha(QDialog* d, QVBoxLayout* v, QHBoxLayout* botoes = nullptr)
+void fecha(QDialog* d, QVBoxLayout* v)
 {
-    if (!botoes) {
-        botoes = new QHBoxLayout;
-        v->addLayout(botoes);
-    }
+    auto* botoes = new QHBoxLayout;
+    v->addLayout(botoes);
     botoes->addStretch();
     auto* b = new QPushButton(QStringLiteral("&Fecha"));
     b->setObjectName(QStringLiteral("bbFecha"));
     b->setToolTip(QStringLiteral("Fecha"));
     botoes->addWidget(b);
     QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
-    return b;
 }
 
 } // namespace
@@ -146,7 +131,7 @@ TfrmFluxoCaixaCadVisRateio::TfrmFluxoCaixaCadVisRateio(TDMBase& dm, const Caixa:
         f.newRow();
         leitura(f, "edtFornecedor", "Fornecedor:", linha.fornecedor, 50);
     }
-    QTableWidget* g = grade("dbgRateio",
+    QTableWidget* g = PecasPagar::lista("dbgRateio",
         { QStringLiteral("Centro de Custo"), QStringLiteral("Rateio %"), QStringLiteral("Vlr.Pago"),
             QStringLiteral("Multas"), QStringLiteral("Juros"), QStringLiteral("Desconto"), QStringLiteral("Outros") });
     g->setRowCount(int(r.linhas.size()));
@@ -183,7 +168,7 @@ TfrmFluxoCaixaCadDetalhes::TfrmFluxoCaixaCadDetalhes(TDMBase& dm, const Caixa::L
         cabecalho(f, linha, d.origem, d.pago);
         leitura(f, "edtCliente", "Cliente:", linha.fornecedor, 50);
     }
-    QTableWidget* g = grade("dbgDetalhes",
+    QTableWidget* g = PecasPagar::lista("dbgDetalhes",
         { QStringLiteral("Histórico"), QStringLiteral("Centro de Custo"), QStringLiteral("Conta"),
             QStringLiteral("Vlr.Lcto."), QStringLiteral("Multa"), QStringLiteral("Juros"), QStringLiteral("Desconto"),
             QStringLiteral("Outros"), QStringLiteral("Situação") });
@@ -199,26 +184,9 @@ TfrmFluxoCaixaCadDetalhes::TfrmFluxoCaixaCadDetalhes(TDMBase& dm, const Caixa::L
         celula(g, i, 8, x.situacao);
     }
     v->addWidget(g, 1);
-    auto* botoes = new QHBoxLayout;
-    v->addLayout(botoes);
-    bbMaximiza = new QPushButton(QStringLiteral("Maximiza"));
-    bbMaximiza->setObjectName(QStringLiteral("bbMaximiza"));
-    bbRestaura = new QPushButton(QStringLiteral("Restaura"));
-    bbRestaura->setObjectName(QStringLiteral("bbRestaura"));
-    bbRestaura->hide();
-    botoes->addWidget(bbMaximiza);
-    botoes->addWidget(bbRestaura);
-    connect(bbMaximiza, &QPushButton::clicked, this, [this] {
-        showMaximized();
-        bbMaximiza->hide();
-        bbRestaura->show();
-    });
-    connect(bbRestaura, &QPushButton::clicked, this, [this] {
-        showNormal();
-        bbRestaura->hide();
-        bbMaximiza->show();
-    });
-    fecha(this, v, botoes);
+    // The title bar maximises and restores it.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    fecha(this, v);
     resize(1000, 460);
     NavegacaoTeclas::instala(this);
 }

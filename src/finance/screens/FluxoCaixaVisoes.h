@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QPushButton;
 class TDMBase;
 
 // TfrmFluxoCaixaLegenda, "Legenda do Fluxo de Caixa".
@@ -29,8 +28,4 @@ class TfrmFluxoCaixaCadDetalhes : public QDialog {
     Q_OBJECT
 public:
     TfrmFluxoCaixaCadDetalhes(TDMBase& dm, const Caixa::Linha& linha, QWidget* parent = nullptr);
-
-private:
-    QPushButton* bbMaximiza = nullptr;
-    QPushButton* bbRestaura = nullptr;
 };

@@ -35,14 +35,7 @@ TfrmPagarCadFiltro::TfrmPagarCadFiltro(TDMBase& dm, TfrmPagarCad& tela, QWidget*
     connect(dtInicial, &QLineEdit::editingFinished, this, [this] { confereDatas(true); });
     connect(dtFinal, &QLineEdit::editingFinished, this, [this] { confereDatas(false); });
 
-    auto* botoes = new QDialogButtonBox;
-    QPushButton* ok = botoes->addButton(QStringLiteral("Confirma"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("bbConfirma"));
-    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName(QStringLiteral("bbFecha"));
-    v->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, &TfrmPagarCadFiltro::confirma);
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    PecasPagar::confirmaFecha(this, v, [this] { confirma(); });
     NavegacaoTeclas::instala(this);
 }
 

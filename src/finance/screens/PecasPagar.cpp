@@ -6,7 +6,13 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace PecasPagar {
 
@@ -101,6 +107,32 @@ bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool s
                                    : QStringLiteral("Data Final menor que Data Inicial"));
     (saindoDaInicial ? inicial : final)->setFocus();
     return false;
+}
+
+QTableWidget* lista(const char* nome, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, int(titulos.size()));
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma)
+{
+    auto* botoes = new QDialogButtonBox;
+    QPushButton* ok = botoes->addButton(QStringLiteral("Confirma"), QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("bbConfirma"));
+    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
+    fecha->setObjectName(QStringLiteral("bbFecha"));
+    v->addWidget(botoes);
+    QObject::connect(ok, &QPushButton::clicked, d, std::move(confirma));
+    QObject::connect(fecha, &QPushButton::clicked, d, &QDialog::reject);
 }
 
 } // namespace PecasPagar

@@ -7,7 +7,10 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
+class QDialog;
+class QTableWidget;
 class QWidget;
 class TDMBase;
 
@@ -42,5 +45,14 @@ FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFil
 // Leaving either date of a period: an initial date after the final one is
 // refused with its message and the focus goes back to the box left.
 bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial);
+
+// A read-only list named `nome` with the column titles `titulos`: whole rows
+// selected one at a time, columns as wide as their contents, the last one
+// taking the rest.
+QTableWidget* lista(const char* nome, const QStringList& titulos);
+
+// "Confirma" ("bbConfirma", running `confirma`) and "Fecha" ("bbFecha",
+// closing) at the foot `v` of dialog `d`.
+void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma);
 
 } // namespace PecasPagar

@@ -41,21 +41,14 @@ Moeda m(double v)
 // Settlements written by the payables' own writers: two partial payments of
 // a rent of 300,00, a power bill settled whole with a fine, and a cleaning
 // bill apportioned over two cost centres.
-class FluxoCaixaCadTela : public zktest::TelaTest {
+class FluxoCaixaCadTela : public zktest::TelaTest, protected F::DoisDeCada {
 protected:
     void SetUp() override
     {
         TelaTest::SetUp();
         zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifFluxoCaixa = true; });
         auto& c = db();
-        aluguel = F::conta(c, 1, QStringLiteral("ALUGUEL"));
-        energia = F::conta(c, 1, QStringLiteral("ENERGIA"));
-        sol = F::fornecedor(c, 1, QStringLiteral("IMOBILIARIA SOL"));
-        luz = F::fornecedor(c, 1, QStringLiteral("COMPANHIA DE LUZ"));
-        adm = F::centroCusto(c, 1, QStringLiteral("ADMINISTRATIVO"));
-        med = F::centroCusto(c, 1, QStringLiteral("MEDICINA"));
-        hAluguel = Historicos::grava(c, 1, { { "DESCRICAO", "ALUGUEL DA SEDE" }, { "RATEIO", "N" } }, true, {}, {});
-        hLuz = Historicos::grava(c, 1, { { "DESCRICAO", "CONTA DE LUZ" }, { "RATEIO", "N" } }, true, {}, {});
+        static_cast<F::DoisDeCada&>(*this) = F::doisDeCada(c);
         Historicos::Rateio r = Historicos::monta(c, 1, 0);
         for (Historicos::Entrada& x : r)
             x.centesimos = Historicos::emCentesimos(50);
@@ -114,7 +107,7 @@ protected:
             l << r.value(0).toInt();
         return l;
     }
-    int aluguel = 0, energia = 0, sol = 0, luz = 0, adm = 0, med = 0, hAluguel = 0, hLuz = 0, hLimpeza = 0;
+    int hLimpeza = 0;
     int aluguelTitulo = 0;
     QList<int> parcial1, parcial2, luzBaixa, rateio;
 };
