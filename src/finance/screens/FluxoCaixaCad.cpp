@@ -1,5 +1,6 @@
 #include "finance/screens/FluxoCaixaCad.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Formulario.h"
@@ -408,7 +409,10 @@ void TfrmFluxoCaixaCad::imprime()
             != Botao::Sim)
         return;
     zk::report::PreparedReport r;
-    if (!Dialogos::protege([&] { r = ImpressaoCaixa::relatorio(m_linhas, m_criterios); }))
+    Geral::Aguarde(QStringLiteral("Processando Relatório"));
+    const bool feito = Dialogos::protege([&] { r = ImpressaoCaixa::relatorio(m_linhas, m_criterios); });
+    Geral::Aguarde(QString());
+    if (!feito)
         return;
     zk::report::showPreview(r, m_criterios.tituloVisualizador());
 }
