@@ -920,6 +920,33 @@ void resolve(zk::data::Connection& c, int empresa, Criterios& cr)
         cr.historico);
 }
 
+QString condicoesCadastros(
+    const Criterios& cr, const QString& tabela, const QString& conta, QVariantMap& p, QStringList& ordem)
+{
+    const struct {
+        const QString& nome;
+        int id;
+        QString coluna;
+        const char* parametro;
+        const char* chave;
+    } campos[] = {
+        { cr.fornecedor, cr.idFornecedor, QStringLiteral("CODIGO_FORNECEDOR"), "F", "F.RAZAO_SOCIAL" },
+        { cr.conta, cr.idConta, conta, "C", "C.DESCRICAO" },
+        { cr.centroCusto, cr.idCentroCusto, QStringLiteral("CODIGO_CENTRO_CUSTO"), "CC", "CC.DESCRICAO" },
+        { cr.historico, cr.idHistorico, QStringLiteral("ID_HISTORICO"), "H", "H.DESCRICAO" },
+    };
+    QString sql;
+    for (const auto& c : campos) {
+        if (c.nome.isEmpty())
+            continue;
+        const QString parametro = QLatin1String(c.parametro);
+        sql += QStringLiteral(" AND %1.%2 = :%3").arg(tabela, c.coluna, parametro);
+        p.insert(parametro, c.id);
+        ordem << QLatin1String(c.chave);
+    }
+    return sql;
+}
+
 QString consulta(int empresa, const Criterios& cr, Ordem o, QVariantMap& p)
 {
     QString sql = QStringLiteral(
@@ -940,26 +967,7 @@ QString consulta(int empresa, const Criterios& cr, Ordem o, QVariantMap& p)
         sql += QStringLiteral(" AND P.DATA_VENCIMENTO <= :DF");
         p.insert(QStringLiteral("DF"), cr.fim);
     }
-    if (!cr.fornecedor.isEmpty()) {
-        sql += QStringLiteral(" AND P.CODIGO_FORNECEDOR = :F");
-        p.insert(QStringLiteral("F"), cr.idFornecedor);
-        ordem << QStringLiteral("F.RAZAO_SOCIAL");
-    }
-    if (!cr.conta.isEmpty()) {
-        sql += QStringLiteral(" AND P.CONTA = :C");
-        p.insert(QStringLiteral("C"), cr.idConta);
-        ordem << QStringLiteral("C.DESCRICAO");
-    }
-    if (!cr.centroCusto.isEmpty()) {
-        sql += QStringLiteral(" AND P.CODIGO_CENTRO_CUSTO = :CC");
-        p.insert(QStringLiteral("CC"), cr.idCentroCusto);
-        ordem << QStringLiteral("CC.DESCRICAO");
-    }
-    if (!cr.historico.isEmpty()) {
-        sql += QStringLiteral(" AND P.ID_HISTORICO = :H");
-        p.insert(QStringLiteral("H"), cr.idHistorico);
-        ordem << QStringLiteral("H.DESCRICAO");
-    }
+    sql += condicoesCadastros(cr, QStringLiteral("P"), QStringLiteral("CONTA"), p, ordem);
     switch (o) {
     case Ordem::Lista:
         if (cr.vazio())

@@ -268,6 +268,12 @@ struct OpcoesFiltro {
 OpcoesFiltro opcoesFiltro(zk::data::Connection& c, int empresa);
 // Resolves the names of `cr` to the company's ids (first exact match).
 void resolve(zk::data::Connection& c, int empresa, Criterios& cr);
+// The conditions of the four names of `cr` on the ids of table `tabela`
+// (alias; `conta` its account column) joined to F, C, CC and H, with their
+// bound values into `p` and their sort keys, in order, into `ordem`. A name
+// the company does not hold selects nothing.
+QString condicoesCadastros(
+    const Criterios& cr, const QString& tabela, const QString& conta, QVariantMap& p, QStringList& ordem);
 
 // The orders of the list: the screen's (due date, supplier, history, or the
 // filter's keys in order) and the five print layouts'.

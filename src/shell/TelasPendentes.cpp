@@ -103,7 +103,6 @@ void registraAberturasPendentes()
         { "TfrmCadExames", true, false, true, false, A::StatusLinha },
         { "TfrmEPICad", false, false, true, false, A::Nenhuma },
         { "TfrmEPCCad", false, false, true, false, A::Nenhuma },
-        { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },

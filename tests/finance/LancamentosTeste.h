@@ -2,6 +2,7 @@
 // The rows the registers' checks look at, with the columns their screens
 // fill: a cost centre, an account and a supplier as their registers post them, and the
 // payables, cash-book movements and vaccine stock that name them.
+#include "finance/Historicos.h"
 #include "platform/data/Sql.h"
 
 #include <QVariantMap>
@@ -73,6 +74,25 @@ inline void estoqueVacina(zk::data::Connection& c, int empresa, int fornecedor)
 inline int contaLinhas(zk::data::Connection& c, const QString& sql, const QVariantMap& p = {})
 {
     return zk::data::Sql::value(c, sql, p).toInt();
+}
+
+// Two of each register of company 1: rent and power accounts, suppliers and
+// histories, and two cost centres.
+struct DoisDeCada {
+    int aluguel = 0, energia = 0, sol = 0, luz = 0, adm = 0, med = 0, hAluguel = 0, hLuz = 0;
+};
+inline DoisDeCada doisDeCada(zk::data::Connection& c)
+{
+    DoisDeCada d;
+    d.aluguel = conta(c, 1, QStringLiteral("ALUGUEL"));
+    d.energia = conta(c, 1, QStringLiteral("ENERGIA"));
+    d.sol = fornecedor(c, 1, QStringLiteral("IMOBILIARIA SOL"));
+    d.luz = fornecedor(c, 1, QStringLiteral("COMPANHIA DE LUZ"));
+    d.adm = centroCusto(c, 1, QStringLiteral("ADMINISTRATIVO"));
+    d.med = centroCusto(c, 1, QStringLiteral("MEDICINA"));
+    d.hAluguel = Historicos::grava(c, 1, { { "DESCRICAO", "ALUGUEL DA SEDE" }, { "RATEIO", "N" } }, true, {}, {});
+    d.hLuz = Historicos::grava(c, 1, { { "DESCRICAO", "CONTA DE LUZ" }, { "RATEIO", "N" } }, true, {}, {});
+    return d;
 }
 
 } // namespace zktest::financeiro

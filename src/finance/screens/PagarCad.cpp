@@ -85,18 +85,11 @@ TfrmPagarCad::~TfrmPagarCad()
 void TfrmPagarCad::montaListagem(QWidget* pagina)
 {
     auto* v = new QVBoxLayout(pagina);
-    dbgPagar = new QTableWidget(0, Colunas);
-    dbgPagar->setObjectName(QStringLiteral("dbgPagar"));
-    dbgPagar->setHorizontalHeaderLabels({ QStringLiteral("Sel"), QStringLiteral("Data Vencimento"),
-        QStringLiteral("Dias Atraso"), QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Conta"),
-        QStringLiteral("Fornecedor"), QStringLiteral("Centro de Custo"), QStringLiteral("Documento"),
-        QStringLiteral("Data de Emissão"), QStringLiteral("Observações") });
-    dbgPagar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgPagar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgPagar->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgPagar->verticalHeader()->hide();
-    dbgPagar->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    dbgPagar->horizontalHeader()->setStretchLastSection(true);
+    dbgPagar = PecasPagar::lista("dbgPagar",
+        { QStringLiteral("Sel"), QStringLiteral("Data Vencimento"), QStringLiteral("Dias Atraso"),
+            QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Conta"), QStringLiteral("Fornecedor"),
+            QStringLiteral("Centro de Custo"), QStringLiteral("Documento"), QStringLiteral("Data de Emissão"),
+            QStringLiteral("Observações") });
     v->addWidget(dbgPagar, 1);
     connect(dbgPagar, &QTableWidget::cellClicked, this, &TfrmPagarCad::cliqueNaLista);
     connect(dbgPagar, &QTableWidget::cellDoubleClicked, this, [this](int, int) {

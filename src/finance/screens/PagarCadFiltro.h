@@ -3,10 +3,10 @@
 // supplier, account, cost centre and history of the payables screen's list.
 // "Confirma" gives the screen its new criteria (and clears its marks).
 #include "finance/Pagar.h"
+#include "finance/screens/PecasPagar.h"
 
 #include <QDialog>
 
-class QComboBox;
 class TDMBase;
 class TfrmPagarCad;
 
@@ -26,10 +26,7 @@ private:
 
     TDMBase& m_dm;
     TfrmPagarCad& m_tela;
-    QComboBox* cbFornecedor = nullptr;
-    QComboBox* cbConta = nullptr;
-    QComboBox* cbCentro = nullptr;
-    QComboBox* cbHistorico = nullptr;
+    PecasPagar::FiltroCadastros m_cadastros;
     zk::grid::DateEdit* dtInicial = nullptr;
     zk::grid::DateEdit* dtFinal = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/ImpressaoPagar.h"
 #include "finance/screens/PagarCad.h"
+#include "finance/screens/PecasPagar.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 
@@ -34,14 +35,7 @@ TfrmPagarCadImp::TfrmPagarCadImp(TDMBase& dm, TfrmPagarCad& tela, QWidget* paren
     }
     m_formas.first()->setChecked(true);
     v->addWidget(grupo);
-    auto* botoes = new QDialogButtonBox;
-    QPushButton* ok = botoes->addButton(QStringLiteral("Confirma"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bbConfirma"));
-    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName(QStringLiteral("bbFecha"));
-    v->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, &TfrmPagarCadImp::confirma);
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    PecasPagar::confirmaFecha(this, v, [this] { confirma(); });
     NavegacaoTeclas::instala(this);
 }
 

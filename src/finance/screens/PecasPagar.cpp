@@ -1,9 +1,19 @@
 #include "finance/screens/PecasPagar.h"
 
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace PecasPagar {
 
@@ -49,6 +59,81 @@ zk::grid::LookupBox* cadastro(zk::grid::FormBuilder& f, TDMBase& dm, QWidget* pa
     l.unknown = desconhecido;
     l.rightArrowPicks = true;
     return f.lookup(campo, l);
+}
+
+namespace {
+
+const QString kTodos = QStringLiteral("Todos");
+
+QComboBox* lista(
+    zk::grid::FormBuilder& f, const char* nome, const char* rotulo, const QStringList& l, const QString& valor)
+{
+    QComboBox* c = f.options({ .name = nome, .label = rotulo }, zk::grid::Option::texts(QStringList { kTodos } + l));
+    const int i = valor.isEmpty() ? -1 : c->findText(valor);
+    c->setCurrentIndex(i < 0 ? 0 : i);
+    return c;
+}
+
+QString escolhido(const QComboBox* c)
+{
+    return c->currentIndex() <= 0 ? QString() : c->currentText();
+}
+
+} // namespace
+
+void FiltroCadastros::le(Pagar::Criterios& cr) const
+{
+    cr.fornecedor = escolhido(fornecedor);
+    cr.conta = escolhido(conta);
+    cr.centroCusto = escolhido(centroCusto);
+    cr.historico = escolhido(historico);
+}
+
+FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFiltro& o, const Pagar::Criterios& cr)
+{
+    FiltroCadastros c;
+    c.fornecedor = lista(f, "cbFornecedor", "Fornecedor", o.fornecedores, cr.fornecedor);
+    c.conta = lista(f, "cbConta", "Conta", o.contas, cr.conta);
+    c.centroCusto = lista(f, "cbCentro", "Centro de Custo", o.centrosCusto, cr.centroCusto);
+    c.historico = lista(f, "cbHistorico", "Histórico", o.historicos, cr.historico);
+    return c;
+}
+
+bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
+{
+    const QDate i = inicial->date(), f = final->date();
+    if (!i.isValid() || !f.isValid() || i <= f)
+        return true;
+    Dialogos::erro(saindoDaInicial ? QStringLiteral("Data Inicial maior que Data Final")
+                                   : QStringLiteral("Data Final menor que Data Inicial"));
+    (saindoDaInicial ? inicial : final)->setFocus();
+    return false;
+}
+
+QTableWidget* lista(const char* nome, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, int(titulos.size()));
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma)
+{
+    auto* botoes = new QDialogButtonBox;
+    QPushButton* ok = botoes->addButton(QStringLiteral("Confirma"), QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("bbConfirma"));
+    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
+    fecha->setObjectName(QStringLiteral("bbFecha"));
+    v->addWidget(botoes);
+    QObject::connect(ok, &QPushButton::clicked, d, std::move(confirma));
+    QObject::connect(fecha, &QPushButton::clicked, d, &QDialog::reject);
 }
 
 } // namespace PecasPagar

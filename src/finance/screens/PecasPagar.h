@@ -7,10 +7,15 @@
 
 #include <functional>
 
+class QBoxLayout;
+class QComboBox;
+class QDialog;
+class QTableWidget;
 class QWidget;
 class TDMBase;
 
 namespace zk::grid {
+class DateEdit;
 class FormBuilder;
 class LookupBox;
 }
@@ -24,5 +29,30 @@ namespace PecasPagar {
 zk::grid::LookupBox* cadastro(zk::grid::FormBuilder& f, TDMBase& dm, QWidget* pai, Pagar::Cadastro qual,
     const QString& nome, const QString& rotulo, const QString& desconhecido = {},
     std::function<bool()> podeEscolher = {}, int span = 2);
+
+// The filter dialogs' four register lists ("cbFornecedor", "cbConta",
+// "cbCentro", "cbHistorico"), "Todos" first, each on the kept name of `cr`
+// (else "Todos"); le() puts the names chosen into `cr` ("Todos": empty).
+struct FiltroCadastros {
+    QComboBox* fornecedor = nullptr;
+    QComboBox* conta = nullptr;
+    QComboBox* centroCusto = nullptr;
+    QComboBox* historico = nullptr;
+    void le(Pagar::Criterios& cr) const;
+};
+FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFiltro& o, const Pagar::Criterios& cr);
+
+// Leaving either date of a period: an initial date after the final one is
+// refused with its message and the focus goes back to the box left.
+bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial);
+
+// A read-only list named `nome` with the column titles `titulos`: whole rows
+// selected one at a time, columns as wide as their contents, the last one
+// taking the rest.
+QTableWidget* lista(const char* nome, const QStringList& titulos);
+
+// "Confirma" ("bbConfirma", running `confirma`) and "Fecha" ("bbFecha",
+// closing) at the foot `v` of dialog `d`.
+void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma);
 
 } // namespace PecasPagar

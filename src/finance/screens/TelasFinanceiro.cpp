@@ -5,6 +5,7 @@
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "finance/screens/BancosCad.h"
 #include "finance/screens/CentroCustosCad.h"
+#include "finance/screens/FluxoCaixaCad.h"
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
 #include "finance/screens/PagarCad.h"
@@ -27,6 +28,8 @@ void registraTelasFinanceiro()
 
     // The payables: one instance per run, modeless, hidden on close.
     Telas::registra(Chaves::Pagar, Telas::fabricaComDM<TfrmPagarCad>(), true);
+    // The cash book: the same.
+    Telas::registra(Chaves::FluxoCaixa, Telas::fabricaComDM<TfrmFluxoCaixaCad>(), true);
 }
 
 void registraAberturasFinanceiro()
@@ -37,4 +40,5 @@ void registraAberturasFinanceiro()
     pagar.empresa = true;
     pagar.mantida = true;
     Telas::registraAbridor(QStringLiteral("TfrmPagarCad"), pagar);
+    Telas::registraAbridor(QStringLiteral("TfrmFluxoCaixaCad"), pagar);
 }

@@ -40,6 +40,9 @@
 #include "documents/screens/RevisaoSetores.h"
 #include "documents/screens/TextosCad.h"
 #include "finance/Historicos.h"
+#include "finance/screens/FluxoCaixaCad.h"
+#include "finance/screens/FluxoCaixaCadFiltro.h"
+#include "finance/screens/FluxoCaixaVisoes.h"
 #include "finance/screens/FormaPagamento.h"
 #include "finance/screens/PagarCad.h"
 #include "finance/screens/PagarCadAgil.h"
@@ -790,6 +793,82 @@ TEST_F(Galeria, DialogosDaBaixa)
         TfrmPagarCad pagar(*dm, principal.get());
         TfrmPagarCadImp tela(*dm, pagar, principal.get());
         confereTela(&tela, QStringLiteral("TfrmPagarCadImp"));
+    }
+}
+
+// The cash book over an apportioned settlement with a fine, by cheque: its
+// list, its view page, the filter, the legend and the two views.
+TEST_F(Galeria, TelasDoFluxoCaixa)
+{
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    auto& c = dm->dbTolvane();
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifFluxoCaixa = true; });
+    for (const char* centro : { "ADMINISTRATIVO", "MEDICINA DO TRABALHO" })
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) "
+                           "VALUES (1, NEXT VALUE FOR CODIGO_CENTRO_CUSTOS, :D)"),
+            { { "D", QString::fromLatin1(centro) } });
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO CONTAS (ID_EMPRESA, ID_CONTA, DESCRICAO) VALUES (1, NEXT VALUE FOR CODIGO_CONTA, "
+                       "'SERVIÇOS DE TERCEIROS')"));
+    zk::data::Sql::exec(c,
+        QStringLiteral(
+            "INSERT INTO FORNECEDORES (ID_EMPRESA, ID_FORNEC, RAZAO_SOCIAL, CNPJ_CPF, ATIVO) VALUES (1, "
+            "NEXT VALUE FOR CODIGO_FORNECEDOR, 'COMPANHIA PAULISTA DE FORÇA E LUZ', '11222333000181', 'S')"));
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO BANCOS (ID_EMPRESA, ID_BANCO, DESCRICAO_BANCO) VALUES (1, NEXT VALUE FOR "
+                       "CODIGO_BANCO, 'BANCO DO BRASIL')"));
+    Historicos::Rateio r = Historicos::monta(c, 1, 0);
+    for (int i = 0; i < r.size(); ++i)
+        r[i].centesimos = i == 0 ? 6000 : r.size() == 2 ? 4000 : 0;
+    Pagar::Titulo t;
+    t.historico = Historicos::grava(c, 1, { { "DESCRICAO", "ENERGIA ELETRICA" }, { "RATEIO", "S" } }, true, {}, r);
+    t.conta = zk::data::Sql::value(c, QStringLiteral("SELECT MAX(ID_CONTA) FROM CONTAS WHERE ID_EMPRESA = 1")).toInt();
+    t.fornecedor
+        = zk::data::Sql::value(c, QStringLiteral("SELECT MAX(ID_FORNEC) FROM FORNECEDORES WHERE ID_EMPRESA = 1"))
+              .toInt();
+    t.centroCusto = r.first().centro;
+    t.documento = QStringLiteral("FATURA 2027/03");
+    t.emissao = QDate(2027, 3, 1);
+    t.vencimento = QDate(2027, 3, 10);
+    t.pagamento = QDate(2027, 3, 12);
+    t.valor = Moeda::fromCentavos(125000);
+    t.multa = Moeda::fromCentavos(2500);
+    t.pago = t.devido();
+    Pagar::Forma forma;
+    forma.tipo = Pagar::Forma::Cheque;
+    forma.numero = QStringLiteral("000123");
+    forma.contaCorrente = QStringLiteral("12345-6");
+    forma.banco = zk::data::Sql::value(c, QStringLiteral("SELECT MAX(ID_BANCO) FROM BANCOS")).toInt();
+    forma.agencia = QStringLiteral("0001");
+    const QVariantMap carregado = Pagar::carrega(c, 1, Pagar::grava(c, 1, t, 0, {}).first());
+    Pagar::baixaRateada(
+        c, 1, Pagar::titulo(carregado), carregado, Pagar::cotas(c, 1, t.historico, { t.valor, t.multa }), forma);
+
+    TfrmFluxoCaixaCad caixa(*dm, principal.get());
+    caixa.show();
+    ASSERT_FALSE(caixa.linhas().isEmpty());
+    confereTela(&caixa, QStringLiteral("TfrmFluxoCaixaCad-lista"));
+    caixa.findChild<QTabWidget*>(QStringLiteral("pcFluxo"))->setCurrentIndex(1);
+    confereTela(&caixa, QStringLiteral("TfrmFluxoCaixaCad-visualizacao"));
+    {
+        TfrmFluxoCaixaCadFiltro tela(*dm, caixa, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaCadFiltro"));
+    }
+    {
+        TfrmFluxoCaixaLegenda tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaLegenda"));
+    }
+    {
+        TfrmFluxoCaixaCadVisRateio tela(*dm, caixa.linhas().first(), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaCadVisRateio"));
+    }
+    {
+        TfrmFluxoCaixaCadDetalhes tela(*dm, caixa.linhas().first(), principal.get());
+        confereTela(&tela, QStringLiteral("TfrmFluxoCaixaCadDetalhes"));
     }
 }
 

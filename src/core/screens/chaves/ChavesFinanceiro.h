@@ -14,5 +14,7 @@ inline const Telas::Chave<Telas::Nada, int> Historicos { "TfrmHistoricoCad" };
 inline const Telas::Chave<Telas::Nada, int> Fornecedores { "TfrmFornecCad" };
 // The payables: one instance per run, modeless.
 inline const Telas::ChaveSimples Pagar { "TfrmPagarCad" };
+// The cash book: one instance per run, modeless.
+inline const Telas::ChaveSimples FluxoCaixa { "TfrmFluxoCaixaCad" };
 
 } // namespace Chaves
