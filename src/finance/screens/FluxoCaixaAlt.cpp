@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "finance/Caixa.h"
 #include "platform/common/Error.h"
@@ -45,7 +46,7 @@ TfrmFluxoCaixaAlt::TfrmFluxoCaixaAlt(TDMBase& dm, int codigo, QWidget* parent)
                       },
                       .pick =
                           [this, &chave] {
-                              const auto id = Telas::abre(chave, this);
+                              const auto id = RegistryScreen::escolhe(chave, this);
                               return id && *id > 0 ? QString::number(*id) : QString();
                           },
                       .unknown = desconhecido,

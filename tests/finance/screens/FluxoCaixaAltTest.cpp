@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace F = zktest::financeiro;
@@ -57,16 +59,21 @@ TEST_F(FluxoCaixaAltTela, PickerSemEscolhaNaoMudaNada)
 {
     F::centroCusto(db(), 1, QStringLiteral("AAA COMERCIAL"));
     QString escolhido;
+    bool seletor = false;
     {
         TfrmFluxoCaixaAlt antes(*dm, movimentos.first());
         quandoAbrir<TfrmFluxoCaixaAlt>([&](TfrmFluxoCaixaAlt& t) {
-            quandoAbrir<TfrmCentroCustosCad>([](TfrmCentroCustosCad& p) { clica(p, "bbSeleciona"); });
+            quandoAbrir<TfrmCentroCustosCad>([&](TfrmCentroCustosCad& p) {
+                seletor = acha<QPushButton>(p, "bbSeleciona")->isVisibleTo(&p);
+                clica(p, "bbSeleciona");
+            });
             clica(t, "bbCentroCusto");
             escolhido = acha<QLineEdit>(t, "edtCentroCusto")->text();
             t.reject();
         });
         antes.exec();
     }
+    EXPECT_TRUE(seletor); // opened ready to choose
     ASSERT_FALSE(escolhido.isEmpty());
     ASSERT_NE(escolhido.toInt(), centro);
 
