@@ -83,5 +83,29 @@ void elimina(zk::data::Connection& c, const Atendimento& a, int idOperador, bool
 
 // The stored attendance with its exams, in item order.
 Atendimento carrega(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
+// The stored columns a save writes, as loaded: the other desk's check.
+QVariantMap carregado(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
+
+// The patient's attendances by realization date, with the agreement's name.
+struct Linha {
+    int idConvenio = 0;
+    QString convenio;
+    int idMovimentacao = 0;
+    QDate data;
+    QVariant nrGuia;
+    QVariant qtdExames;
+};
+QList<Linha> doPaciente(zk::data::Connection& c, int idPaciente);
+
+// Every agreement (of any company) by name, with its currency.
+struct OpcaoConvenio {
+    int id = 0;
+    QString nome;
+    bool porCH = false;
+};
+QList<OpcaoConvenio> convenios(zk::data::Connection& c);
+
+// "Nr.Pasta: 00012  Paciente: NAME"
+QString cabecalho(zk::data::Connection& c, int idPaciente);
 
 } // namespace Atendimentos
