@@ -98,6 +98,23 @@ Preco preco(zk::data::Connection& c, int idConvenio, int idExame, double quantid
     return p;
 }
 
+ExameNovo exameDoProcedimento(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH)
+{
+    ExameNovo n;
+    const auto r = Sql::rows(c, QStringLiteral("SELECT CODIGO, PROCEDIMENTO, ID_MEDICO FROM AMB92 WHERE ID_AMB92 = :A"),
+        { { QStringLiteral("A"), idExame } });
+    n.exame.idExame = idExame;
+    if (!r.empty()) {
+        n.exame.codigo = r.front().value(0).toString().trimmed();
+        n.exame.descricao = r.front().value(1).toString().trimmed();
+        n.exame.idMedico = r.front().value(2).toInt();
+    }
+    const Preco p = preco(c, idConvenio, idExame, quantidadeCH);
+    n.porCH = p.porCH;
+    n.exame.valor = p.valor;
+    return n;
+}
+
 void valida(zk::data::Connection& c, const Atendimento& a, const QDate& lancamento, bool podeRetroagir)
 {
     if (a.idConvenio <= 0)

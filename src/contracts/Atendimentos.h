@@ -41,6 +41,13 @@ struct Preco {
 Preco preco(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH);
 // "Exame não lançado na tabela do convênio em referência.\nFavor alimentar o valor"
 QString avisoSemPreco();
+// The exam a picked procedure adds: its code, description and configured
+// physician, priced as preco() says.
+struct ExameNovo {
+    Exame exame;
+    bool porCH = false;
+};
+ExameNovo exameDoProcedimento(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH);
 
 struct Atendimento {
     int idPaciente = 0;

@@ -13,6 +13,7 @@
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
 #include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/ConveniosMovimento.h"
 #include "contracts/screens/PacienteCad.h"
 #include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
@@ -79,4 +80,5 @@ void registraTelasContratos()
     Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
     Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
     Telas::registraTela<TfrmPacienteCad>(Chaves::PacienteCad);
+    Telas::registraTela<TfrmConveniosMovimento>(Chaves::ConveniosMovimento);
 }
