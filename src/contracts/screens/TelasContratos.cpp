@@ -17,6 +17,7 @@
 #include "contracts/screens/PacienteCad.h"
 #include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
+#include "contracts/screens/RelFaturamentoConvenio.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
@@ -81,4 +82,6 @@ void registraTelasContratos()
     Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
     Telas::registraTela<TfrmPacienteCad>(Chaves::PacienteCad);
     Telas::registraTela<TfrmConveniosMovimento>(Chaves::ConveniosMovimento);
+    // The billing chooser's "Convênios" opens the agreements' billing sheet.
+    Telas::registraTela<TfrmrelfaturamentoConvenio>(Chaves::RelFaturamentoConvenio);
 }

@@ -5,4 +5,5 @@ set(ZK_CONTRACTS_SCREENS_CONVENIOS_SOURCES
     AMB92Sel.h AMB92Sel.cpp
     PacienteCad.h PacienteCad.cpp
     ConveniosMovimento.h ConveniosMovimento.cpp
+    RelFaturamentoConvenio.h RelFaturamentoConvenio.cpp
 )

@@ -11,3 +11,7 @@ zk_test(test_contracts_atendimentos_telas SCREENS
     SOURCES screens/ConveniosMovimentoTest.cpp
     DEPENDS zk_contracts_screens
     DATABASE)
+zk_test(test_contracts_faturamento_convenios_telas SCREENS
+    SOURCES screens/RelFaturamentoConvenioTest.cpp
+    DEPENDS zk_contracts_screens
+    DATABASE)
