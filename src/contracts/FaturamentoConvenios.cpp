@@ -188,10 +188,7 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const Q
     R::ReportData d;
     d.addDataSet(QStringLiteral("frdsLinhas"), linhas);
     d.addDataSet(QStringLiteral("frdsResumo"), resumo);
-    d.setVariable(QStringLiteral("Nome_Empresa"), t.nome);
-    d.setVariable(QStringLiteral("Endereco"), t.endereco);
-    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), t.cepCidadeEstado);
-    d.setVariable(QStringLiteral("Telefone"), QStringLiteral("TELEFONE: ") + t.telefone);
+    ImpressaoConvenios::poeTimbre(d, t);
     d.setVariable(QStringLiteral("PERIODO"),
         QStringLiteral("PERÍODO DE ") + Geral::DataExtenso(inicio).toUpper() + QStringLiteral(" A ")
             + Geral::DataExtenso(fim).toUpper());
@@ -201,11 +198,6 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const Q
     const QDateTime quando = agora.isValid() ? agora : QDateTime::currentDateTime();
     d.setVariable(QStringLiteral("Data"), quando.date().toString(QStringLiteral("dd/MM/yyyy")));
     d.setVariable(QStringLiteral("Hora"), quando.time().toString(QStringLiteral("hh:mm:ss")));
-    const QImage logo = t.logo;
-    d.beforeObject = [logo](R::ObjectEvent& e) {
-        if (e.object.name == u"Logotipo1" || e.object.name == u"Logotipo2")
-            e.object.picture = logo;
-    };
     return R::build(R::Template::load(QStringLiteral("FaturamentoConvenios")), d);
 }
 

@@ -39,19 +39,6 @@ QDate dataDe(const QVariant& v)
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
-void poeTimbre(R::ReportData& d, const Timbre& t)
-{
-    d.setVariable(QStringLiteral("Nome_Empresa"), t.nome);
-    d.setVariable(QStringLiteral("Endereco"), t.endereco);
-    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), t.cepCidadeEstado);
-    d.setVariable(QStringLiteral("Telefone"), t.telefone);
-    const QImage logo = t.logo;
-    d.beforeObject = [logo](R::ObjectEvent& e) {
-        if (e.object.name == u"Logotipo1" || e.object.name == u"Logotipo2")
-            e.object.picture = logo;
-    };
-}
-
 // The patient block of the clinical forms.
 struct Ficha {
     QString nome, idade, sexo, rg, rgOrgao, cpf, ctps, telefone, empresa, medico, funcao;
@@ -104,6 +91,19 @@ void poeFicha(R::ReportData& d, const Ficha& f)
 }
 
 } // namespace
+
+void poeTimbre(R::ReportData& d, const Timbre& t)
+{
+    d.setVariable(QStringLiteral("Nome_Empresa"), t.nome);
+    d.setVariable(QStringLiteral("Endereco"), t.endereco);
+    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), t.cepCidadeEstado);
+    d.setVariable(QStringLiteral("Telefone"), t.telefone);
+    const QImage logo = t.logo;
+    d.beforeObject = [logo](R::ObjectEvent& e) {
+        if (e.object.name == u"Logotipo1" || e.object.name == u"Logotipo2")
+            e.object.picture = logo;
+    };
+}
 
 Timbre timbre(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {

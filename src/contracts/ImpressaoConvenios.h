@@ -15,6 +15,9 @@
 namespace zk::data {
 class Connection;
 }
+namespace zk::report {
+class ReportData;
+}
 
 namespace ImpressaoConvenios {
 
@@ -25,6 +28,9 @@ struct Timbre {
     QImage logo;
 };
 Timbre timbre(zk::data::Connection& c, int idEmpresa, int idUsuario);
+// The lines as Nome_Empresa, Endereco, CEP_Cidade_Estado and Telefone, the
+// logo in the pictures Logotipo1 and Logotipo2.
+void poeTimbre(zk::report::ReportData& d, const Timbre& t);
 
 // The agreement's address lines: "ENDERECO-BAIRRO" and "Cidade-99999-999-UF".
 struct EnderecoConvenio {

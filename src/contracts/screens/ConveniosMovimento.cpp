@@ -64,6 +64,17 @@ QTableWidgetItem* celula(const QString& t, bool editavel = false, Qt::Alignment 
 
 const QLocale kBr(QLocale::Portuguese, QLocale::Brazil);
 
+// The question of every delete of this screen, No by default.
+bool confirmaEliminacao()
+{
+    using Dialogos::Botao;
+    return Dialogos::pergunta(QStringLiteral("Cuidado!!!"),
+               QStringLiteral(
+                   "A eliminação deste registro é permanente.\n\nTem certeza de que deseja eliminar o registro?"),
+               Dialogos::Icone::Erro, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        == Botao::Sim;
+}
+
 } // namespace
 
 TfrmConveniosImpressao::TfrmConveniosImpressao(bool recibo, QWidget* parent)
@@ -124,7 +135,7 @@ TfrmConveniosMovimento::TfrmConveniosMovimento(TDMBase& dm, int idPaciente, QWid
         "dbgAtendimentos");
     dbgAtendimentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgAtendimentos->setColumnWidth(1, 90);
-    dbgAtendimentos->setColumnWidth(2, 130);
+    dbgAtendimentos->setColumnWidth(2, 150);
     dbgAtendimentos->setColumnWidth(3, 90);
     dbgAtendimentos->setColumnWidth(4, 90);
     zk::grid::growColumn(dbgAtendimentos, 0);
@@ -150,7 +161,6 @@ TfrmConveniosMovimento::TfrmConveniosMovimento(TDMBase& dm, int idPaciente, QWid
         zk::grid::FormBuilder f(area, 1, [](const QString& m) { Dialogos::erro(m); });
         cbConvenio
             = f.options({ .name = QStringLiteral("cbConvenio"), .label = QStringLiteral("Nome do Convênio") }, {});
-        cbConvenio->setMinimumWidth(420);
         edtData = f.date({ .name = QStringLiteral("edtData"), .label = QStringLiteral("Data da Realização:") });
         edtHora = f.text({ .name = QStringLiteral("edtHora"), .label = QStringLiteral("Horário:"), .length = 5 });
         edtHora->setReadOnly(true);
@@ -164,9 +174,17 @@ TfrmConveniosMovimento::TfrmConveniosMovimento(TDMBase& dm, int idPaciente, QWid
             .digits = true });
         cbFaturar = f.options({ .name = QStringLiteral("cbFaturar"), .label = QStringLiteral("Tipo de Faturamento") },
             { { QStringLiteral("Faturar"), 1 }, { QStringLiteral("Não Faturar"), 2 } });
-        lAtendente = new QLabel(m_dm.sessao().IdUsuarioNome, area);
-        lAtendente->setObjectName(QStringLiteral("lAtendente"));
-        f.add(lAtendente, QStringLiteral("Atendente"));
+        // The attendance's own columns: empty while browsing is the record's.
+        edtData->setProperty("zkCampo", QStringLiteral("DATA_MOVIMENTO"));
+        edtHora->setProperty("zkCampo", QStringLiteral("HORA_ATENDIMENTO"));
+        edtGuia->setProperty("zkCampo", QStringLiteral("NR_GUIA"));
+        edtQtdExames->setProperty("zkCampo", QStringLiteral("QTD_EXAMES"));
+        edtAtendente
+            = f.text({ .name = QStringLiteral("edtAtendente"), .label = QStringLiteral("Atendente"), .length = 40 });
+        edtAtendente->setReadOnly(true);
+        edtAtendente->setFocusPolicy(Qt::NoFocus);
+        edtAtendente->setProperty("zkCampo", QStringLiteral("ID_ATENDENTE"));
+        edtAtendente->setText(m_dm.sessao().IdUsuarioNome);
     }
     pcManutencao->addTab(tsLancamento, QStringLiteral("Lançamento"));
 
@@ -225,7 +243,12 @@ TfrmConveniosMovimento::TfrmConveniosMovimento(TDMBase& dm, int idPaciente, QWid
     liga("bbEliminaExame", &TfrmConveniosMovimento::eliminaExame);
     liga("bbMedico", &TfrmConveniosMovimento::escolheMedico);
     connect(pcPaginas, &QTabWidget::currentChanged, this, &TfrmConveniosMovimento::mudouPagina);
-    connect(cbConvenio, &QComboBox::currentIndexChanged, this, [this] { mostraExames(); });
+    connect(pcManutencao, &QTabWidget::currentChanged, this, &TfrmConveniosMovimento::mudouSubPagina);
+    connect(cbConvenio, &QComboBox::currentIndexChanged, this, [this] {
+        mostraExames();
+        atualizaAbaExames();
+    });
+    connect(edtQtdExames, &QLineEdit::textChanged, this, &TfrmConveniosMovimento::atualizaAbaExames);
     connect(dbgExames, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (m_mostrandoExames || i->column() != cValor || i->row() >= m_exames.size())
             return;
@@ -241,6 +264,7 @@ TfrmConveniosMovimento::TfrmConveniosMovimento(TDMBase& dm, int idPaciente, QWid
         carregaLista();
     });
     mudaEstado(Estado::Navegando);
+    m_mostrando = false;
     resize(1000, 600);
     Geral::CriaFundo(this);
 }
@@ -351,7 +375,11 @@ void TfrmConveniosMovimento::mudaEstado(Estado e)
     m_estado = e;
     const bool navegando = e == Estado::Navegando;
     cbConvenio->setEnabled(e == Estado::Incluindo);
-    edtData->setEnabled(!navegando);
+    edtData->setReadOnly(navegando);
+    // The pages change only while browsing, with the attendance right.
+    pcPaginas->setTabEnabled(0, navegando);
+    pcPaginas->setTabEnabled(1, !navegando || m_dm.sessao().Direitos.VerifConveniosMov);
+    atualizaAbaExames();
     edtGuia->setReadOnly(navegando);
     edtQtdExames->setReadOnly(navegando);
     cbFaturar->setEnabled(!navegando);
@@ -376,6 +404,44 @@ void TfrmConveniosMovimento::mudouPagina(int pagina)
     m_paginaAnterior = pagina;
     if (pagina == 1)
         carregaAtual();
+}
+
+// The exams open once an agreement and the guide's exam count are there.
+void TfrmConveniosMovimento::atualizaAbaExames()
+{
+    pcManutencao->setTabEnabled(1,
+        m_estado == Estado::Navegando
+            || (cbConvenio->currentIndex() >= 0 && edtQtdExames->text().trimmed().toInt() > 0));
+}
+
+// Going on to the exams needs an agreement and the guide's exam count; a
+// bad date only takes the focus.
+void TfrmConveniosMovimento::mudouSubPagina(int pagina)
+{
+    if (pagina == m_subPaginaAnterior)
+        return;
+    const auto volta = [&](QWidget* foco) {
+        const QSignalBlocker b(pcManutencao);
+        pcManutencao->setCurrentIndex(m_subPaginaAnterior);
+        foco->setFocus();
+    };
+    if (!m_mostrando && m_estado != Estado::Navegando && pagina == 1) {
+        if (cbConvenio->currentIndex() < 0) {
+            Dialogos::erro(QStringLiteral("Convenio inexistente."));
+            volta(cbConvenio);
+            return;
+        }
+        if (edtQtdExames->text().trimmed().toInt() <= 0) {
+            Dialogos::erro(QStringLiteral("Qtd. de Exames na guia de convênios não iformado."));
+            volta(edtQtdExames);
+            return;
+        }
+        if (!edtData->date().isValid()) {
+            Dialogos::erro(QStringLiteral("Data da realizaçào inexistente ou inválida"));
+            edtData->setFocus();
+        }
+    }
+    m_subPaginaAnterior = pagina;
 }
 
 void TfrmConveniosMovimento::inclui()
@@ -523,12 +589,7 @@ void TfrmConveniosMovimento::elimina()
         Dialogos::erro(QStringLiteral("Arquivo vazio"));
         return;
     }
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado!!!"),
-            QStringLiteral(
-                "A eliminação deste registro é permanente.\n\nTem certeza de que deseja eliminar o registro?"),
-            Dialogos::Icone::Erro, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        != Botao::Sim)
+    if (!confirmaEliminacao())
         return;
     A::Atendimento a;
     a.idPaciente = m_idPaciente;
@@ -594,12 +655,7 @@ void TfrmConveniosMovimento::eliminaExame()
         Dialogos::erro(QStringLiteral("Arquivo vazio."));
         return;
     }
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado!!!"),
-            QStringLiteral(
-                "A eliminação deste registro é permanente.\n\nTem certeza de que deseja eliminar o registro?"),
-            Dialogos::Icone::Erro, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        != Botao::Sim)
+    if (!confirmaEliminacao())
         return;
     m_exames.removeAt(r);
     mostraExames();

@@ -68,6 +68,8 @@ private:
     void focaCampo(const QString& campo);
     void imprime(const Atendimentos::Atendimento& a);
     void mudouPagina(int pagina);
+    void mudouSubPagina(int pagina);
+    void atualizaAbaExames();
 
     TDMBase& m_dm;
     int m_idPaciente = 0;
@@ -79,6 +81,8 @@ private:
     QVariantMap m_carregado;
     QDate m_lancamento;
     int m_paginaAnterior = 0;
+    int m_subPaginaAnterior = 0;
+    bool m_mostrando = true;
     bool m_mostrandoExames = false;
 
     QLabel* lCabecalho = nullptr;
@@ -92,5 +96,5 @@ private:
     QLineEdit* edtGuia = nullptr;
     QLineEdit* edtQtdExames = nullptr;
     QComboBox* cbFaturar = nullptr;
-    QLabel* lAtendente = nullptr;
+    QLineEdit* edtAtendente = nullptr;
 };

@@ -29,6 +29,7 @@ TfrmrelfaturamentoConvenio::TfrmrelfaturamentoConvenio(TDMBase& dm, QWidget* par
     setWindowTitle(QStringLiteral("Faturamento de Convênios"));
     auto* v = new QVBoxLayout(this);
     auto* grupo = new QGroupBox(QStringLiteral("Filtragem pela Data da Realização da Consulta"), this);
+    grupo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(grupo);
     {
         zk::grid::FormBuilder f(grupo, 2, [](const QString& m) { Dialogos::erro(m); });
@@ -40,9 +41,7 @@ TfrmrelfaturamentoConvenio::TfrmrelfaturamentoConvenio(TDMBase& dm, QWidget* par
     {
         zk::grid::FormBuilder f(area, 1, [](const QString& m) { Dialogos::erro(m); });
         const auto lista = [&f](const char* nome, const char* rotulo) {
-            QComboBox* c = f.options({ .name = QString::fromLatin1(nome), .label = QString::fromUtf8(rotulo) }, {});
-            c->setMinimumWidth(420);
-            return c;
+            return f.options({ .name = QString::fromLatin1(nome), .label = QString::fromUtf8(rotulo) }, {});
         };
         cbConvenio = lista("cbConvenio", "Nome do Convênio");
         cbPaciente = lista("cbPaciente", "Paciente");

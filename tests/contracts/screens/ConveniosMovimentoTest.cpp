@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,18 @@ TEST_F(ConveniosMovimentoTela, AtendimentoPorCHEPorPrecoLembrado)
     t.show();
     EXPECT_EQ(acha<QLabel>(t, "lCabecalho")->text(),
         QStringLiteral("Nr.Pasta: %1  Paciente: JOANA PRADO").arg(paciente, 5, 10, QLatin1Char('0')));
+
+    // The exams wait for the guide's count; the list waits for the edit.
+    clica(t, "bbInclui");
+    auto* sub = acha<QTabWidget>(t, "pcManutencao");
+    EXPECT_FALSE(sub->isTabEnabled(1));
+    sub->setCurrentIndex(1);
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Qtd. de Exames na guia de convênios não iformado.")));
+    EXPECT_EQ(sub->currentIndex(), 0);
+    digita(t, "edtQtdExames", QStringLiteral("1"));
+    EXPECT_TRUE(sub->isTabEnabled(1));
+    EXPECT_FALSE(acha<QTabWidget>(t, "pcPaginas")->isTabEnabled(0));
+    clica(t, "bbCancela");
 
     // CH: 12.5 x 40 CH, the price cannot be typed over.
     novoAtendimento(t, "UNIMED CH", { QStringLiteral("CONSULTA") });
