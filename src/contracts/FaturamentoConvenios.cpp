@@ -163,7 +163,7 @@ Resultado reune(zk::data::Connection& c, int idEmpresa, const Escolhas& e)
 R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const QDate& inicio, const QDate& fim,
     const ImpressaoConvenios::Timbre& t, const QDateTime& agora)
 {
-    const QStringList campos { QStringLiteral("ID_CONVENIO"), QStringLiteral("NOME_CONVENIO"),
+    const QStringList campos { QStringLiteral("ID_CONVENIO"), QStringLiteral("NOME_CONVENIO"), QStringLiteral("CNPJ"),
         QStringLiteral("CLIENTE_ENDERECO_BAIRRO"), QStringLiteral("CLIENTE_CEP_CIDADE_ESTADO"),
         QStringLiteral("GRUPO_EXAME"), QStringLiteral("DESC_EXAME"), QStringLiteral("COD_PROCEDIMENTO"),
         QStringLiteral("TITULO_VALOR"), QStringLiteral("NOME_PACIENTE"), QStringLiteral("NOME_MEDICO_SOLICITANTE"),
@@ -175,7 +175,7 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const Q
         if (!enderecos.contains(l.idConvenio))
             enderecos.insert(l.idConvenio, ImpressaoConvenios::enderecoConvenio(c, l.idConvenio));
         const auto& en = enderecos[l.idConvenio];
-        linhas->appendRow({ l.idConvenio, l.nomeConvenio, en.enderecoBairro, en.cepCidadeEstado,
+        linhas->appendRow({ l.idConvenio, l.nomeConvenio, en.cnpj, en.enderecoBairro, en.cepCidadeEstado,
             QString::number(l.idConvenio) + u'|' + QString::number(l.idExame), l.descExame, l.codProcedimento,
             l.tituloValor, l.nomePaciente, l.nomeMedico, l.atendente, l.nrGuia, l.data, l.valor.toDouble() });
     }

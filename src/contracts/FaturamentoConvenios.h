@@ -83,7 +83,8 @@ Resultado reune(zk::data::Connection& c, int idEmpresa, const Escolhas& e);
 QString semRegistros();
 
 // "PLANILHA DO FATURAMENTO - CONVÊNIOS": the lines with their subtotals,
-// each agreement on its own page under the header block, and the summary.
+// each agreement on its own page under the header block with its CNPJ and
+// address, and the summary.
 zk::report::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const QDate& inicio, const QDate& fim,
     const ImpressaoConvenios::Timbre& t, const QDateTime& agora = {});
 

@@ -138,7 +138,9 @@ EnderecoConvenio enderecoConvenio(zk::data::Connection& c, int idConvenio)
         return e;
     const QSqlRecord& l = r.front();
     e.razaoSocial = texto(l.value(0));
-    e.cnpj = RelatoriosFaturamento::formataCnpj(Geral::NormalizaCNPJ(texto(l.value(1))));
+    // No number prints none rather than the mask's separators.
+    const QString cnpj = Geral::NormalizaCNPJ(texto(l.value(1)));
+    e.cnpj = cnpj.isEmpty() ? QString() : RelatoriosFaturamento::formataCnpj(cnpj);
     e.enderecoBairro = texto(l.value(2)) + u'-' + texto(l.value(3));
     const QString estado = texto(l.value(6));
     e.cepCidadeEstado = RelatoriosFaturamento::cepCidadeEstado(
