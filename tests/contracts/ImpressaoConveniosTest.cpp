@@ -120,7 +120,7 @@ TEST_F(ImpressaoConveniosTest, FichaDeEletroencefalogramaNosDoisModelos)
     const QString modelo2 = I::fichaEletroencefalograma(db(), pedro, t, QDate(2026, 3, 10), kAgora).dump();
     EXPECT_TRUE(modelo2.contains(QStringLiteral("Data Exame: 10/03/2026")));
     EXPECT_FALSE(modelo2.contains(QStringLiteral("Convulsão")));
-    EXPECT_TRUE(modelo2.contains(QStringLiteral("Idade: \n")) || !modelo2.contains(QStringLiteral(" anos")));
+    EXPECT_TRUE(modelo2.contains(QStringLiteral("\"Idade: \"")));
     EXPECT_TRUE(I::fichaAudiometrica(db(), joana, t, kAgora).dump().contains(QStringLiteral("35 anos")));
 }
 
