@@ -473,7 +473,7 @@ void TfrmConveniosMovimento::altera()
         pcPaginas->setCurrentIndex(1);
     carregaAtual();
     m_lancamento = l->data;
-    m_anterior.nomePaciente = lCabecalho->text().section(QStringLiteral("Paciente: "), 1);
+    m_anterior.nomePaciente = Geral::RetornaNomePaciente(m_dm.dbTolvane(), m_idPaciente).trimmed();
     m_anterior.idConvenio = l->idConvenio;
     m_anterior.data = l->data;
     m_anterior.nrGuia = l->nrGuia;

@@ -189,7 +189,10 @@ TEST_F(ConveniosMovimentoTela, ExamesEmMemoriaAteGravarEEliminacaoPergunta)
     clica(t, "bbGrava");
     ASSERT_EQ(t.estado(), TfrmConveniosMovimento::Estado::Navegando) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(valor(exames), 1);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OPERADORES_ACESSO WHERE ID_TIPO_ACESSO = 2")), 1);
+    // The alteration's audit row carries what the attendance had at "Altera".
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OPERADORES_ACESSO WHERE ID_TIPO_ACESSO = 2 AND "
+                                   "DADOSANT_NOMEPACIENTE = 'JOANA PRADO' AND DADOSANT_QTD_EXAMES = 2")),
+        1);
 
     // "Não" keeps the attendance; "Sim" deletes it with its exams.
     dialogos->mostrados.clear();
