@@ -163,9 +163,14 @@ void TfrmrelfaturamentoConvenio::confirma()
         (x.field() == u"edtDataFinal" ? edtDataFinal : edtDataInicial)->setFocus();
         return;
     }
+    // A failure closes the wait window before its message.
+    struct Espera {
+        ~Espera() { Geral::Aguarde(QString()); }
+    };
     Dialogos::protege([&] {
         zk::data::Connection& c = m_dm.dbTolvane();
         const Sessao& s = m_dm.sessao();
+        const Espera espera;
         Geral::Aguarde(QStringLiteral("Processando... "));
         const F::Resultado r = F::reune(c, s.IdEmpresaSel, e);
         if (r.linhas.isEmpty()) {
