@@ -98,6 +98,23 @@ Preco preco(zk::data::Connection& c, int idConvenio, int idExame, double quantid
     return p;
 }
 
+ExameNovo exameDoProcedimento(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH)
+{
+    ExameNovo n;
+    const auto r = Sql::rows(c, QStringLiteral("SELECT CODIGO, PROCEDIMENTO, ID_MEDICO FROM AMB92 WHERE ID_AMB92 = :A"),
+        { { QStringLiteral("A"), idExame } });
+    n.exame.idExame = idExame;
+    if (!r.empty()) {
+        n.exame.codigo = r.front().value(0).toString().trimmed();
+        n.exame.descricao = r.front().value(1).toString().trimmed();
+        n.exame.idMedico = r.front().value(2).toInt();
+    }
+    const Preco p = preco(c, idConvenio, idExame, quantidadeCH);
+    n.porCH = p.porCH;
+    n.exame.valor = p.valor;
+    return n;
+}
+
 void valida(zk::data::Connection& c, const Atendimento& a, const QDate& lancamento, bool podeRetroagir)
 {
     if (a.idConvenio <= 0)
@@ -259,6 +276,57 @@ Atendimento carrega(zk::data::Connection& c, int idPaciente, int idConvenio, int
         a.exames.append({ e.value(0).toInt(), e.value(1).toString().trimmed(), e.value(2).toString().trimmed(),
             e.value(3).isNull() ? std::nullopt : std::optional<double>(e.value(3).toDouble()), e.value(4).toInt() });
     return a;
+}
+
+QVariantMap carregado(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT DATA_MOVIMENTO, NR_GUIA, QTD_EXAMES, FATURAR, ID_ATENDENTE, HORA_ATENDIMENTO FROM "
+                       "CONVENIOS_MOVIMENTACAO WHERE ID_PACIENTE = :P AND ID_CONVENIO = :C AND ID_MOVIMENTACAO = :M"),
+        { { QStringLiteral("P"), idPaciente }, { QStringLiteral("C"), idConvenio },
+            { QStringLiteral("M"), idMovimentacao } });
+    QVariantMap m;
+    if (r.empty())
+        return m;
+    for (int i = 0; i < r.front().count(); ++i)
+        m.insert(r.front().fieldName(i), r.front().value(i));
+    return m;
+}
+
+QList<Linha> doPaciente(zk::data::Connection& c, int idPaciente)
+{
+    QList<Linha> l;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT M.ID_CONVENIO, C.RAZAO_SOCIAL, M.ID_MOVIMENTACAO, M.DATA_MOVIMENTO, M.NR_GUIA, "
+                            "M.QTD_EXAMES FROM CONVENIOS_MOVIMENTACAO M LEFT JOIN CONVENIOS C ON C.ID_CONVENIO = "
+                            "M.ID_CONVENIO WHERE M.ID_PACIENTE = :P ORDER BY M.DATA_MOVIMENTO, M.ID_MOVIMENTACAO"),
+             { { QStringLiteral("P"), idPaciente } }))
+        l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toInt(),
+            r.value(3).toDateTime().date(), r.value(4), r.value(5) });
+    return l;
+}
+
+QList<OpcaoConvenio> convenios(zk::data::Connection& c)
+{
+    QList<OpcaoConvenio> l;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT ID_CONVENIO, RAZAO_SOCIAL, TIPO_REAL_CH FROM CONVENIOS ORDER BY RAZAO_SOCIAL, "
+                            "ID_CONVENIO"),
+             {}))
+        l.append({ r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toInt() == Convenios::kCH });
+    return l;
+}
+
+QString cabecalho(zk::data::Connection& c, int idPaciente)
+{
+    const auto r
+        = Sql::rows(c, QStringLiteral("SELECT NR_PASTA, NOME_PACIENTE FROM CONVENIOS_PACIENTE WHERE ID_PACIENTE = :P"),
+            { { QStringLiteral("P"), idPaciente } });
+    if (r.empty())
+        return {};
+    return QStringLiteral("Nr.Pasta: %1  Paciente: %2")
+        .arg(r.front().value(0).toInt(), 5, 10, QLatin1Char('0'))
+        .arg(r.front().value(1).toString().trimmed());
 }
 
 } // namespace Atendimentos

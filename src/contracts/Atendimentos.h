@@ -41,6 +41,13 @@ struct Preco {
 Preco preco(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH);
 // "Exame não lançado na tabela do convênio em referência.\nFavor alimentar o valor"
 QString avisoSemPreco();
+// The exam a picked procedure adds: its code, description and configured
+// physician, priced as preco() says.
+struct ExameNovo {
+    Exame exame;
+    bool porCH = false;
+};
+ExameNovo exameDoProcedimento(zk::data::Connection& c, int idConvenio, int idExame, double quantidadeCH);
 
 struct Atendimento {
     int idPaciente = 0;
@@ -83,5 +90,29 @@ void elimina(zk::data::Connection& c, const Atendimento& a, int idOperador, bool
 
 // The stored attendance with its exams, in item order.
 Atendimento carrega(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
+// The stored columns a save writes, as loaded: the other desk's check.
+QVariantMap carregado(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
+
+// The patient's attendances by realization date, with the agreement's name.
+struct Linha {
+    int idConvenio = 0;
+    QString convenio;
+    int idMovimentacao = 0;
+    QDate data;
+    QVariant nrGuia;
+    QVariant qtdExames;
+};
+QList<Linha> doPaciente(zk::data::Connection& c, int idPaciente);
+
+// Every agreement (of any company) by name, with its currency.
+struct OpcaoConvenio {
+    int id = 0;
+    QString nome;
+    bool porCH = false;
+};
+QList<OpcaoConvenio> convenios(zk::data::Connection& c);
+
+// "Nr.Pasta: 00012  Paciente: NAME"
+QString cabecalho(zk::data::Connection& c, int idPaciente);
 
 } // namespace Atendimentos

@@ -11,3 +11,8 @@ zk_test(test_contracts_atendimentos
     SOURCES AtendimentosTest.cpp
     DEPENDS zk_contracts
     DATABASE)
+# The health-plan prints: a QGuiApplication paints their pages.
+zk_test(test_contracts_impressao_convenios GUI
+    SOURCES ImpressaoConveniosTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

@@ -269,12 +269,9 @@ QString TfrmPacienteCad::verificaEliminacao()
     return {};
 }
 
-// The attendances take the patient's id; until their screen is registered
-// (with its key) the opening says the screen is not available.
 void TfrmPacienteCad::abreAtendimentos(int idPaciente)
 {
-    Telas::abreTipada(
-        QStringLiteral("TfrmConveniosMovimento"), typeid(int), typeid(Telas::Nada), std::any(idPaciente), this, {});
+    Telas::abre(Chaves::ConveniosMovimento, idPaciente, this);
 }
 
 void TfrmPacienteCad::atendimento()

@@ -13,9 +13,11 @@
 #include "contracts/screens/ContratosReajuste.h"
 #include "contracts/screens/ContratosServ.h"
 #include "contracts/screens/ConvenioCad.h"
+#include "contracts/screens/ConveniosMovimento.h"
 #include "contracts/screens/PacienteCad.h"
 #include "contracts/screens/RelContratos.h"
 #include "contracts/screens/RelContratosListas.h"
+#include "contracts/screens/RelFaturamentoConvenio.h"
 #include "contracts/screens/ServicosCad.h"
 #include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
@@ -79,4 +81,7 @@ void registraTelasContratos()
     Telas::registraTela<TfrmAMB92Manut>(Chaves::AMB92Manut);
     Telas::registraTela<TfrmAMB92Sel>(Chaves::AMB92Sel);
     Telas::registraTela<TfrmPacienteCad>(Chaves::PacienteCad);
+    Telas::registraTela<TfrmConveniosMovimento>(Chaves::ConveniosMovimento);
+    // The billing chooser's "Convênios" opens the agreements' billing sheet.
+    Telas::registraTela<TfrmrelfaturamentoConvenio>(Chaves::RelFaturamentoConvenio);
 }

@@ -27,8 +27,7 @@ protected:
     {
         TelaTest::SetUp();
         // The attendances stand in: they note the patient and close.
-        static const Telas::Chave<int, Telas::Nada> atendimentos { "TfrmConveniosMovimento" };
-        Telas::registra(atendimentos, [this](QWidget* pai, const int& id) -> QWidget* {
+        Telas::registra(Chaves::ConveniosMovimento, [this](QWidget* pai, const int& id) -> QWidget* {
             atendido = id;
             auto* d = new QDialog(pai);
             QTimer::singleShot(0, d, &QDialog::accept);

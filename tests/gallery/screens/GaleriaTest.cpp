@@ -25,7 +25,11 @@
 #include "admin/screens/ModelosCores.h"
 #include "admin/screens/Senha.h"
 #include "admin/screens/UsuariosCad.h"
+#include "contracts/Atendimentos.h"
 #include "contracts/Contratos.h"
+#include "contracts/Convenios.h"
+#include "contracts/Pacientes.h"
+#include "contracts/screens/ConveniosMovimento.h"
 #include "core/GeralSistema.h"
 #include "core/Rights.h"
 #include "core/screens/DialogosQt.h"
@@ -1070,4 +1074,40 @@ TEST_F(Galeria, EscolhaDeSetoresDoAssistente)
     TfrmSelSetoresPPRA_PCMSO tela(*dm, principal.get());
     const QStringList f = confere(&tela, QStringLiteral("TfrmSelSetoresPPRA_PCMSO"));
     EXPECT_TRUE(f.isEmpty()) << f.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A health-plan patient's attendance with two exams, on both pages, and the
+// print choices offered after its save.
+TEST_F(Galeria, AtendimentoDeConvenio)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, TIPO_REAL_CH, VLR_CH) "
+                       "VALUES (1, NEXT VALUE FOR CODIGO_CONVENIO, 'UNIMED CENTRO-OESTE COOPERATIVA MEDICA', 1, 12.5)"));
+    Pacientes::Entrada e;
+    e.campos = { { "NOME_PACIENTE", "JOANA APARECIDA DO PRADO" } };
+    const int paciente = Pacientes::salva(c, e, true);
+    Atendimentos::Atendimento a;
+    a.idPaciente = paciente;
+    a.idConvenio = zk::data::Sql::value(c, QStringLiteral("SELECT MAX(ID_CONVENIO) FROM CONVENIOS")).toInt();
+    a.data = QDate(2027, 3, 10);
+    a.hora = QStringLiteral("09:30");
+    a.nrGuia = 4711;
+    a.qtdExames = 2;
+    a.faturar = 1;
+    for (const char* d : { "CONSULTA EM CONSULTORIO", "AUDIOMETRIA TONAL LIMIAR COM TESTES DE DISCRIMINACAO" }) {
+        const Convenios::Procedimento p = Convenios::incluiProcedimento(c, QString::fromLatin1(d));
+        a.exames.append({ p.id, p.codigo, p.descricao, 500.0, 1 });
+    }
+    Atendimentos::salva(c, a, true, {}, 0, a.data, true);
+    {
+        TfrmConveniosMovimento tela(*dm, paciente, principal.get());
+        const QStringList f = confere(&tela, QStringLiteral("TfrmConveniosMovimento-paciente"));
+        EXPECT_TRUE(f.isEmpty()) << f.join(QStringLiteral("\n  ")).toStdString();
+    }
+    {
+        TfrmConveniosImpressao tela(true, principal.get());
+        const QStringList f = confere(&tela, QStringLiteral("TfrmConveniosImpressao"));
+        EXPECT_TRUE(f.isEmpty()) << f.join(QStringLiteral("\n  ")).toStdString();
+    }
 }

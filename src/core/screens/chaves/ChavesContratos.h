@@ -51,5 +51,9 @@ struct ProcedimentoAMB92 {
 inline const Telas::Chave<Telas::Nada, ProcedimentoAMB92> AMB92Sel { "TfrmAMB92Sel" };
 // The health-plan patients, from the menu.
 inline const Telas::ChaveSimples PacienteCad { "TfrmPacienteCad" };
+// The attendances of one health-plan patient (its id).
+inline const Telas::Chave<int, Telas::Nada> ConveniosMovimento { "TfrmConveniosMovimento" };
+// The health-plan billing sheet, from the billing chooser's "Convênios".
+inline const Telas::ChaveSimples RelFaturamentoConvenio { "TfrmrelfaturamentoConvenio" };
 
 } // namespace Chaves
