@@ -14,3 +14,10 @@ zk_test(test_documents_impressao_pgr
     SOURCES ImpressaoPGRTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_variaveis_pgr
+    SOURCES VariaveisPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
+zk_test(test_documents_bandas_pgr GUI
+    SOURCES BandasPGRTest.cpp
+    DEPENDS zk_documents)
