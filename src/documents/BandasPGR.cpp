@@ -132,8 +132,7 @@ QColor corGrupo(const QString& letra)
 
 QColor corGrupoPalavra(const QString& palavra)
 {
-    static const char* const palavras[]
-        = { "FÍSICO", "QUÍMICO", "BIOLÓGICO", "ERGONÔMICO", "MECÂNICO/ACIDENTE" };
+    static const char* const palavras[] = { "FÍSICO", "QUÍMICO", "BIOLÓGICO", "ERGONÔMICO", "MECÂNICO/ACIDENTE" };
     for (int i = 0; i < 5; ++i)
         if (palavra == QString::fromUtf8(palavras[i]))
             return MapaRiscoPGR::corFatia(i);
@@ -165,9 +164,9 @@ Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx, in
 {
     Imagens i;
     i.logoClinica = imagem(ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")));
-    const auto cli
-        = Sql::rows(c, QStringLiteral("SELECT LOGO_CLIENTE, IMG_ASSINATURA_RESP_LEGAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), idCliente } });
+    const auto cli = Sql::rows(c,
+        QStringLiteral("SELECT LOGO_CLIENTE, IMG_ASSINATURA_RESP_LEGAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } });
     if (!cli.empty()) {
         i.logoCliente = imagem(cli.front().value(0));
         i.assinaturaRespLegal = imagem(cli.front().value(1));
@@ -262,6 +261,12 @@ void Regras::cabecalhoSetor(const DadosPGR::LinhaInventario& l)
             break;
         }
     const bool riscos = !l.semRisco;
+    // A sector without risks prints no group flags (they would be the last
+    // sector's).
+    for (const char* g : kGrupos) {
+        mostra(QStringLiteral("mSetor%1").arg(QLatin1String(g)), riscos);
+        mostra(QStringLiteral("mRotSetor%1").arg(QLatin1String(g)), riscos);
+    }
     for (const char* n : { "mTitRiscosOcupSetor", "ghGHE_PGR_Invent", "grPerigotituloPGR", "ghPerigo",
              "mRiscoInventario", "Memo105", "Memo106", "Memo107", "sQuadroRiscoInv", "MasterData3" })
         mostra(QString::fromLatin1(n), riscos);
@@ -278,8 +283,8 @@ void Regras::cabecalhoGHE(const DadosPGR::LinhaInventario& l)
                     s.grupos[g] ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
             break;
         }
-    mostra(QStringLiteral("ghInfAdicionaisInventario"),
-        !col(l.campos, "OBS_INFORMACOES_ADICIONAIS").trimmed().isEmpty());
+    mostra(
+        QStringLiteral("ghInfAdicionaisInventario"), !col(l.campos, "OBS_INFORMACOES_ADICIONAIS").trimmed().isEmpty());
 }
 
 void Regras::mapa(const ReportData& d)
@@ -354,8 +359,8 @@ void Regras::linhaRisco(ObjectEvent& e, const DadosPGR::LinhaInventario& l)
     static const struct {
         const char *coluna, *par;
     } marcas[] = { { "MED_CONT_EXIST_POAD", "POAD" }, { "MED_CONT_EXIST_POAD_EFICAZ", "POAD_EFICAZ" },
-        { "MED_CONT_EXIST_EPI", "EPI" }, { "MED_CONT_EXIST_EPI_EFICAZ", "EPI_EFICAZ" },
-        { "MED_CONT_EXIST_EPC", "EPC" }, { "MED_CONT_EXIST_EPC_EFICAZ", "EPC_EFICAZ" } };
+        { "MED_CONT_EXIST_EPI", "EPI" }, { "MED_CONT_EXIST_EPI_EFICAZ", "EPI_EFICAZ" }, { "MED_CONT_EXIST_EPC", "EPC" },
+        { "MED_CONT_EXIST_EPC_EFICAZ", "EPC_EFICAZ" } };
     for (const auto& m : marcas) {
         const bool sim = col(c, m.coluna) == QLatin1String("S");
         if (n == QLatin1String(m.par) + QStringLiteral("_SIM"))
@@ -441,8 +446,8 @@ void Regras::logos(ObjectEvent& e)
         const bool eng = x.marcada("labelEngenheiroSeguranca");
         const bool tec = x.marcada("LabelTecSeguranca");
         const bool ambos = eng && tec;
-        const bool quer = img && ((k == 3 && ambos) || (k == 4 && ambos) || (k == 1 && eng && !ambos)
-                              || (k == 2 && tec && !ambos));
+        const bool quer
+            = img && ((k == 3 && ambos) || (k == 4 && ambos) || (k == 1 && eng && !ambos) || (k == 2 && tec && !ambos));
         poe(k == 1 || k == 3 ? im.assinaturaEngenheiro : im.assinaturaTecnico, quer);
     }
 }
@@ -520,8 +525,8 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
     } else if (const int k = sufixo(n, QStringLiteral("Picture_PGR_GEN_")); k >= 7 && k <= 30) {
         const DadosPGR::LinhaGenerica* g = m_e.ctx->generica;
         if (g && !m_e.dados->genericas.isEmpty())
-            o.visible = marcaMes(m_e.dados->mesesGenericas.value(k - 7),
-                col(g->campos, "PRAZO_CONCLUSAO_ANO_MES_0"), col(g->campos, "PRAZO_CONCLUSAO_ANO_MES"));
+            o.visible = marcaMes(m_e.dados->mesesGenericas.value(k - 7), col(g->campos, "PRAZO_CONCLUSAO_ANO_MES_0"),
+                col(g->campos, "PRAZO_CONCLUSAO_ANO_MES"));
     }
 
     // The risk map.
@@ -542,8 +547,8 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
     if (n.startsWith(QLatin1String("erg_ch"))) {
         const int r = d.currentRow(QStringLiteral("mdAEP"));
         const int k = n.mid(6, 2).toInt();
-        const bool marcado = r >= 0 && r < m_e.dados->aep.size() && k >= 1 && k <= 10
-            && m_e.dados->aep.at(r).colunas[k - 1].check;
+        const bool marcado
+            = r >= 0 && r < m_e.dados->aep.size() && k >= 1 && k <= 10 && m_e.dados->aep.at(r).colunas[k - 1].check;
         o.fill = marcado ? QColor(255, 255, 0) : kBranco;
     }
 

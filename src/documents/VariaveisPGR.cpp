@@ -107,17 +107,16 @@ const QStringList& nomesContagem()
         QStringLiteral("CIPA_OR_EFETIVO"), QStringLiteral("CIPA_OR_SUPLENTE") };
     return l;
 }
-const char* const kColunasCipa[]
-    = { "CIPA_EMPREGADO_EFETIVOS", "CIPA_EMPREGADO_SUPLENTES", "CIPA_EMPREGADOR_EFETIVOS", "CIPA_EMPREGADOR_SUPLENTES" };
+const char* const kColunasCipa[] = { "CIPA_EMPREGADO_EFETIVOS", "CIPA_EMPREGADO_SUPLENTES", "CIPA_EMPREGADOR_EFETIVOS",
+    "CIPA_EMPREGADOR_SUPLENTES" };
 
 const QStringList& nomesCipa()
 {
     static const QStringList l = nomesContagem()
         + QStringList { QStringLiteral("Cipa_Efetivo"), QStringLiteral("Cipa_Suplente"),
               QStringLiteral("Cipa_TotalEfetivo"), QStringLiteral("Cipa_TotalSuplente"), QStringLiteral("TotalCIPA"),
-              QStringLiteral("TotalCIPAppra"), QStringLiteral("Data_Posse_Designado"),
-              QStringLiteral("tipoCIPAtitulo"), QStringLiteral("TitDesignadoSuplente"),
-              QStringLiteral("TitAmbasPartes") };
+              QStringLiteral("TotalCIPAppra"), QStringLiteral("Data_Posse_Designado"), QStringLiteral("tipoCIPAtitulo"),
+              QStringLiteral("TitDesignadoSuplente"), QStringLiteral("TitAmbasPartes") };
     return l;
 }
 
@@ -160,11 +159,12 @@ Resposta cipa(Resolvedor& r, const QString& nome)
     if (nome == QLatin1String("TitDesignadoSuplente"))
         v = temMembros ? QStringLiteral("Secretário") : QStringLiteral("Designado");
     if (nome == QLatin1String("TitAmbasPartes")) {
-        v = temMembros ? QStringLiteral("INDICAÇÃO DE \rAMBAS AS PARTES (*)") : QStringLiteral("INDICADO PELO EMPREGADOR");
+        v = temMembros ? QStringLiteral("INDICAÇÃO DE \rAMBAS AS PARTES (*)")
+                       : QStringLiteral("INDICADO PELO EMPREGADOR");
         r.m_vis.insert(QStringLiteral("OBS_Secretario"), temMembros);
     }
     if (nome == QLatin1String("tipoCIPAtitulo"))
-        v = tipo == QLatin1String("R") ? QStringLiteral("CIPATR")
+        v = tipo == QLatin1String("R")   ? QStringLiteral("CIPATR")
             : tipo == QLatin1String("M") ? QStringLiteral("CIPAMIN")
                                          : QStringLiteral("CIPA POR ESTABELECIMENTO");
     if (nome == QLatin1String("Cipa_TotalEfetivo"))
@@ -287,7 +287,7 @@ const QHash<QString, Regra>& tabela()
         const auto addCtx = [&](const char* nome, std::function<Resposta(const Contexto&)> r) {
             add(nome, [r](Resolvedor& s, const QString&) { return r(s.ctx); });
         };
-        const auto coluna = [&](const char* nome, const Linha Contexto::* l, const char* c) {
+        const auto coluna = [&](const char* nome, const Linha Contexto::*l, const char* c) {
             addCtx(nome, [l, c](const Contexto& x) -> Resposta { return col(x.*l, c); });
         };
 
@@ -319,11 +319,12 @@ const QHash<QString, Regra>& tabela()
             return Geral::PrimeiraLetraMaiuscula(x.cidadeClinica) + QStringLiteral(", ")
                 + Geral::DataExtenso(x.dataAtual) + QLatin1Char('.');
         });
-        addCtx("Responsavel",
-            [](const Contexto& x) -> Resposta { return Geral::PrimeiraLetraMaiuscula(x.razaoSocialLicenciada.left(15)); });
+        addCtx("Responsavel", [](const Contexto& x) -> Resposta {
+            return Geral::PrimeiraLetraMaiuscula(x.razaoSocialLicenciada.left(15));
+        });
         addCtx("Nome_Cliente", [](const Contexto& x) -> Resposta {
-            const bool logo = num(x.parametros, "MOSTRAR_LOGOTIPO_CLIENTE_PPRA") == 1
-                && !nulo(x.parametros, "LOGOTIPO_EMPRESA");
+            const bool logo
+                = num(x.parametros, "MOSTRAR_LOGOTIPO_CLIENTE_PPRA") == 1 && !nulo(x.parametros, "LOGOTIPO_EMPRESA");
             return logo || x.varianteLilas ? col(x.cliente, "RAZAO_SOCIAL") : QString();
         });
         coluna("Nome_Cliente_Capa", &Contexto::cliente, "RAZAO_SOCIAL");
@@ -369,7 +370,9 @@ const QHash<QString, Regra>& tabela()
         coluna("PPRA_ACOMP", &Contexto::cliente, "RESP_ACOMP_LEVANTAMENTOS");
         coluna("PPRA_ACOMP_CARGO", &Contexto::cliente, "RESP_ACOMP_LEV_OCUPACAO");
         addCtx("CodigoCNAE", [](const Contexto& x) -> Resposta {
-            return x.cnae.isEmpty() ? QString() : CadastrosClientes::formataCNAE(x.cnae.value(QStringLiteral("CODIGO"))) + QStringLiteral("  ");
+            return x.cnae.isEmpty()
+                ? QString()
+                : CadastrosClientes::formataCNAE(x.cnae.value(QStringLiteral("CODIGO"))) + QStringLiteral("  ");
         });
         coluna("AtividadeCNAE", &Contexto::cnae, "DESCRICAO");
         coluna("GrupoCIPA", &Contexto::cnae, "GRUPO");
@@ -482,9 +485,10 @@ const QHash<QString, Regra>& tabela()
             [previsao](const Contexto& x) { return previsao(x.generica ? &x.generica->periodo : nullptr); });
         for (const char* tam : { "Peq", "Med", "Gra" })
             for (int i = 1; i <= 5; ++i)
-                t.insert(QString::fromLatin1(tam) + QString::number(i), [](Resolvedor& s, const QString& n) -> Resposta {
-                    return s.ctx.agentes ? s.ctx.agentes->campo(n) : QString();
-                });
+                t.insert(
+                    QString::fromLatin1(tam) + QString::number(i), [](Resolvedor& s, const QString& n) -> Resposta {
+                        return s.ctx.agentes ? s.ctx.agentes->campo(n) : QString();
+                    });
 
         // Head counts and the SESMT.
         addCtx("EMP_TOTAL_EMP", [](const Contexto& x) -> Resposta { return qint64(inteiro(x.qtdFunc)); });
@@ -612,11 +616,12 @@ QStringList Resolvedor::nomes()
 void carrega(zk::data::Connection& c, Contexto& ctx, int idCliente, int idEmpresa, int idUsuario,
     const QString& elaborador, const QString& engenheiro, const QString& tecnico)
 {
-    ctx.clinica = linha(c, QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :E"), { { QStringLiteral("E"), idEmpresa } });
+    ctx.clinica = linha(
+        c, QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :E"), { { QStringLiteral("E"), idEmpresa } });
     ctx.cidadeClinica = Geral::RetornaNomeCidade(c, num(ctx.clinica, "CIDADE"), col(ctx.clinica, "ESTADO"));
-    ctx.cliente = linha(c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), idCliente } });
-    ctx.cidadeCliente
-        = Geral::RetornaNomeCidade(c, num(ctx.cliente, "CIDADE"), col(ctx.cliente, "ESTADO").toUpper());
+    ctx.cliente = linha(
+        c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), idCliente } });
+    ctx.cidadeCliente = Geral::RetornaNomeCidade(c, num(ctx.cliente, "CIDADE"), col(ctx.cliente, "ESTADO").toUpper());
     const QString cnae = col(ctx.cliente, "CNAE").trimmed();
     ctx.cnae = cnae.isEmpty()
         ? Linha()
@@ -627,9 +632,9 @@ void carrega(zk::data::Connection& c, Contexto& ctx, int idCliente, int idEmpres
     const auto medico = [&](const QString& nome) {
         return nome.isEmpty() ? Linha()
                               : linha(c,
-                                    QStringLiteral("SELECT * FROM MEDICO WHERE NOME = :N AND "
-                                                   "(INATIVO IS NULL OR INATIVO <> 1)"),
-                                    { { QStringLiteral("N"), nome } });
+                                  QStringLiteral("SELECT * FROM MEDICO WHERE NOME = :N AND "
+                                                 "(INATIVO IS NULL OR INATIVO <> 1)"),
+                                  { { QStringLiteral("N"), nome } });
     };
     ctx.elaborador = medico(elaborador);
     ctx.engenheiro = medico(engenheiro);

@@ -48,13 +48,14 @@ TEST(VariaveisPGR, TitlesFollowTheTickedNormsAndTheRuralAndErgonomicOverrides)
         { { "cgMostrarNormasPGR_NR1", "cgMostrarNormasPGR_NR22" }, "PGR",
             "NR-1 (Portaria MTE nº 344, de 21 de março de 2024)\rNR-22 (Portaria MTP nº 4.219, de 20 de dezembro de "
             "2022)",
-            "LEI Nº 6.514, de 22 de dezembro de 1977-DOU (altera o capítulo V da CLT relativo à Segurança e Medicina do "
+            "LEI Nº 6.514, de 22 de dezembro de 1977-DOU (altera o capítulo V da CLT relativo à Segurança e Medicina "
+            "do "
             "Trabalho)\rPortaria MTP nº 4.219, de 20 de dezembro de 2022",
             "PROGRAMA DE GERENCIAMENTO\rDE RISCOS" },
         { { "cgMostrarNormasPGR_NR18" }, "PGR", "NR-18 (Portaria SEPRT nº 3.733, de 10 de fevereiro de 2020)\r",
             "Portaria MTP nº 567, de 10 de março de 2022\r", "PROGRAMA DE GERENCIAMENTO\rDE RISCOS" },
-        { { "cgMostrarNormasPGR_NR1", "cgPGRTR" }, "PGRTR", "NR-31 (Portaria nº 4.371, de 28 de dezembro de 2022)", kLei,
-            "PROGRAMA DE GERENCIAMENTO\rDE RISCOS NO TRABALHO RURAL" },
+        { { "cgMostrarNormasPGR_NR1", "cgPGRTR" }, "PGRTR", "NR-31 (Portaria nº 4.371, de 28 de dezembro de 2022)",
+            kLei, "PROGRAMA DE GERENCIAMENTO\rDE RISCOS NO TRABALHO RURAL" },
         // Both ticked: the ergonomic texts win and the law is empty.
         { { "cgMostrarNormasPGR_NR1", "cgPGRTR", "cgPGRAET" }, "A.E.T.",
             "NR-17 (Portaria MTP nº 4.219, de 20 de dezembro de 2022)", "", "ANÁLISE ERGONÔMICA NO TRABALHO" },
@@ -121,9 +122,11 @@ TEST(VariaveisPGR, CommitteePageWorkedCases)
     const QStringList totalPrimeiro = QStringList { QStringLiteral("TotalCIPA") } + quatro;
     const CasoCipa casos[] = {
         { "grade table, counts then total plus one", 50, true, 2, 1, "", "", 0, {}, false, pagina4,
-            { "2", "1", "2", "1", "Secretário", "INDICAÇÃO DE \rAMBAS AS PARTES (*)", "7", "CIPA POR ESTABELECIMENTO" } },
+            { "2", "1", "2", "1", "Secretário", "INDICAÇÃO DE \rAMBAS AS PARTES (*)", "7",
+                "CIPA POR ESTABELECIMENTO" } },
         { "the secretary counted as member", 50, true, 2, 1, "", "", 0, {}, true, pagina4,
-            { "2", "1", "2", "1", "Secretário", "INDICAÇÃO DE \rAMBAS AS PARTES (*)", "6", "CIPA POR ESTABELECIMENTO" } },
+            { "2", "1", "2", "1", "Secretário", "INDICAÇÃO DE \rAMBAS AS PARTES (*)", "6",
+                "CIPA POR ESTABELECIMENTO" } },
         { "total asked first", 50, true, 2, 1, "", "", 0, {}, false, totalPrimeiro, { "1", "2", "1", "2", "1" } },
         { "total asked first, secretary as member", 50, true, 2, 1, "", "", 0, {}, true, totalPrimeiro,
             { "0", "2", "1", "2", "1" } },
@@ -132,7 +135,9 @@ TEST(VariaveisPGR, CommitteePageWorkedCases)
         { "no grade: the stored numbers, nothing added", 50, false, 0, 0, "", "", 0, { 0, 2, 1, 1 }, false, pagina4,
             { "0", "2", "1", "1", "Designado", "INDICADO PELO EMPREGADOR", "1", "CIPA POR ESTABELECIMENTO" } },
         { "rural, 20 employees", 20, true, 2, 1, "R", "", 0, {}, false,
-            quatro + QStringList { QStringLiteral("TotalCIPA"), QStringLiteral("tipoCIPAtitulo"), QStringLiteral("Cipa_TotalEfetivo") },
+            quatro
+                + QStringList { QStringLiteral("TotalCIPA"), QStringLiteral("tipoCIPAtitulo"),
+                    QStringLiteral("Cipa_TotalEfetivo") },
             { "1", "0", "1", "0", "2", "CIPATR", "" } },
         { "rural, 19 employees: the grade rule stands", 19, true, 2, 1, "R", "", 0, {}, false,
             quatro + QStringList { QStringLiteral("TotalCIPA") }, { "0", "0", "0", "0", "1" } },
@@ -144,7 +149,9 @@ TEST(VariaveisPGR, CommitteePageWorkedCases)
         { "mining, 5001 employees: empty", 5001, true, 2, 1, "M", "", 0, {}, false,
             quatro + QStringList { QStringLiteral("TotalCIPA") }, { "", "", "", "", "" } },
         { "construction site of 100 days", 40, true, 2, 1, "", "123", 100, {}, false,
-            quatro + QStringList { QStringLiteral("Cipa_Efetivo"), QStringLiteral("TotalCIPA"), QStringLiteral("tipoCIPAtitulo") },
+            quatro
+                + QStringList { QStringLiteral("Cipa_Efetivo"), QStringLiteral("TotalCIPA"),
+                    QStringLiteral("tipoCIPAtitulo") },
             { "1", "1", "1", "1", "Secretário:", "6", "COMISSÃO PROVISÓRIA" } },
         { "construction site of 60 employees", 60, true, 2, 1, "", "123", 400, {}, false,
             quatro + QStringList { QStringLiteral("TotalCIPA"), QStringLiteral("tipoCIPAtitulo") },
@@ -187,11 +194,13 @@ TEST(VariaveisPGR, DocumentsAddressesAndThePeriods)
     V::Contexto x;
     x.opcoes = &o.o;
     x.clinica = { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLÍNICA") },
-        { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181 ") }, { QStringLiteral("ENDERECO"), QStringLiteral("RUA A") },
-        { QStringLiteral("BAIRRO"), QStringLiteral("CENTRO") }, { QStringLiteral("ESTADO"), QStringLiteral("SP") },
+        { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181 ") },
+        { QStringLiteral("ENDERECO"), QStringLiteral("RUA A") }, { QStringLiteral("BAIRRO"), QStringLiteral("CENTRO") },
+        { QStringLiteral("ESTADO"), QStringLiteral("SP") },
         { QStringLiteral("TELEFONE"), QStringLiteral("1133334444") } };
     x.cidadeClinica = QStringLiteral("SÃO PAULO");
-    x.cliente = { { QStringLiteral("NIT"), QStringLiteral("  ") }, { QStringLiteral("CEP"), QStringLiteral("01310100") } };
+    x.cliente
+        = { { QStringLiteral("NIT"), QStringLiteral("  ") }, { QStringLiteral("CEP"), QStringLiteral("01310100") } };
     x.dataIniPGR = QDate(2025, 1, 1);
     x.dataFimPGR = QDate(2026, 12, 31);
     x.dataAETIni = QDate(2025, 2, 1);
@@ -269,9 +278,10 @@ TEST(VariaveisPGR, ResponsibleProfessionalTexts)
     Opcoes o({ "cgImgAssinaturaCapaPPRA", "labelEngenheiroSeguranca", "LabelTecSeguranca" });
     V::Contexto x;
     x.opcoes = &o.o;
-    x.engenheiro = { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CRM"), QStringLiteral(" 123 ") },
-        { QStringLiteral("REG_MTB"), QStringLiteral("45 ") } };
-    x.tecnico = { { QStringLiteral("NOME"), QStringLiteral("RUI") }, { QStringLiteral("REG_MTB"), QStringLiteral("77") } };
+    x.engenheiro = { { QStringLiteral("NOME"), QStringLiteral("ANA") },
+        { QStringLiteral("CRM"), QStringLiteral(" 123 ") }, { QStringLiteral("REG_MTB"), QStringLiteral("45 ") } };
+    x.tecnico
+        = { { QStringLiteral("NOME"), QStringLiteral("RUI") }, { QStringLiteral("REG_MTB"), QStringLiteral("77") } };
     x.elaborador = { { QStringLiteral("NOME"), QStringLiteral("EVA") }, { QStringLiteral("TIPO"), QStringLiteral("E") },
         { QStringLiteral("CRM"), QStringLiteral("9") }, { QStringLiteral("NIT"), QStringLiteral("1") } };
     V::Resolvedor r(x);
@@ -287,13 +297,14 @@ TEST(VariaveisPGR, ResponsibleProfessionalTexts)
     EXPECT_EQ(valor(r2, "ElaboradorPPRA"), QStringLiteral("EVA E ANA"));
 }
 
-class VariaveisPGRBanco : public zktest::DbTest {};
+class VariaveisPGRBanco : public zktest::DbTest { };
 
 TEST_F(VariaveisPGRBanco, ContextOfASavedClientAndARichTextsPlaceholders)
 {
     auto& c = db();
-    const int cli = zktest::makeClient(c, { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME [MATRIZ]") },
-                                              { QStringLiteral("CNAE"), QStringLiteral("4711301") } });
+    const int cli = zktest::makeClient(c,
+        { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME [MATRIZ]") },
+            { QStringLiteral("CNAE"), QStringLiteral("4711301") } });
     V::Contexto x;
     x.qtdFunc = QStringLiteral("120");
     V::carrega(c, x, cli, 1, 1, QString(), QString(), QString());
