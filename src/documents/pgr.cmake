@@ -5,4 +5,5 @@ set(ZK_DOCUMENTS_PGR_SOURCES
     MapaRiscoPGR.h MapaRiscoPGR.cpp
     ImpressaoPGR.h ImpressaoPGR.cpp
     VariaveisPGR.h VariaveisPGR.cpp
-    BandasPGR.h BandasPGR.cpp pgr.qrc)
+    BandasPGR.h BandasPGR.cpp
+    DocumentoPGR.h DocumentoPGR.cpp pgr.qrc)

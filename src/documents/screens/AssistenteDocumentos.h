@@ -6,6 +6,7 @@
 // through opcoes(), never the boxes.
 
 #include "documents/Assistente.h"
+#include "documents/BandasPGR.h"
 #include "documents/Contagens.h"
 #include "documents/RelatorioAnual.h"
 #include "documents/RevisoesSetores.h"
@@ -70,6 +71,10 @@ public:
     void gravaEscolhas();
     // The PGR document, once built, after the choices are stored.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
+    // "Visualizar P&GR": the checks, the data, the pages and the preview.
+    void bbPGRClick();
+    // The table-of-contents entries (band, page) the last PGR print left.
+    QList<BandasPGR::EntradaSumario> sumarioPGR;
 
 protected:
     void showEvent(QShowEvent* e) override;
