@@ -1,13 +1,18 @@
 #include "documents/BandasPGR.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
 #include <QSqlRecord>
+#include <algorithm>
+#include <functional>
 
 namespace BandasPGR {
 
@@ -181,6 +186,102 @@ Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx, in
     return i;
 }
 
+ListasGHE leListasGHE(
+    zk::data::Connection& c, const DadosPGR::Dados& d, const DadosPGR::Revisao& r, bool ocultarOcorrencia)
+{
+    ListasGHE l;
+    QHash<std::pair<int, int>, QString> grupos;
+    for (const DadosPGR::LinhaInventario& i : d.inventario)
+        if (!i.semRisco)
+            grupos.insert({ i.idSetor, i.idGhe }, i.agrupamento);
+    const zk::data::Params p { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo },
+        { QStringLiteral("M"), r.anoMes } };
+    const QString chave = QStringLiteral(" WHERE T.ID_CLIENTE = :C AND T.ID_CODIGO_INVENT = :R AND T.REVISAO_ANO_MES = "
+                                         ":M ORDER BY T.ID_SETOR, T.ID_GHE");
+    // Each list once per GHE and item, in the order its GHE prints it.
+    const auto le = [&](QList<QVariantMap>& destino, const QString& sql, const QString& ordem,
+                        const std::function<QVariantMap(const QSqlRecord&)>& linha) {
+        QHash<QString, QSet<int>> vistos;
+        for (const QSqlRecord& rec : Sql::rows(c, sql + chave, p)) {
+            const QString ag = grupos.value({ rec.value(0).toInt(), rec.value(1).toInt() });
+            const int id = rec.value(2).toInt();
+            if (ag.isEmpty() || vistos[ag].contains(id))
+                continue;
+            vistos[ag].insert(id);
+            QVariantMap m = linha(rec);
+            m.insert(QStringLiteral("AGRUPAMENTO"), ag);
+            destino << m;
+        }
+        std::stable_sort(destino.begin(), destino.end(), [&](const QVariantMap& a, const QVariantMap& b) {
+            const QString ka = a.value(QStringLiteral("AGRUPAMENTO")).toString();
+            const QString kb = b.value(QStringLiteral("AGRUPAMENTO")).toString();
+            return ka != kb ? ka < kb : a.value(ordem).toString() < b.value(ordem).toString();
+        });
+    };
+    le(l.funcoes,
+        QStringLiteral("SELECT T.ID_SETOR, T.ID_GHE, T.ID_FUNCAO, (SELECT FIRST 1 F.DESCRICAO FROM CLIENTE_FUNCAO F "
+                       "WHERE F.ID_CLIENTE = T.ID_CLIENTE AND F.CODIGO = T.ID_FUNCAO), (SELECT FIRST 1 "
+                       "F.ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO F WHERE F.ID_CLIENTE = T.ID_CLIENTE AND "
+                       "F.CODIGO = T.ID_FUNCAO) FROM PGR_INVENT_FUNCOES_PER_RSC T"),
+        QStringLiteral("Desc_Funcao"), [](const QSqlRecord& rec) {
+            return QVariantMap { { QStringLiteral("Codigo"), rec.value(2) },
+                { QStringLiteral("Desc_Funcao"), rec.value(3).toString().left(150) },
+                { QStringLiteral("DescAtividades"), rec.value(4).toString() } };
+        });
+    le(l.epis, QStringLiteral("SELECT T.ID_SETOR, T.ID_GHE, T.ID_EPI, T.CA FROM PGR_INVENTARIO_E_P_I_S T"),
+        QStringLiteral("Descricao"), [&](const QSqlRecord& rec) {
+            return QVariantMap { { QStringLiteral("IdEpi"), rec.value(2) },
+                { QStringLiteral("Descricao"), Geral::RetornaDescEPI(c, rec.value(2).toInt()).left(70) },
+                { QStringLiteral("CA"), rec.value(3) } };
+        });
+    le(l.epcs, QStringLiteral("SELECT T.ID_SETOR, T.ID_GHE, T.ID_EPC FROM PGR_INVENTARIO_E_P_C_S T"),
+        QStringLiteral("Descricao"), [&](const QSqlRecord& rec) {
+            return QVariantMap { { QStringLiteral("IdEpc"), rec.value(2) },
+                { QStringLiteral("Descricao"), Geral::RetornaDescEPC(c, rec.value(2).toInt()).left(70) } };
+        });
+    le(l.instrumentos,
+        QStringLiteral("SELECT T.ID_SETOR, T.ID_GHE, T.ID_INST, I.DESCRICAO FROM PGR_INVENTARIO_INST T JOIN "
+                       "PPRA_INSTRUMENTO_TRABALHO I ON I.ID_INSTRUMENTO = T.ID_INST"),
+        QStringLiteral("DESCRICAO"), [](const QSqlRecord& rec) {
+            return QVariantMap { { QStringLiteral("DESCRICAO"), rec.value(3) } };
+        });
+
+    for (const QSqlRecord& rec : Sql::rows(c,
+             QStringLiteral("SELECT ID_SETOR, ID_GHE, FOTO, FOTO1, FOTO2, TITULO_FOTO, TITULO_FOTO1, TITULO_FOTO2 "
+                            "FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M"),
+             p)) {
+        const QString ag = grupos.value({ rec.value(0).toInt(), rec.value(1).toInt() });
+        if (ag.isEmpty())
+            continue;
+        ListasGHE::Fotos f;
+        for (int i = 0; i < 3; ++i) {
+            f.foto[size_t(i)] = imagem(rec.value(2 + i));
+            f.titulo[size_t(i)] = rec.value(5 + i).toString();
+        }
+        l.fotos.insert(ag, f);
+    }
+
+    for (auto it = grupos.constBegin(); it != grupos.constEnd(); ++it) {
+        const PGR::GHE g { { r.idCliente, r.idCodigo, r.anoMes }, it.key().first, it.key().second };
+        for (const MedicoesPGR::Avaliacao& a : MedicoesPGR::processa(c, g, ocultarOcorrencia).avaliacoes)
+            l.avaliacoes << QVariantMap { { QStringLiteral("AGRUPAMENTO"), it.value() },
+                { QStringLiteral("TIPO_MEDICAO"), a.tipoMedicao },
+                { QStringLiteral("LOCAL_AVALIADO"), a.localAvaliado },
+                { QStringLiteral("VALOR_MEDIDO"), a.valorMedido },
+                { QStringLiteral("VALOR_MEDIDO_UNIDADE"), a.valorMedidoUnidade },
+                { QStringLiteral("TEMPO_EXPOSICAO"), a.tempoExposicao },
+                { QStringLiteral("LIMITE_HORAS"), a.limiteHoras }, { QStringLiteral("EXIGIDO"), a.exigido },
+                { QStringLiteral("VALOR_EXIGIDO_UNIDADE"), a.valorExigidoUnidade },
+                { QStringLiteral("IBUTG_LOCAL"), a.ibutgLocal }, { QStringLiteral("IBUTG_MAXIMO"), a.ibutgMaximo },
+                { QStringLiteral("LUZ_NATURAL"), a.luzNatural }, { QStringLiteral("LUZ_ARTIFICIAL"), a.luzArtificial },
+                { QStringLiteral("LUZ_SUPLEMENTAR"), a.luzSuplementar }, { QStringLiteral("OBS"), a.obs } };
+    }
+    std::stable_sort(l.avaliacoes.begin(), l.avaliacoes.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        return a.value(QStringLiteral("AGRUPAMENTO")).toString() < b.value(QStringLiteral("AGRUPAMENTO")).toString();
+    });
+    return l;
+}
+
 QHash<int, std::pair<int, int>> empregadosPorSetor(zk::data::Connection& c, int idCliente)
 {
     QHash<int, std::pair<int, int>> r;
@@ -227,6 +328,27 @@ void Regras::liga(ReportData& d)
     for (const QString& a : m_e.anexos)
         anexos << QVariantMap { { QStringLiteral("InfAdic"), a } };
     d.addDataSet(kAnexos, tabela(anexos));
+    const ListasGHE& g = m_e.listas;
+    // Empty lists still know their fields, so the pages' filters find them.
+    const auto lista = [&](const QString& nome, const QList<QVariantMap>& l, const QStringList& campos) {
+        auto t = tabela(l);
+        for (const QString& f : campos + QStringList { QStringLiteral("AGRUPAMENTO") })
+            if (!t->hasField(f))
+                t->addField(f);
+        d.addDataSet(nome, t);
+    };
+    lista(QStringLiteral("mdFuncoesInventario"), g.funcoes,
+        { QStringLiteral("Codigo"), QStringLiteral("Desc_Funcao"), QStringLiteral("DescAtividades") });
+    lista(QStringLiteral("mdEPIsInventario"), g.epis,
+        { QStringLiteral("IdEpi"), QStringLiteral("Descricao"), QStringLiteral("CA") });
+    lista(QStringLiteral("mdEPCsInventario"), g.epcs, { QStringLiteral("IdEpc"), QStringLiteral("Descricao") });
+    lista(QStringLiteral("qPGR_Invent_Inst"), g.instrumentos, { QStringLiteral("DESCRICAO") });
+    lista(kAvaliacoes, g.avaliacoes,
+        { QStringLiteral("TIPO_MEDICAO"), QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("VALOR_MEDIDO"),
+            QStringLiteral("VALOR_MEDIDO_UNIDADE"), QStringLiteral("TEMPO_EXPOSICAO"), QStringLiteral("LIMITE_HORAS"),
+            QStringLiteral("EXIGIDO"), QStringLiteral("VALOR_EXIGIDO_UNIDADE"), QStringLiteral("IBUTG_LOCAL"),
+            QStringLiteral("IBUTG_MAXIMO"), QStringLiteral("LUZ_NATURAL"), QStringLiteral("LUZ_ARTIFICIAL"),
+            QStringLiteral("LUZ_SUPLEMENTAR"), QStringLiteral("OBS") });
     d.resolver = [this](const QString& n) { return m_res.frxGeralGetValue(n); };
     d.beforeBand = [this](BandEvent& ev) { frxGeralBeforeBand(ev); };
     d.beforeObject = [this](ObjectEvent& ev) { frxGeralBeforePrint(ev); };
@@ -271,6 +393,17 @@ void Regras::cabecalhoSetor(const DadosPGR::LinhaInventario& l)
              "mRiscoInventario", "Memo105", "Memo106", "Memo107", "sQuadroRiscoInv", "MasterData3" })
         mostra(QString::fromLatin1(n), riscos);
     mostra(QStringLiteral("mTitAusenciaRiscosPGR"), !riscos);
+    // The photos of the sector are those of its first GHE in print order.
+    m_fotos = m_e.listas.fotos.value(l.agrupamento);
+    bool algumaFoto = false;
+    for (int i = 0; i < 3; ++i) {
+        const bool tem = !m_fotos.foto[size_t(i)].isNull();
+        algumaFoto = algumaFoto || tem;
+        mostra(QStringLiteral("pgr_titfoto%1").arg(i + 1), tem);
+        mostra(QStringLiteral("foto%1PGR").arg(i + 1), tem);
+        defineTexto(QStringLiteral("pgr_titfoto%1").arg(i + 1), m_fotos.titulo[size_t(i)]);
+    }
+    mostra(QStringLiteral("ghImagensPGR"), algumaFoto);
     m_filhos.insert(QStringLiteral("MasterData3"), riscos ? QStringLiteral("Child6") : QString());
 }
 
@@ -527,6 +660,12 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
         if (g && !m_e.dados->genericas.isEmpty())
             o.visible = marcaMes(m_e.dados->mesesGenericas.value(k - 7), col(g->campos, "PRAZO_CONCLUSAO_ANO_MES_0"),
                 col(g->campos, "PRAZO_CONCLUSAO_ANO_MES"));
+    }
+
+    if (n.size() == 8 && n.startsWith(QLatin1String("foto")) && n.endsWith(QLatin1String("PGR"))
+        && n.at(4) >= QLatin1Char('1') && n.at(4) <= QLatin1Char('3')) {
+        o.picture = m_fotos.foto[size_t(n.at(4).digitValue() - 1)];
+        o.visible = !o.picture.isNull();
     }
 
     // The risk map.

@@ -10,6 +10,7 @@
 
 #include "documents/DadosPGR.h"
 #include "documents/MapaRiscoPGR.h"
+#include "documents/MedicoesPGR.h"
 #include "documents/PreAnexosPCMSO.h"
 #include "documents/VariaveisPGR.h"
 #include "pgr/ClassificacaoRisco.h"
@@ -71,6 +72,23 @@ Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx, in
 // Employees not dismissed per sector: (female, male).
 QHash<int, std::pair<int, int>> empregadosPorSetor(zk::data::Connection& c, int idCliente);
 
+// The lists printed under each GHE of the inventory, read once for the
+// revision: one row per item, with the AGRUPAMENTO of its GHE.
+struct ListasGHE {
+    QList<QVariantMap> funcoes; // Codigo, Desc_Funcao, DescAtividades; by Desc_Funcao
+    QList<QVariantMap> epis; // IdEpi, Descricao, CA; by Descricao
+    QList<QVariantMap> epcs; // IdEpc, Descricao; by Descricao
+    QList<QVariantMap> instrumentos; // DESCRICAO; by DESCRICAO
+    QList<QVariantMap> avaliacoes; // the noise, illuminance and heat measurements
+    struct Fotos {
+        std::array<QImage, 3> foto;
+        std::array<QString, 3> titulo;
+    };
+    QHash<QString, Fotos> fotos; // by AGRUPAMENTO
+};
+ListasGHE leListasGHE(
+    zk::data::Connection& c, const DadosPGR::Dados& d, const DadosPGR::Revisao& r, bool ocultarOcorrencia);
+
 // A table-of-contents entry: the item and the page it landed on.
 struct EntradaSumario {
     QString item;
@@ -85,6 +103,7 @@ struct Entrada {
     QVector<PreAnexosPCMSO::Pagina> preAnexos; // drawn by this run
     QHash<int, std::pair<int, int>> empregadosSetor;
     QStringList anexos; // the chosen annex texts, in print order
+    ListasGHE listas;
 };
 
 class Regras {
@@ -122,7 +141,7 @@ private:
     MapaRiscoPGR::AgentesRisco m_agentes;
     MapaRiscoPGR::Graficos m_graficos;
     QList<EntradaSumario> m_sumario;
-    QString m_ultimoSetor, m_ultimoGHE;
+    ListasGHE::Fotos m_fotos;
 };
 
 } // namespace BandasPGR

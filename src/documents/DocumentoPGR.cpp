@@ -30,7 +30,8 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
 {
     auto d = std::make_unique<Documento>();
     const int cli = p.idCliente;
-    d->dados = DadosPGR::prepara(c, ImpressaoPGR::parametros(c, p, v), progresso);
+    const DadosPGR::Parametros par = ImpressaoPGR::parametros(c, p, v);
+    d->dados = DadosPGR::prepara(c, par, progresso);
     d->ctx = base;
     VariaveisPGR::Contexto& x = d->ctx;
     VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
@@ -70,6 +71,7 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     e.ctx = &d->ctx;
     e.imagens = BandasPGR::leImagens(c, x, cli);
     e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
+    e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
     for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))
         if (a.sel)
             e.anexos << rico(c, cli,

@@ -229,6 +229,34 @@ struct Fixture {
         dados.mesesPlano = DadosPGR::legendasMeses(QDate(2024, 11, 1));
         dados.mesesGenericas = dados.mesesPlano;
 
+        // The GHE's lists: only its third photo, one protective equipment
+        // (another GHE's stays out) and a noise and an illuminance measurement.
+        B::ListasGHE::Fotos fotos;
+        fotos.foto[2] = imagem(20, 10, Qt::gray);
+        fotos.titulo[2] = QStringLiteral("FACHADA");
+        listas.fotos.insert(ag, fotos);
+        const QString outro = DadosPGR::agrupamento(QStringLiteral("ADMINISTRAÇÃO"), QStringLiteral("GHE 02"));
+        listas.epis = { { { QStringLiteral("AGRUPAMENTO"), ag },
+                            { QStringLiteral("Descricao"), QStringLiteral("PROTETOR AURICULAR") },
+                            { QStringLiteral("CA"), QStringLiteral("12345") } },
+            { { QStringLiteral("AGRUPAMENTO"), outro }, { QStringLiteral("Descricao"), QStringLiteral("LUVA") },
+                { QStringLiteral("CA"), QStringLiteral("1") } } };
+        listas.avaliacoes = { { { QStringLiteral("AGRUPAMENTO"), ag },
+                                  { QStringLiteral("TIPO_MEDICAO"), QStringLiteral("RUÍDO") },
+                                  { QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("OFICINA") },
+                                  { QStringLiteral("VALOR_MEDIDO"), QStringLiteral("85") },
+                                  { QStringLiteral("VALOR_MEDIDO_UNIDADE"), QStringLiteral("dB(A)") },
+                                  { QStringLiteral("TEMPO_EXPOSICAO"), QStringLiteral("8h") },
+                                  { QStringLiteral("LIMITE_HORAS"), QStringLiteral("8") } },
+            { { QStringLiteral("AGRUPAMENTO"), ag }, { QStringLiteral("TIPO_MEDICAO"), QStringLiteral("ILUMINÂNCIA") },
+                { QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("ESCRITÓRIO") },
+                { QStringLiteral("VALOR_MEDIDO"), QStringLiteral("300") },
+                { QStringLiteral("EXIGIDO"), QStringLiteral("500") },
+                { QStringLiteral("VALOR_EXIGIDO_UNIDADE"), QStringLiteral("lux") },
+                { QStringLiteral("LUZ_NATURAL"), QStringLiteral("Sim") },
+                { QStringLiteral("LUZ_ARTIFICIAL"), QStringLiteral("Não") },
+                { QStringLiteral("LUZ_SUPLEMENTAR"), QStringLiteral("Não") } } };
+
         ctx.opcoes = &opcoes;
         ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME [MATRIZ] LTDA") },
             { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181") },
@@ -247,7 +275,9 @@ struct Fixture {
         ctx.efeitosAgente = { { 10, QStringLiteral("PERDA AUDITIVA") } };
     }
 
-    B::Entrada entrada() { return B::Entrada { &dados, &ctx, {}, {}, { { 1, { 2, 3 } } }, {} }; }
+    B::ListasGHE listas;
+
+    B::Entrada entrada() { return B::Entrada { &dados, &ctx, {}, {}, { { 1, { 2, 3 } } }, {}, listas }; }
 };
 
 PreparedReport monta(Fixture& f, const QString& modelo, const QStringList& visiveis, B::Entrada e)
@@ -272,6 +302,11 @@ TEST(BandasPGRPaginas, InventoryOfOneGHEAndASectorWithoutRisks)
     EXPECT_TRUE(d.mid(sem).contains(QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS")));
     EXPECT_FALSE(d.mid(sem).contains(QStringLiteral("GHE:")));
     EXPECT_FALSE(d.mid(sem).contains(QStringLiteral("mRiscoInventario")));
+    // Only the third photo of the GHE, with its title; the other GHE's equipment stays out.
+    EXPECT_TRUE(d.contains(QStringLiteral("picture foto3PGR")));
+    EXPECT_FALSE(d.contains(QStringLiteral("foto1PGR")));
+    EXPECT_TRUE(d.contains(QStringLiteral("\"FACHADA\"")));
+    EXPECT_FALSE(d.contains(QStringLiteral("LUVA")));
     // Built twice, the same pages.
     Fixture g;
     EXPECT_EQ(dump(monta(g, QStringLiteral("frxPGR"), { QStringLiteral("Inventario") }, g.entrada())), d);
