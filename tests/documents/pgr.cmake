@@ -21,3 +21,7 @@ zk_test(test_documents_variaveis_pgr
 zk_test(test_documents_bandas_pgr GUI
     SOURCES BandasPGRTest.cpp
     DEPENDS zk_documents)
+zk_test(test_documents_documento_pgr GUI
+    SOURCES DocumentoPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
