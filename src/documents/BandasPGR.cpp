@@ -482,8 +482,11 @@ void Regras::linhaRisco(ObjectEvent& e, const DadosPGR::LinhaInventario& l)
     if (perfil.contains(n))
         o.visible = quantitativa;
     if (n == QLatin1String("mRiscoInventario1") || n == QLatin1String("mRiscoInventario2")
-        || n == QLatin1String("mNormatizacao") || n == QLatin1String("mRiscoInventario"))
+        || n == QLatin1String("mNormatizacao") || n == QLatin1String("mRiscoInventario")) {
         o.fill = l.riscoOrd >= 1 ? MapaRiscoPGR::corFatia(l.riscoOrd - 1) : kBranco;
+        // Black text reads on the yellow and the white only.
+        o.color = o.fill == kBranco || o.fill == QColor(255, 255, 0) ? kPreto : kBranco;
+    }
     if (n == QLatin1String("sQuadroRiscoInv")) {
         o.fill = corGrupo(l.idRisco);
         o.color = o.fill;

@@ -7,6 +7,7 @@
 // rural and of a mining client, and the combined delivery protocol).
 #include "documents/BandasPGR.h"
 
+#include "platform/report/Render.h"
 #include "platform/report/Template.h"
 #include "support/Referencia.h"
 
@@ -294,7 +295,10 @@ PreparedReport monta(Fixture& f, const QString& modelo, const QStringList& visiv
 TEST(BandasPGRPaginas, InventoryOfOneGHEAndASectorWithoutRisks)
 {
     Fixture f;
-    const QString d = dump(monta(f, QStringLiteral("frxPGR"), { QStringLiteral("Inventario") }, f.entrada()));
+    const PreparedReport rel = monta(f, QStringLiteral("frxPGR"), { QStringLiteral("Inventario") }, f.entrada());
+    if (!qEnvironmentVariableIsEmpty("ZK_D13H_PNG"))
+        zk::report::renderPage(rel.pages.first()).save(qEnvironmentVariable("ZK_D13H_PNG"));
+    const QString d = dump(rel);
     zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PGRInventario"), d);
     // The sector without risks prints its header and the absence alone.
     const int sem = d.indexOf(QStringLiteral("ALMOXARIFADO"));
