@@ -109,13 +109,13 @@ zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>*
     return rel;
 }
 
-zk::report::PreparedReport protocolo(Documento& d, bool comPCMSO)
+zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool comPCMSO)
 {
     const zk::report::Template t = zk::report::Template::load(
         comPCMSO ? QStringLiteral("frxProtocoloPCMSO_PGR") : QStringLiteral("frxProtocoloPGR"));
-    BandasPGR::Regras regras(d.entrada);
+    VariaveisPGR::Resolvedor res(ctx);
     zk::report::ReportData r;
-    regras.liga(r);
+    r.resolver = [&res](const QString& n) { return res.frxGeralGetValue(n); };
     return zk::report::build(t, r);
 }
 

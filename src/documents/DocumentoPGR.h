@@ -35,7 +35,9 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
 // to `sumario` (band name and page) when asked.
 zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>* sumario = nullptr);
 
-// "frxProtocoloPGR", or "frxProtocoloPCMSO_PGR" with the PCMSO.
-zk::report::PreparedReport protocolo(Documento& d, bool comPCMSO);
+// "frxProtocoloPGR", or "frxProtocoloPCMSO_PGR" with the PCMSO. The
+// protocols read the variables alone, so the PCMSO print gives its own
+// context (caminhoPCMSO and its period set) without a PGR document.
+zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool comPCMSO);
 
 } // namespace DocumentoPGR

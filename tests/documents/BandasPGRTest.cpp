@@ -6,6 +6,7 @@
 // risks, the PDCA and 5W2H plans, the risk map, the committee page of a
 // rural and of a mining client, and the combined delivery protocol).
 #include "documents/BandasPGR.h"
+#include "documents/DocumentoPGR.h"
 
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
@@ -362,14 +363,14 @@ TEST(BandasPGRPaginas, CombinedProtocolPrintsThePeriodAndTheNameLiterally)
 {
     Fixture f;
     f.ctx.caminhoPCMSO = true;
-    const QString d = dump(monta(f, QStringLiteral("frxProtocoloPCMSO_PGR"), { QStringLiteral("Page1") }, f.entrada()));
+    const QString d = dump(DocumentoPGR::protocolo(f.ctx, true));
     zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PGRProtocoloPCMSO_PGR"), d);
     // The period used to print blank; a "[" of the client's name prints as such.
     EXPECT_TRUE(d.contains(QStringLiteral("01/01/2025 A 31/12/2025")));
     EXPECT_TRUE(d.contains(QStringLiteral("ACME [MATRIZ] LTDA")));
 
     Fixture g;
-    const QString pgr = dump(monta(g, QStringLiteral("frxProtocoloPGR"), { QStringLiteral("Page1") }, g.entrada()));
+    const QString pgr = dump(DocumentoPGR::protocolo(g.ctx, false));
     EXPECT_TRUE(pgr.contains(QStringLiteral("01/11/2024 A 31/10/2026")));
 }
 

@@ -628,7 +628,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     }
     zk::report::showPreview(rel, QStringLiteral("PGR"));
     if (opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
-        zk::report::showPreview(DocumentoPGR::protocolo(*doc, false), QStringLiteral("Protocolo"));
+        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), QStringLiteral("Protocolo"));
 }
 
 // ---- Head counts ----
