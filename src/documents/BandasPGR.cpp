@@ -263,7 +263,19 @@ ListasGHE leListasGHE(
 
     for (auto it = grupos.constBegin(); it != grupos.constEnd(); ++it) {
         const PGR::GHE g { { r.idCliente, r.idCodigo, r.anoMes }, it.key().first, it.key().second };
-        for (const MedicoesPGR::Avaliacao& a : MedicoesPGR::processa(c, g, ocultarOcorrencia).avaliacoes)
+        const MedicoesPGR::Medicoes med = MedicoesPGR::processa(c, g, ocultarOcorrencia);
+        const auto copia = [&](QList<QVariantMap>& destino, const QList<MedicoesPGR::Linha>& linhas) {
+            for (const MedicoesPGR::Linha& x : linhas) {
+                QVariantMap m = x.campos;
+                m.insert(QStringLiteral("AGRUPAMENTO"), it.value());
+                m.insert(QStringLiteral("LOCAL_AVALIADO"), x.localAvaliado);
+                destino << m;
+            }
+        };
+        copia(l.poeira, med.poeira);
+        copia(l.gases, med.gases);
+        copia(l.vibracao, med.vibracao);
+        for (const MedicoesPGR::Avaliacao& a : med.avaliacoes)
             l.avaliacoes << QVariantMap { { QStringLiteral("AGRUPAMENTO"), it.value() },
                 { QStringLiteral("TIPO_MEDICAO"), a.tipoMedicao },
                 { QStringLiteral("LOCAL_AVALIADO"), a.localAvaliado },
@@ -276,9 +288,11 @@ ListasGHE leListasGHE(
                 { QStringLiteral("LUZ_NATURAL"), a.luzNatural }, { QStringLiteral("LUZ_ARTIFICIAL"), a.luzArtificial },
                 { QStringLiteral("LUZ_SUPLEMENTAR"), a.luzSuplementar }, { QStringLiteral("OBS"), a.obs } };
     }
-    std::stable_sort(l.avaliacoes.begin(), l.avaliacoes.end(), [](const QVariantMap& a, const QVariantMap& b) {
-        return a.value(QStringLiteral("AGRUPAMENTO")).toString() < b.value(QStringLiteral("AGRUPAMENTO")).toString();
-    });
+    for (QList<QVariantMap>* t : { &l.avaliacoes, &l.poeira, &l.gases, &l.vibracao })
+        std::stable_sort(t->begin(), t->end(), [](const QVariantMap& a, const QVariantMap& b) {
+            return a.value(QStringLiteral("AGRUPAMENTO")).toString()
+                < b.value(QStringLiteral("AGRUPAMENTO")).toString();
+        });
     return l;
 }
 
@@ -349,6 +363,15 @@ void Regras::liga(ReportData& d)
             QStringLiteral("EXIGIDO"), QStringLiteral("VALOR_EXIGIDO_UNIDADE"), QStringLiteral("IBUTG_LOCAL"),
             QStringLiteral("IBUTG_MAXIMO"), QStringLiteral("LUZ_NATURAL"), QStringLiteral("LUZ_ARTIFICIAL"),
             QStringLiteral("LUZ_SUPLEMENTAR"), QStringLiteral("OBS") });
+    lista(QStringLiteral("mdAvaliacoesPoeira"), g.poeira,
+        { QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("POEIRA_TAMANHO_PARTICULA"),
+            QStringLiteral("SILICA_LIVRE_MG_M3"), QStringLiteral("POEIRA_PARTICULADO_MG_M3") });
+    lista(QStringLiteral("mdAvaliacoesGasesePoeiras"), g.gases,
+        { QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("GAS_SUBSTANCIA"), QStringLiteral("GAS_VLR_MEDIDO_PPM"),
+            QStringLiteral("GAS_LIMITE_NR15_PPM") });
+    lista(QStringLiteral("mdAvaliacoesVibracao"), g.vibracao,
+        { QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("Metodologia"), QStringLiteral("Resultado_MG"),
+            QStringLiteral("Unidade"), QStringLiteral("LimiteTolerancia") });
     d.resolver = [this](const QString& n) { return m_res.frxGeralGetValue(n); };
     d.beforeBand = [this](BandEvent& ev) { frxGeralBeforeBand(ev); };
     d.beforeObject = [this](ObjectEvent& ev) { frxGeralBeforePrint(ev); };

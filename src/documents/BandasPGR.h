@@ -80,6 +80,7 @@ struct ListasGHE {
     QList<QVariantMap> epcs; // IdEpc, Descricao; by Descricao
     QList<QVariantMap> instrumentos; // DESCRICAO; by DESCRICAO
     QList<QVariantMap> avaliacoes; // the noise, illuminance and heat measurements
+    QList<QVariantMap> poeira, gases, vibracao; // the other measurement tables, their fields by name
     struct Fotos {
         std::array<QImage, 3> foto;
         std::array<QString, 3> titulo;

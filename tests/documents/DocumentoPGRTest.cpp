@@ -1,13 +1,15 @@
 // The PGR document end to end over a small PGR saved through the
 // program's own editors: the checks passed, the data, the GHE's lists
-// (function, protective equipment, photo) read once and the inventory
+// (function, protective equipment, photo, measurements) read once and the inventory
 // pages laid out with them, the standard text's placeholder replaced.
 #include "documents/DocumentoPGR.h"
 
+#include "pgr/AvaliacoesPGR.h"
 #include "pgr/GHEEdicao.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "pgr/RevisoesPGR.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
@@ -53,6 +55,17 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     QImage foto(40, 30, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     GHEEdicao::gravaFoto(c, g, 2, foto);
+    // A noise and a vibration measurement, as the measurement editor saves them.
+    const int med = AvaliacoesPGR::inclui(c, g);
+    zk::data::DataSet ds(c);
+    AvaliacoesPGR::abre(ds, g, med);
+    const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+    ds.setValue(QStringLiteral("LOCAL_AVALIADO"), QStringLiteral("B - TORNO"));
+    ds.setValue(QStringLiteral("RUIDO_DATA_MEDICAO"), dia);
+    ds.setValue(QStringLiteral("RUIDO_MEDIDO"), QStringLiteral("88,5"));
+    ds.setValue(QStringLiteral("VIBRACAO_DATA_MEDICAO"), dia);
+    ds.setValue(QStringLiteral("VIBRACAO_RESULTADO_MG"), QStringLiteral("1,1"));
+    AvaliacoesPGR::grava(c, ds, g);
 
     Assistente::Opcoes o;
     ImpressaoPGR::Pedido p;
@@ -78,6 +91,9 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     EXPECT_TRUE(d.contains(QStringLiteral("picture foto3PGR")));
     EXPECT_FALSE(d.contains(QStringLiteral("foto1PGR")));
     EXPECT_TRUE(d.contains(QStringLiteral("\"PERDA AUDITIVA\"")));
+    EXPECT_TRUE(d.contains(QStringLiteral("ValorMedido [")) && d.contains(QStringLiteral("\"88,5\"")));
+    EXPECT_TRUE(d.contains(QStringLiteral("Resultado: 1,1")));
+    EXPECT_TRUE(d.contains(QStringLiteral("\"B - TORNO\"")));
     // The inventory cover's entry, on the first page.
     ASSERT_FALSE(sumario.isEmpty());
     EXPECT_EQ(sumario.first(), (BandasPGR::EntradaSumario { QStringLiteral("Sumario_PGR_inventario"), 1 }));
