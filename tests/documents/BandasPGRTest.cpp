@@ -307,6 +307,8 @@ TEST(BandasPGRPaginas, InventoryOfOneGHEAndASectorWithoutRisks)
     EXPECT_TRUE(d.mid(sem).contains(QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS")));
     EXPECT_FALSE(d.mid(sem).contains(QStringLiteral("GHE:")));
     EXPECT_FALSE(d.mid(sem).contains(QStringLiteral("mRiscoInventario")));
+    // Nor the group flags, which would be the sector before's.
+    EXPECT_FALSE(d.mid(sem).contains(QStringLiteral("mSetorFisico")));
     // Only the third photo of the GHE, with its title; the other GHE's equipment stays out.
     EXPECT_TRUE(d.contains(QStringLiteral("picture foto3PGR")));
     EXPECT_FALSE(d.contains(QStringLiteral("foto1PGR")));

@@ -94,6 +94,8 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     EXPECT_TRUE(d.contains(QStringLiteral("ValorMedido [")) && d.contains(QStringLiteral("\"88,5\"")));
     EXPECT_TRUE(d.contains(QStringLiteral("Resultado: 1,1")));
     EXPECT_TRUE(d.contains(QStringLiteral("\"B - TORNO\"")));
+    // A second build (the table of contents' run) prints the same.
+    EXPECT_EQ(DocumentoPGR::monta(*doc).dump(), d);
     // The inventory cover's entry, on the first page.
     ASSERT_FALSE(sumario.isEmpty());
     EXPECT_EQ(sumario.first(), (BandasPGR::EntradaSumario { QStringLiteral("Sumario_PGR_inventario"), 1 }));

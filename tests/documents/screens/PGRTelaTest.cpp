@@ -75,3 +75,38 @@ TEST_F(PGRTela, TheClientsPgrAndItsProtocolReachThePreview)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PGRTela, RuralAndErgonomicVariantsTitleTheDocument)
+{
+    const int cli = cliente(QStringLiteral("GAMA"), 1);
+    zktest::makeSector(db(), cli, { { "DESCRICAO", "CAMPO" } });
+    zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    dm->cliente().seleciona(cli);
+    zktest::DialogosGuard dialogos;
+    const struct {
+        const char* opcao;
+        const char* titulo;
+        const char* extenso;
+    } casos[] = { { "cgPGRTR", "\"PGRTR\"", "RISCOS NO TRABALHO RURAL" },
+        { "cgPGRAET", "\"A.E.T.\"", "ANÁLISE ERGONÔMICA NO TRABALHO" } };
+    for (const auto& c : casos) {
+        vistos.clear();
+        Tela t(*dm);
+        t.show();
+        caixa(t, "cgOpcoesPGR_2")->setChecked(false);
+        if (caixa(t, "cgImprimirProtocolo")->isChecked())
+            caixa(t, "cgImprimirProtocolo")->click();
+        if (!caixa(t, c.opcao)->isChecked())
+            caixa(t, c.opcao)->click();
+        clica(t, "bbPGR");
+        ASSERT_EQ(vistos.size(), 1) << c.opcao << " " << dialogos->textos().join(u'|').toStdString();
+        EXPECT_TRUE(vistos.at(0).second.contains(QString::fromUtf8(c.titulo))) << c.opcao;
+        EXPECT_TRUE(vistos.at(0).second.contains(QString::fromUtf8(c.extenso))) << c.opcao;
+        caixa(t, c.opcao)->click(); // remembered otherwise
+        t.gravaEscolhas();
+    }
+}
+
+} // namespace
