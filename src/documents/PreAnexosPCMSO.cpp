@@ -17,13 +17,13 @@ const QString kErroProcessar = QStringLiteral("Erro ao processar arquivos do pr√
 
 } // namespace
 
-Resultado prepara(Connection& c, int idCliente, const zk::Progresso& progresso, int dpi)
+Resultado prepara(Connection& c, int idCliente, const zk::Progresso& progresso, int dpi, const QString& tipo)
 {
     zk::FimDoProgresso fim(progresso);
     progresso.mostra(QStringLiteral("Processando os pre-anexos..."));
     Resultado r;
     QVector<PreAnexos::Vaga> escolhidos;
-    for (const PreAnexos::Vaga& v : PreAnexos::carrega(c, idCliente, QStringLiteral("PCMSO")))
+    for (const PreAnexos::Vaga& v : PreAnexos::carrega(c, idCliente, tipo))
         if (v.sel && !v.arquivo.isEmpty())
             escolhidos.append(v);
 

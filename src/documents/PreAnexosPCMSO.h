@@ -38,7 +38,9 @@ struct Resultado {
     QVector<Pagina> paginas; // in item order
 };
 
-// dpi: the resolution of the page pictures.
-Resultado prepara(Connection& c, int idCliente, const zk::Progresso& progresso = {}, int dpi = 150);
+// dpi: the resolution of the page pictures; tipo: the document whose files
+// are read ("PCMSO", "PGR").
+Resultado prepara(Connection& c, int idCliente, const zk::Progresso& progresso = {}, int dpi = 150,
+    const QString& tipo = QStringLiteral("PCMSO"));
 
 } // namespace PreAnexosPCMSO

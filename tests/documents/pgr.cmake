@@ -14,3 +14,14 @@ zk_test(test_documents_impressao_pgr
     SOURCES ImpressaoPGRTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_variaveis_pgr
+    SOURCES VariaveisPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
+zk_test(test_documents_bandas_pgr GUI
+    SOURCES BandasPGRTest.cpp
+    DEPENDS zk_documents)
+zk_test(test_documents_documento_pgr GUI
+    SOURCES DocumentoPGRTest.cpp
+    DEPENDS zk_documents
+    DATABASE)

@@ -5,9 +5,12 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "documents/ChecagemPCMSO.h"
+#include "documents/Conteudos.h"
+#include "documents/DocumentoPGR.h"
 #include "documents/EntregaDocumento.h"
 #include "documents/ImpressaoPCMSO.h"
 #include "documents/PeriodoPCMSO.h"
@@ -17,6 +20,7 @@
 #include "documents/screens/RevisaoSetores.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -555,7 +559,81 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
     if (imprimePGR)
         imprimePGR(*this);
     else
-        Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+        bbPGRClick();
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
+{
+    auto& c = m_dm.dbTolvane();
+    const int cli = m_dm.cliente().id();
+    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
+    ImpressaoPGR::Pedido p;
+    p.idCliente = cli;
+    p.idPGR = m_idUltimoPGR;
+    p.opcoes = &opcoes();
+    p.partes = partes();
+    p.dataVisita = edtDataUltimaVisita->text();
+    p.selecaoSetores = cbSetor_PGR->currentIndex() == 1;
+    p.setores = mdSetoresSel();
+    for (const Introducoes::Item& i : Introducoes::processa(c, cli, QStringLiteral("PGR")))
+        p.preIntroducaoSelecionada = p.preIntroducaoSelecionada || i.sel;
+    p.qtdLancada = lancamentoManual();
+    const ImpressaoPGR::Verificacao v = ImpressaoPGR::verifica(c, p);
+    if (!v.ok()) {
+        Dialogos::erro(v.recusa);
+        if (QWidget* w = findChild<QWidget*>(v.campo); w && !v.campo.isEmpty())
+            w->setFocus();
+        return;
+    }
+    if (v.perguntaRevisao && !Dialogos::confirma(ImpressaoPGR::kPerguntaRevisao))
+        return;
+    if (opcoes().marcada(QStringLiteral("cgGerarSumarioPGR"))
+        && !Dialogos::confirma(ImpressaoPGR::kPerguntaSumario, QStringLiteral("Cuidado"), false))
+        return;
+
+    VariaveisPGR::Contexto base;
+    base.opcoes = &opcoes();
+    base.razaoSocialLicenciada = m_dm.sessao().RazaoSocialEmpresa;
+    base.dataAtual = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+    base.legendaCliente = pCliente->text();
+    base.legendaPeriodo = pPeriodoPGR->text();
+    base.qtdFunc = edtQtdFunc->text();
+    base.qtdFem = edtFem->text();
+    base.qtdMasc = edtMasc->text();
+    base.qtdMen = edtMen->text();
+    base.dataIni = data(edtDataIni);
+    base.dataFim = data(edtDataFim);
+    base.dataIniPGR = data(edtDataIniPGR);
+    base.dataFimPGR = data(edtDataFimPGR);
+    base.dataAETIni = data(edtAETIni);
+    base.dataAETFim = data(edtAETFim);
+    base.dataElaboracaoPGR = data(edtDataElaboracaoPGR);
+    base.dataVisita = data(edtDataUltimaVisita);
+    base.varianteAzul = m_dm.sessao().variantes().ativa(V::Azul, cli);
+    base.varianteLilas = m_dm.sessao().variantes().ativa(V::Lilas, cli);
+
+    std::unique_ptr<DocumentoPGR::Documento> doc;
+    zk::report::PreparedReport rel;
+    const bool feito = Dialogos::protege([&] {
+        Geral::Aguarde(QStringLiteral("Processando o PGR..."));
+        doc = DocumentoPGR::prepara(c, p, v, base, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel,
+            cbEngenheiroTecnicoSeg->currentText(), cbEngenheiroSeguranca->currentText(),
+            cbTecnicoSeguranca->currentText(), Geral::progressoDaEspera());
+        if (doc->recusa.isEmpty())
+            rel = DocumentoPGR::monta(*doc, &sumarioPGR);
+        Geral::Aguarde(QString());
+    });
+    if (!feito)
+        return;
+    for (const QString& a : doc->avisos)
+        Dialogos::erro(a);
+    if (!doc->recusa.isEmpty()) {
+        Dialogos::erro(doc->recusa);
+        return;
+    }
+    zk::report::showPreview(rel, QStringLiteral("PGR"));
+    if (opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
+        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), QStringLiteral("Protocolo"));
 }
 
 // ---- The PCMSO print ----

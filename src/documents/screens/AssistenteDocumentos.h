@@ -6,6 +6,7 @@
 // through opcoes(), never the boxes.
 
 #include "documents/Assistente.h"
+#include "documents/BandasPGR.h"
 #include "documents/Contagens.h"
 #include "documents/DadosPCMSO.h"
 #include "documents/RelatorioAnual.h"
@@ -74,6 +75,10 @@ public:
     // The PCMSO document, once its template is built: the print's tables,
     // after the checks and the delivery record.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&, DadosPCMSO::Dados&)> mostraPCMSO;
+    // "Visualizar P&GR": the checks, the data, the pages and the preview.
+    void bbPGRClick();
+    // The table-of-contents entries (band, page) the last PGR print left.
+    QList<BandasPGR::EntradaSumario> sumarioPGR;
 
 protected:
     void showEvent(QShowEvent* e) override;

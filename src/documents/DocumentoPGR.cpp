@@ -1,0 +1,122 @@
+#include "documents/DocumentoPGR.h"
+
+#include "documents/Conteudos.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Sql.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Template.h"
+
+namespace DocumentoPGR {
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QByteArray blob(Connection& c, const QString& sql, const zk::data::Params& p = {})
+{
+    return Sql::value(c, sql, p).toByteArray();
+}
+
+QString rico(Connection& c, int idCliente, const QByteArray& b)
+{
+    return b.isEmpty() ? QString() : VariaveisPGR::textoRico(c, idCliente, b);
+}
+
+} // namespace
+
+std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p, const ImpressaoPGR::Verificacao& v,
+    const VariaveisPGR::Contexto& base, int idEmpresa, int idUsuario, const QString& elaborador,
+    const QString& engenheiro, const QString& tecnico, const zk::Progresso& progresso)
+{
+    auto d = std::make_unique<Documento>();
+    const int cli = p.idCliente;
+    const DadosPGR::Parametros par = ImpressaoPGR::parametros(c, p, v);
+    d->dados = DadosPGR::prepara(c, par, progresso);
+    d->ctx = base;
+    VariaveisPGR::Contexto& x = d->ctx;
+    VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
+
+    // The rich texts, read once with their placeholders replaced.
+    const zk::data::Params pc { { QStringLiteral("C"), cli } };
+    const QVector<Introducoes::Item> intro = Introducoes::processa(c, cli, QStringLiteral("PGR"));
+    for (const Introducoes::Item& i : intro)
+        if (i.sel) {
+            x.rtfIntroducao = rico(c, cli,
+                blob(c, QStringLiteral("SELECT TEXTO FROM INTRODUCAO WHERE ID_CODIGO = :I AND ID_TIPO = 'PGR'"),
+                    { { QStringLiteral("I"), i.id } }));
+            break;
+        }
+    QString tabela = QStringLiteral("PGR_TEXTO_PADRAO");
+    if (x.marcada("cgPGRTR"))
+        tabela = QStringLiteral("PGR_TEXTO_PADRAO_TR");
+    if (x.marcada("cgPGRAET"))
+        tabela = QStringLiteral("PGR_TEXTO_PADRAO_AET");
+    // The table name comes from the fixed list above.
+    QByteArray padrao = blob(c, QStringLiteral("SELECT FIRST 1 TEXTO_PADRAO FROM %1 ORDER BY ID_CODIGO").arg(tabela));
+    if (x.marcada("cgImprimirCadastradoPGR"))
+        padrao = blob(c,
+            QStringLiteral("SELECT T.TEXTO_PADRAO_NOVO FROM TEXTO_PADRAO_GENERICO T JOIN CLIENTE C ON "
+                           "T.ID_CODIGO = C.TEXTO_PADRAO_PGR_SEL WHERE C.ID_CLIENTE = :C"),
+            pc);
+    x.rtfTextoPadrao = rico(c, cli, padrao);
+    x.rtfConclusao = rico(c, cli,
+        blob(c, QStringLiteral("SELECT REVISAO_DESC_DETALHADA FROM PGR WHERE ID_CLIENTE = :C AND ID_CODIGO = :R"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("R"), v.idPGR } }));
+    for (const auto& r :
+        Sql::rows(c, QStringLiteral("SELECT ID_AGENTE, EFEITOS_NO_ORGANISMO FROM AGENTE WHERE ID_EMPRESA = 1"), {}))
+        x.efeitosAgente.insert(r.value(0).toInt(), r.value(1).toString());
+
+    BandasPGR::Entrada& e = d->entrada;
+    e.dados = &d->dados;
+    e.ctx = &d->ctx;
+    e.imagens = BandasPGR::leImagens(c, x, cli);
+    e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
+    e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
+    for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))
+        if (a.sel)
+            e.anexos << rico(c, cli,
+                blob(c,
+                    QStringLiteral("SELECT FIRST 1 INFORMACOES FROM INFORMACOES_ADICIONAIS WHERE ID_INFORMACOES = :I"),
+                    { { QStringLiteral("I"), a.idAnexo } }));
+
+    ImpressaoPGR::Conteudo k;
+    k.acoesGenericas = d->dados.existeAcoesGenericas();
+    k.anexoSelecionado = !e.anexos.isEmpty();
+    const ImpressaoPGR::Secoes s = ImpressaoPGR::ProcessaPagesPGR(p.partes, Assistente::tipoPGR(c, cli));
+    if (s.anexos) {
+        const PreAnexosPCMSO::Resultado pre = PreAnexosPCMSO::prepara(c, cli, progresso, 150, QStringLiteral("PGR"));
+        d->recusa = pre.recusa;
+        d->avisos = pre.avisos;
+        k.preAnexoSelecionado = pre.selecionado;
+        e.preAnexos = pre.paginas;
+    }
+    if (p.opcoes)
+        d->paginas = ImpressaoPGR::ProcessaPaginasPGR(s, *p.opcoes, k);
+    return d;
+}
+
+zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>* sumario)
+{
+    zk::report::Template t = zk::report::Template::load(QStringLiteral("frxPGR"));
+    for (auto& pg : t.pages)
+        pg.visible = d.paginas.contains(pg.name);
+    BandasPGR::Regras regras(d.entrada);
+    zk::report::ReportData r;
+    regras.liga(r);
+    zk::report::PreparedReport rel = zk::report::build(t, r);
+    if (sumario)
+        *sumario = regras.sumario();
+    return rel;
+}
+
+zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool comPCMSO)
+{
+    const zk::report::Template t = zk::report::Template::load(
+        comPCMSO ? QStringLiteral("frxProtocoloPCMSO_PGR") : QStringLiteral("frxProtocoloPGR"));
+    VariaveisPGR::Resolvedor res(ctx);
+    zk::report::ReportData r;
+    r.resolver = [&res](const QString& n) { return res.frxGeralGetValue(n); };
+    return zk::report::build(t, r);
+}
+
+} // namespace DocumentoPGR

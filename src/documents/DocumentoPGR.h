@@ -1,0 +1,43 @@
+#pragma once
+// The PGR document of one print, from a passed check to prepared pages:
+// the memory tables, the variables' context (rows read once, the rich
+// texts with their placeholders replaced), the pictures, the pre-annex
+// pages and the annex texts, all read before the layout; then the pages of
+// the option set laid out with the page rules, and the delivery protocols.
+// Rules only: the assistant shows the result in the shared preview.
+
+#include "documents/BandasPGR.h"
+#include "documents/ImpressaoPGR.h"
+#include "platform/report/PreparedReport.h"
+
+#include <memory>
+
+namespace DocumentoPGR {
+
+using zk::data::Connection;
+
+struct Documento {
+    DadosPGR::Dados dados;
+    VariaveisPGR::Contexto ctx;
+    BandasPGR::Entrada entrada; // points at dados and ctx
+    QStringList paginas; // the template pages that print
+    QString recusa; // the pre-annexes' refusal (title "Erro"): nothing prints
+    QStringList avisos; // files skipped, reported
+};
+
+// `base` carries the assistant's values (options, captions, dates, counts);
+// the rest is read here. Throws zk::Error for a plan item without a period.
+std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p, const ImpressaoPGR::Verificacao& v,
+    const VariaveisPGR::Contexto& base, int idEmpresa, int idUsuario, const QString& elaborador,
+    const QString& engenheiro, const QString& tecnico, const zk::Progresso& progresso = {});
+
+// The pages laid out; the table-of-contents entries the sections left go
+// to `sumario` (band name and page) when asked.
+zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>* sumario = nullptr);
+
+// "frxProtocoloPGR", or "frxProtocoloPCMSO_PGR" with the PCMSO. The
+// protocols read the variables alone, so the PCMSO print gives its own
+// context (caminhoPCMSO and its period set) without a PGR document.
+zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool comPCMSO);
+
+} // namespace DocumentoPGR
