@@ -1,0 +1,1 @@
+# Tests of the finance report screens (relative to tests/finance).
