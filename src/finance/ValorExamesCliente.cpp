@@ -113,6 +113,37 @@ Relatorio monta(zk::data::Connection& c, int empresa, int idCliente, const zk::P
     return r;
 }
 
+namespace {
+
+QStringList descricoes(zk::data::Connection& c, const QString& sql, int idCliente)
+{
+    QStringList l;
+    if (idCliente <= 0)
+        return l;
+    const auto v = rowValues(c, sql, { { QStringLiteral("C"), idCliente } });
+    for (qsizetype i = 0; i < v.size(); ++i)
+        l << v[i].value(0).toString().trimmed();
+    return l;
+}
+
+} // namespace
+
+QStringList setores(zk::data::Connection& c, int idCliente)
+{
+    return descricoes(c,
+        QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND DESCRICAO IS NOT NULL "
+                       "ORDER BY DESCRICAO"),
+        idCliente);
+}
+
+QStringList funcoes(zk::data::Connection& c, int idCliente)
+{
+    return descricoes(c,
+        QStringLiteral("SELECT DESCRICAO FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND DESCRICAO IS NOT NULL "
+                       "ORDER BY DESCRICAO"),
+        idCliente);
+}
+
 QString nomeEmpresa(zk::data::Connection& c, int empresa)
 {
     const auto v = rowValues(c,

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -63,6 +64,10 @@ struct Relatorio {
 // active. `empresa` is the selected company (its contracts price the
 // exams). The run stops after the client at which `p` asks to cancel.
 Relatorio monta(zk::data::Connection& c, int empresa, int idCliente, const zk::Progresso& p = {});
+
+// The screen's lists of the chosen client, by description (none for 0).
+QStringList setores(zk::data::Connection& c, int idCliente);
+QStringList funcoes(zk::data::Connection& c, int idCliente);
 
 // The clinic's line of the page footer: name, address, district, city,
 // state and phone of the company's CLINICA row, joined by "-".

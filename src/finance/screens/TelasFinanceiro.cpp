@@ -8,6 +8,7 @@
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
 #include "finance/screens/PagarCad.h"
+#include "finance/screens/TelasRelatoriosFinanceiro.h"
 
 void registraTelasFinanceiro()
 {
@@ -27,6 +28,8 @@ void registraTelasFinanceiro()
 
     // The payables: one instance per run, modeless, hidden on close.
     Telas::registra(Chaves::Pagar, Telas::fabricaComDM<TfrmPagarCad>(), true);
+
+    registraTelasRelatoriosFinanceiro();
 }
 
 void registraAberturasFinanceiro()

@@ -15,4 +15,11 @@ inline const Telas::Chave<Telas::Nada, int> Fornecedores { "TfrmFornecCad" };
 // The payables: one instance per run, modeless.
 inline const Telas::ChaveSimples Pagar { "TfrmPagarCad" };
 
+// The finance reports and the receivables list, opened from the menu.
+inline const Telas::ChaveSimples Receber { "TfrmReceberCad" };
+inline const Telas::ChaveSimples RelCustos { "TfrmRelCustos" };
+inline const Telas::ChaveSimples RelCustosExamesCliente { "TfrmRelCustosExamesCliente" };
+inline const Telas::ChaveSimples RelContasAPagar { "TfrmRelContasAPagar" };
+inline const Telas::ChaveSimples RelContasPagas { "TfrmRelContasPagas" };
+
 } // namespace Chaves
