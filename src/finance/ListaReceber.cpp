@@ -14,6 +14,10 @@ Moeda moeda(const QVariant& v)
     return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
 }
 
+// A darker red than pure red: pure red on the light background does not
+// reach a readable contrast.
+const QColor kVermelho(192, 0, 0);
+
 bool sim(const QVariant& v)
 {
     return v.toString().trimmed() == u"S";
@@ -69,7 +73,7 @@ Cores cores(Marca m)
 {
     switch (m) {
     case Marca::FaturamentoFuturo:
-        return { QColor(255, 0, 0), QColor(244, 255, 255) };
+        return { kVermelho, QColor(244, 255, 255) };
     case Marca::Entrada:
         return { QColor(0, 0, 128), QColor(191, 223, 255) };
     case Marca::AVista:
@@ -84,7 +88,7 @@ const QList<Legenda>& legenda()
 {
     static const QList<Legenda> l {
         { QStringLiteral("Faturamento na entrega do serviço"), QStringLiteral("VERMELHO SOBRE ROSA CLARO"),
-            QColor(244, 255, 255), QColor(255, 0, 0) },
+            QColor(244, 255, 255), kVermelho },
         { QStringLiteral("Entrada"), QStringLiteral("AZUL MARINHO SOBRE AZUL CLARO"), QColor(191, 223, 255),
             QColor(0, 0, 128) },
         { QStringLiteral("Parcelas"), QStringLiteral("COR PADRÃO"), QColor(232, 255, 255), QColor(0, 0, 0) },

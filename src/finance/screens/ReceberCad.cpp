@@ -56,7 +56,9 @@ TfrmReceberCad::TfrmReceberCad(TDMBase& dm, QWidget* parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     pcReceber->addTab(grid, QStringLiteral("Listagem"));
 
     auto* visao = new QWidget;
@@ -160,7 +162,6 @@ void TfrmReceberCad::carrega()
             grid->setItem(i, k, item);
         }
     }
-    grid->resizeColumnsToContents();
     if (!m_linhas.isEmpty())
         grid->selectRow(0);
 }

@@ -31,7 +31,8 @@ TfrmRelCustosExamesCliente::TfrmRelCustosExamesCliente(TDMBase& dm, QWidget* par
     f.beginCell(QStringLiteral("Cliente"));
     dblcbClientes = new QComboBox;
     dblcbClientes->setObjectName(QStringLiteral("dblcbClientes"));
-    dblcbClientes->setMinimumWidth(480);
+    // Filled on show: the box grows to the longest name.
+    dblcbClientes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     f.add(dblcbClientes, QString());
     lIdCliente = new QLabel;
     lIdCliente->setObjectName(QStringLiteral("lIdCliente"));
@@ -45,8 +46,6 @@ TfrmRelCustosExamesCliente::TfrmRelCustosExamesCliente(TDMBase& dm, QWidget* par
         zk::grid::Option::texts({ QStringLiteral("Todos"), QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIÓDICO"),
             QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("RETORNO AO TRABALHO"),
             QStringLiteral("DEMISSIONAL"), QStringLiteral("AVALIAÇÃO CLÍNICA"), QStringLiteral("ESPORÁDICOS") }));
-    for (QComboBox* c : { cbSetor, cbFuncao })
-        c->setMinimumWidth(480);
 
     auto* botoes = new QDialogButtonBox;
     QPushButton* ok = botoes->addButton(QStringLiteral("&Confirma"), QDialogButtonBox::ActionRole);
@@ -69,6 +68,10 @@ void TfrmRelCustosExamesCliente::showEvent(QShowEvent* e)
     Dialogos::protege([&] { Geral::ProcessaComboBoxClientes(dblcbClientes, true, m_dm); });
     connect(dblcbClientes, &QComboBox::currentIndexChanged, this, &TfrmRelCustosExamesCliente::escolheu);
     escolheu();
+    // Grown to the longest name: centred again over the main window.
+    const QRect antes = geometry();
+    adjustSize();
+    move(antes.center() - rect().center());
     dblcbClientes->setFocus();
 }
 

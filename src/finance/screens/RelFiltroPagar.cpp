@@ -61,8 +61,6 @@ void TfrmRelFiltroPagar::constroi()
     cbConta = f.options({ .name = "cbConta", .label = "Conta", .span = 2 }, todos);
     cbCentroCusto = f.options({ .name = "cbCentroCusto", .label = "Centro de Custo", .span = 2 }, todos);
     cbHistorico = f.options({ .name = "cbHistorico", .label = "Histórico", .span = 2 }, todos);
-    for (QComboBox* c : { cbFornec, cbConta, cbCentroCusto, cbHistorico })
-        c->setMinimumWidth(420);
     auto* grupo = new QGroupBox;
     grupo->setObjectName(QStringLiteral("rgTipoRelatorio"));
     auto* g = new QVBoxLayout(grupo);

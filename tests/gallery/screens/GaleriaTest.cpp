@@ -46,6 +46,7 @@
 #include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
+#include "finance/screens/ReceberCad.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -58,8 +59,8 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
-#include "pgr/InventarioPGR.h"
 #include "pgr/ImportacaoPCMSO.h"
+#include "pgr/InventarioPGR.h"
 #include "pgr/screens/AvaliacoesPGRTela.h"
 #include "pgr/screens/ControleRevisoesTela.h"
 #include "pgr/screens/ImportaPCMSOTela.h"
@@ -147,8 +148,7 @@ const QMap<QString, QString>& semServico()
 // of the fault's lines. Each is skipped until fixed; take it out then.
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
-    static const QList<QPair<QString, QString>> l = {
-    };
+    static const QList<QPair<QString, QString>> l = {};
     return l;
 }
 
@@ -790,6 +790,18 @@ TEST_F(Galeria, DialogosDaBaixa)
         TfrmPagarCad pagar(*dm, principal.get());
         TfrmPagarCadImp tela(*dm, pagar, principal.get());
         confereTela(&tela, QStringLiteral("TfrmPagarCadImp"));
+    }
+}
+
+// The receivables list's legend and print dialog.
+TEST_F(Galeria, DialogosDoReceber)
+{
+    for (auto* tela : std::initializer_list<QWidget*> {
+             new TfrmReceberLegenda(principal.get()), new TfrmReceberCadImp(*dm, principal.get()) }) {
+        const QString nome = QString::fromLatin1(tela->metaObject()->className());
+        const QStringList f = confere(tela, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+        delete tela;
     }
 }
 
