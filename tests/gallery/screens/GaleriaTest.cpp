@@ -59,8 +59,8 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
-#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/InventarioPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/screens/AvaliacoesPGRTela.h"
 #include "pgr/screens/ControleRevisoesTela.h"
 #include "pgr/screens/ImportaPCMSOTela.h"
@@ -148,7 +148,8 @@ const QMap<QString, QString>& semServico()
 // of the fault's lines. Each is skipped until fixed; take it out then.
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
-    static const QList<QPair<QString, QString>> l = {};
+    static const QList<QPair<QString, QString>> l = {
+    };
     return l;
 }
 
