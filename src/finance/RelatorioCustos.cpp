@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 using zk::data::Sql::rowValues;
 
@@ -85,11 +86,8 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
     if (cr.inicio.isValid() && cr.fim.isValid() && cr.fim < cr.inicio)
         throw zk::ValidationError(Texto::DatasInvertidas, QStringLiteral("DATA_INICIAL"));
     Relatorio r;
-    // The descriptions are the selected company's (empty for another's row).
-    const QString descricoes
-        = QStringLiteral("CASE WHEN h.ID_EMPRESA = t.ID_EMPRESA THEN h.DESCRICAO END, "
-                         "CASE WHEN f.ID_EMPRESA = t.ID_EMPRESA THEN f.RAZAO_SOCIAL END, "
-                         "CASE WHEN ct.ID_EMPRESA = t.ID_EMPRESA THEN ct.DESCRICAO END, cc.DESCRICAO, t.DOCUMENTO ");
+    // Every register row is the selected company's: the joins go by its keys.
+    const QString descricoes = QStringLiteral("h.DESCRICAO, f.RAZAO_SOCIAL, ct.DESCRICAO, cc.DESCRICAO, t.DOCUMENTO ");
     {
         QVariantMap p { { QStringLiteral("E"), empresa } };
         const QString sql = QStringLiteral("SELECT t.DATA_VENCIMENTO, t.DATA_LANCAMENTO, t.TIPO_MOVIMENTO, "
@@ -98,9 +96,9 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
             + QStringLiteral(
                 "FROM MOVIMENTACAO t "
                 "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
-                "JOIN HISTORICOS h ON h.ID_HISTORICO = t.ID_HISTORICO "
-                "JOIN FORNECEDORES f ON f.ID_FORNEC = t.CODIGO_FORNECEDOR "
-                "JOIN CONTAS ct ON ct.ID_CONTA = t.CODIGO_CONTA "
+                "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
+                "JOIN FORNECEDORES f ON f.ID_EMPRESA = t.ID_EMPRESA AND f.ID_FORNEC = t.CODIGO_FORNECEDOR "
+                "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CODIGO_CONTA "
                 "WHERE t.ID_EMPRESA = :E AND t.TIPO_MOVIMENTO IN ('P', 'M')")
             + f.condicoes(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("CODIGO_CONTA"), true, p);
         const auto v = rowValues(c, sql, p);
@@ -133,8 +131,8 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
             + QStringLiteral(
                 "FROM PAGAR t "
                 "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CONTA "
-                "JOIN FORNECEDORES f ON f.ID_FORNEC = t.CODIGO_FORNECEDOR "
-                "JOIN HISTORICOS h ON h.ID_HISTORICO = t.ID_HISTORICO "
+                "JOIN FORNECEDORES f ON f.ID_EMPRESA = t.ID_EMPRESA AND f.ID_FORNEC = t.CODIGO_FORNECEDOR "
+                "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
                 "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
                 "WHERE t.ID_EMPRESA = :E")
             + f.condicoes(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("CONTA"), true, p);
@@ -191,21 +189,26 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
         r.totalPendencia = moeda(v[0].value(0));
     }
 
+    // The grouping's column first, then the due date and the others.
     using L = const Linha&;
-    const auto chave = [a](L l) {
+    const auto menor = [a](L x, L y) {
         switch (a) {
         case Agrupamento::Fornecedor:
-            return std::tuple(l.fornecedor, l.vencimento, l.centroCusto, l.historico, QString());
+            return std::tie(x.fornecedor, x.vencimento, x.centroCusto, x.historico)
+                < std::tie(y.fornecedor, y.vencimento, y.centroCusto, y.historico);
         case Agrupamento::Conta:
-            return std::tuple(l.conta, l.vencimento, l.fornecedor, l.centroCusto, l.historico);
+            return std::tie(x.conta, x.vencimento, x.fornecedor, x.centroCusto, x.historico)
+                < std::tie(y.conta, y.vencimento, y.fornecedor, y.centroCusto, y.historico);
         case Agrupamento::CentroCusto:
-            return std::tuple(l.centroCusto, l.vencimento, l.fornecedor, l.conta, l.historico);
+            return std::tie(x.centroCusto, x.vencimento, x.fornecedor, x.conta, x.historico)
+                < std::tie(y.centroCusto, y.vencimento, y.fornecedor, y.conta, y.historico);
         case Agrupamento::Analitico:
             break;
         }
-        return std::tuple(QString(), l.vencimento, l.fornecedor, l.centroCusto, l.historico);
+        return std::tie(x.vencimento, x.fornecedor, x.centroCusto, x.historico)
+            < std::tie(y.vencimento, y.fornecedor, y.centroCusto, y.historico);
     };
-    std::stable_sort(r.linhas.begin(), r.linhas.end(), [&](L x, L y) { return chave(x) < chave(y); });
+    std::stable_sort(r.linhas.begin(), r.linhas.end(), menor);
     return r;
 }
 

@@ -19,22 +19,27 @@ using L = const Linha&;
 // The grouping column first, then the date and the other columns.
 void ordena(QList<Linha>& l, Agrupamento a)
 {
-    const auto chave = [a](L x) {
+    const auto menor = [a](L x, L y) {
         switch (a) {
         case Agrupamento::Fornecedor:
-            return std::tuple(x.fornecedor, x.data, x.centroCusto, x.historico, QString());
+            return std::tie(x.fornecedor, x.data, x.centroCusto, x.historico)
+                < std::tie(y.fornecedor, y.data, y.centroCusto, y.historico);
         case Agrupamento::Conta:
-            return std::tuple(x.conta, x.data, x.fornecedor, x.centroCusto, x.historico);
+            return std::tie(x.conta, x.data, x.fornecedor, x.centroCusto, x.historico)
+                < std::tie(y.conta, y.data, y.fornecedor, y.centroCusto, y.historico);
         case Agrupamento::CentroCusto:
-            return std::tuple(x.centroCusto, x.data, x.fornecedor, x.conta, x.historico);
+            return std::tie(x.centroCusto, x.data, x.fornecedor, x.conta, x.historico)
+                < std::tie(y.centroCusto, y.data, y.fornecedor, y.conta, y.historico);
         case Agrupamento::Historico:
-            return std::tuple(x.historico, x.data, x.fornecedor, x.centroCusto, x.conta);
+            return std::tie(x.historico, x.data, x.fornecedor, x.centroCusto, x.conta)
+                < std::tie(y.historico, y.data, y.fornecedor, y.centroCusto, y.conta);
         case Agrupamento::Analitico:
             break;
         }
-        return std::tuple(QString(), x.data, x.fornecedor, x.centroCusto, x.historico);
+        return std::tie(x.data, x.fornecedor, x.centroCusto, x.historico)
+            < std::tie(y.data, y.fornecedor, y.centroCusto, y.historico);
     };
-    std::stable_sort(l.begin(), l.end(), [&](L x, L y) { return chave(x) < chave(y); });
+    std::stable_sort(l.begin(), l.end(), menor);
 }
 
 QList<Linha> le(zk::data::Connection& c, const QString& sql, const QVariantMap& p)
@@ -98,8 +103,8 @@ QList<Linha> abertos(
                          "FROM PAGAR t "
                          "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CONTA "
                          "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
-                         "JOIN FORNECEDORES fo ON fo.ID_FORNEC = t.CODIGO_FORNECEDOR "
-                         "JOIN HISTORICOS h ON h.ID_HISTORICO = t.ID_HISTORICO "
+                         "JOIN FORNECEDORES fo ON fo.ID_EMPRESA = t.ID_EMPRESA AND fo.ID_FORNEC = t.CODIGO_FORNECEDOR "
+                         "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
                          "WHERE t.ID_EMPRESA = :E")
         + f.condicoes(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("CONTA"), true, p);
     QList<Linha> r = le(c, sql, p);
@@ -112,15 +117,14 @@ QList<Linha> abertos(
 QList<Linha> pagos(zk::data::Connection& c, int empresa, const RelatorioCustos::Filtro& f, Agrupamento a)
 {
     QVariantMap p { { QStringLiteral("E"), empresa } };
-    // The account's description is the selected company's.
     const QString sql
         = QStringLiteral("SELECT t.DATA_LANCAMENTO, t.VALOR, h.DESCRICAO, fo.RAZAO_SOCIAL, "
-                         "CASE WHEN ct.ID_EMPRESA = t.ID_EMPRESA THEN ct.DESCRICAO END, cc.DESCRICAO, t.DOCUMENTO "
+                         "ct.DESCRICAO, cc.DESCRICAO, t.DOCUMENTO "
                          "FROM MOVIMENTACAO t "
                          "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
-                         "JOIN HISTORICOS h ON h.ID_HISTORICO = t.ID_HISTORICO "
-                         "JOIN FORNECEDORES fo ON fo.ID_FORNEC = t.CODIGO_FORNECEDOR "
-                         "JOIN CONTAS ct ON ct.ID_CONTA = t.CODIGO_CONTA "
+                         "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
+                         "JOIN FORNECEDORES fo ON fo.ID_EMPRESA = t.ID_EMPRESA AND fo.ID_FORNEC = t.CODIGO_FORNECEDOR "
+                         "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CODIGO_CONTA "
                          "WHERE t.ID_EMPRESA = :E AND t.TIPO_MOVIMENTO IN ('P', 'M')")
         + f.condicoes(QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("CODIGO_CONTA"), false, p);
     QList<Linha> r = le(c, sql, p);
