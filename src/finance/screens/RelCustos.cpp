@@ -2,11 +2,9 @@
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "finance/ImpressaoRelatoriosFinanceiro.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
-#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 
@@ -48,24 +46,12 @@ void TfrmRelCustos::showEvent(QShowEvent* e)
 void TfrmRelCustos::confirma()
 {
     const auto a = C::Agrupamento(agrupamento());
-    zk::report::PreparedReport r;
-    bool vazio = false;
-    const bool ok = Dialogos::protege([&] {
-        Geral::Aguarde(C::Texto::Processando);
-        struct Fim {
-            ~Fim() { Geral::Aguarde(QString()); }
-        } fim;
-        const C::Filtro f = filtro();
-        const C::Relatorio rel = C::monta(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, f, a);
-        vazio = rel.linhas.isEmpty();
-        if (!vazio)
-            r = ImpressaoRelatoriosFinanceiro::custos(rel, a, f.texto(), m_vidas, cgResumo->isChecked());
-    });
-    if (!ok)
-        return;
-    if (vazio) {
-        Dialogos::mensagem(QStringLiteral("Atenção"), C::Texto::SemRegistros, Dialogos::Icone::Informacao);
-        return;
-    }
-    zk::report::showPreview(r, QStringLiteral("Relatório de Custos"));
+    mostraRelatorio(C::Texto::Processando, C::Texto::SemRegistros, QStringLiteral("Relatório de Custos"),
+        [&]() -> std::optional<zk::report::PreparedReport> {
+            const C::Filtro f = filtro();
+            const C::Relatorio rel = C::monta(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, f, a);
+            if (rel.linhas.isEmpty())
+                return std::nullopt;
+            return ImpressaoRelatoriosFinanceiro::custos(rel, a, f.texto(), m_vidas, cgResumo->isChecked());
+        });
 }

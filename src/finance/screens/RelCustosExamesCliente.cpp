@@ -8,6 +8,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/ImpressaoRelatoriosFinanceiro.h"
+#include "finance/screens/RelFiltroPagar.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
@@ -47,15 +48,7 @@ TfrmRelCustosExamesCliente::TfrmRelCustosExamesCliente(TDMBase& dm, QWidget* par
             QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("RETORNO AO TRABALHO"),
             QStringLiteral("DEMISSIONAL"), QStringLiteral("AVALIAÇÃO CLÍNICA"), QStringLiteral("ESPORÁDICOS") }));
 
-    auto* botoes = new QDialogButtonBox;
-    QPushButton* ok = botoes->addButton(QStringLiteral("&Confirma"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bbConfirma"));
-    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName(QStringLiteral("bbFecha"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    v->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, &TfrmRelCustosExamesCliente::confirma);
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    botoesConfirmaFecha(this, v, [this] { confirma(); });
     NavegacaoTeclas::instala(this);
 }
 

@@ -1,11 +1,13 @@
 #include "finance/screens/RelFiltroPagar.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/Pagar.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,6 +34,39 @@ QString escolhido(const QComboBox* c)
 }
 
 } // namespace
+
+void botoesConfirmaFecha(QDialog* janela, QBoxLayout* v, std::function<void()> confirma)
+{
+    auto* botoes = new QDialogButtonBox;
+    QPushButton* ok = botoes->addButton(QStringLiteral("&Confirma"), QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("bbConfirma"));
+    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
+    fecha->setObjectName(QStringLiteral("bbFecha"));
+    fecha->setToolTip(QStringLiteral("Fecha"));
+    v->addWidget(botoes);
+    QObject::connect(ok, &QPushButton::clicked, janela, std::move(confirma));
+    QObject::connect(fecha, &QPushButton::clicked, janela, &QDialog::reject);
+}
+
+void mostraRelatorio(const QString& espera, const QString& semRegistros, const QString& titulo,
+    const std::function<std::optional<zk::report::PreparedReport>()>& monta)
+{
+    std::optional<zk::report::PreparedReport> r;
+    const bool ok = Dialogos::protege([&] {
+        Geral::Aguarde(espera);
+        struct Fim {
+            ~Fim() { Geral::Aguarde(QString()); }
+        } fim;
+        r = monta();
+    });
+    if (!ok)
+        return;
+    if (!r) {
+        Dialogos::mensagem(QStringLiteral("Atenção"), semRegistros, Dialogos::Icone::Informacao);
+        return;
+    }
+    zk::report::showPreview(*r, titulo);
+}
 
 TfrmRelFiltroPagar::TfrmRelFiltroPagar(TDMBase& dm, const QString& titulo, const QString& rotuloAgrupamento,
     const QStringList& agrupamentos, bool comDocumento, QWidget* parent)
@@ -74,15 +109,7 @@ void TfrmRelFiltroPagar::constroi()
     f.add(grupo, m_rotuloAgrupamento, 2, m_grupos.first());
     montaExtras(f);
 
-    auto* botoes = new QDialogButtonBox;
-    QPushButton* ok = botoes->addButton(QStringLiteral("&Confirma"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bbConfirma"));
-    QPushButton* fecha = botoes->addButton(QStringLiteral("Fecha"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName(QStringLiteral("bbFecha"));
-    fecha->setToolTip(QStringLiteral("Fecha"));
-    v->addWidget(botoes);
-    connect(ok, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(fecha, &QPushButton::clicked, this, &QDialog::reject);
+    botoesConfirmaFecha(this, v, [this] { confirma(); });
     NavegacaoTeclas::instala(this);
 }
 

@@ -10,11 +10,29 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
 class TDMBase;
+
+namespace zk::report {
+class PreparedReport;
+}
+
+// "&Confirma" (running `confirma`) and the close button of a report window,
+// added to `v`.
+void botoesConfirmaFecha(QDialog* janela, QBoxLayout* v, std::function<void()> confirma);
+
+// Under the wait window with `espera`: `monta` gives the report, or nothing
+// when there is no row; then the report goes to the viewer titled `titulo`,
+// or `semRegistros` is shown under "Atenção". A failure is shown.
+void mostraRelatorio(const QString& espera, const QString& semRegistros, const QString& titulo,
+    const std::function<std::optional<zk::report::PreparedReport>()>& monta);
 
 namespace zk::grid {
 class DateEdit;
