@@ -371,6 +371,11 @@ Moeda CalculoPreco::calculaClinico(int idCliente, int idEmpregado, int idFicha, 
     return v;
 }
 
+std::optional<Moeda> CalculoPreco::itemContrato(int idCliente, const QString& servico, const QString& codigo)
+{
+    return item(this->servico(idCliente, servico).idContrato, servico, codigo);
+}
+
 // Catalogue price, replaced by the client's contract item.
 Moeda CalculoPreco::contratoComplementar(int idCliente, const QString& codigoExame)
 {

@@ -86,6 +86,10 @@ public:
     Moeda complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame,
                        const DadosFicha& ficha);
     Moeda baseComplementar(const QString& codigoExame);
+    // The item `codigo` of service `servico` in the client's first contract
+    // with that service (lowest ID_CONTRATO); nothing without such a
+    // contract or item. No catalogue or one-off price stands in for it.
+    std::optional<Moeda> itemContrato(int idCliente, const QString& servico, const QString& codigo);
 
 private:
     struct Servico {

@@ -106,8 +106,6 @@ void registraAberturasPendentes()
         { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
         { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
         { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },
-        { "TfrmRelContasAPagar", true, false, false, false, A::Nenhuma },
-        { "TfrmRelContasPagas", true, false, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
     };
     for (const Marcas& m : simples) {

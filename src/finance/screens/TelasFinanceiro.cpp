@@ -9,6 +9,7 @@
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
 #include "finance/screens/PagarCad.h"
+#include "finance/screens/TelasRelatoriosFinanceiro.h"
 
 void registraTelasFinanceiro()
 {
@@ -30,6 +31,8 @@ void registraTelasFinanceiro()
     Telas::registra(Chaves::Pagar, Telas::fabricaComDM<TfrmPagarCad>(), true);
     // The cash book: the same.
     Telas::registra(Chaves::FluxoCaixa, Telas::fabricaComDM<TfrmFluxoCaixaCad>(), true);
+
+    registraTelasRelatoriosFinanceiro();
 }
 
 void registraAberturasFinanceiro()

@@ -53,6 +53,7 @@
 #include "finance/screens/PagarCadFiltro.h"
 #include "finance/screens/PagarCadImp.h"
 #include "finance/screens/PagarCadRateio.h"
+#include "finance/screens/ReceberCad.h"
 #include "ltcat_ppp/Importacao.h"
 #include "ltcat_ppp/ListasLtcat.h"
 #include "ltcat_ppp/Ltcat.h"
@@ -65,8 +66,8 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
-#include "pgr/InventarioPGR.h"
 #include "pgr/ImportacaoPCMSO.h"
+#include "pgr/InventarioPGR.h"
 #include "pgr/screens/AvaliacoesPGRTela.h"
 #include "pgr/screens/ControleRevisoesTela.h"
 #include "pgr/screens/ImportaPCMSOTela.h"
@@ -154,8 +155,7 @@ const QMap<QString, QString>& semServico()
 // of the fault's lines. Each is skipped until fixed; take it out then.
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
-    static const QList<QPair<QString, QString>> l = {
-    };
+    static const QList<QPair<QString, QString>> l = {};
     return l;
 }
 
@@ -876,6 +876,18 @@ TEST_F(Galeria, TelasDoFluxoCaixa)
     }
 }
 
+// The receivables list's legend and print dialog.
+TEST_F(Galeria, DialogosDoReceber)
+{
+    for (auto* tela : std::initializer_list<QWidget*> {
+             new TfrmReceberLegenda(principal.get()), new TfrmReceberCadImp(*dm, principal.get()) }) {
+        const QString nome = QString::fromLatin1(tela->metaObject()->className());
+        const QStringList f = confere(tela, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+        delete tela;
+    }
+}
+
 // The annex library's clone dialog, on a reserved annex of company 1, and
 // the pre-annex files of the selected client.
 TEST_F(Galeria, ClonagemDeAnexoEPreAnexos)
@@ -1082,8 +1094,9 @@ TEST_F(Galeria, AtendimentoDeConvenio)
 {
     auto& c = dm->dbTolvane();
     zk::data::Sql::exec(c,
-        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, TIPO_REAL_CH, VLR_CH) "
-                       "VALUES (1, NEXT VALUE FOR CODIGO_CONVENIO, 'UNIMED CENTRO-OESTE COOPERATIVA MEDICA', 1, 12.5)"));
+        QStringLiteral(
+            "INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, TIPO_REAL_CH, VLR_CH) "
+            "VALUES (1, NEXT VALUE FOR CODIGO_CONVENIO, 'UNIMED CENTRO-OESTE COOPERATIVA MEDICA', 1, 12.5)"));
     Pacientes::Entrada e;
     e.campos = { { "NOME_PACIENTE", "JOANA APARECIDA DO PRADO" } };
     const int paciente = Pacientes::salva(c, e, true);

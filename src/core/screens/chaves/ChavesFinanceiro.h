@@ -17,4 +17,11 @@ inline const Telas::ChaveSimples Pagar { "TfrmPagarCad" };
 // The cash book: one instance per run, modeless.
 inline const Telas::ChaveSimples FluxoCaixa { "TfrmFluxoCaixaCad" };
 
+// The finance reports and the receivables list, opened from the menu.
+inline const Telas::ChaveSimples Receber { "TfrmReceberCad" };
+inline const Telas::ChaveSimples RelCustos { "TfrmRelCustos" };
+inline const Telas::ChaveSimples RelCustosExamesCliente { "TfrmRelCustosExamesCliente" };
+inline const Telas::ChaveSimples RelContasAPagar { "TfrmRelContasAPagar" };
+inline const Telas::ChaveSimples RelContasPagas { "TfrmRelContasPagas" };
+
 } // namespace Chaves

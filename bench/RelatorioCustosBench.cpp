@@ -1,0 +1,154 @@
+// The cost report over a year of 100,000 cash-book movements (80,000
+// principal rows and 20,000 fines-and-interest rows, ten accounts, ten
+// suppliers, five cost centres, ten histories) and 2,000 open payables: the
+// lines, totals and summaries, then the printed summary pages, then the
+// whole report with its lines.
+#include "BancoBench.h"
+#include "finance/ImpressaoRelatoriosFinanceiro.h"
+#include "finance/RelatorioCustos.h"
+#include "platform/data/Sql.h"
+
+#include <QGuiApplication>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace C = RelatorioCustos;
+
+namespace {
+
+struct Banco : zkbench::BancoTemporario {
+    Banco()
+        : BancoTemporario(QStringLiteral("CUSTOS.FDB"))
+    {
+        zk::data::Connection& c = conn;
+        zk::data::Transaction t(c);
+        QSqlQuery q(c.db());
+        const auto cadastro = [&](const char* sql, const QString& prefixo, int n) {
+            for (int i = 1; i <= n; ++i) {
+                q.prepare(QString::fromLatin1(sql));
+                q.bindValue(0, i);
+                q.bindValue(1, QStringLiteral("%1 %2").arg(prefixo).arg(i, 2, 10, QLatin1Char('0')));
+                if (!q.exec())
+                    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            }
+        };
+        cadastro("INSERT INTO CONTAS (ID_EMPRESA, ID_CONTA, DESCRICAO) VALUES (1, ?, ?)", QStringLiteral("CONTA"), 11);
+        cadastro("INSERT INTO FORNECEDORES (ID_EMPRESA, ID_FORNEC, RAZAO_SOCIAL, ATIVO) VALUES (1, ?, ?, 'S')",
+            QStringLiteral("FORNECEDOR"), 10);
+        cadastro("INSERT INTO CENTRO_CUSTOS (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, ?, ?)",
+            QStringLiteral("CENTRO DE CUSTO"), 5);
+        cadastro("INSERT INTO HISTORICOS (ID_EMPRESA, ID_HISTORICO, DESCRICAO, RATEIO) VALUES (1, ?, ?, 'N')",
+            QStringLiteral("HISTORICO"), 10);
+        q.prepare(QStringLiteral(
+            "INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, DATA_LANCAMENTO, DATA_VENCIMENTO, CODIGO_CENTRO_CUSTO, "
+            "CODIGO_FORNECEDOR, CODIGO_CONTA, ID_HISTORICO, TIPO_MOVIMENTO, VALOR, VALOR_ORIGEM, MULTA, JUROS, "
+            "DESCONTO, OUTROS, DOCUMENTO) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?)"));
+        const QDate inicio(2026, 1, 1);
+        for (int i = 1; i <= 100000; ++i) {
+            const bool multa = i % 5 == 0;
+            const QDate venc = inicio.addDays(i % 365);
+            const double valor = 50 + i % 997;
+            q.bindValue(0, i);
+            q.bindValue(1, venc.addDays(2));
+            q.bindValue(2, venc);
+            q.bindValue(3, 1 + i % 5);
+            q.bindValue(4, 1 + i % 10);
+            // The fines-and-interest rows go on the eleventh account.
+            q.bindValue(5, multa ? 11 : 1 + i % 10);
+            q.bindValue(6, 1 + i % 10);
+            q.bindValue(7, multa ? QStringLiteral("M") : QStringLiteral("P"));
+            q.bindValue(8, multa ? 7.5 : valor);
+            q.bindValue(9, multa ? QVariant() : QVariant(valor));
+            q.bindValue(10, multa ? 5.0 : 0.0);
+            q.bindValue(11, multa ? 2.5 : 0.0);
+            q.bindValue(12, QStringLiteral("NF %1").arg(i / 2));
+            if (!q.exec()) {
+                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+                break;
+            }
+        }
+        q.prepare(QStringLiteral(
+            "INSERT INTO PAGAR (ID_EMPRESA, CODIGO, CODIGO_FORNECEDOR, CODIGO_CENTRO_CUSTO, CONTA, ID_HISTORICO, "
+            "VALOR, DATA_VENCIMENTO) VALUES (1, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= 2000; ++i) {
+            q.bindValue(0, i);
+            q.bindValue(1, 1 + i % 10);
+            q.bindValue(2, 1 + i % 5);
+            q.bindValue(3, 1 + i % 10);
+            q.bindValue(4, 1 + i % 10);
+            q.bindValue(5, 100 + i % 50);
+            q.bindValue(6, inicio.addDays(i % 365));
+            if (!q.exec()) {
+                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+                break;
+            }
+        }
+        t.commit();
+        zkbench::atualizaEstatisticas(c);
+    }
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+C::Filtro ano()
+{
+    C::Filtro f;
+    f.criterios.inicio = QDate(2026, 1, 1);
+    f.criterios.fim = QDate(2026, 12, 31);
+    return f;
+}
+
+void BM_CustosDoAno(benchmark::State& s)
+{
+    Banco& b = banco();
+    qsizetype linhas = 0;
+    for (auto _ : s)
+        linhas = C::monta(b.conn, 1, ano(), C::Agrupamento::Conta).linhas.size();
+    s.counters["linhas"] = double(linhas);
+}
+
+void BM_CustosDoAnoResumoImpresso(benchmark::State& s)
+{
+    Banco& b = banco();
+    int paginas = 0;
+    for (auto _ : s) {
+        const C::Relatorio r = C::monta(b.conn, 1, ano(), C::Agrupamento::Conta);
+        paginas
+            = ImpressaoRelatoriosFinanceiro::custos(r, C::Agrupamento::Conta, ano().texto(), 1200, false).pageCount();
+    }
+    s.counters["paginas"] = paginas;
+}
+
+void BM_CustosDoAnoComLinhasImpresso(benchmark::State& s)
+{
+    Banco& b = banco();
+    int paginas = 0;
+    for (auto _ : s) {
+        const C::Relatorio r = C::monta(b.conn, 1, ano(), C::Agrupamento::Conta);
+        paginas
+            = ImpressaoRelatoriosFinanceiro::custos(r, C::Agrupamento::Conta, ano().texto(), 1200, true).pageCount();
+    }
+    s.counters["paginas"] = paginas;
+}
+
+} // namespace
+
+BENCHMARK(BM_CustosDoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustosDoAnoResumoImpresso)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustosDoAnoComLinhasImpresso)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
