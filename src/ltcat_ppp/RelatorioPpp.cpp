@@ -5,6 +5,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/Engine.h"
 
+#include <QImage>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -154,11 +155,15 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Entrada& e)
     d.addDataSet(QStringLiteral("frdsCat"), t.cat);
     d.addDataSet(QStringLiteral("frdsPPPResponsavelRegAmb"), t.responsavelRegAmb);
     d.addDataSet(QStringLiteral("frdsPPPResponsavelMonBiol"), t.responsavelMonBiol);
-    // frPPPBeforePrint: the employee's name opens its group, and the
+    // frPPPBeforePrint: the header picture; the employee's name opens its group, and the
     // sections under it read that employee's tables.
     d.beforeObject = [&c, &e, &t, &d](R::ObjectEvent& ev) {
-        if (ev.object.name == u"mNomeEmpregado")
+        if (ev.object.name == u"mNomeEmpregado") {
             preencheEmpregado(c, e, d.currentRow(QStringLiteral("frdsPPP")), t);
+        } else if (ev.object.name == u"pFiguraCabecalho") {
+            static const QImage figura(QStringLiteral(":/ppp/cabecalho.png"));
+            ev.object.picture = figura;
+        }
     };
     return R::build(tp, d);
 }
