@@ -32,10 +32,9 @@ void registraTelasLtcat()
     Telas::registraTela<TfrmRelatorioPPP>(Chaves::RelatorioPPP);
     ProcessaPPP::registraServico();
     Telas::Abridor ppp;
-    ppp.cliente = true;
     ppp.guarda = [](Telas::Pedido& p) {
         if (!p.dm.sessao().Direitos.VerifRelPPP) {
-            Dialogos::erro(QStringLiteral("Acesso negado"));
+            Dialogos::erro(QString::fromUtf8(ProcessaPPP::kSemDireito));
             return false;
         }
         return true;

@@ -19,6 +19,7 @@
 #include "printing/screens/FormulariosFicha.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/screens/ListasDemitidos.h"
+#include "shell/Principal.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -86,37 +87,46 @@ protected:
     QStringList titulos, dumps;
 };
 
+// Opened from the main window's menu entry, as the operator does.
 TEST_F(PppTela, TwoTickedEmployeesPrintAfterTheConfirmationEachWithItsOwnCompany)
 {
-    Tela t(*dm);
-    auto* lista = acha<QTableWidget>(t, "dbgEmpregados");
-    EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
-        QStringLiteral("Listagem de Empregados DEMITIDOS - Cliente: METALÚRGICA ALFA"));
-    EXPECT_EQ(coluna(lista, 1), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
-    acha<QRadioButton>(t, "rbTodos")->setChecked(true);
-    EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
-        QStringLiteral("Listagem de GERAL de Empregados - Cliente: METALÚRGICA ALFA"));
-    EXPECT_EQ(
-        coluna(lista, 1), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA"), QStringLiteral("DAVI") }));
+    TfrmPrincipal p(TfrmPrincipal::Montagem::Completa);
+    p.ligaDados(dm.get());
+    bool aberta = false;
+    quandoAbrir<Tela>([&](Tela& t) {
+        aberta = true;
+        auto* lista = acha<QTableWidget>(t, "dbgEmpregados");
+        EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
+            QStringLiteral("Listagem de Empregados DEMITIDOS - Cliente: METALÚRGICA ALFA"));
+        EXPECT_EQ(coluna(lista, 1), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
+        acha<QRadioButton>(t, "rbTodos")->setChecked(true);
+        EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
+            QStringLiteral("Listagem de GERAL de Empregados - Cliente: METALÚRGICA ALFA"));
+        EXPECT_EQ(coluna(lista, 1),
+            (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA"), QStringLiteral("DAVI") }));
 
-    clica(t, "bbImprime");
-    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Você deve selecionar pelo menos um empregado.") });
-    // All ticked, then a click on DAVI's row unticks him.
-    clica(t, "bbSelecionarTodos");
-    emit lista->cellClicked(2, 1);
-    acha<zk::grid::DateEdit>(t, "dtEmissao")->setDate(QDate(2026, 12, 15));
-    // Cancelled: nothing prints.
-    quandoAbrir<TfrmRelatorioPPPSel>([](TfrmRelatorioPPPSel& s) { clica(s, "bbFecha"); });
-    EXPECT_FALSE(t.imprime());
-    EXPECT_TRUE(titulos.isEmpty());
+        clica(t, "bbImprime");
+        EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Você deve selecionar pelo menos um empregado.") });
+        // All ticked, then a click on DAVI's row unticks him.
+        clica(t, "bbSelecionarTodos");
+        emit lista->cellClicked(2, 1);
+        acha<zk::grid::DateEdit>(t, "dtEmissao")->setDate(QDate(2026, 12, 15));
+        // Cancelled: nothing prints.
+        quandoAbrir<TfrmRelatorioPPPSel>([](TfrmRelatorioPPPSel& s) { clica(s, "bbFecha"); });
+        EXPECT_FALSE(t.imprime());
+        EXPECT_TRUE(titulos.isEmpty());
 
-    QStringList confirmados;
-    quandoAbrir<TfrmRelatorioPPPSel>([&](TfrmRelatorioPPPSel& s) {
-        confirmados = coluna(acha<QTableWidget>(s, "dbgSelecionados"), 1);
-        clica(s, "bbConfirma");
+        QStringList confirmados;
+        quandoAbrir<TfrmRelatorioPPPSel>([&](TfrmRelatorioPPPSel& s) {
+            confirmados = coluna(acha<QTableWidget>(s, "dbgSelecionados"), 1);
+            clica(s, "bbConfirma");
+        });
+        EXPECT_TRUE(t.imprime());
+        EXPECT_EQ(confirmados, (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
+        t.reject();
     });
-    EXPECT_TRUE(t.imprime());
-    EXPECT_EQ(confirmados, (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
+    p.escolhe(QStringLiteral("mRelPPP"));
+    ASSERT_TRUE(aberta) << dialogos->textos().join(u'|').toStdString();
     ASSERT_EQ(titulos, QStringList { QStringLiteral("Relatório DO PPP") })
         << dialogos->textos().join(u'|').toStdString();
     const QString& d = dumps.front();
