@@ -7,6 +7,7 @@
 #include "core/GeralLookups.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/NavegacaoTeclas.h"
+#include "core/screens/SelecaoLista.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/report/view/PreviewView.h"
@@ -123,9 +124,13 @@ TfrmRelatorioPPP::TfrmRelatorioPPP(TDMBase& dm, QWidget* parent)
     lTituloLista->setObjectName(QStringLiteral("lTituloLista"));
     lTituloLista->setStyleSheet(QStringLiteral("font-weight: bold"));
     l->addWidget(lTituloLista);
-    dbgEmpregados = new QTableWidget(0, 2, this);
+    // The shared check list's columns: the tick, the code (kept hidden: the
+    // list shows the tick and the name) and the name.
+    dbgEmpregados = new QTableWidget(0, 3, this);
     dbgEmpregados->setObjectName(QStringLiteral("dbgEmpregados"));
-    dbgEmpregados->setHorizontalHeaderLabels({ QStringLiteral("Seleção"), QStringLiteral("Empregado") });
+    dbgEmpregados->setHorizontalHeaderLabels(
+        { QStringLiteral("Seleção"), QStringLiteral("Código"), QStringLiteral("Empregado") });
+    dbgEmpregados->setColumnHidden(1, true);
     dbgEmpregados->horizontalHeader()->setStretchLastSection(true);
     dbgEmpregados->verticalHeader()->hide();
     dbgEmpregados->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -144,14 +149,17 @@ TfrmRelatorioPPP::TfrmRelatorioPPP(TDMBase& dm, QWidget* parent)
 
     NavegacaoTeclas::instala(this);
     connect(rbDemitidos, &QRadioButton::toggled, this, [this] { processaEmpregado(); });
-    connect(edProcurar, &QLineEdit::textChanged, this, &TfrmRelatorioPPP::procura);
+    connect(edProcurar, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (const int r = t.isEmpty() ? -1 : SelecaoLista::procura(dbgEmpregados, t); r >= 0)
+            dbgEmpregados->setCurrentCell(r, 2);
+    });
     // A click on a row's cell ticks or unticks it.
     connect(dbgEmpregados, &QTableWidget::cellClicked, this, [this](int r, int) {
         QTableWidgetItem* i = dbgEmpregados->item(r, 0);
         i->setCheckState(i->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
-    connect(bbTodos, &QPushButton::clicked, this, [this] { marcaTodos(true); });
-    connect(bbLimpar, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+    connect(bbTodos, &QPushButton::clicked, this, [this] { SelecaoLista::marcaTodos(dbgEmpregados, true); });
+    connect(bbLimpar, &QPushButton::clicked, this, [this] { SelecaoLista::marcaTodos(dbgEmpregados, false); });
     connect(bbImprime, &QPushButton::clicked, this, &TfrmRelatorioPPP::imprime);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     processaEmpregado();
@@ -167,32 +175,12 @@ void TfrmRelatorioPPP::processaEmpregado()
     Geral::Aguarde(QStringLiteral("Processando Empregados..."));
     m_empregados.clear();
     Dialogos::protege([&] { m_empregados = RelatorioPpp::empregados(m_dm.dbTolvane(), m_cliente, demitidos); });
-    dbgEmpregados->setRowCount(int(m_empregados.size()));
-    for (int r = 0; r < m_empregados.size(); ++r) {
-        auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        marca->setCheckState(Qt::Unchecked);
-        dbgEmpregados->setItem(r, 0, marca);
-        dbgEmpregados->setItem(r, 1, new QTableWidgetItem(m_empregados[r].nome));
-        Geral::AguardeProgresso(int((r + 1) * 100 / m_empregados.size()));
-    }
+    QList<SelecaoLista::Item> itens;
+    for (const RelatorioPpp::Empregado& e : std::as_const(m_empregados))
+        itens.append({ e.idEmpregado, e.nome, false });
+    dbgEmpregados->setRowCount(0);
+    SelecaoLista::preenche(dbgEmpregados, itens);
     Geral::Aguarde(QString());
-}
-
-void TfrmRelatorioPPP::marcaTodos(bool marca)
-{
-    for (int r = 0; r < dbgEmpregados->rowCount(); ++r)
-        dbgEmpregados->item(r, 0)->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
-}
-
-void TfrmRelatorioPPP::procura(const QString& texto)
-{
-    const QString t = texto.toUpper();
-    for (int r = 0; r < m_empregados.size(); ++r)
-        if (m_empregados[r].nome.toUpper().startsWith(t)) {
-            dbgEmpregados->setCurrentCell(r, 1);
-            return;
-        }
 }
 
 bool TfrmRelatorioPPP::imprime()
@@ -202,9 +190,10 @@ bool TfrmRelatorioPPP::imprime()
         return false;
     }
     QList<RelatorioPpp::Empregado> marcados;
-    for (int r = 0; r < m_empregados.size(); ++r)
-        if (dbgEmpregados->item(r, 0)->checkState() == Qt::Checked)
-            marcados << m_empregados[r];
+    for (const SelecaoLista::Item& i : SelecaoLista::ticados(dbgEmpregados))
+        for (const RelatorioPpp::Empregado& e : std::as_const(m_empregados))
+            if (e.idEmpregado == i.codigo)
+                marcados << e;
     if (marcados.isEmpty()) {
         Dialogos::erro(QStringLiteral("Você deve selecionar pelo menos um empregado."));
         return false;

@@ -43,8 +43,6 @@ public:
 
 private:
     void processaEmpregado();
-    void marcaTodos(bool marca);
-    void procura(const QString& texto);
 
     TDMBase& m_dm;
     int m_cliente = 0;

@@ -98,18 +98,18 @@ TEST_F(PppTela, TwoTickedEmployeesPrintAfterTheConfirmationEachWithItsOwnCompany
         auto* lista = acha<QTableWidget>(t, "dbgEmpregados");
         EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
             QStringLiteral("Listagem de Empregados DEMITIDOS - Cliente: METALÚRGICA ALFA"));
-        EXPECT_EQ(coluna(lista, 1), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
+        EXPECT_EQ(coluna(lista, 2), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
         acha<QRadioButton>(t, "rbTodos")->setChecked(true);
         EXPECT_EQ(acha<QLabel>(t, "lTituloLista")->text(),
             QStringLiteral("Listagem de GERAL de Empregados - Cliente: METALÚRGICA ALFA"));
-        EXPECT_EQ(coluna(lista, 1),
+        EXPECT_EQ(coluna(lista, 2),
             (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA"), QStringLiteral("DAVI") }));
 
         clica(t, "bbImprime");
         EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Você deve selecionar pelo menos um empregado.") });
         // All ticked, then a click on DAVI's row unticks him.
         clica(t, "bbSelecionarTodos");
-        emit lista->cellClicked(2, 1);
+        emit lista->cellClicked(2, 2);
         acha<zk::grid::DateEdit>(t, "dtEmissao")->setDate(QDate(2026, 12, 15));
         // Cancelled: nothing prints.
         quandoAbrir<TfrmRelatorioPPPSel>([](TfrmRelatorioPPPSel& s) { clica(s, "bbFecha"); });
