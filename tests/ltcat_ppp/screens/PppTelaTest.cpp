@@ -24,11 +24,13 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -93,6 +95,27 @@ TEST_F(PppTela, TwoTickedEmployeesPrintAfterTheConfirmationEachWithItsOwnCompany
     TfrmPrincipal p(TfrmPrincipal::Montagem::Completa);
     p.ligaDados(dm.get());
     bool aberta = false;
+    // Without right 140 neither the menu entry nor the toolbar button opens
+    // it (one that opened anyway is counted and closed).
+    direito(false);
+    int abertas = 0;
+    QTimer fecha;
+    fecha.setInterval(5);
+    QObject::connect(&fecha, &QTimer::timeout, [&abertas] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<Tela*>(w); t && t->isVisible()) {
+                ++abertas;
+                t->reject();
+            }
+    });
+    fecha.start();
+    p.escolhe(QStringLiteral("mRelPPP"));
+    p.clica(QStringLiteral("sbPPP"));
+    fecha.stop();
+    EXPECT_EQ(abertas, 0);
+    EXPECT_EQ(dialogos->textos(), QStringList(2, QStringLiteral("Acesso negado")));
+    dialogos->mostrados.clear();
+    direito(true);
     quandoAbrir<Tela>([&](Tela& t) {
         aberta = true;
         auto* lista = acha<QTableWidget>(t, "dbgEmpregados");
