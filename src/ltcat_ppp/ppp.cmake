@@ -1,3 +1,4 @@
 # Relative to src/ltcat_ppp.
 set(ZK_LTCAT_PPP_PPP_SOURCES
-    Ppp.h Ppp.cpp)
+    Ppp.h Ppp.cpp
+    RelatorioPpp.h RelatorioPpp.cpp relatorioppp.qrc)

@@ -15,3 +15,7 @@ zk_test(test_ltcat_ppp_relatorio GUI
     SOURCES RelatorioTest.cpp AgentesLtcat.h
     DEPENDS zk_ltcat_ppp
     DATABASE)
+zk_test(test_ltcat_ppp_relatorio_ppp GUI
+    SOURCES RelatorioPppTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)

@@ -7,3 +7,7 @@ zk_test(test_ltcat_ppp_assistente_tela SCREENS
     SOURCES screens/AssistenteTelaTest.cpp
     DEPENDS zk_shell Qt6::Test
     DATABASE)
+zk_test(test_ltcat_ppp_ppp_tela SCREENS
+    SOURCES screens/PppTelaTest.cpp
+    DEPENDS zk_shell Qt6::Test
+    DATABASE)

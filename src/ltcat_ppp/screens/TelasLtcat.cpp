@@ -7,6 +7,7 @@
 #include "core/screens/chaves/ChavesLtcat.h"
 #include "ltcat_ppp/screens/FormatacaoLTCAT.h"
 #include "ltcat_ppp/screens/RelRelatorioAssistenteLTCAT.h"
+#include "ltcat_ppp/screens/RelatorioPPP.h"
 
 void registraTelasLtcat()
 {
@@ -26,16 +27,18 @@ void registraTelasLtcat()
     Telas::registraAbridor(Chaves::FormatacaoLTCAT.texto(), a);
 
     // The PPP shows employees' social-security data: its right is checked on
-    // the toolbar button as on the menu entry. The screen comes later; until
-    // then the opening says it is not available.
+    // the toolbar button as on the menu entry, and again by the routine the
+    // record print dispatcher and the dismissed list call.
+    Telas::registraTela<TfrmRelatorioPPP>(Chaves::RelatorioPPP);
+    ProcessaPPP::registraServico();
     Telas::Abridor ppp;
     ppp.guarda = [](Telas::Pedido& p) {
         if (!p.dm.sessao().Direitos.VerifRelPPP) {
-            Dialogos::erro(QStringLiteral("Acesso negado"));
+            Dialogos::erro(QString::fromUtf8(ProcessaPPP::kSemDireito));
             return false;
         }
         return true;
     };
     ppp.atualiza = Telas::QtdVidas | Telas::StatusLinha;
-    Telas::registraAbridor(QStringLiteral("TfrmRelatorioPPP"), ppp);
+    Telas::registraAbridor(Chaves::RelatorioPPP.texto(), ppp);
 }

@@ -61,6 +61,7 @@
 #include "ltcat_ppp/screens/ClonaCamposLTCAT.h"
 #include "ltcat_ppp/screens/FormatacaoLTCATManut.h"
 #include "ltcat_ppp/screens/RelRelatorioAssistenteLTCAT.h"
+#include "ltcat_ppp/screens/RelatorioPPP.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -1077,6 +1078,12 @@ TEST_F(Galeria, DialogosDoLTCAT)
     {
         TfrmRelRelatorioAssistenteLTCAT tela(*dm, idLtcat, principal.get());
         confereTela(&tela, QStringLiteral("TfrmRelRelatorioAssistenteLTCAT_Funcoes"));
+    }
+    {
+        TfrmRelatorioPPPSel tela({ { QStringLiteral("JOSÉ APARECIDO DOS SANTOS FILHO"), 1021, cliente, cliente },
+                                     { QStringLiteral("MARIA DAS GRAÇAS OLIVEIRA"), 1007, cliente, cliente } },
+            principal.get());
+        confereTela(&tela, QStringLiteral("TfrmRelatorioPPPSel"));
     }
 }
 
