@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 namespace PecasPagar {
@@ -101,9 +102,15 @@ FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFil
 
 bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
 {
+    // Giving the focus back makes the other box lose it, and its own check
+    // would take it again, for ever: only the check that started speaks.
+    static bool conferindo = false;
+    if (conferindo)
+        return true;
     const QDate i = inicial->date(), f = final->date();
     if (!i.isValid() || !f.isValid() || i <= f)
         return true;
+    const QScopedValueRollback<bool> guarda(conferindo, true);
     Dialogos::erro(saindoDaInicial ? QStringLiteral("Data Inicial maior que Data Final")
                                    : QStringLiteral("Data Final menor que Data Inicial"));
     (saindoDaInicial ? inicial : final)->setFocus();

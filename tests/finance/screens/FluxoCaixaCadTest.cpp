@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace F = zktest::financeiro;
@@ -205,6 +207,26 @@ TEST_F(FluxoCaixaCadTela, PeriodoInvertidoEFiltroMantido)
     EXPECT_EQ(t->linhas().size(), 2);
     delete t.data();
     Telas::limpa();
+}
+
+// Leaving the start date after the end date says so once and gives the
+// focus back to it: the end date losing the focus then asks nothing (the two
+// checks used to hand the focus to each other until the stack ran out).
+TEST_F(FluxoCaixaCadTela, PeriodoInvertidoNaoAlternaOFoco)
+{
+    TfrmFluxoCaixaCad t(*dm);
+    TfrmFluxoCaixaCadFiltro d(*dm, t);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* inicial = acha<QLineEdit>(d, "dtInicial");
+    auto* final = acha<QLineEdit>(d, "dtFinal");
+    digita(d, "dtFinal", QStringLiteral("10042027"));
+    inicial->setFocus();
+    digita(d, "dtInicial", QStringLiteral("20042027"));
+    final->setFocus();
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Data Inicial maior que Data Final") });
+    EXPECT_TRUE(inicial->hasFocus());
 }
 
 // The second partial payment undone from the list: one payable of 300,00
