@@ -696,7 +696,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         doc.dataElaboracao = e.dataInicial; // the elaboration date follows the period's start
         doc.dataRelIni = edtDataRelIni->text();
         doc.dataRelFim = edtDataRelFim->text();
-        doc.clientePainel = pCliente->text();
+        doc.clientePainel = m_dm.cliente().razaoSocial(); // the client panel's name, without its label
         const K::Totais qtd = totais();
         doc.qtdFunc = qtd.total;
         doc.qtdMasc = qtd.masculino;

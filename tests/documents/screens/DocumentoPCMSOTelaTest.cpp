@@ -175,9 +175,11 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         QList<int> partes;
         bool resumido;
         bool doisEmUm = false;
+        bool nomeNoTimbre = false;
     };
     const Caso casos[] = {
-        { "every part, full protocol", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, false },
+        { "every part, full protocol, the client on the letterhead", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, false,
+            false, true },
         { "only 5 - NR7, short protocol", { 4 }, true },
         { "the combined protocol is not built: its notice", { 4 }, false, true },
     };
@@ -185,6 +187,7 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         inst.define(QStringLiteral("ProtocoloPCMSOResumido"), k.resumido ? 1 : 0);
+        inst.define(QStringLiteral("NomeClienteNoTimbrePCMSO"), k.nomeNoTimbre ? 1 : 0);
         auto t = abre();
         ASSERT_TRUE(t->mostraPCMSO) << "bound where the program creates the assistant";
         partes(*t, k.partes);
@@ -203,8 +206,19 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         const zk::report::PreparedReport& doc = vistos[0].relatorio;
         ASSERT_GT(doc.pages.size(), 0);
         const QString texto = doc.dump();
+        // The page headers' client name follows the installation setting.
+        bool timbre = false;
+        for (const zk::report::PreparedPage& pg : doc.pages)
+            for (const zk::report::PreparedItem& it : pg.items)
+                if (it.name.startsWith(u"mNomeCliente") && it.text == u"METALURGICA ALFA LTDA")
+                    timbre = true;
+        EXPECT_EQ(timbre, k.nomeNoTimbre);
+        // The receipt names the client, without the panel's label.
+        const QString protocolo = vistos[1].relatorio.dump();
+        EXPECT_TRUE(protocolo.contains(QStringLiteral("\"METALURGICA ALFA LTDA\"")));
+        EXPECT_FALSE(protocolo.contains(QStringLiteral("Cliente: ")));
         // The short protocol leaves out the request for the periodic exams.
-        EXPECT_EQ(vistos[1].relatorio.dump().contains(QStringLiteral("Solicitamos também providenciar")), !k.resumido);
+        EXPECT_EQ(protocolo.contains(QStringLiteral("Solicitamos também providenciar")), !k.resumido);
         if (k.partes.size() == 12) {
             paginasTodas = int(doc.pages.size());
             for (const char* s :
