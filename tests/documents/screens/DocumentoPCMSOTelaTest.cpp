@@ -14,7 +14,9 @@
 #include "documents/screens/TelasDocumentos.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/EscopoFixture.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/InstalacaoGuard.h"
 
@@ -280,6 +282,28 @@ TEST_F(DocumentoPCMSOTela, TheGeneratedTableOfContentsIsStoredAndShownByTheNextP
         mostradas << s.trimmed();
     EXPECT_EQ(mostradas, esperadas);
     EXPECT_EQ(linhasSumario(), antes) << "a print without the tick stores nothing";
+
+    // Another desk holds the stored lines: storing fails whole, with its
+    // message, and the tick is cleared all the same.
+    struct SemEspera {
+        const int antes = zk::data::firebird::lockTimeout();
+        SemEspera() { zk::data::firebird::setLockTimeout(0); }
+        ~SemEspera() { zk::data::firebird::setLockTimeout(antes); }
+    } semEspera;
+    const auto outra = outraMesa();
+    {
+        zk::data::Transaction tr(*outra);
+        Sql::exec(*outra, QStringLiteral("UPDATE SUMARIO SET PAGINA = PAGINA WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), cli } });
+        partes(*t, { 0, 1, 4 });
+        t->grupos().marca(QStringLiteral("cgGerarSumarioPCMSO"), true);
+        EXPECT_EQ(imprime(*t).size(), 1);
+        EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Ocorreram erros na gravação do sumário.\rTente novamente, "
+                                                     "persistindo o erro consulte o administrador do sistema.")))
+            << dialogos->textos().join(u'|').toStdString();
+        EXPECT_FALSE(t->opcoes().marcada(QStringLiteral("cgGerarSumarioPCMSO")));
+    }
+    EXPECT_EQ(linhasSumario(), antes);
 }
 
 // The ticks and the parts are stored by a print that passed its checks; a
