@@ -1,5 +1,6 @@
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/ConteudosAssistente.h"
+#include "documents/screens/DocumentoPCMSO.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -550,12 +551,13 @@ void TfrmRelRelatorioAnualAssistentePPRA::gravaEscolhas()
 void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
 {
     TipoImpressao = tipo;
-    gravaEscolhas();
     if (tipo == QLatin1String("PCMSO")) {
+        // The PCMSO print stores the choices itself, once its checks passed.
         if (GravaQtdEmp_Total())
             imprimePCMSO();
         return;
     }
+    gravaEscolhas();
     if (imprimePGR)
         imprimePGR(*this);
     else
@@ -728,6 +730,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         }
         for (const QString& aviso : pedido.preAnexos.avisos)
             Dialogos::erro(aviso);
+        // A refused print leaves the stored choices as they were.
+        gravaEscolhas();
 
         const int empresa = m_dm.sessao().IdEmpresaSel;
         const int usuario = m_dm.sessao().IdUsuarioSel;
@@ -752,11 +756,42 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         pedido.setores = setores;
         pedido.relatorioAnual = relatorio;
         pedido.idCronograma = idCronograma;
+        pedido.protocoloResumido = DocumentoPCMSO::protocoloResumido();
         Geral::Aguarde(QStringLiteral("Processando PCMSO..."));
         DadosPCMSO::Dados dados = DadosPCMSO::prepara(c, pedido, Geral::progressoDaEspera());
         Geral::Aguarde(QString());
+
+        // What the document's variables read from this window.
+        ModeloPCMSO::Pedido doc;
+        doc.idCliente = cli;
+        doc.idEmpresa = empresa;
+        doc.idUsuario = usuario;
+        doc.anoBase = e.anoBase;
+        doc.opcoes = &opcoes();
+        doc.periodoPainel = periodo.texto;
+        doc.dataIni = e.dataInicial;
+        doc.dataFim = e.dataFinal;
+        doc.dataElaboracao = e.dataInicial; // the elaboration date follows the period's start
+        doc.dataRelIni = edtDataRelIni->text();
+        doc.dataRelFim = edtDataRelFim->text();
+        doc.clientePainel = m_dm.cliente().razaoSocial(); // the client panel's name, without its label
+        const K::Totais qtd = totais();
+        doc.qtdFunc = qtd.total;
+        doc.qtdMasc = qtd.masculino;
+        doc.qtdFem = qtd.feminino;
+        doc.qtdMen = qtd.menores;
+        doc.lancamentoManual = lancamentoManual();
+        doc.ultimaRevisao = UltimaRevisaoPCMSO;
+        doc.dataInicial = periodo.dataInicial;
+        doc.dataVencimento = vencimento;
+        if (p.pcmso[A::PcmsoRelatorioAnual] && relatorio.inicio.isValid())
+            doc.dataInicial = relatorio.inicio;
+        doc.nomeClienteNoTimbre = DocumentoPCMSO::nomeClienteNoTimbre();
+        doc.hoje = hoje;
+        if (p.pcmso[A::PcmsoTextoPadrao] && opcoes().marcada(QStringLiteral("cgImprimirCadastradoPCMSO")))
+            doc.textoPadraoCadastrado = DocumentoPCMSO::textoPadraoCadastrado(c, cli);
         if (mostraPCMSO)
-            mostraPCMSO(*this, dados);
+            mostraPCMSO(*this, dados, doc);
         else
             Dialogos::informacao(QStringLiteral("A impressão do PCMSO ainda não está disponível nesta versão."));
     } catch (const zk::AbortoSilencioso&) {

@@ -11,6 +11,7 @@
 #include "documents/DadosPCMSO.h"
 #include "documents/RelatorioAnual.h"
 #include "documents/RevisoesSetores.h"
+#include "documents/VariaveisPCMSO.h"
 
 #include <QDialog>
 
@@ -72,9 +73,12 @@ public:
     void gravaEscolhas();
     // The PGR document, once built, after the choices are stored.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
-    // The PCMSO document, once its template is built: the print's tables,
-    // after the checks and the delivery record.
-    std::function<void(TfrmRelRelatorioAnualAssistentePPRA&, DadosPCMSO::Dados&)> mostraPCMSO;
+    // The PCMSO document: the print's tables and the assistant's values the
+    // document prints, after the checks and the delivery record. The
+    // program binds it where the assistant is created (DocumentoPCMSO.h).
+    std::function<void(TfrmRelRelatorioAnualAssistentePPRA&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&)>
+        mostraPCMSO;
+    TDMBase& dm() const { return m_dm; }
     // "Visualizar P&GR": the checks, the data, the pages and the preview.
     void bbPGRClick();
     // The table-of-contents entries (band, page) the last PGR print left.

@@ -10,6 +10,7 @@
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/AtividadesCad.h"
 #include "documents/screens/CronogramaCad.h"
+#include "documents/screens/DocumentoPCMSO.h"
 #include "documents/screens/RelCronograma.h"
 #include "documents/screens/RelRelatorioAnual.h"
 #include "documents/screens/RevisaoSetores.h"
@@ -24,7 +25,14 @@ void registraTelasDocumentos()
     Telas::registra(Chaves::RelCronograma, Telas::fabricaComDM<TfrmRelCronograma>());
     // Its opener's guard (configuration rows, delivery month) stays with the
     // shell's maintenance routines.
-    Telas::registra(Chaves::AssistenteDocumentos, Telas::fabricaComDM<TfrmRelRelatorioAnualAssistentePPRA>());
+    Telas::registra(Chaves::AssistenteDocumentos, [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return nullptr;
+        auto* t = new TfrmRelRelatorioAnualAssistentePPRA(*dm, parent);
+        DocumentoPCMSO::liga(*t);
+        return t;
+    });
     Telas::registra(Chaves::RevisaoPCMSO, Telas::fabricaComDM<TfrmRevisaoPCMSO>());
     Telas::registra(Chaves::RelatorioAnual, Telas::fabricaComDM<TfrmRelRelatorioAnual>());
 

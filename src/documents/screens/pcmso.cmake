@@ -1,2 +1,3 @@
 # Relative to src/documents/screens.
-set(ZK_DOCUMENTS_SCREENS_PCMSO_SOURCES "")
+set(ZK_DOCUMENTS_SCREENS_PCMSO_SOURCES
+    DocumentoPCMSO.h DocumentoPCMSO.cpp)

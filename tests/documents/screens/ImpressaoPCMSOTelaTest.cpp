@@ -62,7 +62,7 @@ TEST_F(ImpressaoPCMSOTela, ChecksTheDeliveryRecordAndTheHandOver)
 
     acha<QComboBox>(t, "cbSetor_PCMSO")->setCurrentIndex(0);
     int linhas = -1, anoDoPedido = 0;
-    t.mostraPCMSO = [&](Tela&, DadosPCMSO::Dados& d) {
+    t.mostraPCMSO = [&](Tela&, DadosPCMSO::Dados& d, const ModeloPCMSO::Pedido&) {
         const auto rel = d.tabela(QStringLiteral("mdRelatorio"));
         linhas = rel->rowCount();
         anoDoPedido = rel->rowCount() ? rel->value(0, QStringLiteral("ANO_BASE")).toInt() : 0;

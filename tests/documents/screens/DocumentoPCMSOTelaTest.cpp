@@ -1,0 +1,341 @@
+// The assistant's PCMSO print as the program binds it: "&Visualizar PCMSO"
+// opens the document in the shared preview and then its delivery protocol,
+// "Gerar Sumario" stores the table of contents the next print shows, and the
+// remembered choices are stored by a print that passed its checks only.
+#include "AssistenteFixture.h"
+#include "admin/screens/PreviewFR4.h"
+#include "core/GeralPCMSO.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesDocumentos.h"
+#include "documents/Conteudos.h"
+#include "documents/Cronogramas.h"
+#include "documents/screens/AssistenteDocumentos.h"
+#include "documents/screens/GrupoOpcoes.h"
+#include "documents/screens/TelasDocumentos.h"
+#include "pcmso/AnosBase.h"
+#include "pcmso/EscopoFixture.h"
+#include "platform/data/FirebirdClient.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "platform/report/view/PreviewView.h"
+#include "support/InstalacaoGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPointer>
+#include <QSqlRecord>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Sql = zk::data::Sql;
+using Tela = TfrmRelRelatorioAnualAssistentePPRA;
+
+namespace {
+
+// What one preview showed.
+struct Visto {
+    QString titulo;
+    zk::report::PreparedReport relatorio;
+};
+
+class DocumentoPCMSOTela : public zktest::AssistenteTelaTest {
+protected:
+    void SetUp() override
+    {
+        AssistenteTelaTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TfrmPreviewFR4::instala();
+        registraTelasDocumentos();
+        cli = cliente(QStringLiteral("METALURGICA ALFA LTDA"));
+        monta();
+        dm->cliente().seleciona(cli);
+    }
+    void TearDown() override
+    {
+        zk::report::setPreviewHandler({});
+        AssistenteTelaTest::TearDown();
+    }
+
+    // The walk's client: two sectors, three groups with an exam and an
+    // employee, the schedule of the year, a chosen introduction, two chosen
+    // annexes and two pre-annex files.
+    void monta()
+    {
+        ano = Geral2::ContextoPCMSO(db(), cli).anoBase;
+        ASSERT_GT(ano, 0);
+        ContextoEscopo ctx;
+        ctx.idCliente = cli;
+        ctx.anoBase = ano;
+        const int solda = zktest::makeSector(db(), cli, { { "DESCRICAO", "SOLDA" }, { "PRONTO_IMPRESSAO", "S" } });
+        const int adm
+            = zktest::makeSector(db(), cli, { { "DESCRICAO", "ADMINISTRATIVO" }, { "PRONTO_IMPRESSAO", "S" } });
+        const int soldador = zktest::makeFunction(db(), cli, { { "DESCRICAO", "SOLDADOR" } });
+        const int ajudante = zktest::makeFunction(db(), cli, { { "DESCRICAO", "AJUDANTE" } });
+        const int auxiliar = zktest::makeFunction(db(), cli, { { "DESCRICAO", "AUXILIAR ADMINISTRATIVO" } });
+        zktest::escopo::grupo(db(), ctx, solda, QStringLiteral("SOLDA A"), { soldador });
+        zktest::escopo::grupo(db(), ctx, solda, QStringLiteral("SOLDA B"), { ajudante });
+        zktest::escopo::grupo(db(), ctx, adm, QStringLiteral("ESCRITORIO"), { auxiliar });
+        zktest::makeEmployee(
+            db(), cli, { { "NOME", "JOAO DA SILVA" }, { "CODIGO_SETOR", solda }, { "CODIGO_FUNCAO", soldador } });
+
+        AnosBase::garanteConfiguracaoPlano(db(), 1, 0, 0, QStringLiteral("PLANO"));
+        const auto anos = Cronogramas::anosDoCabecalho(db(), cli, ano);
+        ASSERT_TRUE(anos.has_value());
+        Cronogramas::criaCabecalho(db(), Cronogramas::Tipo::PCMSO, 1, cli, ano, anos->anoInicial, anos->anoFinal);
+
+        Introducoes::grava(
+            db(), QStringLiteral("PCMSO"), { 0, QStringLiteral("APRESENTACAO"), QStringLiteral("Apresentação") });
+        QVector<Introducoes::Item> intro = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
+        ASSERT_FALSE(intro.isEmpty());
+        Introducoes::marcaUnica(intro, 0);
+        Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), intro);
+
+        Anexos::grava(db(), 1, 0, QStringLiteral("ANEXO DE RUIDO"));
+        Anexos::grava(db(), 1, 0, QStringLiteral("ANEXO DE VIBRACAO"));
+        QVector<AnexosSel::Item> anexos = AnexosSel::processa(db(), cli, AnexosSel::Lista::PCMSO);
+        for (AnexosSel::Item& a : anexos)
+            a.sel = a.descricao.startsWith(QStringLiteral("ANEXO DE"));
+        AnexosSel::grava(db(), cli, AnexosSel::Lista::PCMSO, anexos);
+
+        PreAnexos::Vagas v;
+        v[0] = pdf("dois.pdf");
+        v[1] = pdf("um.pdf");
+        PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v);
+    }
+    PreAnexos::Vaga pdf(const char* nome)
+    {
+        const QString destino = m_pasta.path() + u'/' + QLatin1String(nome);
+        QFile::copy(qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/platform/pdf/fixtures/")
+                + QLatin1String(nome),
+            destino);
+        return PreAnexos::escolhido(destino, true);
+    }
+
+    // The assistant as the program creates it.
+    std::unique_ptr<Tela> abre()
+    {
+        QWidget* w = Telas::fabricaDe(Chaves::AssistenteDocumentos.texto())(nullptr);
+        auto* t = qobject_cast<Tela*>(w);
+        EXPECT_TRUE(t);
+        t->show();
+        return std::unique_ptr<Tela>(t);
+    }
+    // The twelve parts: only those of `marcadas` ticked (0-based items).
+    static void partes(Tela& t, const QList<int>& marcadas)
+    {
+        for (int i = 0; i < 12; ++i)
+            acha<QCheckBox>(t, QStringLiteral("cgOpcoesPCMSO_%1").arg(i).toLatin1().constData())
+                ->setChecked(marcadas.contains(i));
+    }
+    // Presses "&Visualizar PCMSO" and gives back the previews it opened,
+    // each closed as soon as it is seen.
+    QList<Visto> imprime(Tela& t)
+    {
+        QList<Visto> vistos;
+        QPointer<QTimer> vigia;
+        std::function<void()> espera = [&] {
+            vigia = quandoAbrir<TfrmPreviewFR4>([&](TfrmPreviewFR4& p) {
+                vistos.append({ p.titulo(), p.preview()->report() });
+                espera();
+                p.reject();
+            });
+        };
+        espera();
+        clica(t, "bbImprimePCMSO");
+        delete vigia.data(); // the watcher of a preview that never came
+        return vistos;
+    }
+    static QStringList textos(const zk::report::PreparedReport& r, const QStringList& nomes)
+    {
+        QStringList out;
+        for (const zk::report::PreparedPage& p : r.pages)
+            for (const zk::report::PreparedItem& it : p.items)
+                if (nomes.contains(it.name))
+                    out << it.text;
+        return out;
+    }
+    int linhasSumario()
+    {
+        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM SUMARIO WHERE ID_CLIENTE = :C AND TIPO = 'PCMSO'"),
+            { { QStringLiteral("C"), cli } })
+            .toInt();
+    }
+
+    int cli = 0, ano = 0;
+};
+
+TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFollows)
+{
+    zktest::InstalacaoGuard inst;
+    struct Caso {
+        const char* nome;
+        QList<int> partes;
+        bool resumido;
+        bool doisEmUm = false;
+        bool nomeNoTimbre = false;
+    };
+    const Caso casos[] = {
+        { "every part, full protocol, the client on the letterhead", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, false,
+            false, true },
+        { "only 5 - NR7, short protocol", { 4 }, true },
+        { "the combined protocol is not built: its notice", { 4 }, false, true },
+    };
+    int paginasTodas = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        inst.define(QStringLiteral("ProtocoloPCMSOResumido"), k.resumido ? 1 : 0);
+        inst.define(QStringLiteral("NomeClienteNoTimbrePCMSO"), k.nomeNoTimbre ? 1 : 0);
+        auto t = abre();
+        ASSERT_TRUE(t->mostraPCMSO) << "bound where the program creates the assistant";
+        partes(*t, k.partes);
+        t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), true);
+        t->grupos().marca(QStringLiteral("cg2em1"), k.doisEmUm);
+        const QList<Visto> vistos = imprime(*t);
+        if (k.doisEmUm) {
+            ASSERT_EQ(vistos.size(), 1);
+            EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O protocolo de entrega do PCMSO e do PGR em uma folha ainda "
+                                                         "não está disponível nesta versão.")));
+            continue;
+        }
+        ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(vistos[0].titulo, QStringLiteral("Plano Anual do PCMSO"));
+        EXPECT_EQ(vistos[1].titulo, QStringLiteral("Protocolo de entrega do PCMSO"));
+        const zk::report::PreparedReport& doc = vistos[0].relatorio;
+        ASSERT_GT(doc.pages.size(), 0);
+        const QString texto = doc.dump();
+        // The page headers' client name follows the installation setting.
+        bool timbre = false;
+        for (const zk::report::PreparedPage& pg : doc.pages)
+            for (const zk::report::PreparedItem& it : pg.items)
+                if (it.name.startsWith(u"mNomeCliente") && it.text == u"METALURGICA ALFA LTDA")
+                    timbre = true;
+        EXPECT_EQ(timbre, k.nomeNoTimbre);
+        // The receipt names the client, without the panel's label.
+        const QString protocolo = vistos[1].relatorio.dump();
+        EXPECT_TRUE(protocolo.contains(QStringLiteral("\"METALURGICA ALFA LTDA\"")));
+        EXPECT_FALSE(protocolo.contains(QStringLiteral("Cliente: ")));
+        // The short protocol leaves out the request for the periodic exams.
+        EXPECT_EQ(protocolo.contains(QStringLiteral("Solicitamos também providenciar")), !k.resumido);
+        if (k.partes.size() == 12) {
+            paginasTodas = int(doc.pages.size());
+            for (const char* s :
+                { "ADMINISTRATIVO", "* SOLDADOR", "* AJUDANTE", "* AUXILIAR ADMINISTRATIVO", "JOAO DA SILVA" })
+                EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
+            // The two pre-annex files' three pages, as pictures.
+            int imagens = 0;
+            for (const zk::report::PreparedPage& p : doc.pages)
+                for (const zk::report::PreparedItem& it : p.items)
+                    if (it.name == u"ImgPDF" && !it.image.isNull())
+                        ++imagens;
+            EXPECT_EQ(imagens, 3);
+        } else {
+            EXPECT_LT(int(doc.pages.size()), paginasTodas);
+            EXPECT_FALSE(texto.contains(QStringLiteral("* AJUDANTE")));
+            EXPECT_FALSE(texto.contains(QStringLiteral("JOAO DA SILVA")));
+        }
+    }
+}
+
+// "Gerar Sumario": the generating print records and stores its lines once
+// the previews are closed, and clears the tick; the next print shows them.
+TEST_F(DocumentoPCMSOTela, TheGeneratedTableOfContentsIsStoredAndShownByTheNextPrint)
+{
+    const QStringList linha { QStringLiteral("mSumarioGrupoTitulo"), QStringLiteral("mSumarioGrupoPagina") };
+    auto t = abre();
+    partes(*t, { 0, 1, 3, 4, 7, 11 });
+    t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    t->grupos().marca(QStringLiteral("cgGerarSumarioPCMSO"), true);
+    const QList<Visto> primeira = imprime(*t);
+    ASSERT_EQ(primeira.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Você ativou a opção \"Gerar Sumário\".\nO arquivo de sumário do "
+                                                 "PCMSO será substituído pelo novo gerado.\nConfirma geração e "
+                                                 "substituição ???")));
+    EXPECT_TRUE(textos(primeira[0].relatorio, linha).isEmpty()) << "the recording print shows what was stored before";
+    EXPECT_GT(linhasSumario(), 0);
+    EXPECT_FALSE(t->opcoes().marcada(QStringLiteral("cgGerarSumarioPCMSO")));
+
+    // Each item's first line prints its title and page.
+    const auto guardadas = Sql::rows(db(),
+        QStringLiteral("SELECT ITEM, TITULO_ITEM, PAGINA FROM SUMARIO WHERE ID_CLIENTE = :C AND TIPO = 'PCMSO' "
+                       "ORDER BY ITEM, SUBITEM"),
+        { { QStringLiteral("C"), cli } });
+    QStringList esperadas;
+    int item = -1;
+    for (const QSqlRecord& r : guardadas)
+        if (r.value(0).toInt() != item) {
+            item = r.value(0).toInt();
+            esperadas << r.value(1).toString().trimmed() << r.value(2).toString();
+        }
+    ASSERT_FALSE(esperadas.isEmpty());
+    EXPECT_TRUE(esperadas.contains(QStringLiteral("Planejamento do PCMSO")));
+
+    const int antes = linhasSumario();
+    const QList<Visto> segunda = imprime(*t);
+    ASSERT_EQ(segunda.size(), 1);
+    QStringList mostradas;
+    for (const QString& s : textos(segunda[0].relatorio, linha))
+        mostradas << s.trimmed();
+    EXPECT_EQ(mostradas, esperadas);
+    EXPECT_EQ(linhasSumario(), antes) << "a print without the tick stores nothing";
+
+    // Another desk holds the stored lines: storing fails whole, with its
+    // message, and the tick is cleared all the same.
+    struct SemEspera {
+        const int antes = zk::data::firebird::lockTimeout();
+        SemEspera() { zk::data::firebird::setLockTimeout(0); }
+        ~SemEspera() { zk::data::firebird::setLockTimeout(antes); }
+    } semEspera;
+    const auto outra = outraMesa();
+    {
+        zk::data::Transaction tr(*outra);
+        Sql::exec(*outra, QStringLiteral("UPDATE SUMARIO SET PAGINA = PAGINA WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), cli } });
+        partes(*t, { 0, 1, 4 });
+        t->grupos().marca(QStringLiteral("cgGerarSumarioPCMSO"), true);
+        EXPECT_EQ(imprime(*t).size(), 1);
+        EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Ocorreram erros na gravação do sumário.\rTente novamente, "
+                                                     "persistindo o erro consulte o administrador do sistema.")))
+            << dialogos->textos().join(u'|').toStdString();
+        EXPECT_FALSE(t->opcoes().marcada(QStringLiteral("cgGerarSumarioPCMSO")));
+    }
+    EXPECT_EQ(linhasSumario(), antes);
+}
+
+// The ticks and the parts are stored by a print that passed its checks; a
+// refused one leaves the stored choices as they were.
+TEST_F(DocumentoPCMSOTela, OnlyAPrintThatPassedItsChecksStoresTheChoices)
+{
+    const auto marcada = [](Tela& t, const char* nome) { return acha<QCheckBox>(t, nome)->isChecked(); };
+    {
+        auto t = abre();
+        t->mostraPCMSO = [](Tela&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&) {};
+        ASSERT_FALSE(marcada(*t, "cgMostrarTermoMedicos"));
+        ASSERT_TRUE(marcada(*t, "cgOpcoesPCMSO_4"));
+        acha<QCheckBox>(*t, "cgMostrarTermoMedicos")->click();
+        acha<QCheckBox>(*t, "cgOpcoesPCMSO_4")->click(); // NR7 off
+        acha<QComboBox>(*t, "cbSetor_PCMSO")->setCurrentIndex(1); // "Seleção" without a sector
+        clica(*t, "bbImprimePCMSO");
+        ASSERT_TRUE(dialogos->mostrou(QStringLiteral("Favor checar pelo menos um setor.")));
+    }
+    {
+        auto t = abre();
+        EXPECT_FALSE(marcada(*t, "cgMostrarTermoMedicos"));
+        EXPECT_TRUE(marcada(*t, "cgOpcoesPCMSO_4"));
+        bool mostrou = false;
+        t->mostraPCMSO = [&](Tela&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&) { mostrou = true; };
+        acha<QCheckBox>(*t, "cgMostrarTermoMedicos")->click();
+        acha<QCheckBox>(*t, "cgOpcoesPCMSO_4")->click();
+        clica(*t, "bbImprimePCMSO");
+        ASSERT_TRUE(mostrou) << dialogos->textos().join(u'|').toStdString();
+    }
+    auto t = abre();
+    EXPECT_TRUE(marcada(*t, "cgMostrarTermoMedicos"));
+    EXPECT_FALSE(marcada(*t, "cgOpcoesPCMSO_4"));
+}
+
+} // namespace
