@@ -313,6 +313,22 @@ Regras::Regras(Entrada e)
     : m_e(std::move(e))
     , m_res(*m_e.ctx)
 {
+    if (m_e.gravacao) {
+        m_e.gravacao->clear();
+        m_gravacao = std::make_unique<Sumario::GravacaoPGR>(*m_e.gravacao);
+    }
+}
+
+void Regras::grava(const QString& nome, int pagina, zk::report::BandKind banda)
+{
+    using zk::report::BandKind;
+    if (!m_gravacao || !m_e.ctx->paginaPGRAtiva)
+        return;
+    // Titles and page headers print while their page starts: the page is
+    // already theirs. Other bands learn theirs once placed.
+    const bool fixo = banda == BandKind::ReportTitle || banda == BandKind::PageHeader || banda == BandKind::ColumnHeader
+        || banda == BandKind::PageFooter;
+    m_gravacao->antesDoObjeto(nome, pagina, fixo, m_e.tituloIntroducao);
 }
 
 void Regras::liga(ReportData& d)
@@ -342,6 +358,9 @@ void Regras::liga(ReportData& d)
     for (const QString& a : m_e.anexos)
         anexos << QVariantMap { { QStringLiteral("InfAdic"), a } };
     d.addDataSet(kAnexos, tabela(anexos));
+    QVector<Sumario::Linha> sumario = m_e.sumario;
+    Sumario::ordena(sumario);
+    d.addDataSet(kSumario, Sumario::dataSet(sumario));
     const ListasGHE& g = m_e.listas;
     // Empty lists still know their fields, so the pages' filters find them.
     const auto lista = [&](const QString& nome, const QList<QVariantMap>& l, const QStringList& campos) {
@@ -487,6 +506,9 @@ void Regras::frxGeralBeforeBand(BandEvent& e)
     const auto f = m_filhos.constFind(n);
     if (f != m_filhos.constEnd())
         e.child = f.value();
+    m_exibicao.antesDaBanda(e);
+    if (e.visible)
+        grava(n, e.page, e.band.kind);
 }
 
 void Regras::linhaRisco(ObjectEvent& e, const DadosPGR::LinhaInventario& l)
@@ -616,6 +638,7 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
     ObjectDef& o = e.object;
     const QString& n = o.name;
     const ReportData& d = e.data;
+    grava(n, e.page, e.band.kind);
 
     // What earlier rules and answers decided for this object.
     if (const auto v = m_res.visibilidades().constFind(n); v != m_res.visibilidades().constEnd())
@@ -728,8 +751,8 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
 
 void Regras::frxGeralAfterPrint(const PrintedBand& b)
 {
-    if (b.band.name.startsWith(QLatin1String("Sumario")))
-        m_sumario << EntradaSumario { b.band.name, b.page };
+    if (m_gravacao)
+        m_gravacao->bandaImpressa(b.page);
 }
 
 } // namespace BandasPGR

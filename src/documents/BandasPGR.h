@@ -6,12 +6,16 @@
 // the pre-annex pages of this run, kept in memory, and never the database.
 // What a rule decides for objects printed later (a sector without risks
 // hides the risk rows) is kept here and laid over each object as it prints,
-// so building the document twice prints the same.
+// so building the document twice prints the same. A generating print
+// records its table-of-contents lines by band and object name
+// (Sumario::GravacaoPGR), once per build; the contents page shows the lines
+// read before it.
 
 #include "documents/DadosPGR.h"
 #include "documents/MapaRiscoPGR.h"
 #include "documents/MedicoesPGR.h"
 #include "documents/PreAnexosPCMSO.h"
+#include "documents/Sumario.h"
 #include "documents/VariaveisPGR.h"
 #include "pgr/ClassificacaoRisco.h"
 #include "platform/report/Engine.h"
@@ -22,6 +26,8 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 namespace zk::data {
 class Connection;
@@ -38,6 +44,7 @@ inline const QString kMapa = QStringLiteral("mdInventarioAgrupadoGHE");
 inline const QString kAvaliacoes = QStringLiteral("mdAvaliacoes");
 inline const QString kPDFs = QStringLiteral("mdPDFs");
 inline const QString kAnexos = QStringLiteral("mdInfAdicSelecionadoPPRA");
+inline const QString kSumario = QStringLiteral("frxdsSumarioPGR");
 
 // The colour of a risk group by its letter ("F", "Q", "B", "E", "X") or its
 // word ("FÍSICO" ... "MECÂNICO/ACIDENTE"); white for anything else.
@@ -90,13 +97,6 @@ struct ListasGHE {
 ListasGHE leListasGHE(
     zk::data::Connection& c, const DadosPGR::Dados& d, const DadosPGR::Revisao& r, bool ocultarOcorrencia);
 
-// A table-of-contents entry: the item and the page it landed on.
-struct EntradaSumario {
-    QString item;
-    int pagina = 0;
-    bool operator==(const EntradaSumario&) const = default;
-};
-
 struct Entrada {
     const DadosPGR::Dados* dados = nullptr;
     VariaveisPGR::Contexto* ctx = nullptr;
@@ -105,6 +105,11 @@ struct Entrada {
     QHash<int, std::pair<int, int>> empregadosSetor;
     QStringList anexos; // the chosen annex texts, in print order
     ListasGHE listas;
+    QString tituloIntroducao; // the summary title of the introduction that prints
+    // The lines the contents page prints (read before the print).
+    QVector<Sumario::Linha> sumario;
+    // "Gerar Sumario": the lines this build records, emptied first.
+    QVector<Sumario::Linha>* gravacao = nullptr;
 };
 
 class Regras {
@@ -119,8 +124,6 @@ public:
     void frxGeralAfterPrint(const zk::report::PrintedBand& b);
 
     VariaveisPGR::Resolvedor& resolvedor() { return m_res; }
-    // The entries the sector and GHE headers left, in print order.
-    const QList<EntradaSumario>& sumario() const { return m_sumario; }
 
 private:
     const DadosPGR::LinhaInventario* inventario(const zk::report::ReportData& d) const;
@@ -133,6 +136,7 @@ private:
     void logos(zk::report::ObjectEvent& e);
     void mostra(const QString& nome, bool visivel) { m_vis.insert(nome, visivel); }
     void defineTexto(const QString& nome, const QString& texto) { m_textos.insert(nome, texto); }
+    void grava(const QString& nome, int pagina, zk::report::BandKind banda);
 
     Entrada m_e;
     VariaveisPGR::Resolvedor m_res;
@@ -141,7 +145,9 @@ private:
     QHash<QString, QString> m_filhos; // band -> child band
     MapaRiscoPGR::AgentesRisco m_agentes;
     MapaRiscoPGR::Graficos m_graficos;
-    QList<EntradaSumario> m_sumario;
+    std::unique_ptr<Sumario::GravacaoPGR> m_gravacao;
+    Sumario::Exibicao m_exibicao { kSumario, QStringLiteral("grSumarioPGR"), QStringLiteral("MasterDataSumarioPGR"),
+        QStringLiteral("filhaSumarioPGR") };
     ListasGHE::Fotos m_fotos;
 };
 

@@ -41,9 +41,13 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     const QVector<Introducoes::Item> intro = Introducoes::processa(c, cli, QStringLiteral("PGR"));
     for (const Introducoes::Item& i : intro)
         if (i.sel) {
-            x.rtfIntroducao = rico(c, cli,
-                blob(c, QStringLiteral("SELECT TEXTO FROM INTRODUCAO WHERE ID_CODIGO = :I AND ID_TIPO = 'PGR'"),
-                    { { QStringLiteral("I"), i.id } }));
+            const auto r = Sql::rows(c,
+                QStringLiteral("SELECT TEXTO, TITULO_SUMARIO FROM INTRODUCAO WHERE ID_CODIGO = :I AND ID_TIPO = 'PGR'"),
+                { { QStringLiteral("I"), i.id } });
+            if (!r.empty()) {
+                x.rtfIntroducao = rico(c, cli, r.front().value(0).toByteArray());
+                d->entrada.tituloIntroducao = r.front().value(1).toString();
+            }
             break;
         }
     QString tabela = QStringLiteral("PGR_TEXTO_PADRAO");
@@ -95,7 +99,7 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     return d;
 }
 
-zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>* sumario)
+zk::report::PreparedReport monta(Documento& d)
 {
     zk::report::Template t = zk::report::Template::load(QStringLiteral("frxPGR"));
     for (auto& pg : t.pages)
@@ -103,10 +107,7 @@ zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>*
     BandasPGR::Regras regras(d.entrada);
     zk::report::ReportData r;
     regras.liga(r);
-    zk::report::PreparedReport rel = zk::report::build(t, r);
-    if (sumario)
-        *sumario = regras.sumario();
-    return rel;
+    return zk::report::build(t, r);
 }
 
 zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool comPCMSO)

@@ -31,9 +31,9 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     const VariaveisPGR::Contexto& base, int idEmpresa, int idUsuario, const QString& elaborador,
     const QString& engenheiro, const QString& tecnico, const zk::Progresso& progresso = {});
 
-// The pages laid out; the table-of-contents entries the sections left go
-// to `sumario` (band name and page) when asked.
-zk::report::PreparedReport monta(Documento& d, QList<BandasPGR::EntradaSumario>* sumario = nullptr);
+// The pages laid out. The contents page shows `d.entrada.sumario`; with
+// `d.entrada.gravacao` set the build records its lines there, emptied first.
+zk::report::PreparedReport monta(Documento& d);
 
 // "frxProtocoloPGR", or "frxProtocoloPCMSO_PGR" with the PCMSO. The
 // protocols read the variables alone, so the PCMSO print gives its own

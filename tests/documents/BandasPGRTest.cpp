@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -389,6 +392,71 @@ ObjectDef poe(B::Regras& r, const char* nome)
     return o;
 }
 
+// A generating build records every section it prints once, with the page
+// its band landed on: the company data as sub-items of one item, the
+// once-only sections once, both risk-map pages as one line. Its own contents
+// page shows none of them; the next print lists them there.
+TEST(BandasPGRPaginas, TheTableOfContentsRecordedOnceThenPrinted)
+{
+    const QStringList secoes { QStringLiteral("Sumario"), QStringLiteral("ContraCapa"), QStringLiteral("introducao"),
+        QStringLiteral("TextoPadrao"), QStringLiteral("CapaInventario"), QStringLiteral("Inventario"),
+        QStringLiteral("pgAEP"), QStringLiteral("CapaPlanoDeAcao"), QStringLiteral("PlanodeAcaoPDCA"),
+        QStringLiteral("MapaRisco1"), QStringLiteral("MapaRisco2"), QStringLiteral("CapaConclusao"),
+        QStringLiteral("CapaAnexos") };
+    Fixture f;
+    QVector<Sumario::Linha> gravadas { { 9, QStringLiteral("Velha"), {}, 9, 0 } };
+    B::Entrada e = f.entrada();
+    e.tituloIntroducao = QStringLiteral("Apresentação");
+    e.gravacao = &gravadas;
+    const PreparedReport geradora = monta(f, QStringLiteral("frxPGR"), secoes, e);
+    // The page each section's first object printed on.
+    const auto pagina = [&](const char* objeto) {
+        for (int i = 0; i < geradora.pages.size(); ++i)
+            for (const auto& it : geradora.pages.at(i).items)
+                if (it.name == QLatin1String(objeto))
+                    return i + 1;
+        return 0;
+    };
+    const struct {
+        int item, subItem;
+        const char *titulo, *subTitulo, *objeto;
+    } esperadas[] = { { 1, 1, "Dados da Empresa", "Identificação", "mTitEmpresa" },
+        { 1, 2, "Dados da Empresa", "Responsável Legal", "Sumario_PGR_ResponsavelLegalEmpresa" },
+        { 1, 3, "Dados da Empresa", "Responsáveis pela elaboração do PGR", "Sumario_PGR_ResponsaveisElaboracao" },
+        { 2, 0, "Apresentação", "", "rxIntroducaoPGR" }, { 3, 0, "Introdução", "", "rxTextoPadraoPGR" },
+        { 4, 0, "Inventário de Riscos", "", "mPlanilhaTitulo" },
+        { 5, 0, "Análise Ergonômica Preliminar", "", "mTitAEP" }, { 6, 0, "Plano de Ação", "", "mTitCapaPlano" },
+        { 7, 0, "Mapa de Risco", "", "mMapaTitulo" }, { 8, 0, "Conclusão", "", "mTitCapaConclusao" },
+        { 9, 0, "Anexos", "", "mTitCapaAnexos" } };
+    ASSERT_EQ(gravadas.size(), int(std::size(esperadas))) << geradora.dump().toStdString();
+    for (int i = 0; i < gravadas.size(); ++i) {
+        const auto& x = esperadas[i];
+        const Sumario::Linha& l = gravadas.at(i);
+        SCOPED_TRACE(x.objeto);
+        EXPECT_EQ(l.item, x.item);
+        EXPECT_EQ(l.subItem, x.subItem);
+        EXPECT_EQ(l.tituloItem, QString::fromUtf8(x.titulo));
+        EXPECT_EQ(l.tituloSubItem, QString::fromUtf8(x.subTitulo));
+        EXPECT_GT(l.pagina, 1);
+        EXPECT_EQ(l.pagina, pagina(x.objeto));
+    }
+    EXPECT_FALSE(geradora.pages.first().items.isEmpty());
+    for (const auto& it : geradora.pages.first().items)
+        EXPECT_FALSE(it.name.startsWith(QLatin1String("mSumario"))) << it.text.toStdString();
+
+    // Built again, the same lines once.
+    const QVector<Sumario::Linha> primeiras = gravadas;
+    monta(f, QStringLiteral("frxPGR"), secoes, e);
+    EXPECT_EQ(gravadas, primeiras);
+
+    // The next print lists them; the company data with its sub-items.
+    B::Entrada proxima = f.entrada();
+    proxima.sumario = gravadas;
+    std::reverse(proxima.sumario.begin(), proxima.sumario.end()); // read in any order
+    const QString sumario = dump(monta(f, QStringLiteral("frxPGR"), { QStringLiteral("Sumario") }, proxima));
+    zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PGRSumario"), sumario);
+}
+
 TEST(BandasPGR, LogosAndSignaturesOnlyWhenAskedAndPresent)
 {
     struct Caso {
@@ -513,6 +581,21 @@ TEST(BandasPGR, PreAnnexPagesShowOnlyThePicturesOfThisRun)
     EXPECT_EQ(vistas.at(0).size(), QSize(30, 20));
     EXPECT_EQ(vistas.at(0).pixelColor(1, 1), QColor(Qt::red));
     EXPECT_TRUE(vistas.at(1).isNull());
+}
+
+// The table of contents' names are the template's: a renamed section would
+// stop recording without a word.
+TEST(BandasPGR, EveryTableOfContentsNameIsInTheTemplate)
+{
+    const Template t = Template::load(QStringLiteral("frxPGR"));
+    QStringList nomes = Sumario::objetosPGR();
+    nomes << QStringLiteral("grSumarioPGR") << QStringLiteral("MasterDataSumarioPGR")
+          << QStringLiteral("filhaSumarioPGR");
+    for (const QString& n : std::as_const(nomes))
+        EXPECT_TRUE(t.object(n) || t.band(n)) << n.toStdString();
+    const BandDef* dados = t.band(QStringLiteral("MasterDataSumarioPGR"));
+    ASSERT_TRUE(dados);
+    EXPECT_EQ(dados->dataSet, B::kSumario);
 }
 
 // Every free variable of the shipped templates has a rule, so a misspelt

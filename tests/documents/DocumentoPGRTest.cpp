@@ -82,8 +82,9 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     auto doc = DocumentoPGR::prepara(c, p, v, base, 1, 1, QString(), QString(), QString());
     EXPECT_EQ(doc->paginas,
         (QStringList { QStringLiteral("CapaInventario"), QStringLiteral("Inventario"), QStringLiteral("Page18") }));
-    QList<BandasPGR::EntradaSumario> sumario;
-    const QString d = DocumentoPGR::monta(*doc, &sumario).dump();
+    QVector<Sumario::Linha> sumario;
+    doc->entrada.gravacao = &sumario;
+    const QString d = DocumentoPGR::monta(*doc).dump();
     EXPECT_TRUE(d.contains(QStringLiteral("\"SOLDADOR\""))) << d.toStdString();
     EXPECT_TRUE(d.contains(QStringLiteral("\"MÁSCARA PFF2\"")));
     EXPECT_TRUE(d.contains(QStringLiteral("CA: 999")));
@@ -96,9 +97,8 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     EXPECT_TRUE(d.contains(QStringLiteral("\"B - TORNO\"")));
     // A second build (the table of contents' run) prints the same.
     EXPECT_EQ(DocumentoPGR::monta(*doc).dump(), d);
-    // The inventory cover's entry, on the first page.
-    ASSERT_FALSE(sumario.isEmpty());
-    EXPECT_EQ(sumario.first(), (BandasPGR::EntradaSumario { QStringLiteral("Sumario_PGR_inventario"), 1 }));
+    // The inventory cover's line, on the first page, recorded once per build.
+    EXPECT_EQ(sumario, (QVector<Sumario::Linha> { { 1, QStringLiteral("Inventário de Riscos"), {}, 1, 0 } }));
 }
 
 } // namespace

@@ -589,8 +589,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     }
     if (v.perguntaRevisao && !Dialogos::confirma(ImpressaoPGR::kPerguntaRevisao))
         return;
-    if (opcoes().marcada(QStringLiteral("cgGerarSumarioPGR"))
-        && !Dialogos::confirma(ImpressaoPGR::kPerguntaSumario, QStringLiteral("Cuidado"), false))
+    const bool gerarSumario = opcoes().marcada(QStringLiteral("cgGerarSumarioPGR"));
+    if (gerarSumario && !Dialogos::confirma(ImpressaoPGR::kPerguntaSumario, QStringLiteral("Cuidado"), false))
         return;
 
     VariaveisPGR::Contexto base;
@@ -621,8 +621,19 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         doc = DocumentoPGR::prepara(c, p, v, base, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel,
             cbEngenheiroTecnicoSeg->currentText(), cbEngenheiroSeguranca->currentText(),
             cbTecnicoSeguranca->currentText(), Geral::progressoDaEspera());
-        if (doc->recusa.isEmpty())
-            rel = DocumentoPGR::monta(*doc, &sumarioPGR);
+        if (doc->recusa.isEmpty()) {
+            // A generating print records the lines; its own contents page
+            // comes before them and shows none. Any other shows the stored ones.
+            if (gerarSumario) {
+                doc->entrada.gravacao = &sumarioPGR;
+            } else {
+                Sumario::Tabelas t;
+                Sumario::Le_Sumario(c, cli, Sumario::kTipoPGR, t);
+                sumarioPGR = t.pgr;
+                doc->entrada.sumario = sumarioPGR;
+            }
+            rel = DocumentoPGR::monta(*doc);
+        }
         Geral::Aguarde(QString());
     });
     if (!feito)
@@ -634,6 +645,14 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         return;
     }
     zk::report::showPreview(rel, QStringLiteral("PGR"));
+    if (gerarSumario) {
+        Dialogos::protege([&] {
+            Sumario::Tabelas t;
+            t.pgr = sumarioPGR;
+            Sumario::Grava_sumario(c, cli, Sumario::kTipoPGR, t, Geral::progressoDaEspera());
+        });
+        m_grupos->marca(QStringLiteral("cgGerarSumarioPGR"), false);
+    }
     if (opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
         zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), QStringLiteral("Protocolo"));
 }

@@ -81,8 +81,8 @@ public:
     TDMBase& dm() const { return m_dm; }
     // "Visualizar P&GR": the checks, the data, the pages and the preview.
     void bbPGRClick();
-    // The table-of-contents entries (band, page) the last PGR print left.
-    QList<BandasPGR::EntradaSumario> sumarioPGR;
+    // The PGR table of contents as the last PGR print read or recorded it.
+    QVector<Sumario::Linha> sumarioPGR;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -6,11 +6,13 @@
 #include "documents/ImpressaoPGR.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "pgr/RevisoesPGR.h"
+#include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,87 @@ TEST_F(PGRTela, TheClientsPgrAndItsProtocolReachThePreview)
 } // namespace
 
 namespace {
+
+// "Gerar Sumario": the print asks first, records its sections, stores them
+// for the client after the preview and unticks the box; the next print shows
+// them on its contents page; a later generation without a section leaves no
+// line of it stored.
+TEST_F(PGRTela, GeneratedTableOfContentsIsStoredThenPrinted)
+{
+    const int cli = cliente(QStringLiteral("DELTA"), 1);
+    zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
+    zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    dm->cliente().seleciona(cli);
+    zktest::DialogosGuard dialogos;
+    const auto guardadas = [&] {
+        QStringList l;
+        for (const QSqlRecord& r : zk::data::Sql::rows(db(),
+                 QStringLiteral("SELECT ITEM, SUBITEM, TITULO_ITEM, TITULO_SUBITEM, PAGINA FROM SUMARIO "
+                                "WHERE ID_CLIENTE = :C AND TIPO = 'PGRNR1' ORDER BY ITEM, SUBITEM"),
+                 { { QStringLiteral("C"), cli } }))
+            l << QStringLiteral("%1.%2 %3 %4 p%5")
+                     .arg(r.value(0).toInt())
+                     .arg(r.value(1).toInt())
+                     .arg(r.value(2).toString(), r.value(3).toString())
+                     .arg(r.value(4).toInt());
+        return l.join(u'|').toStdString();
+    };
+    Tela t(*dm);
+    t.show();
+    for (int i = 0; i < 9; ++i)
+        caixa(t, qPrintable(QStringLiteral("cgOpcoesPGR_%1").arg(i)))->setChecked(i != 2 && i != 8);
+    if (caixa(t, "cgImprimirProtocolo")->isChecked())
+        caixa(t, "cgImprimirProtocolo")->click();
+    const auto gera = [&] {
+        if (!caixa(t, "cgGerarSumarioPGR")->isChecked())
+            caixa(t, "cgGerarSumarioPGR")->click();
+        clica(t, "bbPGR");
+        EXPECT_TRUE(dialogos->mostrou(ImpressaoPGR::kPerguntaSumario));
+        EXPECT_FALSE(caixa(t, "cgGerarSumarioPGR")->isChecked());
+    };
+
+    // No to the question: nothing prints, nothing is stored.
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    if (!caixa(t, "cgGerarSumarioPGR")->isChecked())
+        caixa(t, "cgGerarSumarioPGR")->click();
+    clica(t, "bbPGR");
+    EXPECT_TRUE(vistos.isEmpty());
+    EXPECT_EQ(guardadas(), "");
+
+    gera();
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString geradas = QString::fromStdString(guardadas());
+    EXPECT_EQ(geradas.toStdString(),
+        "1.1 Dados da Empresa Identificação p3|1.2 Dados da Empresa Responsável Legal p3|"
+        "1.3 Dados da Empresa Responsáveis pela elaboração do PGR p3|2.0 Introdução  p5|"
+        "3.0 Inventário de Riscos  p6|4.0 Plano de Ação  p9|5.0 Mapa de Risco  p12|6.0 Conclusão  p13");
+    // Its own contents page lists nothing yet.
+    EXPECT_FALSE(vistos.at(0).second.contains(QStringLiteral("mSumarioTituloItem")));
+
+    clica(t, "bbPGR");
+    ASSERT_EQ(vistos.size(), 2);
+    const QString& pgr = vistos.at(1).second;
+    // The contents page: item, title and page, then the company data's sub-items.
+    QStringList linhas;
+    for (const auto& linha : pgr.split(u'\n'))
+        if (linha.contains(QLatin1String(" mSumario")))
+            linhas << linha.mid(linha.indexOf(u'"'));
+    EXPECT_EQ(linhas.join(u' ').toStdString(),
+        "\"1\" \"Dados da Empresa\" \"3\" \"1.1\" \"Identificação\" \"3\" \"1.2\" \"Responsável Legal\" \"3\" "
+        "\"1.3\" \"Responsáveis pela elaboração do PGR\" \"3\" \"2\" \"Introdução\" \"5\" "
+        "\"3\" \"Inventário de Riscos\" \"6\" \"4\" \"Plano de Ação\" \"9\" \"5\" \"Mapa de Risco\" \"12\" "
+        "\"6\" \"Conclusão\" \"13\"");
+    EXPECT_EQ(guardadas(), geradas.toStdString());
+
+    // Without the standard text: the items after it move up and the last
+    // stored one goes.
+    caixa(t, "cgOpcoesPGR_3")->setChecked(false);
+    gera();
+    EXPECT_EQ(guardadas(),
+        "1.1 Dados da Empresa Identificação p3|1.2 Dados da Empresa Responsável Legal p3|"
+        "1.3 Dados da Empresa Responsáveis pela elaboração do PGR p3|2.0 Inventário de Riscos  p5|"
+        "3.0 Plano de Ação  p8|4.0 Mapa de Risco  p11|5.0 Conclusão  p12");
+}
 
 TEST_F(PGRTela, RuralAndErgonomicVariantsTitleTheDocument)
 {
