@@ -564,11 +564,52 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
         bbPGRClick();
 }
 
+// The assistant's values the PGR variables print: options, captions, dates
+// and counts as shown.
+VariaveisPGR::Contexto TfrmRelRelatorioAnualAssistentePPRA::valoresPGR() const
+{
+    const int cli = m_dm.cliente().id();
+    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
+    VariaveisPGR::Contexto b;
+    b.opcoes = &opcoes();
+    b.razaoSocialLicenciada = m_dm.sessao().RazaoSocialEmpresa;
+    b.dataAtual = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+    b.legendaCliente = pCliente->text();
+    b.legendaPeriodo = pPeriodoPGR->text();
+    b.qtdFunc = edtQtdFunc->text();
+    b.qtdFem = edtFem->text();
+    b.qtdMasc = edtMasc->text();
+    b.qtdMen = edtMen->text();
+    b.dataIni = data(edtDataIni);
+    b.dataFim = data(edtDataFim);
+    b.dataIniPGR = data(edtDataIniPGR);
+    b.dataFimPGR = data(edtDataFimPGR);
+    b.dataAETIni = data(edtAETIni);
+    b.dataAETFim = data(edtAETFim);
+    b.dataElaboracaoPGR = data(edtDataElaboracaoPGR);
+    b.dataVisita = data(edtDataUltimaVisita);
+    b.varianteAzul = m_dm.sessao().variantes().ativa(V::Azul, cli);
+    b.varianteLilas = m_dm.sessao().variantes().ativa(V::Lilas, cli);
+    return b;
+}
+
+zk::report::PreparedReport TfrmRelRelatorioAnualAssistentePPRA::protocoloPCMSOePGR(
+    const QDate& pcmsoIni, const QDate& pcmsoFim) const
+{
+    VariaveisPGR::Contexto ctx = valoresPGR();
+    VariaveisPGR::carrega(m_dm.dbTolvane(), ctx, m_dm.cliente().id(), m_dm.sessao().IdEmpresaSel,
+        m_dm.sessao().IdUsuarioSel, cbEngenheiroTecnicoSeg->currentText(), cbEngenheiroSeguranca->currentText(),
+        cbTecnicoSeguranca->currentText());
+    ctx.caminhoPCMSO = true;
+    ctx.pcmsoIni = pcmsoIni;
+    ctx.pcmsoFim = pcmsoFim;
+    return DocumentoPGR::protocolo(ctx, true);
+}
+
 void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
 {
     auto& c = m_dm.dbTolvane();
     const int cli = m_dm.cliente().id();
-    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
     ImpressaoPGR::Pedido p;
     p.idCliente = cli;
     p.idPGR = m_idUltimoPGR;
@@ -593,26 +634,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     if (gerarSumario && !Dialogos::confirma(ImpressaoPGR::kPerguntaSumario, QStringLiteral("Cuidado"), false))
         return;
 
-    VariaveisPGR::Contexto base;
-    base.opcoes = &opcoes();
-    base.razaoSocialLicenciada = m_dm.sessao().RazaoSocialEmpresa;
-    base.dataAtual = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
-    base.legendaCliente = pCliente->text();
-    base.legendaPeriodo = pPeriodoPGR->text();
-    base.qtdFunc = edtQtdFunc->text();
-    base.qtdFem = edtFem->text();
-    base.qtdMasc = edtMasc->text();
-    base.qtdMen = edtMen->text();
-    base.dataIni = data(edtDataIni);
-    base.dataFim = data(edtDataFim);
-    base.dataIniPGR = data(edtDataIniPGR);
-    base.dataFimPGR = data(edtDataFimPGR);
-    base.dataAETIni = data(edtAETIni);
-    base.dataAETFim = data(edtAETFim);
-    base.dataElaboracaoPGR = data(edtDataElaboracaoPGR);
-    base.dataVisita = data(edtDataUltimaVisita);
-    base.varianteAzul = m_dm.sessao().variantes().ativa(V::Azul, cli);
-    base.varianteLilas = m_dm.sessao().variantes().ativa(V::Lilas, cli);
+    const VariaveisPGR::Contexto base = valoresPGR();
 
     std::unique_ptr<DocumentoPGR::Documento> doc;
     zk::report::PreparedReport rel;

@@ -12,6 +12,8 @@
 #include "documents/RelatorioAnual.h"
 #include "documents/RevisoesSetores.h"
 #include "documents/VariaveisPCMSO.h"
+#include "documents/VariaveisPGR.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDialog>
 
@@ -81,6 +83,11 @@ public:
     TDMBase& dm() const { return m_dm; }
     // "Visualizar P&GR": the checks, the data, the pages and the preview.
     void bbPGRClick();
+    // The assistant's values the PGR variables print.
+    VariaveisPGR::Contexto valoresPGR() const;
+    // The PCMSO and PGR delivery protocol in one sheet ("2 protocolos em 1"),
+    // printed after the PCMSO with the programme period given.
+    zk::report::PreparedReport protocoloPCMSOePGR(const QDate& pcmsoIni, const QDate& pcmsoFim) const;
     // The PGR table of contents as the last PGR print read or recorded it.
     QVector<Sumario::Linha> sumarioPGR;
 

@@ -78,9 +78,8 @@ void mostra(TfrmRelRelatorioAnualAssistentePPRA& assistente, DadosPCMSO::Dados& 
                 ModeloPCMSO::kTituloProtocolo);
             break;
         case DadosPCMSO::Protocolo::Combinado:
-            Dialogos::informacao(
-                QStringLiteral("O protocolo de entrega do PCMSO e do PGR em uma folha ainda não está disponível "
-                               "nesta versão."));
+            zk::report::showPreview(assistente.protocoloPCMSOePGR(p.dataIni, p.dataFim),
+                QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
             break;
         case DadosPCMSO::Protocolo::Nenhum:
             break;

@@ -27,6 +27,8 @@
 #include <QSqlRecord>
 #include <QTimer>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,7 +185,7 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         { "every part, full protocol, the client on the letterhead", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, false,
             false, true },
         { "only 5 - NR7, short protocol", { 4 }, true },
-        { "the combined protocol is not built: its notice", { 4 }, false, true },
+        { "the combined PCMSO and PGR protocol", { 4 }, false, true },
     };
     int paginasTodas = 0;
     for (const Caso& k : casos) {
@@ -197,9 +199,13 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         t->grupos().marca(QStringLiteral("cg2em1"), k.doisEmUm);
         const QList<Visto> vistos = imprime(*t);
         if (k.doisEmUm) {
-            ASSERT_EQ(vistos.size(), 1);
-            EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O protocolo de entrega do PCMSO e do PGR em uma folha ainda "
-                                                         "não está disponível nesta versão.")));
+            ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
+            EXPECT_EQ(vistos[1].titulo, QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
+            // The signed receipt carries the programme's period.
+            const QString corpo = textos(vistos[1].relatorio, { QStringLiteral("mProtCorpo") }).value(0);
+            EXPECT_TRUE(
+                corpo.contains(QRegularExpression(QStringLiteral("é \\d\\d/\\d\\d/\\d{4} A \\d\\d/\\d\\d/\\d{4}\\."))))
+                << corpo.toStdString();
             continue;
         }
         ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
