@@ -136,9 +136,8 @@ R::PreparedReport custos(const RelatorioCustos::Relatorio& r, RelatorioCustos::A
         QStringLiteral("VALOR_PAGO"), QStringLiteral("DOCUMENTO"), QStringLiteral("GRUPO"), QStringLiteral("C1"),
         QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4") });
     for (const C::Linha& l : r.linhas) {
-        QString pago;
-        if (l.valor)
-            pago = QString::number(l.valor->toDouble(), 'f', 2).replace(u'.', u',');
+        // Empty while open; the money text keeps the thousands like the other columns.
+        const QString pago = l.valor ? l.valor->toTexto() : QString();
         QVariantList v { l.vencimento.toString(kData), l.valorOrigem.toDouble(),
             l.pagamento.isValid() ? l.pagamento.toString(kData) : QString(), pago, l.valor ? l.valor->toDouble() : 0.0,
             l.documento };
