@@ -171,12 +171,19 @@ QList<ItemPpp> itensDoEmpregado(zk::data::Connection& c, int idEmpresa, int idCl
 
 QList<Cat> cats(zk::data::Connection& c, int idCliente, int idEmpregado)
 {
+    // The CATs the employee form records are its S-2210 events: registered on
+    // the day eSocial gave the receipt (the accident's day while not sent),
+    // numbered by that receipt. Rows of the older CAT table count as well.
     QList<Cat> r;
     for (const QSqlRecord& l : zk::data::Sql::rows(c,
-             QStringLiteral("SELECT DATA_CAT, NUMERO FROM CAT WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY "
-                            "DATA_CAT, ID_CAT"),
-             { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } }))
-        r.append({ l.value(0).toDate(), l.value(1).toString() });
+             QStringLiteral("SELECT DATA_CAT, NUMERO, 0, ID_CAT FROM CAT WHERE ID_CLIENTE = :C1 AND ID_EMPREGADO = :E1 "
+                            "UNION ALL "
+                            "SELECT COALESCE(CAST(MENSAGERIA_DATA_HORA_RECIBO AS DATE), DTACID), "
+                            "MENSAGERIA_NR_RECIBO, 1, ID_CODIGO FROM ES1_EVENTOS_S_2210 "
+                            "WHERE ID_CLIENTE = :C2 AND ID_EMPREGADO = :E2 ORDER BY 1, 3, 4"),
+             { { QStringLiteral("C1"), idCliente }, { QStringLiteral("E1"), idEmpregado },
+                 { QStringLiteral("C2"), idCliente }, { QStringLiteral("E2"), idEmpregado } }))
+        r.append({ l.value(0).toDate(), l.value(1).toString().trimmed() });
     return r;
 }
 

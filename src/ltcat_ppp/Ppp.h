@@ -82,7 +82,9 @@ struct ItemPpp {
 // "4") and its admission date.
 QList<ItemPpp> itensDoEmpregado(zk::data::Connection& c, int idEmpresa, int idCliente, int idEmpregado);
 
-// The employee's work-accident communications by date.
+// The employee's work-accident communications by date: the S-2210 events the
+// employee form records (dated by their receipt, the accident while unsent)
+// and the rows of the older CAT table.
 struct Cat {
     QDate data;
     QString numero;

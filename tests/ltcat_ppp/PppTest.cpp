@@ -4,9 +4,12 @@
 // and an admission exam before the registered admission moving the start;
 // the exposures from the employee's own client's latest scope.
 #include "ltcat_ppp/Ppp.h"
+#include "esocial/CatCad.h"
+#include "registry/employees/EventosEmpregado.h"
 
 #include "AgentesLtcat.h"
 #include "pcmso/EscopoFixture.h"
+#include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
@@ -229,3 +232,36 @@ TEST_F(PppDb, ExposuresComeFromTheEmployeesOwnClientsLatestScope)
 }
 
 } // namespace
+
+// A CAT recorded on the employee form is the PPP's registered CAT: dated by
+// the accident while it waits for eSocial, by the receipt once sent, and
+// numbered by that receipt; another employee's CAT is not listed.
+TEST_F(PppDb, TheCatsRecordedOnTheEmployeeFormAreListed)
+{
+    auto& c = db();
+    const int cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ALFA LTDA" } });
+    const int joao = zktest::makeEmployee(c, cliente, { { "NOME", "JOAO" } });
+    const int outro = zktest::makeEmployee(c, cliente, { { "NOME", "MARIA" } });
+    const auto grava = [&](int empregado, const QDate& acidente) {
+        QVariantMap cat { { QStringLiteral("DTACID"), acidente }, { QStringLiteral("TPACID"), QStringLiteral("1") },
+            { QStringLiteral("TPCAT"), QStringLiteral("1") } };
+        return CatCad::grava(c, cat,
+            EventosEmpregado::cabecalho(
+                c, EventosEmpregado::Evento::CAT, cliente, empregado, { 2, QStringLiteral("1.0") }, false),
+            0, {});
+    };
+    const int enviado = grava(joao, d("2026-12-20"));
+    grava(joao, d("2027-02-03"));
+    grava(outro, d("2026-11-05"));
+    zk::data::Sql::exec(c,
+        QStringLiteral("UPDATE ES1_EVENTOS_S_2210 SET MENSAGERIA_NR_RECIBO = '1.2.0000000000012345678', "
+                       "MENSAGERIA_DATA_HORA_RECIBO = '2026-12-21 10:30:00' WHERE ID_CODIGO = :I"),
+        { { QStringLiteral("I"), enviado } });
+
+    const QList<Ppp::Cat> r = Ppp::cats(c, cliente, joao);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].data, d("2026-12-21"));
+    EXPECT_EQ(r[0].numero, QStringLiteral("1.2.0000000000012345678"));
+    EXPECT_EQ(r[1].data, d("2027-02-03"));
+    EXPECT_EQ(r[1].numero, QString());
+}

@@ -9,7 +9,7 @@ zk_test(test_ltcat_ppp_assistente
     DATABASE)
 zk_test(test_ltcat_ppp_ppp
     SOURCES PppTest.cpp AgentesLtcat.h
-    DEPENDS zk_ltcat_ppp
+    DEPENDS zk_ltcat_ppp zk_esocial zk_employees
     DATABASE)
 zk_test(test_ltcat_ppp_relatorio GUI
     SOURCES RelatorioTest.cpp AgentesLtcat.h
