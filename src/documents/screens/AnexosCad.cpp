@@ -157,7 +157,8 @@ void TfrmInformacoesAdicionaisCad::edita()
     Geral::EditorDeTextos(conexao(), QStringLiteral("ANEXOS"), QStringLiteral("0"), 0, 0, ctx);
     if (Geral::RespostaEditorDeTextos() == QStringLiteral("SIM")) {
         protege([&] { Anexos::atualizaTamanho(conexao(), id); });
-        carregaPorChave(id);
+        // The list's size column shows the new text at once.
+        recarregaPelaChave(id, false);
     }
 }
 

@@ -2,13 +2,16 @@
 // their built-in pages previewed on "&Edita", a new annex saved in upper
 // case, and the clone dialog's refusals and copy.
 #include "documents/screens/AnexosCad.h"
+#include "core/screens/EditorDeTextos.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/report/view/PreviewView.h"
+#include "platform/richtext/RichTextDocument.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -122,3 +125,29 @@ TEST_F(AnexosTela, ANewAnnexIsSavedAndClonedUnderANewName)
 }
 
 } // namespace
+
+// A text written in the editor shows its size in the list at once, not at
+// the next opening.
+TEST_F(AnexosTela, AnEditedTextShowsItsSizeInTheList)
+{
+    Geral::instalaEditorDeTextos([](const Geral::PedidoEditorTextos&) {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Orientações gerais sobre o uso de EPI."));
+        return Geral::RespostaEditorTextos { QStringLiteral("SIM"), zk::richtext::saveDocument(&doc) };
+    });
+    TfrmInformacoesAdicionaisCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    digita(t, "dbeDescricao", QStringLiteral("anexo a"));
+    clica(t, "bbGrava");
+    ASSERT_TRUE(vaiPara(t, QStringLiteral("ANEXO A")));
+    clica(t, "bbEdita");
+    Geral::instalaEditorDeTextos({});
+    const int guardado = Sql::value(
+        db(), QStringLiteral("SELECT TAMANHO_BYTES_BLOB_INF FROM INFORMACOES_ADICIONAIS WHERE DESCRICAO = 'ANEXO A'"))
+                             .toInt();
+    ASSERT_GT(guardado, 0);
+    ASSERT_TRUE(vaiPara(t, QStringLiteral("ANEXO A")));
+    const int linha = t.grade()->currentRow();
+    EXPECT_EQ(t.lista().value(linha, QStringLiteral("TAMANHO_BYTES_BLOB_INF")).toInt(), guardado);
+}
