@@ -605,7 +605,7 @@ Dados Montagem::monta(const zk::Progresso& progresso)
              { "mdCalendarioVacinacao", camposCalendario() },
              { "qEmpregado", campos({ "ID_CLIENTE", "CODIGO", "NOME", "DESCRICAO", "CBO", "DESCRICAO_1" }) },
              { "mdSubContratada", camposSubContratada() }, { "mdPDFs", campos({ "Item", "Imagem", "CaminhoDaFoto" }) },
-             { "mdInfAdicSelecionadoPCMSO", campos({ "ID_ANEXO", "DESCRICAO", "ORDEM" }) } })
+             { "mdInfAdicSelecionadoPCMSO", campos({ "IdAnexo", "Descricao", "Ordem" }) } })
         d.tabelas.emplace(QLatin1String(nome), nova(f));
     d.saltarFuncao = marcada("cgSaltarFuncaoPCMSO");
     const int marcadas = std::accumulate(m_p.partes.pcmso.begin(), m_p.partes.pcmso.end(), 0);

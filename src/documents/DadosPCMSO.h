@@ -61,7 +61,7 @@
 //                 MostraContratada, MostraContratante, MostraContrato (one row)
 //   mdPDFs        Item, Imagem (QImage), CaminhoDaFoto (always null: the
 //                 pages stay in memory)          (by Item)
-//   mdInfAdicSelecionadoPCMSO ID_ANEXO, DESCRICAO, ORDEM (the chosen annexes,
+//   mdInfAdicSelecionadoPCMSO IdAnexo, Descricao, Ordem (the chosen annexes,
 //                 in print order)
 //   qCronogramaAtivItens the columns of CRONOGRAMA_DE_ATIV_ITENS of the
 //                 schedule, by DATA_INICIAL

@@ -381,7 +381,7 @@ TEST_F(PlanejamentoDb, TheListsTheSchedulePeriodAndTheProtocol)
     comAnexo.anexos = { AnexosSel::Selecionado { QStringLiteral("LAUDO"), 7, {}, 1 } };
     d = D::prepara(db(), comAnexo);
     EXPECT_TRUE(d.paginas.anexos);
-    EXPECT_EQ(coluna(*d.tabela(QStringLiteral("mdInfAdicSelecionadoPCMSO")), "ID_ANEXO"), QStringList { "7" });
+    EXPECT_EQ(coluna(*d.tabela(QStringLiteral("mdInfAdicSelecionadoPCMSO")), "IdAnexo"), QStringList { "7" });
 
     // Only NR-7: the planning data set is the one-row table.
     D::Pedido p = pedido(cli);

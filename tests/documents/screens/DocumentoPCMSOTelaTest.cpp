@@ -5,6 +5,7 @@
 #include "AssistenteFixture.h"
 #include "admin/screens/PreviewFR4.h"
 #include "core/GeralPCMSO.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesDocumentos.h"
 #include "documents/Conteudos.h"
@@ -18,6 +19,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/report/view/PreviewView.h"
+#include "platform/richtext/RichTextDocument.h"
 #include "support/InstalacaoGuard.h"
 
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QTimer>
 
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -97,8 +100,19 @@ protected:
         Introducoes::marcaUnica(intro, 0);
         Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), intro);
 
-        Anexos::grava(db(), 1, 0, QStringLiteral("ANEXO DE RUIDO"));
-        Anexos::grava(db(), 1, 0, QStringLiteral("ANEXO DE VIBRACAO"));
+        // The annex texts as the library's editor writes them.
+        for (const char* nome : { "ANEXO DE RUIDO", "ANEXO DE VIBRACAO" }) {
+            const int id = Anexos::grava(db(), 1, 0, QString::fromLatin1(nome));
+            Geral::instalaEditorDeTextos([nome](const Geral::PedidoEditorTextos&) {
+                QTextDocument doc;
+                doc.setPlainText(QStringLiteral("Texto do ") + QString::fromLatin1(nome).toLower());
+                return Geral::RespostaEditorTextos { QStringLiteral("SIM"), zk::richtext::saveDocument(&doc) };
+            });
+            DocumentosTexto::Contexto texto;
+            texto.linha = { { QStringLiteral("ID_EMPRESA"), 1 }, { QStringLiteral("ID_INFORMACOES"), id } };
+            Geral::EditorDeTextos(db(), QStringLiteral("ANEXOS"), QStringLiteral("0"), 0, 0, texto);
+            Geral::instalaEditorDeTextos({});
+        }
         QVector<AnexosSel::Item> anexos = AnexosSel::processa(db(), cli, AnexosSel::Lista::PCMSO);
         for (AnexosSel::Item& a : anexos)
             a.sel = a.descricao.startsWith(QStringLiteral("ANEXO DE"));
@@ -229,8 +243,8 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         EXPECT_EQ(protocolo.contains(QStringLiteral("Solicitamos também providenciar")), !k.resumido);
         if (k.partes.size() == 12) {
             paginasTodas = int(doc.pages.size());
-            for (const char* s :
-                { "ADMINISTRATIVO", "* SOLDADOR", "* AJUDANTE", "* AUXILIAR ADMINISTRATIVO", "JOAO DA SILVA" })
+            for (const char* s : { "ADMINISTRATIVO", "* SOLDADOR", "* AJUDANTE", "* AUXILIAR ADMINISTRATIVO",
+                     "JOAO DA SILVA", "Texto do anexo de ruido", "Texto do anexo de vibracao" })
                 EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
             // The two pre-annex files' three pages, as pictures.
             int imagens = 0;
