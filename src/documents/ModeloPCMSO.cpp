@@ -1,5 +1,6 @@
 #include "documents/ModeloPCMSO.h"
 
+#include "core/GeralDatas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Engine.h"
@@ -88,11 +89,9 @@ bool mesNoItem(const Contexto& x, const R::ReportData& d, int k)
     const QDate ini = x.pedido.dataIni;
     if (!ini.isValid())
         return false;
-    const QString mes = QDate(ini.year(), ini.month(), 1).addMonths(k).toString(QStringLiteral("yyyyMM"));
-    const QDate a = atual(d, QStringLiteral("frxdsCronograma"), "DATA_INICIAL").toDate();
-    const QDate b = atual(d, QStringLiteral("frxdsCronograma"), "DATA_FINAL").toDate();
-    const QString de = a.isValid() ? a.toString(QStringLiteral("yyyyMM")) : QString();
-    const QString ate = b.isValid() ? b.toString(QStringLiteral("yyyyMM")) : QString();
+    const QString mes = Geral::DataAnoMes(QDate(ini.year(), ini.month(), 1).addMonths(k));
+    const QString de = Geral::DataAnoMes(atual(d, QStringLiteral("frxdsCronograma"), "DATA_INICIAL").toDate());
+    const QString ate = Geral::DataAnoMes(atual(d, QStringLiteral("frxdsCronograma"), "DATA_FINAL").toDate());
     return mes >= de && mes <= ate;
 }
 

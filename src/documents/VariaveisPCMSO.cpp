@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
+#include "documents/Conteudos.h"
 #include "documents/TabelaSESMT.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -391,10 +392,8 @@ QString textoRico(Connection* c, int idCliente, const QByteArray& blob, bool sub
 
 QString mesCabecalho(const Pedido& p, int k)
 {
-    if (p.marcada("cgMostrarDataCronograma")) {
-        const QDate d = p.dataIni.isValid() ? QDate(p.dataIni.year(), p.dataIni.month(), 1).addMonths(k) : QDate();
-        return d.isValid() ? mesAbreviado(d.month()) + kCR + QString::number(d.year()) : QString();
-    }
+    if (p.marcada("cgMostrarDataCronograma"))
+        return p.dataIni.isValid() ? CronogramaDoc::mesAnoMostrar(p.dataIni, k) : QString();
     const int inicio = p.dataInicial.isValid() ? p.dataInicial.month() : 1;
     return mesAbreviado((inicio - 1 + k) % 12 + 1);
 }

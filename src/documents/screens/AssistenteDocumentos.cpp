@@ -689,9 +689,9 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
     auto& c = m_dm.dbTolvane();
     const int cli = m_dm.cliente().id();
     const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
-    const auto basicas = [this] {
+    const auto vaiPara = [this](const QString& aba) {
         for (int i = 0; i < pcAssistente->count(); ++i)
-            if (pcAssistente->tabText(i) == QLatin1String("Informações Básicas"))
+            if (pcAssistente->tabText(i) == aba)
                 pcAssistente->setCurrentIndex(i);
     };
     const A::Partes p = partes();
@@ -725,7 +725,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
             }
             Dialogos::erro(parada->mensagem, parada->titulo);
             if (parada->onde != ChecagemPCMSO::Onde::Nada)
-                basicas();
+                vaiPara(QStringLiteral("Informações Básicas"));
             if (parada->onde == ChecagemPCMSO::Onde::DataInicial)
                 edtDataIni->setFocus();
             else if (parada->onde == ChecagemPCMSO::Onde::DataFinal)
@@ -749,9 +749,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         if (p.pcmso[A::PcmsoRelatorioAnual]) {
             if (const auto pergunta
                 = ImpressaoPCMSO::perguntaDatasRelatorio(e.dataInicial, e.dataFinal, relatorio.inicio, relatorio.fim)) {
-                for (int i = 0; i < pcAssistente->count(); ++i)
-                    if (pcAssistente->tabText(i) == QLatin1String("PCMSO"))
-                        pcAssistente->setCurrentIndex(i);
+                vaiPara(QStringLiteral("PCMSO"));
                 if (Dialogos::pergunta(QStringLiteral("Atenção"), *pergunta, Dialogos::Icone::Informacao,
                         { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
                     != Dialogos::Botao::Sim)

@@ -223,10 +223,9 @@ QWidget* botoes(TDMBase& dm, const QString& documento, std::function<bool()> ord
         [d, tipo, g] { introducao(*d, tipo, g); });
     botao(pcmso ? "bTextoPadraoPCMSO" : "bTextoPadraoPGR", "Texto Padrão",
         [d, pcmso] { editaTexto(*d, pcmso ? QStringLiteral("PCMSO") : QStringLiteral("PGRNR1")); });
-    const QString sufixo = pcmso ? QStringLiteral("PCMSO") : QStringLiteral("PGR");
-    auto* rotuloCodigo = rotulo(QStringLiteral("LabelCodigoTextoPadrao") + sufixo, g, QStringLiteral("Código"));
-    auto* codigo = rotulo(QStringLiteral("lCodTextoPadrao") + sufixo, g);
-    auto* descricao = rotulo(QStringLiteral("lTextoPadrao") + sufixo, g);
+    auto* rotuloCodigo = rotulo(QStringLiteral("LabelCodigoTextoPadrao") + tipo, g, QStringLiteral("Código"));
+    auto* codigo = rotulo(QStringLiteral("lCodTextoPadrao") + tipo, g);
+    auto* descricao = rotulo(QStringLiteral("lTextoPadrao") + tipo, g);
     botao(
         pcmso ? "bTextoPadrao_PCMSO" : "bTextoPadrao_PGR", "Texto Padrão do Cliente", [d, tipo, g, codigo, descricao] {
             if (textoPadrao(*d, tipo, g) > 0)

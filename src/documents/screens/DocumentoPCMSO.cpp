@@ -87,7 +87,6 @@ void mostra(TfrmRelRelatorioAnualAssistentePPRA& assistente, DadosPCMSO::Dados& 
 
         if (gravaSumario) {
             sumario.pcmso = gravadas;
-            Sumario::ordena(sumario.pcmso);
             Geral::Aguarde(Sumario::kGravando);
             Sumario::Grava_sumario(c, p.idCliente, Sumario::kTipoPCMSO, sumario, Geral::progressoDaEspera());
             Geral::Aguarde(QString());
