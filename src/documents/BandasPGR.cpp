@@ -165,17 +165,12 @@ bool marcaMes(const QString& legenda, const QString& ini, const QString& fim)
     return ini <= chave && chave <= fim;
 }
 
-Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx, int idCliente)
+Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx)
 {
     Imagens i;
     i.logoClinica = imagem(ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")));
-    const auto cli = Sql::rows(c,
-        QStringLiteral("SELECT LOGO_CLIENTE, IMG_ASSINATURA_RESP_LEGAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), idCliente } });
-    if (!cli.empty()) {
-        i.logoCliente = imagem(cli.front().value(0));
-        i.assinaturaRespLegal = imagem(cli.front().value(1));
-    }
+    i.logoCliente = imagem(ctx.cliente.value(QStringLiteral("LOGO_CLIENTE")));
+    i.assinaturaRespLegal = imagem(ctx.cliente.value(QStringLiteral("IMG_ASSINATURA_RESP_LEGAL")));
     const int idEng = ctx.parametros.value(QStringLiteral("ENGENHEIRO_DE_SEGURANCA")).toInt();
     if (idEng > 0)
         i.assinaturaEngenheiroParametro

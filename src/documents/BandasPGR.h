@@ -73,8 +73,8 @@ struct Imagens {
     QImage assinaturaEngenheiroParametro; // MEDICO of PARAMETROS.ENGENHEIRO_DE_SEGURANCA
     QImage assinaturaEngenheiro, assinaturaTecnico; // the names chosen in the assistant
 };
-// `engenheiro` and `tecnico`: the names chosen; only active professionals sign.
-Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx, int idCliente);
+// From the rows the context has read (carrega()); only active professionals sign.
+Imagens leImagens(zk::data::Connection& c, const VariaveisPGR::Contexto& ctx);
 
 // Employees not dismissed per sector: (female, male).
 QHash<int, std::pair<int, int>> empregadosPorSetor(zk::data::Connection& c, int idCliente);

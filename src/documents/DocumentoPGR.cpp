@@ -73,7 +73,7 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     BandasPGR::Entrada& e = d->entrada;
     e.dados = &d->dados;
     e.ctx = &d->ctx;
-    e.imagens = BandasPGR::leImagens(c, x, cli);
+    e.imagens = BandasPGR::leImagens(c, x);
     e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
     e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
     for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))

@@ -14,6 +14,8 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,41 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     EXPECT_EQ(DocumentoPGR::monta(*doc).dump(), d);
     // The inventory cover's line, on the first page, recorded once per build.
     EXPECT_EQ(sumario, (QVector<Sumario::Linha> { { 1, QStringLiteral("Inventário de Riscos"), {}, 1, 0 } }));
+}
+
+// The client's logo and its legal representative's signature come from the
+// client row the variables read, an engineer's signature from the chosen
+// professional.
+TEST_F(DocumentoPGRDb, PicturesFromTheRowsTheContextRead)
+{
+    auto& c = db();
+    const auto png = [](Qt::GlobalColor cor) {
+        QImage i(6, 4, QImage::Format_RGB32);
+        i.fill(cor);
+        QByteArray b;
+        QBuffer buf(&b);
+        i.save(&buf, "PNG");
+        return b;
+    };
+    const int cli = zktest::makeClient(c,
+        { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME") }, { QStringLiteral("LOGO_CLIENTE"), png(Qt::red) },
+            { QStringLiteral("IMG_ASSINATURA_RESP_LEGAL"), png(Qt::blue) } });
+    VariaveisPGR::Contexto x;
+    VariaveisPGR::carrega(c, x, cli, 1, 1, QString(), QString(), QString());
+    const BandasPGR::Imagens i = BandasPGR::leImagens(c, x);
+    ASSERT_EQ(i.logoCliente.size(), QSize(6, 4));
+    EXPECT_EQ(i.logoCliente.pixelColor(0, 0), QColor(Qt::red));
+    ASSERT_EQ(i.assinaturaRespLegal.size(), QSize(6, 4));
+    EXPECT_EQ(i.assinaturaRespLegal.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(i.assinaturaEngenheiro.isNull());
+
+    // Another client without pictures prints none.
+    const int outro = zktest::makeClient(c, { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("OUTRO") } });
+    VariaveisPGR::Contexto y;
+    VariaveisPGR::carrega(c, y, outro, 1, 1, QString(), QString(), QString());
+    const BandasPGR::Imagens j = BandasPGR::leImagens(c, y);
+    EXPECT_TRUE(j.logoCliente.isNull());
+    EXPECT_TRUE(j.assinaturaRespLegal.isNull());
 }
 
 } // namespace
