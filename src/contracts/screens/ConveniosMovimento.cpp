@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/Moeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
@@ -362,7 +363,8 @@ void TfrmConveniosMovimento::mostraExames()
         dbgExames->setItem(i, cMoeda, celula(ch ? QStringLiteral("CH") : QStringLiteral("Real")));
         // Under a CH agreement the price comes from the CH count only.
         dbgExames->setItem(i, cValor,
-            celula(e.valor ? kBr.toString(*e.valor, 'f', 2) : QString(), m_estado != Estado::Navegando && !ch, dir));
+            celula(e.valor ? Moeda::fromDouble(*e.valor).toTexto() : QString(), m_estado != Estado::Navegando && !ch,
+                dir));
         dbgExames->setItem(i, cMedico, celula(e.idMedico > 0 ? QString::number(e.idMedico) : QString(), false, dir));
         dbgExames->setItem(i, cNomeMedico,
             celula(e.idMedico > 0 ? Geral::RetornaNomeMedico(m_dm.dbTolvane(), e.idMedico).trimmed() : QString()));
