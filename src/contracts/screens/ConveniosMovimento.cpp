@@ -429,17 +429,17 @@ void TfrmConveniosMovimento::mudouSubPagina(int pagina)
     };
     if (!m_mostrando && m_estado != Estado::Navegando && pagina == 1) {
         if (cbConvenio->currentIndex() < 0) {
-            Dialogos::erro(QStringLiteral("Convenio inexistente."));
+            Dialogos::erro(A::avisoSemConvenio());
             volta(cbConvenio);
             return;
         }
         if (edtQtdExames->text().trimmed().toInt() <= 0) {
-            Dialogos::erro(QStringLiteral("Qtd. de Exames na guia de convênios não iformado."));
+            Dialogos::erro(A::avisoSemQtdExames());
             volta(edtQtdExames);
             return;
         }
         if (!edtData->date().isValid()) {
-            Dialogos::erro(QStringLiteral("Data da realizaçào inexistente ou inválida"));
+            Dialogos::erro(A::avisoDataInvalida());
             edtData->setFocus();
         }
     }
