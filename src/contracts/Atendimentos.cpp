@@ -115,19 +115,34 @@ ExameNovo exameDoProcedimento(zk::data::Connection& c, int idConvenio, int idExa
     return n;
 }
 
+QString avisoSemConvenio()
+{
+    return QStringLiteral("Convenio inexistente.");
+}
+
+QString avisoDataInvalida()
+{
+    return QStringLiteral("Data da realizaçào inexistente ou inválida");
+}
+
+QString avisoSemQtdExames()
+{
+    return QStringLiteral("Qtd. de Exames na guia de convênios não iformado.");
+}
+
 void valida(zk::data::Connection& c, const Atendimento& a, const QDate& lancamento, bool podeRetroagir)
 {
     if (a.idConvenio <= 0)
-        recusa(QStringLiteral("Convenio inexistente."), "ID_CONVENIO");
+        recusa(avisoSemConvenio(), "ID_CONVENIO");
     if (!a.data.isValid())
-        recusa(QStringLiteral("Data da realizaçào inexistente ou inválida"), "DATA_MOVIMENTO");
+        recusa(avisoDataInvalida(), "DATA_MOVIMENTO");
     if (lancamento.isValid() && a.data < lancamento && !podeRetroagir)
         recusa(QStringLiteral("Você não tem autorização para cadastrar um atendimento\ncom data inferior a do "
                               "lançamento:%1")
                    .arg(lancamento.toString(QStringLiteral("dd/MM/yyyy"))),
             "DATA_MOVIMENTO");
     if (!positivo(a.qtdExames))
-        recusa(QStringLiteral("Qtd. de Exames na guia de convênios não iformado."), "QTD_EXAMES");
+        recusa(avisoSemQtdExames(), "QTD_EXAMES");
     const int qtd = a.qtdExames.toString().trimmed().toInt();
     if (qtd != a.exames.size())
         recusa(QStringLiteral("Qtd. de Exames na guia diferente da qtd. de exames lançados.\nQtd. de Exames na guia: "

@@ -71,6 +71,11 @@ struct Anterior {
     QList<Exame> exames;
 };
 
+// The refusals of the first checks, also given by the screen before it opens
+// the exams page.
+QString avisoSemConvenio();
+QString avisoDataInvalida();
+QString avisoSemQtdExames();
 // The eight checks in order; zk::ValidationError names the field
 // (ID_CONVENIO, DATA_MOVIMENTO, QTD_EXAMES, FATURAR, VALOR_REAL, ID_MEDICO).
 // `lancamento` is today for a new attendance, the stored date otherwise.

@@ -301,12 +301,18 @@ void TfrmFaturamentoParte::pesquisa()
     estados();
 }
 
-int TfrmFaturamentoParte::idAtual() const
+const QVariantMap* TfrmFaturamentoParte::linhaAtual() const
 {
     const int r = pcPaginas->currentIndex() == 0 ? dbgLancamentos->currentRow() : m_posicao;
     if (r < 0 || r >= static_cast<int>(m_lista.size()))
-        return 0;
-    return m_lista[static_cast<std::size_t>(r)].value(QStringLiteral("ID_CODIGO")).toInt();
+        return nullptr;
+    return &m_lista[static_cast<std::size_t>(r)];
+}
+
+int TfrmFaturamentoParte::idAtual() const
+{
+    const QVariantMap* l = linhaAtual();
+    return l ? l->value(QStringLiteral("ID_CODIGO")).toInt() : 0;
 }
 
 void TfrmFaturamentoParte::estados()
@@ -455,8 +461,7 @@ void TfrmFaturamentoParte::eliminaLancamento()
     if (id <= 0)
         return;
     // The entry as listed: a change another desk made since refuses the delete.
-    const int r = pcPaginas->currentIndex() == 0 ? dbgLancamentos->currentRow() : m_posicao;
-    const QVariantMap listado = m_lista[static_cast<std::size_t>(r)];
+    const QVariantMap listado = *linhaAtual();
     if (Dialogos::pergunta(QStringLiteral("Cuidado"),
             QStringLiteral("Elimina o registro e todos os itens ligados a ele?"), Dialogos::Icone::Aviso,
             { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)

@@ -64,6 +64,7 @@ private:
     void listaItens();
     void mostraItem(const QVariantMap& v);
     void calculaTotal();
+    const QVariantMap* linhaAtual() const; // the entry the grid or the page shows, if any
     int idAtual() const;
     bool mostraRecusa(const zk::Error& e, bool item);
 

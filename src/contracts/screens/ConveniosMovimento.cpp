@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/Moeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
@@ -362,7 +363,8 @@ void TfrmConveniosMovimento::mostraExames()
         dbgExames->setItem(i, cMoeda, celula(ch ? QStringLiteral("CH") : QStringLiteral("Real")));
         // Under a CH agreement the price comes from the CH count only.
         dbgExames->setItem(i, cValor,
-            celula(e.valor ? kBr.toString(*e.valor, 'f', 2) : QString(), m_estado != Estado::Navegando && !ch, dir));
+            celula(e.valor ? Moeda::fromDouble(*e.valor).toTexto() : QString(), m_estado != Estado::Navegando && !ch,
+                dir));
         dbgExames->setItem(i, cMedico, celula(e.idMedico > 0 ? QString::number(e.idMedico) : QString(), false, dir));
         dbgExames->setItem(i, cNomeMedico,
             celula(e.idMedico > 0 ? Geral::RetornaNomeMedico(m_dm.dbTolvane(), e.idMedico).trimmed() : QString()));
@@ -427,17 +429,17 @@ void TfrmConveniosMovimento::mudouSubPagina(int pagina)
     };
     if (!m_mostrando && m_estado != Estado::Navegando && pagina == 1) {
         if (cbConvenio->currentIndex() < 0) {
-            Dialogos::erro(QStringLiteral("Convenio inexistente."));
+            Dialogos::erro(A::avisoSemConvenio());
             volta(cbConvenio);
             return;
         }
         if (edtQtdExames->text().trimmed().toInt() <= 0) {
-            Dialogos::erro(QStringLiteral("Qtd. de Exames na guia de convênios não iformado."));
+            Dialogos::erro(A::avisoSemQtdExames());
             volta(edtQtdExames);
             return;
         }
         if (!edtData->date().isValid()) {
-            Dialogos::erro(QStringLiteral("Data da realizaçào inexistente ou inválida"));
+            Dialogos::erro(A::avisoDataInvalida());
             edtData->setFocus();
         }
     }
