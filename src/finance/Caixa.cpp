@@ -1,5 +1,6 @@
 #include "finance/Caixa.h"
 
+#include "finance/LeituraValores.h"
 #include "finance/Pagar.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
@@ -29,8 +30,7 @@ int inteiro(const QVariantMap& m, const char* coluna)
 
 Moeda moeda(const QVariantMap& m, const char* coluna)
 {
-    const QVariant v = m.value(QLatin1String(coluna));
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
+    return LeituraValores::moeda(m.value(QLatin1String(coluna)));
 }
 
 QVariantMap chave(int empresa, int codigo)

@@ -1,6 +1,7 @@
 #include "finance/ListaCaixa.h"
 
 #include "finance/Caixa.h"
+#include "finance/LeituraValores.h"
 #include "platform/data/Sql.h"
 
 #include <QMap>
@@ -15,10 +16,7 @@ namespace {
 
 const QString kE = QStringLiteral("E");
 
-Moeda moeda(const QVariant& v)
-{
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
-}
+using LeituraValores::moeda;
 
 // The codes of the origin choices 1 to 5.
 const char* const kCodigosOrigem[] = { "", "P", "E", "R", "A", "M" };

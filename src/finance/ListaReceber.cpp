@@ -1,6 +1,7 @@
 #include "finance/ListaReceber.h"
 
 #include "core/GeralDatas.h"
+#include "finance/LeituraValores.h"
 #include "platform/data/Sql.h"
 
 using zk::data::Sql::rowValues;
@@ -9,10 +10,7 @@ namespace ListaReceber {
 
 namespace {
 
-Moeda moeda(const QVariant& v)
-{
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
-}
+using LeituraValores::moeda;
 
 // A darker red than pure red: pure red on the light background does not
 // reach a readable contrast.

@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/Instalacao.h"
+#include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -37,10 +38,7 @@ QVariant inteiro(int v)
     return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::Int));
 }
 
-Moeda moeda(const QVariant& v)
-{
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
-}
+using LeituraValores::moeda;
 
 QVariantMap chave(int empresa, int codigo)
 {

@@ -1,5 +1,6 @@
 #include "finance/RelatorioCustos.h"
 
+#include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 const QString kData = QStringLiteral("dd/MM/yyyy");
 
-Moeda moeda(const QVariant& v)
-{
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
-}
+using LeituraValores::moeda;
 
 } // namespace
 

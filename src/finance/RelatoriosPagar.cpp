@@ -1,5 +1,6 @@
 #include "finance/RelatoriosPagar.h"
 
+#include "finance/LeituraValores.h"
 #include "platform/data/Sql.h"
 
 #include <algorithm>
@@ -9,10 +10,7 @@ namespace RelatoriosPagar {
 
 namespace {
 
-Moeda moeda(const QVariant& v)
-{
-    return v.isNull() ? Moeda() : Moeda::fromDouble(v.toDouble());
-}
+using LeituraValores::moeda;
 
 using L = const Linha&;
 

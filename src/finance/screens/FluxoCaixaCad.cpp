@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -201,11 +200,7 @@ void TfrmFluxoCaixaCad::montaListagem(QWidget* pagina)
         filtro.exec();
     });
     connect(botao("bbCancelaFiltro", "Cancela Filtro"), &QPushButton::clicked, this, [this] { defineCriterios({}); });
-    QPushButton* calculadora = botao("bbCalculadora", "Calcu&ladora");
-    // Hidden where the installation configures no calculator.
-    calculadora->setVisible(!Pagar::comandoCalculadora().isEmpty());
-    connect(calculadora, &QPushButton::clicked, this,
-        [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+    PecasPagar::calculadora(botao("bbCalculadora", "Calcu&ladora"));
     connect(botao("bbLegenda", "Legenda"), &QPushButton::clicked, this, [this] {
         TfrmFluxoCaixaLegenda legenda(this);
         legenda.exec();

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -246,10 +245,7 @@ void TfrmPagarCad::montaLancamentos(QWidget* pagina)
         recarrega();
         pcPagar->setCurrentIndex(0);
     });
-    // Hidden where the installation configures no calculator.
-    bbCalculadora->setVisible(!Pagar::comandoCalculadora().isEmpty());
-    connect(bbCalculadora, &QPushButton::clicked, this,
-        [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+    PecasPagar::calculadora(bbCalculadora);
 }
 
 void TfrmPagarCad::showEvent(QShowEvent* e)

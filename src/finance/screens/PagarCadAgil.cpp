@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -100,8 +99,7 @@ TfrmPagarCadAgil::TfrmPagarCadAgil(TDMBase& dm, QWidget* parent)
     if (!Pagar::comandoCalculadora().isEmpty()) {
         QPushButton* calculadora = botoes->addButton(QStringLiteral("Calcu&l."), QDialogButtonBox::ActionRole);
         calculadora->setObjectName(QStringLiteral("bbCalculadora"));
-        connect(calculadora, &QPushButton::clicked, this,
-            [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+        PecasPagar::calculadora(calculadora);
     }
     // Closing loses the items not saved.
     QPushButton* fecha = botoes->addButton(QStringLiteral("&Fecha"), QDialogButtonBox::RejectRole);

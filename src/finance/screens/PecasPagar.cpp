@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
@@ -141,6 +142,13 @@ void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma)
     v->addWidget(botoes);
     QObject::connect(ok, &QPushButton::clicked, d, std::move(confirma));
     QObject::connect(fecha, &QPushButton::clicked, d, &QDialog::reject);
+}
+
+void calculadora(QPushButton* b)
+{
+    b->setVisible(!Pagar::comandoCalculadora().isEmpty());
+    QObject::connect(
+        b, &QPushButton::clicked, b, [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
 }
 
 } // namespace PecasPagar

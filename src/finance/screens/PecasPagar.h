@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QPushButton;
 class QDialog;
 class QTableWidget;
 class QWidget;
@@ -54,5 +55,8 @@ QTableWidget* lista(const char* nome, const QStringList& titulos);
 // "Confirma" ("bbConfirma", running `confirma`) and "Fecha" ("bbFecha",
 // closing) at the foot `v` of dialog `d`.
 void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma);
+
+// `b` starts the calculator the installation configures; hidden where none is.
+void calculadora(QPushButton* b);
 
 } // namespace PecasPagar
