@@ -115,21 +115,32 @@ enum Coluna {
     cFuncao,
     cAdmissao,
     cNascimento,
-    cFicha,
-    cExame,
-    cTipo,
-    cConclusao,
-    cRetorno,
-    cAudio
+    cFicha
 };
 
 // The last counted record of an employee.
 struct Ficha {
+    int id = 0;
     QString tipo;
     QDate exame;
     QDate conclusao;
     bool temRetorno = false;
     bool audiometria = false; // holds exam "AUD"
+
+    // From the look-up's text: the id in 11 digits, the exam date as
+    // YYYY-MM-DD (blank when none), the type's digit, the return and
+    // audiometry flags, then the conclusion date when read.
+    static Ficha le(const QString& t)
+    {
+        Ficha f;
+        f.id = QStringView(t).mid(0, 11).toInt();
+        f.exame = QDate::fromString(t.mid(11, 10), Qt::ISODate);
+        f.tipo = t.mid(21, 1);
+        f.temRetorno = t.mid(22, 1) == QLatin1String("1");
+        f.audiometria = t.mid(23, 1) == QLatin1String("1");
+        f.conclusao = QDate::fromString(t.mid(24, 10), Qt::ISODate);
+        return f;
+    }
 };
 
 } // namespace
@@ -297,12 +308,16 @@ Resultado lista(
     }
     // The last occupational record of each employee: dismissal and the other
     // types never count, return to work unless the parameter excludes it;
-    // the latest exam date, the highest record id among equal dates. The
-    // look-up walks the descending index of the employee's records and
-    // stops at the first that counts: no sort, in the same statement. The
-    // other conditions are kept off their own indexes ("|| ''", "+ 0"): a
-    // bitmap of every record of a type or situation, built again for each
-    // employee, costs more than the records it would skip.
+    // the latest exam date, the highest record id among equal dates, a
+    // record without a date only when none has one. The look-up walks the
+    // descending index of the employee's records and stops at the first that
+    // counts: no sort, in the same statement. Its start is the whole key
+    // (the employee and the latest possible date): given the employee alone,
+    // the engine walks far more of the index for many employee codes (a
+    // quarter of them, the run three times as long). The other conditions
+    // are kept off their own indexes ("|| ''", "+ 0"): a bitmap of every
+    // record of a type or situation, built again for each employee, costs
+    // more than the records it would skip.
     QString condFicha = QStringLiteral("r.TIPO_EXAME || '' IN ('0', '1', '2'%1)")
                             .arg(semRetorno ? QString() : QStringLiteral(", '3'"));
     if (f.idCliente > 0)
@@ -313,26 +328,30 @@ Resultado lista(
         condFicha += QStringLiteral(" AND r.DATA_EXAME >= :MINIMA");
         p.insert(QStringLiteral("MINIMA"), QDateTime(f.dataMinima, QTime(0, 0)));
     }
-    // Numbers and dates only: the type as its digit, the conclusion only for
-    // its base, the next-periodic date as filled or not, the audiometry only
-    // when asked.
-    const QString conclusao = f.base == Base::Conclusao ? QStringLiteral("CAST(fm.DATA_CONCLUSAO AS DATE)")
-                                                        : QStringLiteral("CAST(NULL AS DATE)");
-    const QString aud = f.audiometria ? QStringLiteral("CASE WHEN fm.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM "
-                                                       "FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = fm.ID_FICHA "
-                                                       "AND a.ID_EXAME || '' = 'AUD') THEN 1 ELSE 0 END")
-                                      : QStringLiteral("0");
+    // The chosen record's values come with the look-up itself, in one text
+    // of fixed places (Ficha::le): reading the record again by its id
+    // costs as much as finding it. The audiometry is looked for only in
+    // the chosen record, and only when asked.
+    const QString valores = QStringLiteral(
+        "LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), '          ') || "
+        "CASE r.TIPO_EXAME WHEN '0' THEN '0' WHEN '1' THEN '1' WHEN '2' THEN '2' ELSE '3' END || "
+        "CASE WHEN r.DATA_RETORNO IS NULL THEN '0' ELSE '1' END || %1 || %2")
+                                .arg(f.audiometria ? QStringLiteral("CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 "
+                                                                    "FROM FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = "
+                                                                    "r.ID_FICHA AND a.ID_EXAME || '' = 'AUD') THEN "
+                                                                    "'1' ELSE '0' END")
+                                                   : QStringLiteral("'0'"),
+                                    f.base == Base::Conclusao
+                                        ? QStringLiteral("COALESCE(CAST(CAST(r.DATA_CONCLUSAO AS DATE) AS CHAR(10)), '')")
+                                        : QStringLiteral("''"));
     const Sql::RowValues linhas = Sql::rowValues(c,
-        QStringLiteral("SELECT x.CODIGO, x.NOME, x.ID_CLIENTE, x.CODIGO_SETOR, x.CODIGO_FUNCAO, x.ADMISSAO, "
-                       "x.NASCIMENTO, fm.ID_FICHA, fm.DATA_EXAME, CASE fm.TIPO_EXAME WHEN '0' THEN 0 WHEN '1' THEN 1 "
-                       "WHEN '2' THEN 2 ELSE 3 END, %3, CASE WHEN fm.DATA_RETORNO IS NULL THEN 0 ELSE 1 END, %4 "
-                       "FROM (SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
-                       "CAST(e.DATA_ADMISSAO AS DATE) AS ADMISSAO, CAST(e.DATA_NASCIMENTO AS DATE) AS NASCIMENTO, "
-                       "(SELECT FIRST 1 r.ID_FICHA FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO AND %2 "
-                       "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC) AS ULTIMA "
-                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1) x "
-                       "LEFT JOIN FICHA_MEDICA fm ON fm.ID_FICHA = x.ULTIMA")
-            .arg(onde, condFicha, conclusao, aud),
+        QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
+                       "CAST(e.DATA_ADMISSAO AS DATE), CAST(e.DATA_NASCIMENTO AS DATE), "
+                       "(SELECT FIRST 1 %3 FROM FICHA_MEDICA r WHERE r.ID_EMPREGADO = e.CODIGO "
+                       "AND r.DATA_EXAME <= TIMESTAMP '9999-12-31 23:59:59' AND %2 "
+                       "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC) "
+                       "FROM EMPREGADO e JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE %1")
+            .arg(onde, condFicha, valores),
         p);
     if (linhas.size() == 0) {
         r.semEmpregados = true;
@@ -348,12 +367,29 @@ Resultado lista(
         const auto l = linhas[i];
         const int cli = inteiro(l.value(cCliente)), emp = inteiro(l.value(cCodigo));
         ordem.push_back({ { cli, emp }, i });
-        if (l.value(cFicha).isNull())
-            continue;
-        const QString tipo = QString::number(inteiro(l.value(cTipo)));
-        fichas.insert(emp,
-            Ficha { tipo, data(l.value(cExame)), data(l.value(cConclusao)), inteiro(l.value(cRetorno)) == 1,
-                inteiro(l.value(cAudio)) == 1 });
+        if (!l.value(cFicha).isNull())
+            fichas.insert(emp, Ficha::le(l.value(cFicha).toString()));
+    }
+    // Records without an exam date, for the employees with no dated one: a
+    // few at most, found by the date's index.
+    if (!f.dataMinima.isValid()) {
+        const Sql::RowValues semData = Sql::rowValues(c,
+            QStringLiteral("SELECT e.CODIGO, %3 FROM FICHA_MEDICA r JOIN EMPREGADO e ON e.CODIGO = r.ID_EMPREGADO "
+                           "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE r.DATA_EXAME IS NULL AND %2 AND %1")
+                .arg(onde, condFicha, valores),
+            p);
+        QHash<int, std::pair<int, Ficha>> maiores;
+        for (qsizetype i = 0; i < semData.size(); ++i) {
+            const int emp = inteiro(semData[i].value(0));
+            if (fichas.contains(emp))
+                continue;
+            const Ficha fi = Ficha::le(semData[i].value(1).toString());
+            auto it = maiores.find(emp);
+            if (it == maiores.end() || fi.id > it->first)
+                maiores.insert(emp, { fi.id, fi });
+        }
+        for (auto it = maiores.cbegin(); it != maiores.cend(); ++it)
+            fichas.insert(it.key(), it->second);
     }
     std::sort(ordem.begin(), ordem.end());
     // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of

@@ -212,6 +212,55 @@ TEST_F(ProximoPeriodicoTest, UltimaFichaPelasCondicoes)
     EXPECT_EQ(linha(r, emp)->dataRetorno, QDate(2025, 1, 12));
 }
 
+// A record without an exam date (older databases hold some) counts only
+// when the employee has no dated one, as the newest-first order puts it
+// last; the employees' codes are many, so the look-up's start by employee
+// and date is tried on codes of every ending.
+TEST_F(ProximoPeriodicoTest, FichaSemDataDoExameSoSemOutraDatada)
+{
+    const Cliente cli = cliente(db(), QStringLiteral("SEM DATA"));
+    grupoDoAno(db(), cli, 2025, QStringLiteral("A"));
+    // Alone in a client of her own: the summary shows whether her undated
+    // record gave the due date (conclusion + 12 months, after the overdue-
+    // from date) or her admission did (long before it).
+    const Cliente cliAlice = cliente(db(), QStringLiteral("SEM DATA ALICE"));
+    grupoDoAno(db(), cliAlice, 2025, QStringLiteral("A"));
+    const int soSemData = empregado(db(), cliAlice, QStringLiteral("ALICE"), QDate(2020, 1, 1));
+    ficha(db(), soSemData, { QStringLiteral("1"), QDate(), QStringLiteral("A"), QDate(2025, 2, 3) }, cliAlice);
+    const int comAmbas = empregado(db(), cli, QStringLiteral("BRUNO"), QDate(2020, 1, 1));
+    ficha(db(), comAmbas, { QStringLiteral("1"), QDate(2024, 5, 6), QStringLiteral("A"), QDate(2024, 5, 6) }, cli);
+    ficha(db(), comAmbas, { QStringLiteral("1"), QDate(), QStringLiteral("A"), QDate(2025, 7, 8) }, cli);
+    QList<std::pair<int, QDate>> datados;
+    for (int i = 0; i < 16; ++i) {
+        const int e = empregado(db(), cli, QStringLiteral("EMPREGADO %1").arg(i), QDate(2020, 1, 1));
+        const QDate exame = QDate(2024, 1, 1).addDays(i * 9);
+        ficha(db(), e, { QStringLiteral("1"), exame.addDays(-30), QStringLiteral("A"), exame.addDays(-30) }, cli);
+        ficha(db(), e, { QStringLiteral("1"), exame, QStringLiteral("A"), exame }, cli);
+        datados.push_back({ e, exame });
+    }
+
+    P::Filtro f = filtro(cli.id, P::Base::Conclusao);
+    f.comFicha = false;
+    const auto r = P::lista(db(), f, P::Tipo::Empregado, contexto());
+    const P::LinhaBase* bruno = linha(r, comAmbas);
+    ASSERT_NE(bruno, nullptr);
+    EXPECT_EQ(bruno->dataExame, QDate(2024, 5, 6));
+    EXPECT_EQ(bruno->dataRetorno, QDate(2025, 5, 6));
+    for (const auto& [e, exame] : datados) {
+        const P::LinhaBase* l = linha(r, e);
+        ASSERT_NE(l, nullptr) << e;
+        EXPECT_EQ(l->dataExame, exame) << e;
+        EXPECT_EQ(l->dataRetorno, exame.addYears(1)) << e;
+    }
+    P::Filtro fa = filtro(cliAlice.id, P::Base::Conclusao);
+    fa.comFicha = false;
+    fa.dataPerVencido = QDate(2025, 6, 1);
+    EXPECT_EQ(P::lista(db(), fa, P::Tipo::Empresa, contexto()).empresas.size(), 1);
+    // From a minimum date on, the undated record no longer counts.
+    fa.dataMinima = QDate(2020, 1, 1);
+    EXPECT_TRUE(P::lista(db(), fa, P::Tipo::Empresa, contexto()).empresas.isEmpty());
+}
+
 // The listed flag between the overdue-from and the limit dates, and the
 // month gap of the employee list that the summary does not apply.
 TEST_F(ProximoPeriodicoTest, ListadoEntreDatasEIntervaloDeMeses)
