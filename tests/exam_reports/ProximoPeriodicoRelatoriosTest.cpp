@@ -112,3 +112,37 @@ TEST_F(ProximoPeriodicoRelatoriosTest, ProgramacaoPorEmpregadoComConvocacao)
     s.analitico = true;
     EXPECT_GT(G::relatorio(r, s, imp).pages.size(), 0);
 }
+
+// The values report: under "SUBTOTAL" the employee's complementary exams,
+// under "TOTAL (R$)" those with the clinical exam of the contract's "PER".
+TEST_F(ProximoPeriodicoRelatoriosTest, ValoresComSubtotalDosComplementaresETotalComOClinico)
+{
+    tipoExame(db(), QStringLiteral("AUD"), QStringLiteral("AUDIOMETRIA"), 40);
+    const Cliente k = cliente(db(), QStringLiteral("DELTA LTDA"));
+    const int g = grupoDoAno(db(), k, 2025, QStringLiteral("A"));
+    exameNoGrupo(db(), g, QStringLiteral("AUD"), 6, 12);
+    contrato(db(), 801, k.id, QStringLiteral("PCMSO"), { { "PER", 80 } });
+    contrato(db(), 802, k.id, QStringLiteral("COMPLEMENT"), { { "AUD", 33 } });
+    const int emp = empregado(db(), k, QStringLiteral("EVA"), QDate(2020, 1, 1));
+    ficha(db(), emp, { QStringLiteral("1"), QDate(2025, 1, 10), QStringLiteral("A"), QDate(2025, 1, 10) }, k);
+
+    P::Saida s;
+    s.filtro.dataLimite = QDate(2030, 12, 31);
+    s.filtro.base = P::Base::Exame;
+    P::Contexto ctx;
+    ctx.dataAtual = QDate(2026, 6, 15);
+    const auto r = P::lista(db(), s.filtro, P::Tipo::Empregado, ctx);
+    ASSERT_EQ(r.base.size(), 1);
+    const auto l = P::listagemComplementares(db(), 1, r.base);
+    const auto valores = P::relatorioValores(r, l, s, impressao(db(), { k.id }));
+    QStringList subtotais, totais;
+    for (const auto& pagina : valores.pages)
+        for (const auto& item : pagina.items) {
+            if (item.name == QLatin1String("mVlrSubtotal"))
+                subtotais << item.text;
+            else if (item.name == QLatin1String("mVlrTotal"))
+                totais << item.text;
+        }
+    EXPECT_EQ(subtotais, QStringList { QStringLiteral("33,00") });
+    EXPECT_EQ(totais, QStringList { QStringLiteral("113,00") });
+}

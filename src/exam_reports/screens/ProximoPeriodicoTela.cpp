@@ -389,8 +389,8 @@ bool TfrmRelProxPeriodico::imprimeResumo()
     // A cancelled summary still shows the companies found so far.
     if (r.cancelado)
         Dialogos::informacao(RelatoriosExames::ProcessoCancelado, QStringLiteral("Atenção"));
-    if (!listagens(r))
-        return false;
+    // The summary alone: its run lists companies, not employees, so the
+    // employee listings of the first tab have nothing to show here.
     if (r.empresas.isEmpty()) {
         Dialogos::informacao(RelatoriosExames::SemRegistros, QStringLiteral("Atenção"));
         return false;

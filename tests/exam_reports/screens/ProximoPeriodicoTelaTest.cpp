@@ -98,10 +98,8 @@ TEST_F(ProximoPeriodicoTelaTest, RecusasSaidasEHorarioDeExpediente)
         Sql::value(db(), QStringLiteral("SELECT HORARIO_EXPEDIENTE FROM CLINICA WHERE ID_EMPRESA = 1")).toString(),
         QStringLiteral("OUTRA"));
 
-    // The summary.
+    // The summary alone, whatever the first tab's listing boxes say.
     titulos.clear();
-    filho<QCheckBox>(tela, "cgMostrarListagemComplementares")->setChecked(false);
-    filho<QCheckBox>(tela, "cgProxPerComVlr")->setChecked(false);
     EXPECT_TRUE(tela.imprimeResumo());
     EXPECT_EQ(titulos, QStringList { QStringLiteral("Relatório do Próximo Periódico - Empresas") });
 
