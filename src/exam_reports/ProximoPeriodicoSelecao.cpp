@@ -107,16 +107,7 @@ template <typename Linha, typename Chave> void ordenaPorChave(QVector<Linha>& li
 }
 
 // Columns of the employee statement.
-enum Coluna {
-    cCodigo,
-    cNome,
-    cCliente,
-    cSetor,
-    cFuncao,
-    cAdmissao,
-    cNascimento,
-    cFicha
-};
+enum Coluna { cCodigo, cNome, cCliente, cSetor, cFuncao, cAdmissao, cNascimento, cFicha };
 
 // The last counted record of an employee.
 struct Ficha {
@@ -332,18 +323,18 @@ Resultado lista(
     // of fixed places (Ficha::le): reading the record again by its id
     // costs as much as finding it. The audiometry is looked for only in
     // the chosen record, and only when asked.
-    const QString valores = QStringLiteral(
-        "LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), '          ') || "
-        "CASE r.TIPO_EXAME WHEN '0' THEN '0' WHEN '1' THEN '1' WHEN '2' THEN '2' ELSE '3' END || "
-        "CASE WHEN r.DATA_RETORNO IS NULL THEN '0' ELSE '1' END || %1 || %2")
-                                .arg(f.audiometria ? QStringLiteral("CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 "
-                                                                    "FROM FICHA_MEDICA_EXAMES a WHERE a.ID_FICHA = "
-                                                                    "r.ID_FICHA AND a.ID_EXAME || '' = 'AUD') THEN "
-                                                                    "'1' ELSE '0' END")
-                                                   : QStringLiteral("'0'"),
-                                    f.base == Base::Conclusao
-                                        ? QStringLiteral("COALESCE(CAST(CAST(r.DATA_CONCLUSAO AS DATE) AS CHAR(10)), '')")
-                                        : QStringLiteral("''"));
+    const QString audiometria = f.audiometria
+        ? QStringLiteral("CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM FICHA_MEDICA_EXAMES a "
+                         "WHERE a.ID_FICHA = r.ID_FICHA AND a.ID_EXAME || '' = 'AUD') THEN '1' ELSE '0' END")
+        : QStringLiteral("'0'");
+    const QString conclusao = f.base == Base::Conclusao
+        ? QStringLiteral("COALESCE(CAST(CAST(r.DATA_CONCLUSAO AS DATE) AS CHAR(10)), '')")
+        : QStringLiteral("''");
+    const QString valores
+        = QStringLiteral("LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), "
+                         "'          ') || CASE r.TIPO_EXAME WHEN '0' THEN '0' WHEN '1' THEN '1' WHEN '2' THEN '2' "
+                         "ELSE '3' END || CASE WHEN r.DATA_RETORNO IS NULL THEN '0' ELSE '1' END || %1 || %2")
+              .arg(audiometria, conclusao);
     const Sql::RowValues linhas = Sql::rowValues(c,
         QStringLiteral("SELECT e.CODIGO, e.NOME, e.ID_CLIENTE, e.CODIGO_SETOR, e.CODIGO_FUNCAO, "
                        "CAST(e.DATA_ADMISSAO AS DATE), CAST(e.DATA_NASCIMENTO AS DATE), "
