@@ -539,6 +539,16 @@ QString descricao(Connection& c, int id)
         .toString();
 }
 
+QByteArray textoEscolhido(Connection& c, int idCliente, const QString& tipo)
+{
+    const int id = escolhido(c, idCliente, tipo);
+    if (id <= 0)
+        return {};
+    return Sql::value(c, QStringLiteral("SELECT TEXTO_PADRAO_NOVO FROM TEXTO_PADRAO_GENERICO WHERE ID_CODIGO = :I"),
+        { { QStringLiteral("I"), id } })
+        .toByteArray();
+}
+
 } // namespace TextosPadrao
 
 // ---- The PCMSO schedule ----------------------------------------------------------

@@ -155,6 +155,9 @@ bool escolhe(Connection& c, int idCliente, const QString& tipo, int id);
 int escolhido(Connection& c, int idCliente, const QString& tipo);
 // The description of a text, empty when it no longer exists.
 QString descricao(Connection& c, int id);
+// The body of the client's chosen text of the type, empty when none is
+// chosen or it has no body.
+QByteArray textoEscolhido(Connection& c, int idCliente, const QString& tipo);
 
 } // namespace TextosPadrao
 

@@ -37,7 +37,6 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
 
     // The rich texts, read once with their placeholders replaced.
-    const zk::data::Params pc { { QStringLiteral("C"), cli } };
     const QVector<Introducoes::Item> intro = Introducoes::processa(c, cli, QStringLiteral("PGR"));
     for (const Introducoes::Item& i : intro)
         if (i.sel) {
@@ -58,10 +57,7 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     // The table name comes from the fixed list above.
     QByteArray padrao = blob(c, QStringLiteral("SELECT FIRST 1 TEXTO_PADRAO FROM %1 ORDER BY ID_CODIGO").arg(tabela));
     if (x.marcada("cgImprimirCadastradoPGR"))
-        padrao = blob(c,
-            QStringLiteral("SELECT T.TEXTO_PADRAO_NOVO FROM TEXTO_PADRAO_GENERICO T JOIN CLIENTE C ON "
-                           "T.ID_CODIGO = C.TEXTO_PADRAO_PGR_SEL WHERE C.ID_CLIENTE = :C"),
-            pc);
+        padrao = TextosPadrao::textoEscolhido(c, cli, QStringLiteral("PGR"));
     x.rtfTextoPadrao = rico(c, cli, padrao);
     x.rtfConclusao = rico(c, cli,
         blob(c, QStringLiteral("SELECT REVISAO_DESC_DETALHADA FROM PGR WHERE ID_CLIENTE = :C AND ID_CODIGO = :R"),

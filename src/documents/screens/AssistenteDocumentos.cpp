@@ -75,6 +75,12 @@ QString texto(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// The date a date field shows; invalid when it is empty or incomplete.
+QDate dataDoCampo(const QLineEdit* e)
+{
+    return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
 QGroupBox* listaPartes(const QString& titulo, const char* const* itens, int n, QList<QCheckBox*>& caixas,
     const QString& prefixo, QWidget* parent)
 {
@@ -494,8 +500,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
         cgOpcoesPGR[i]->setChecked(p.itemPGR(i));
 
     A::restaura(c, cli, m_grupos->opcoes());
-    UltimaRevisaoPCMSO
-        = A::ultimaRevisaoPCMSO(c, cli, QDate::fromString(edtDataIni->text(), QStringLiteral("dd/MM/yyyy")));
+    UltimaRevisaoPCMSO = A::ultimaRevisaoPCMSO(c, cli, dataDoCampo(edtDataIni));
     QtdEmpregados();
     mostraDimensionamento();
 }
@@ -521,8 +526,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
 void TfrmRelRelatorioAnualAssistentePPRA::abreControleRevisoes()
 {
     Telas::abre(QStringLiteral("TfrmRevisaoPCMSO"), this);
-    UltimaRevisaoPCMSO = A::ultimaRevisaoPCMSO(
-        m_dm.dbTolvane(), m_dm.cliente().id(), QDate::fromString(edtDataIni->text(), QStringLiteral("dd/MM/yyyy")));
+    UltimaRevisaoPCMSO = A::ultimaRevisaoPCMSO(m_dm.dbTolvane(), m_dm.cliente().id(), dataDoCampo(edtDataIni));
 }
 
 const A::Opcoes& TfrmRelRelatorioAnualAssistentePPRA::opcoes() const
@@ -569,7 +573,6 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
 VariaveisPGR::Contexto TfrmRelRelatorioAnualAssistentePPRA::valoresPGR() const
 {
     const int cli = m_dm.cliente().id();
-    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
     VariaveisPGR::Contexto b;
     b.opcoes = &opcoes();
     b.razaoSocialLicenciada = m_dm.sessao().RazaoSocialEmpresa;
@@ -580,14 +583,14 @@ VariaveisPGR::Contexto TfrmRelRelatorioAnualAssistentePPRA::valoresPGR() const
     b.qtdFem = edtFem->text();
     b.qtdMasc = edtMasc->text();
     b.qtdMen = edtMen->text();
-    b.dataIni = data(edtDataIni);
-    b.dataFim = data(edtDataFim);
-    b.dataIniPGR = data(edtDataIniPGR);
-    b.dataFimPGR = data(edtDataFimPGR);
-    b.dataAETIni = data(edtAETIni);
-    b.dataAETFim = data(edtAETFim);
-    b.dataElaboracaoPGR = data(edtDataElaboracaoPGR);
-    b.dataVisita = data(edtDataUltimaVisita);
+    b.dataIni = dataDoCampo(edtDataIni);
+    b.dataFim = dataDoCampo(edtDataFim);
+    b.dataIniPGR = dataDoCampo(edtDataIniPGR);
+    b.dataFimPGR = dataDoCampo(edtDataFimPGR);
+    b.dataAETIni = dataDoCampo(edtAETIni);
+    b.dataAETFim = dataDoCampo(edtAETFim);
+    b.dataElaboracaoPGR = dataDoCampo(edtDataElaboracaoPGR);
+    b.dataVisita = dataDoCampo(edtDataUltimaVisita);
     b.varianteAzul = m_dm.sessao().variantes().ativa(V::Azul, cli);
     b.varianteLilas = m_dm.sessao().variantes().ativa(V::Lilas, cli);
     return b;
@@ -688,7 +691,6 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
 {
     auto& c = m_dm.dbTolvane();
     const int cli = m_dm.cliente().id();
-    const auto data = [](const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); };
     const auto vaiPara = [this](const QString& aba) {
         for (int i = 0; i < pcAssistente->count(); ++i)
             if (pcAssistente->tabText(i) == aba)
@@ -710,8 +712,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
     e.anoBase = cbAnoBase->currentText().toInt();
     e.anoBaseNulo = pAnoBasePCMSO->text() == QLatin1String("NULO");
     e.ultimoAnoBase = _UltimoAnoBasePCMSO;
-    e.dataInicial = data(edtDataIni);
-    e.dataFinal = data(edtDataFim);
+    e.dataInicial = dataDoCampo(edtDataIni);
+    e.dataFinal = dataDoCampo(edtDataFim);
     try {
         while (const auto parada = ChecagemPCMSO::verifica(c, e)) {
             using P = ChecagemPCMSO::Parada::Pergunta;
@@ -828,7 +830,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         doc.nomeClienteNoTimbre = DocumentoPCMSO::nomeClienteNoTimbre();
         doc.hoje = hoje;
         if (p.pcmso[A::PcmsoTextoPadrao] && opcoes().marcada(QStringLiteral("cgImprimirCadastradoPCMSO")))
-            doc.textoPadraoCadastrado = DocumentoPCMSO::textoPadraoCadastrado(c, cli);
+            doc.textoPadraoCadastrado = TextosPadrao::textoEscolhido(c, cli, QStringLiteral("PCMSO"));
         if (mostraPCMSO)
             mostraPCMSO(*this, dados, doc);
         else
@@ -1071,8 +1073,8 @@ RelatorioAnual::Pedido TfrmRelRelatorioAnualAssistentePPRA::pedidoRelatorioAnual
     RelatorioAnual::Pedido p;
     p.idCliente = m_dm.cliente().id();
     p.idEmpresa = m_dm.sessao().IdEmpresaSel;
-    p.inicio = QDate::fromString(edtDataRelIni->text(), QStringLiteral("dd/MM/yyyy"));
-    p.fim = QDate::fromString(edtDataRelFim->text(), QStringLiteral("dd/MM/yyyy"));
+    p.inicio = dataDoCampo(edtDataRelIni);
+    p.fim = dataDoCampo(edtDataRelFim);
     p.clinico = cgImprimirClinicos->isChecked();
     p.complementar = cgImprimirComplementares->isChecked();
     return p;

@@ -28,16 +28,6 @@ bool nomeClienteNoTimbre()
     return Instalacao::valorBool(QStringLiteral("NomeClienteNoTimbrePCMSO"), false);
 }
 
-QByteArray textoPadraoCadastrado(zk::data::Connection& c, int idCliente)
-{
-    const int id = TextosPadrao::escolhido(c, idCliente, QStringLiteral("PCMSO"));
-    if (id <= 0)
-        return {};
-    return Sql::value(c, QStringLiteral("SELECT TEXTO_PADRAO_NOVO FROM TEXTO_PADRAO_GENERICO WHERE ID_CODIGO = :I"),
-        { { QStringLiteral("I"), id } })
-        .toByteArray();
-}
-
 void liga(TfrmRelRelatorioAnualAssistentePPRA& assistente)
 {
     assistente.mostraPCMSO = &mostra;

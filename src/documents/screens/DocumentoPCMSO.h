@@ -17,9 +17,6 @@ namespace DocumentoPCMSO {
 bool protocoloResumido(); // ProtocoloPCMSOResumido: frxProtocoloPCMSO2
 bool nomeClienteNoTimbre(); // NomeClienteNoTimbrePCMSO
 
-// The client's chosen generic standard text of the PCMSO (empty when none).
-QByteArray textoPadraoCadastrado(zk::data::Connection& c, int idCliente);
-
 // Sets the assistant's PCMSO hook to mostra().
 void liga(TfrmRelRelatorioAnualAssistentePPRA& assistente);
 
