@@ -182,10 +182,4 @@ BENCHMARK(BM_ReferenciaAsoA4HoldingPdf)->Arg(500)->Arg(1000)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ZK_BENCH_RODA(argc, argv);
-}
+ZK_BENCH_MAIN_RELATORIOS

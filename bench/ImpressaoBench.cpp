@@ -111,10 +111,4 @@ BENCHMARK(BM_AsoA4SoMontagem)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The rules alone under a GUI application: painting the pages needs fonts,
 // not widgets.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ZK_BENCH_RODA(argc, argv);
-}
+ZK_BENCH_MAIN_RELATORIOS

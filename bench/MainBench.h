@@ -1,8 +1,10 @@
 #pragma once
 // The benchmarks' main(): the Qt application the measured code needs, then
 // Google Benchmark's run. ZK_BENCH_MAIN for rules only (QCoreApplication);
-// ZK_BENCH_MAIN_TELAS for screens and reports (QApplication, offscreen
-// unless a platform is set; the file includes <QApplication>).
+// ZK_BENCH_MAIN_RELATORIOS for reports and printing without widgets
+// (QGuiApplication; the file includes <QGuiApplication>); ZK_BENCH_MAIN_TELAS
+// for screens (QApplication; the file includes <QApplication>). Both run on
+// the offscreen platform unless one is set.
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -20,11 +22,22 @@
         ZK_BENCH_RODA(argc, argv);                                                                                     \
     }
 
+#define ZK_BENCH_OFFSCREEN                                                                                             \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                                \
+    qputenv("QT_QPA_PLATFORM", "offscreen")
+
+#define ZK_BENCH_MAIN_RELATORIOS                                                                                       \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        ZK_BENCH_OFFSCREEN;                                                                                            \
+        QGuiApplication app(argc, argv);                                                                               \
+        ZK_BENCH_RODA(argc, argv);                                                                                     \
+    }
+
 #define ZK_BENCH_MAIN_TELAS                                                                                            \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        ZK_BENCH_OFFSCREEN;                                                                                            \
         QApplication app(argc, argv);                                                                                  \
         ZK_BENCH_RODA(argc, argv);                                                                                     \
     }

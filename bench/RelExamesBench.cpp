@@ -4,6 +4,7 @@
 // selection with the report built (the layout by employee, grouped by client,
 // with its summary page); the rows and pages are printed as counters.
 #include "BancoBench.h"
+#include "MainBench.h"
 #include "exam_reports/RelExamesRealizados.h"
 #include "platform/data/Transaction.h"
 
@@ -92,13 +93,4 @@ BENCHMARK(BM_RealizadosNoAnoRelatorio)->Unit(benchmark::kMillisecond)->Iteration
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZK_BENCH_MAIN_RELATORIOS

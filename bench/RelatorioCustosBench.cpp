@@ -4,6 +4,7 @@
 // lines, totals and summaries, then the printed summary pages, then the
 // whole report with its lines.
 #include "BancoBench.h"
+#include "MainBench.h"
 #include "finance/ImpressaoRelatoriosFinanceiro.h"
 #include "finance/RelatorioCustos.h"
 #include "platform/data/Sql.h"
@@ -144,11 +145,4 @@ BENCHMARK(BM_CustosDoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CustosDoAnoResumoImpresso)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CustosDoAnoComLinhasImpresso)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_RELATORIOS

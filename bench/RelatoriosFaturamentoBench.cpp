@@ -1,5 +1,6 @@
 // The invoice by exam of a 10,000-exam month of 50 clients (about 400
 // pages): the prepared pages, then the PDF.
+#include "MainBench.h"
 #include "billing/RelatoriosFaturamento.h"
 #include "platform/report/Render.h"
 
@@ -63,11 +64,4 @@ void BM_FaturaDeUmMesEmPdf(benchmark::State& s)
 BENCHMARK(BM_FaturaDeUmMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FaturaDeUmMesEmPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_RELATORIOS

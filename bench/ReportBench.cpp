@@ -4,6 +4,7 @@
 // export without the protection step, so the run prints the product's
 // figure and its reference together. Goal: build and PDF within 1.2x of the
 // reference (the protection rewrite is reported apart).
+#include "MainBench.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/Render.h"
 
@@ -177,11 +178,4 @@ BENCHMARK(BM_ListBuildAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectPdfReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProductVsReference)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_RELATORIOS
