@@ -369,18 +369,18 @@ Resultado lista(
                            "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE r.DATA_EXAME IS NULL AND %2 AND %1")
                 .arg(onde, condFicha, valores),
             p);
-        QHash<int, std::pair<int, Ficha>> maiores;
+        // Of several, the highest id, as the newest-first order has it.
+        QHash<int, Ficha> maiores;
         for (qsizetype i = 0; i < semData.size(); ++i) {
             const int emp = inteiro(semData[i].value(0));
             if (fichas.contains(emp))
                 continue;
             const Ficha fi = Ficha::le(semData[i].value(1).toString());
-            auto it = maiores.find(emp);
-            if (it == maiores.end() || fi.id > it->first)
-                maiores.insert(emp, { fi.id, fi });
+            const auto it = maiores.constFind(emp);
+            if (it == maiores.cend() || fi.id > it->id)
+                maiores.insert(emp, fi);
         }
-        for (auto it = maiores.cbegin(); it != maiores.cend(); ++it)
-            fichas.insert(it.key(), it->second);
+        fichas.insert(maiores);
     }
     std::sort(ordem.begin(), ordem.end());
     // Geral2::GrupoPCMSOEmpregado's rule: the client's own last base year, of
