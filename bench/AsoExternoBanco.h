@@ -11,6 +11,8 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
+#include <QSqlDatabase>
+
 #include <map>
 #include <memory>
 
@@ -77,9 +79,14 @@ struct Banco : zkbench::BancoTemporario {
     ExamesDevidos::Opcoes opcoes;
 };
 
-// One database per size, built on first use.
+// One database per size, built on first use. Statics are destroyed in the
+// reverse order of their construction: Qt Sql's registry of connections is
+// created here, before the map, so the map (and every connection it holds)
+// goes first and the registry is still there when they close; otherwise the
+// program crashed on exit and left its temporary database behind.
 inline Banco& banco(int porCliente = 100)
 {
+    [[maybe_unused]] static const bool registroCriado = (QSqlDatabase::contains(QString()), true);
     static std::map<int, std::unique_ptr<Banco>> bancos;
     auto& b = bancos[porCliente];
     if (!b)
