@@ -114,12 +114,18 @@ QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params)
 {
     QStringList c;
     // A picker always stays inside the selected client.
-    if (f.selecao || !f.todosClientes) {
+    const bool doCliente = f.selecao || !f.todosClientes;
+    if (doCliente) {
         c << QStringLiteral("E.ID_CLIENTE = :ID_CLIENTE");
         params.insert(QStringLiteral("ID_CLIENTE"), f.idClienteSel);
     }
+    // Nearly every employee is active, so the index of the dismissal mark
+    // alone makes the engine read the whole active range beside the few rows
+    // of a name: across all clients the mark is tested without that index
+    // (the concatenation keeps NULL as NULL). Inside a client the index of
+    // the client and the mark is the selective one and stays.
     if (!f.mostrarDemitidos)
-        c << QStringLiteral("E.DEMITIDO IS NULL");
+        c << (doCliente ? QStringLiteral("E.DEMITIDO IS NULL") : QStringLiteral("(E.DEMITIDO || '') IS NULL"));
     return c.join(QStringLiteral(" AND "));
 }
 
