@@ -632,6 +632,9 @@ bool TfrmPGR_InventarioRiscos_Edicao::grava()
         Dialogos::erro(e.message(), e.title());
         focaColuna(e.field());
         return false;
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
+        return false;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Ocorreram erros. Tente novamente !!!\n\n") + e.message());
         pcPaginas->setCurrentIndex(0);

@@ -208,6 +208,25 @@ TEST_F(PlanoAcaoTela, APDCAPlanFromTickedRisksWithAPlaceholderEditedASecondActio
     EXPECT_EQ(linhaCom(lista, 0, QStringLiteral("ERGONÔMICO")), -1);
 }
 
+TEST_F(PlanoAcaoTela, ASaveOverAnotherDesksChangeSaysSoAndTheEditorStaysOpen)
+{
+    A::grava(db(), A::risco(ghe, 10), item(treinar, "MINHA META"), false, 0);
+    Editor::Abertura a;
+    a.inclusao = false;
+    a.chave = A::risco(ghe, 10);
+    a.idAcao = treinar;
+    Editor e(*dm, a);
+    e.show();
+    Sql::exec(db(), QStringLiteral("UPDATE PGR_PLANO_ACAO SET META = 'DA OUTRA MESA'"));
+    escreve(e, "memMeta", QStringLiteral("ALTERADA"));
+    dialogos->mostrados.clear();
+    EXPECT_FALSE(e.grava());
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(coluna(10, treinar, "META").toString(), QStringLiteral("DA OUTRA MESA"));
+}
+
 TEST_F(PlanoAcaoTela, A5W2HItemAsksItsQuestionsAndRepeatsTheObservationToTheBlankOnes)
 {
     A::Item comObs = item(treinar, "ELIMINAR A POEIRA");
