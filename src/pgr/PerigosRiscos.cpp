@@ -149,6 +149,11 @@ std::optional<Agente> agente(zk::data::Connection& c, int idAgente)
         r.value(3).toString().trimmed() };
 }
 
+QString linhaCriterio(const QString& criterio)
+{
+    return QLatin1Char('-') + criterio;
+}
+
 void normaliza(Risco& r)
 {
     if (r.tipoAvaliacao == QLatin1String(kTipoQualitativa)) {

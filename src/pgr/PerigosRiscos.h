@@ -63,6 +63,11 @@ struct Risco {
     QByteArray imagemMapa; // BMP
 };
 
+// The line a criterion picked from the criteria catalogue adds to the
+// monitoring criteria: "-" and the catalogue's text, with no blank between
+// them ("-Anual").
+QString linhaCriterio(const QString& criterio);
+
 // "Qualitativa" clears the technique, the intensity, the limit and the unit.
 void normaliza(Risco& r);
 

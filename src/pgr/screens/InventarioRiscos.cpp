@@ -364,6 +364,14 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
             QStringLiteral("Severidade"), QStringLiteral("Probabilidade"), QStringLiteral("Impacto"),
             QStringLiteral("Prazo"), QStringLiteral("Critério para Monitoração da Exposição") },
         6);
+    {
+        const QString identificacao = QStringLiteral("IDENTIFICAÇÃO DOS PERIGOS E RISCOS");
+        ListasPGR::faixas(dbgPerigos,
+            { { 1, 4, identificacao }, { 6, 8, identificacao }, { 9, 11, QStringLiteral("NORMATIZAÇÃO") },
+                { 12, 14, QStringLiteral("PERFIL DE EXPOSIÇÃO EXISTENTE") },
+                { 15, 20, QStringLiteral("MEDIDAS DE CONTROLE EXISTENTES") },
+                { 21, 26, QStringLiteral("AVALIAÇÃO DE RESULTADOS") } });
+    }
     dbgPerigos->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     dbgPerigos->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgPerigos->setWordWrap(true);

@@ -542,7 +542,7 @@ void TfrmPGR_InventarioRiscos_Edicao::importaCriterio()
 {
     const std::optional<QString> t = Telas::abre(Chaves::CriteriosPGR, QStringLiteral("MONITORACAO"), this);
     if (t && !t->trimmed().isEmpty())
-        memCriterio->appendPlainText(*t);
+        memCriterio->appendPlainText(P::linhaCriterio(*t));
 }
 
 void TfrmPGR_InventarioRiscos_Edicao::cadastroAgentes()
