@@ -1,5 +1,6 @@
 #include "pgr/GHEEdicao.h"
 
+#include "pgr/CamposPendentes.h"
 #include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -341,14 +342,15 @@ Dados carrega(zk::data::Connection& c, const GHE& g, Carregado* carregado)
 
 void valida(const Dados& d, const QList<int>& funcoes)
 {
+    CamposPendentes p;
     if (d.descricao.trimmed().isEmpty())
-        throw zk::ValidationError(QStringLiteral("Descrição do GHE não informado !!!"), QStringLiteral("DESCRICAO"));
+        p.falta(QStringLiteral("Descrição do GHE não informado !!!"), "DESCRICAO", QStringLiteral("Descrição do GHE"));
     if (d.descricao.size() > kTamanhoDescricao)
-        throw zk::ValidationError(
-            QStringLiteral("A descrição do GHE aceita no máximo %1 caracteres.").arg(kTamanhoDescricao),
-            QStringLiteral("DESCRICAO"));
+        p.invalido(
+            QStringLiteral("A descrição do GHE aceita no máximo %1 caracteres.").arg(kTamanhoDescricao), "DESCRICAO");
     if (funcoes.isEmpty())
-        throw zk::ValidationError(QStringLiteral("Favor selecionar pelo menos uma função !!!"));
+        p.falta(QStringLiteral("Favor selecionar pelo menos uma função !!!"), "", QStringLiteral("Funções"));
+    p.recusa();
 }
 
 void confirma(

@@ -91,7 +91,8 @@ struct Carregado {
 // loaded for the check against another desk's change.
 Dados carrega(zk::data::Connection& c, const GHE& g, Carregado* carregado = nullptr);
 // "Descrição do GHE não informado !!!" (DESCRICAO), a description over 100
-// characters (DESCRICAO), "Favor selecionar pelo menos uma função !!!".
+// characters (DESCRICAO), "Favor selecionar pelo menos uma função !!!"; the
+// first refusal names the other fields still missing.
 void valida(const Dados& d, const QList<int>& funcoes);
 // Checks, then rewrites the function set and the GHE's texts. Refuses with
 // zk::ConflictError, writing nothing, when the texts or the function set

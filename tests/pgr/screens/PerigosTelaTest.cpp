@@ -154,6 +154,20 @@ TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
     EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
 }
 
+TEST_F(PerigosTela, ANewRowSavedBlankNamesEveryMissingFieldAtOnce)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    dialogos->mostrados.clear();
+    clica(e, "bbGrava");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Favor informar o Perigo !!!\n\nTambém falta informar: Risco, Fontes Geradoras ou "
+                                     "Circunstancias, Tipo de Avaliação, LEI / NR / NBR, POAD, POAD eficaz, EPC, EPC "
+                                     "eficaz, EPI, EPI eficaz e Critério para monitoração da exposição.") });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+}
+
 TEST_F(PerigosTela, ASaveOverAnotherDesksChangeSaysSoAndTheEditorStaysOpen)
 {
     P::grava(db(), ghe, valido(10), 0);

@@ -267,7 +267,11 @@ TEST_F(PlanoAcaoTela, A5W2HItemAsksItsQuestionsAndRepeatsTheObservationToTheBlan
     });
     emit lista->cellDoubleClicked(fisico, 1);
     EXPECT_EQ(titulo, QStringLiteral("PGR - Edição do Plano de Ação (5W2H)"));
-    const QStringList esperadas { A::kFavorOnde, A::kFavorQuem, A::kFavorQuandoInicio, A::kFavorObservacao };
+    // Each refusal names the fields still missing after its own.
+    const QStringList esperadas { A::kFavorOnde
+            + QStringLiteral("\n\nTambém falta informar: QUEM ?, COMO ? e QUANDO ? (Início)."),
+        A::kFavorQuem + QStringLiteral("\n\nTambém falta informar: COMO ? e QUANDO ? (Início)."), A::kFavorQuandoInicio,
+        A::kFavorObservacao };
     for (const QString& m : esperadas)
         EXPECT_TRUE(dialogos->mostrou(m)) << m.toStdString();
     EXPECT_FALSE(dialogos->mostrou(A::kFavorComo));
