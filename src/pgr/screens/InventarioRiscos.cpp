@@ -846,8 +846,17 @@ void TfrmPGR_InventarioRiscos::alternaPronto()
     if (setor <= 0)
         return;
     const int linha = dbgSetores->currentRow();
-    if (escreve([&] { I::alternaProntoImpressao(m_dm.dbTolvane(), m_cliente, setor); }, I::kErroTente))
-        carregaSetores(linha);
+    const bool pronto = m_setores.at(linha).pronto();
+    try {
+        I::alternaProntoImpressao(m_dm.dbTolvane(), m_cliente, setor, pronto);
+    } catch (const zk::ConflictError& e) {
+        // Another desk toggled it first: its state stays and is shown.
+        Dialogos::erro(e.message());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(I::kErroTente + QStringLiteral("\n\n") + e.message());
+        return;
+    }
+    carregaSetores(linha);
 }
 
 void TfrmPGR_InventarioRiscos::carregaGHEs(int linha)
