@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 namespace A = PlanoAcao;
@@ -117,6 +119,17 @@ protected:
             m->setPlainText(texto);
         else
             acha<QLineEdit>(e, nome)->setText(texto);
+    }
+    // The editor opened, and shown, on the risk's item of that action.
+    std::unique_ptr<Editor> alteracao(int agente, int idAcao)
+    {
+        Editor::Abertura a;
+        a.inclusao = false;
+        a.chave = A::risco(ghe, agente);
+        a.idAcao = idAcao;
+        auto e = std::make_unique<Editor>(*dm, a);
+        e->show();
+        return e;
     }
     QVariant coluna(int agente, int idAcao, const char* col)
     {
@@ -211,12 +224,8 @@ TEST_F(PlanoAcaoTela, APDCAPlanFromTickedRisksWithAPlaceholderEditedASecondActio
 TEST_F(PlanoAcaoTela, ASaveOverAnotherDesksChangeSaysSoAndTheEditorStaysOpen)
 {
     A::grava(db(), A::risco(ghe, 10), item(treinar, "MINHA META"), false, 0);
-    Editor::Abertura a;
-    a.inclusao = false;
-    a.chave = A::risco(ghe, 10);
-    a.idAcao = treinar;
-    Editor e(*dm, a);
-    e.show();
+    const auto editor = alteracao(10, treinar);
+    Editor& e = *editor;
     Sql::exec(db(), QStringLiteral("UPDATE PGR_PLANO_ACAO SET META = 'DA OUTRA MESA'"));
     escreve(e, "memMeta", QStringLiteral("ALTERADA"));
     dialogos->mostrados.clear();
@@ -384,12 +393,8 @@ TEST_F(PlanoAcaoTela, AnOlderRevisionIsOnlyLookedAtFromTheListsTheButtonsAndTheE
     EXPECT_EQ(abertos, 0);
     delete espera.data();
 
-    Editor::Abertura a;
-    a.inclusao = false;
-    a.chave = A::risco(ghe, 10);
-    a.idAcao = treinar;
-    Editor e(*dm, a);
-    e.show();
+    const auto editor = alteracao(10, treinar);
+    Editor& e = *editor;
     EXPECT_TRUE(e.somenteLeitura());
     EXPECT_FALSE(acha<QWidget>(e, "bbGrava")->isVisible());
     acha<QPlainTextEdit>(e, "memMeta")->setPlainText(QStringLiteral("ALTERADA"));
