@@ -14,7 +14,7 @@ namespace {
 const QStringList& colunasPermitidas(Tabela t)
 {
     static const QStringList setor { QStringLiteral("DESCRICAO_DETALHADA"), QStringLiteral("FOTO"),
-        QStringLiteral("FOTO1"), QStringLiteral("DESATIVADO") };
+        QStringLiteral("FOTO1"), QStringLiteral("DESATIVADO"), QStringLiteral("PRONTO_IMPRESSAO") };
     static const QStringList funcao { QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), QStringLiteral("DESATIVADA") };
     return t == Tabela::Setor ? setor : funcao;
 }

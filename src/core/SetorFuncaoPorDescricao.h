@@ -22,8 +22,8 @@ enum class Comparacao {
 
 // The code of the client's row described so (the lowest code when several
 // match), inserted when there is none. `novaLinha` gives further columns of
-// an inserted row: for a sector DESCRICAO_DETALHADA, FOTO, FOTO1 and
-// DESATIVADO, for a function ATIVIDADES_DESENVOLVIDAS and DESATIVADA; any
+// an inserted row: for a sector DESCRICAO_DETALHADA, FOTO, FOTO1,
+// DESATIVADO and PRONTO_IMPRESSAO, for a function ATIVIDADES_DESENVOLVIDAS and DESATIVADA; any
 // other key throws zk::Error (the names go into the statement).
 int codigo(zk::data::Connection& c, Tabela tabela, int idCliente, const QString& descricao, Comparacao comparacao,
     const QVariantMap& novaLinha = {});

@@ -1,5 +1,6 @@
 #include "pgr/ControleRevisoesPGR.h"
 
+#include "pgr/CamposPendentes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RowCheck.h"
@@ -59,12 +60,14 @@ int semeia(Connection& c, int idCliente)
 
 void valida(const Linha& l)
 {
+    CamposPendentes p;
     if (!l.ordem)
-        throw zk::ValidationError(kSemOrdem, QStringLiteral("ORDEM"));
+        p.falta(kSemOrdem, "ORDEM", QStringLiteral("Ordem"));
     if (l.descricao.trimmed().isEmpty())
-        throw zk::ValidationError(kSemMotivo, QStringLiteral("DESCRICAO"));
+        p.falta(kSemMotivo, "DESCRICAO", QStringLiteral("Motivo da Revisão"));
     if (!l.data.isValid())
-        throw zk::ValidationError(kSemData, QStringLiteral("DATA"));
+        p.falta(kSemData, "DATA", QStringLiteral("Data da Revisão"));
+    p.recusa();
 }
 
 int grava(Connection& c, int idCliente, const Linha& l, const Linha& carregada)

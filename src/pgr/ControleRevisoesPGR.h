@@ -40,7 +40,8 @@ QList<Linha> lista(zk::data::Connection& c, int idCliente);
 // transaction. Returns the rows written.
 int semeia(zk::data::Connection& c, int idCliente);
 
-// The save's checks in order: ORDEM, DESCRICAO, DATA.
+// The save's checks in order: ORDEM, DESCRICAO, DATA; the first refusal
+// names the other fields still missing.
 void valida(const Linha& l);
 // Checks, then inserts (idCodigo 0, the key from its generator) or updates
 // the row, refusing another desk's change of `carregada`. Returns the key.

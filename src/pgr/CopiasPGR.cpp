@@ -92,14 +92,15 @@ QString textoLimpo(const QVariant& v)
 }
 
 // The destination's sector of the source sector's description (created
-// when missing).
+// when missing, ready for printing: the destination's PCMSO scope and its
+// lists take it as the source's inventory does).
 int mapeiaSetor(Connection& c, int idOrigem, int setor, int idDestino)
 {
     const QString d = textoLimpo(Sql::value(c,
         QStringLiteral("SELECT FIRST 1 DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
         { { QStringLiteral("C"), idOrigem }, { QStringLiteral("S"), setor } }));
-    return SetorFuncaoPorDescricao::codigo(
-        c, SetorFuncaoPorDescricao::Tabela::Setor, idDestino, d.toUpper(), SetorFuncaoPorDescricao::Comparacao::Exata);
+    return SetorFuncaoPorDescricao::codigo(c, SetorFuncaoPorDescricao::Tabela::Setor, idDestino, d.toUpper(),
+        SetorFuncaoPorDescricao::Comparacao::Exata, { { QStringLiteral("PRONTO_IMPRESSAO"), QStringLiteral("S") } });
 }
 
 // The destination's function of the source function's description (created

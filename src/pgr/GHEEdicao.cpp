@@ -1,8 +1,10 @@
 #include "pgr/GHEEdicao.h"
 
+#include "pgr/CamposPendentes.h"
 #include "pgr/InventarioPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -44,6 +46,26 @@ const QString kDaGHE
     = QStringLiteral("ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M AND ID_SETOR = :S AND ID_GHE = :G");
 
 const char* const kFotos[] = { "FOTO", "FOTO1", "FOTO2" };
+
+// The GHE row's columns the confirmation writes; the photos are written at
+// once by their own buttons, so a photo changed meanwhile is no conflict.
+const QStringList kColunasTexto
+    = { QStringLiteral("DESCRICAO"), QStringLiteral("OBS_INFORMACOES_ADICIONAIS"), QStringLiteral("OBS_MAPA_RISCO"),
+          QStringLiteral("TITULO_FOTO"), QStringLiteral("TITULO_FOTO1"), QStringLiteral("TITULO_FOTO2") };
+
+QVariantMap chaveGHE(const GHE& g)
+{
+    return { { QStringLiteral("ID_CLIENTE"), g.revisao.idCliente }, { QStringLiteral("ID_CODIGO"), g.revisao.idCodigo },
+        { QStringLiteral("REVISAO_ANO_MES"), g.revisao.anoMes }, { QStringLiteral("ID_SETOR"), g.idSetor },
+        { QStringLiteral("ID_GHE"), g.idGhe } };
+}
+
+QVariantMap chaveFuncoes(const GHE& g)
+{
+    QVariantMap k = chaveGHE(g);
+    k.insert(QStringLiteral("ID_CODIGO_INVENT"), k.take(QStringLiteral("ID_CODIGO")));
+    return k;
+}
 
 bool existe(zk::data::Connection& c, const GHE& g, Tipo t, int id)
 {
@@ -299,42 +321,48 @@ void validaSetor(zk::data::Connection& c, int idCliente, int codigo)
         throw zk::ValidationError(QStringLiteral("Setor não cadastrado"), QStringLiteral("ID_SETOR"));
 }
 
-Dados carrega(zk::data::Connection& c, const GHE& g)
+Dados carrega(zk::data::Connection& c, const GHE& g, Carregado* carregado)
 {
     Dados d;
-    const auto rows = Sql::rows(c,
-        QStringLiteral("SELECT DESCRICAO, OBS_INFORMACOES_ADICIONAIS, OBS_MAPA_RISCO, TITULO_FOTO, TITULO_FOTO1, "
-                       "TITULO_FOTO2 FROM PGR_INVENTARIO WHERE %1")
-            .arg(kDaGHE),
-        chave(g));
-    if (rows.empty())
+    const QVariantMap v = zk::data::loadRow(c, QStringLiteral("PGR_INVENTARIO"), chaveGHE(g), kColunasTexto);
+    if (carregado) {
+        carregado->linha = v;
+        carregado->funcoes = zk::data::loadList(
+            c, QStringLiteral("PGR_INVENT_FUNCOES_PER_RSC"), chaveFuncoes(g), { QStringLiteral("ID_FUNCAO") });
+    }
+    if (v.isEmpty())
         return d;
-    const QSqlRecord& r = rows.front();
-    d.descricao = r.value(0).toString().trimmed();
-    d.informacoes = r.value(1).toString();
-    d.obsMapa = r.value(2).toString();
+    d.descricao = v.value(QStringLiteral("DESCRICAO")).toString().trimmed();
+    d.informacoes = v.value(QStringLiteral("OBS_INFORMACOES_ADICIONAIS")).toString();
+    d.obsMapa = v.value(QStringLiteral("OBS_MAPA_RISCO")).toString();
     for (int i = 0; i < 3; ++i)
-        d.titulos[size_t(i)] = r.value(3 + i).toString().trimmed();
+        d.titulos[size_t(i)] = v.value(kColunasTexto.at(3 + i)).toString().trimmed();
     return d;
 }
 
 void valida(const Dados& d, const QList<int>& funcoes)
 {
+    CamposPendentes p;
     if (d.descricao.trimmed().isEmpty())
-        throw zk::ValidationError(QStringLiteral("Descrição do GHE não informado !!!"), QStringLiteral("DESCRICAO"));
+        p.falta(QStringLiteral("Descrição do GHE não informado !!!"), "DESCRICAO", QStringLiteral("Descrição do GHE"));
     if (d.descricao.size() > kTamanhoDescricao)
-        throw zk::ValidationError(
-            QStringLiteral("A descrição do GHE aceita no máximo %1 caracteres.").arg(kTamanhoDescricao),
-            QStringLiteral("DESCRICAO"));
+        p.invalido(
+            QStringLiteral("A descrição do GHE aceita no máximo %1 caracteres.").arg(kTamanhoDescricao), "DESCRICAO");
     if (funcoes.isEmpty())
-        throw zk::ValidationError(QStringLiteral("Favor selecionar pelo menos uma função !!!"));
+        p.falta(QStringLiteral("Favor selecionar pelo menos uma função !!!"), "", QStringLiteral("Funções"));
+    p.recusa();
 }
 
-void confirma(zk::data::Connection& c, const GHE& g, const Dados& d, const QList<int>& funcoes)
+void confirma(
+    zk::data::Connection& c, const GHE& g, const Dados& d, const QList<int>& funcoes, const Carregado& carregado)
 {
     valida(d, funcoes);
     zk::data::Transaction tr(c);
     PGR::exigeUltimaRevisao(c, g.revisao);
+    // The GHE row is locked first, so two confirmations of one GHE never
+    // interleave; then its function set is compared as loaded.
+    zk::data::requireUnchanged(c, QStringLiteral("PGR_INVENTARIO"), chaveGHE(g), carregado.linha, kColunasTexto);
+    zk::data::requireListUnchanged(c, carregado.funcoes);
     const zk::data::Params k = chave(g);
     Sql::exec(c, QStringLiteral("DELETE FROM PGR_INVENT_FUNCOES_PER_RSC WHERE %1").arg(kDoItem), k);
     for (int f : funcoes) {

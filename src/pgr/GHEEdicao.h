@@ -7,6 +7,7 @@
 // that is not the client's latest.
 
 #include "pgr/DMPGR.h"
+#include "platform/data/ListCheck.h"
 
 #include <QImage>
 #include <QList>
@@ -80,12 +81,24 @@ struct Dados {
     QString informacoes, obsMapa;
     std::array<QString, 3> titulos;
 };
-// The GHE's stored description, texts and titles.
-Dados carrega(zk::data::Connection& c, const GHE& g);
+// What the editor loaded: the GHE row's texts and its function rows, which
+// the confirmation compares with the database before it writes.
+struct Carregado {
+    QVariantMap linha;
+    zk::data::LoadedList funcoes;
+};
+// The GHE's stored description, texts and titles, and (when asked) what was
+// loaded for the check against another desk's change.
+Dados carrega(zk::data::Connection& c, const GHE& g, Carregado* carregado = nullptr);
 // "Descrição do GHE não informado !!!" (DESCRICAO), a description over 100
-// characters (DESCRICAO), "Favor selecionar pelo menos uma função !!!".
+// characters (DESCRICAO), "Favor selecionar pelo menos uma função !!!"; the
+// first refusal names the other fields still missing.
 void valida(const Dados& d, const QList<int>& funcoes);
-// Checks, then rewrites the function set and the GHE's texts.
-void confirma(zk::data::Connection& c, const GHE& g, const Dados& d, const QList<int>& funcoes);
+// Checks, then rewrites the function set and the GHE's texts. Refuses with
+// zk::ConflictError, writing nothing, when the texts or the function set
+// stored now differ from `carregado` (another desk confirmed meanwhile) or
+// the GHE is gone.
+void confirma(
+    zk::data::Connection& c, const GHE& g, const Dados& d, const QList<int>& funcoes, const Carregado& carregado);
 
 } // namespace GHEEdicao

@@ -268,13 +268,24 @@ int localizaSetor(const QList<Setor>& setores, const QString& texto)
     return -1;
 }
 
-void alternaProntoImpressao(zk::data::Connection& c, int idCliente, int codigoSetor)
+void alternaProntoImpressao(zk::data::Connection& c, int idCliente, int codigoSetor, std::optional<bool> prontoMostrado)
 {
     zk::data::Transaction t(c);
-    Sql::exec(c,
+    zk::data::Params p { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigoSetor } };
+    QString condicao;
+    if (prontoMostrado) {
+        // Only from the state the operator saw, read again under the
+        // update's own lock.
+        condicao = *prontoMostrado ? QStringLiteral(" AND COALESCE(DESATIVAR_NO_PGR, 0) <= 0")
+                                   : QStringLiteral(" AND COALESCE(DESATIVAR_NO_PGR, 0) > 0");
+    }
+    const int n = Sql::execAffected(c,
         QStringLiteral("UPDATE CLIENTE_SETOR SET DESATIVAR_NO_PGR = CASE WHEN COALESCE(DESATIVAR_NO_PGR, 0) <= 0 "
-                       "THEN 1 ELSE 0 END WHERE ID_CLIENTE = :C AND CODIGO = :S"),
-        { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigoSetor } });
+                       "THEN 1 ELSE 0 END WHERE ID_CLIENTE = :C AND CODIGO = :S")
+            + condicao,
+        p);
+    if (prontoMostrado && n == 0)
+        throw zk::ConflictError(QStringLiteral("CLIENTE_SETOR.DESATIVAR_NO_PGR"));
     t.commit();
 }
 

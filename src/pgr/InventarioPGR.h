@@ -102,8 +102,12 @@ QList<Setor> setores(zk::data::Connection& c, int idCliente);
 // The first sector whose description starts with `texto` (letter case
 // counting); -1 for an empty text or none.
 int localizaSetor(const QList<Setor>& setores, const QString& texto);
-// DESATIVAR_NO_PGR: 1 when it is 0 or empty, else 0.
-void alternaProntoImpressao(zk::data::Connection& c, int idCliente, int codigoSetor);
+// DESATIVAR_NO_PGR: 1 when it is 0 or empty, else 0. With `prontoMostrado`
+// (the state the operator saw, Setor::pronto()), a sector another desk
+// toggled meanwhile is left as that desk left it and zk::ConflictError is
+// thrown: toggling it again would silently undo that desk's change.
+void alternaProntoImpressao(
+    zk::data::Connection& c, int idCliente, int codigoSetor, std::optional<bool> prontoMostrado = std::nullopt);
 
 struct LinhaGHE {
     GHE chave;

@@ -1,5 +1,6 @@
 #include "pgr/PerigosRiscos.h"
 
+#include "pgr/CamposPendentes.h"
 #include "pgr/ClassificacaoRisco.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -149,6 +150,11 @@ std::optional<Agente> agente(zk::data::Connection& c, int idAgente)
         r.value(3).toString().trimmed() };
 }
 
+QString linhaCriterio(const QString& criterio)
+{
+    return QLatin1Char('-') + criterio;
+}
+
 void normaliza(Risco& r)
 {
     if (r.tipoAvaliacao == QLatin1String(kTipoQualitativa)) {
@@ -206,61 +212,73 @@ Risco carrega(zk::data::Connection& c, const GHE& g, int idAgente, QVariantMap* 
 
 void valida(zk::data::Connection& c, const GHE& g, const Risco& r, int idAgenteAntigo)
 {
+    CamposPendentes p;
     if (r.idPerigo <= 0)
-        recusa(QStringLiteral("Favor informar o Perigo !!!"), "ID_PERIGO");
-    if (r.idAgente <= 0)
-        recusa(QStringLiteral("Favor informar o Risco !!!"), "ID_AGENTE");
-    // The effects as the agent catalogue holds them now: a correction made
-    // there while the editor is open counts.
-    const auto a = agente(c, r.idAgente);
-    if (!a || a->efeitos.trimmed().isEmpty())
-        recusa(QStringLiteral("Não foi informado o campo \"possíveis lesões ou agravos à saúde\". \n"
-                              "Essa informação é obrigatória.\n"
-                              "Atualizae esse campo através do botão \"Cadastro de Agentes\"\n"
-                              "e tente a gravação novamente."),
-            "ID_AGENTE");
+        p.falta(QStringLiteral("Favor informar o Perigo !!!"), "ID_PERIGO", QStringLiteral("Perigo"));
+    if (r.idAgente <= 0) {
+        p.falta(QStringLiteral("Favor informar o Risco !!!"), "ID_AGENTE", QStringLiteral("Risco"));
+    } else {
+        // The effects as the agent catalogue holds them now: a correction
+        // made there while the editor is open counts.
+        const auto a = agente(c, r.idAgente);
+        if (!a || a->efeitos.trimmed().isEmpty())
+            p.falta(QStringLiteral("Não foi informado o campo \"possíveis lesões ou agravos à saúde\". \n"
+                                   "Essa informação é obrigatória.\n"
+                                   "Atualizae esse campo através do botão \"Cadastro de Agentes\"\n"
+                                   "e tente a gravação novamente."),
+                "ID_AGENTE", QStringLiteral("Possíveis Lesões ou Agravos à Saúde (Cadastro de Agentes)"));
+    }
     if (r.fontes.trimmed().isEmpty())
-        recusa(QStringLiteral("Favor informar a Fonte Geradora ou Circunstancia !!!"), "PERFIL_EXP_FONTES_CIRC");
+        p.falta(QStringLiteral("Favor informar a Fonte Geradora ou Circunstancia !!!"), "PERFIL_EXP_FONTES_CIRC",
+            QStringLiteral("Fontes Geradoras ou Circunstancias"));
     const bool quantitativa = r.tipoAvaliacao == QLatin1String(kTipoQuantitativa);
     if (!quantitativa && r.tipoAvaliacao != QLatin1String(kTipoQualitativa))
-        recusa(QStringLiteral("Favor informar o Tipo de Avaliação !!!"), "PERFIL_EXP_TIPO_AVALIACAO");
+        p.falta(QStringLiteral("Favor informar o Tipo de Avaliação !!!"), "PERFIL_EXP_TIPO_AVALIACAO",
+            QStringLiteral("Tipo de Avaliação"));
     if (r.normatizacao.trimmed().isEmpty())
-        recusa(QStringLiteral("Favor informar a Normatização !!!"), "NORMATIZACAO_LEI_NR_NBR");
+        p.falta(QStringLiteral("Favor informar a Normatização !!!"), "NORMATIZACAO_LEI_NR_NBR",
+            QStringLiteral("LEI / NR / NBR"));
     if (quantitativa) {
         if (!(r.limite > 0))
-            recusa(QStringLiteral("Favor informar o Limite de Exposição !!!"), "NORMATIZACAO_LIMITE_EXPOSICAO");
+            p.falta(QStringLiteral("Favor informar o Limite de Exposição !!!"), "NORMATIZACAO_LIMITE_EXPOSICAO",
+                QStringLiteral("Limite de Exposição"));
         if (r.unidade <= 0)
-            recusa(QStringLiteral("Favor informar a Unidade de Medida !!!"), "PERFIL_EXP_UNIDADE_MEDIDA");
+            p.falta(QStringLiteral("Favor informar a Unidade de Medida !!!"), "PERFIL_EXP_UNIDADE_MEDIDA",
+                QStringLiteral("Dose ou Unidade de Medida"));
     }
+    // Each efficacy is asked whatever the measure's answer: "Não" for a
+    // measure is stored with its efficacy answered too.
     const struct {
         const QString& valor;
         const char* mensagem;
         const char* coluna;
+        const char* nome;
     } medidas[] = {
-        { r.poad, "Favor informar se existe POAD !!!", "MED_CONT_EXIST_POAD" },
-        { r.poadEficaz, "Favor informar se o POAD é eficaz !!!", "MED_CONT_EXIST_POAD_EFICAZ" },
-        { r.epc, "Favor informar se existe EPC !!!", "MED_CONT_EXIST_EPC" },
-        { r.epcEficaz, "Favor informar se o EPC é eficaz !!!", "MED_CONT_EXIST_EPC_EFICAZ" },
-        { r.epi, "Favor informar se existe EPI !!!", "MED_CONT_EXIST_EPI" },
-        { r.epiEficaz, "Favor informar se o EPI é eficaz !!!", "MED_CONT_EXIST_EPI_EFICAZ" },
+        { r.poad, "Favor informar se existe POAD !!!", "MED_CONT_EXIST_POAD", "POAD" },
+        { r.poadEficaz, "Favor informar se o POAD é eficaz !!!", "MED_CONT_EXIST_POAD_EFICAZ", "POAD eficaz" },
+        { r.epc, "Favor informar se existe EPC !!!", "MED_CONT_EXIST_EPC", "EPC" },
+        { r.epcEficaz, "Favor informar se o EPC é eficaz !!!", "MED_CONT_EXIST_EPC_EFICAZ", "EPC eficaz" },
+        { r.epi, "Favor informar se existe EPI !!!", "MED_CONT_EXIST_EPI", "EPI" },
+        { r.epiEficaz, "Favor informar se o EPI é eficaz !!!", "MED_CONT_EXIST_EPI_EFICAZ", "EPI eficaz" },
     };
     for (const auto& m : medidas)
         if (m.valor != QLatin1String("S") && m.valor != QLatin1String("N"))
-            recusa(QString::fromUtf8(m.mensagem), m.coluna);
+            p.falta(QString::fromUtf8(m.mensagem), m.coluna, QString::fromUtf8(m.nome));
     if (r.gravidade < 0)
-        recusa(QStringLiteral("Favor informar a Gravidade !!!"), "AVALIA_RESULT_G");
+        p.falta(QStringLiteral("Favor informar a Gravidade !!!"), "AVALIA_RESULT_G", QStringLiteral("Gravidade"));
     if (r.exposicao < 0)
-        recusa(QStringLiteral("Favor informar a Exposição !!!"), "AVALIA_RESULT_E");
+        p.falta(QStringLiteral("Favor informar a Exposição !!!"), "AVALIA_RESULT_E", QStringLiteral("Exposição"));
     if (r.criterio.trimmed().isEmpty())
-        recusa(QStringLiteral("Favor informar o(s) Critério(s) para monitoração da exposição !!!"),
-            "CRITERIO_MONITORACAO_EXP");
+        p.falta(QStringLiteral("Favor informar o(s) Critério(s) para monitoração da exposição !!!"),
+            "CRITERIO_MONITORACAO_EXP", QStringLiteral("Critério para monitoração da exposição"));
+    p.recusa();
     if (idAgenteAntigo <= 0 || r.idAgente != idAgenteAntigo) {
-        zk::data::Params p = chave(g);
-        p.insert(QStringLiteral("A"), r.idAgente);
+        zk::data::Params q = chave(g);
+        q.insert(QStringLiteral("A"), r.idAgente);
         if (Sql::value(c,
                 QStringLiteral("SELECT COUNT(*) FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE %1 AND ID_AGENTE = :A")
                     .arg(kDaGHE),
-                p)
+                q)
                 .toInt()
             > 0)
             recusa(

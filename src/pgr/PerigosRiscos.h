@@ -63,6 +63,11 @@ struct Risco {
     QByteArray imagemMapa; // BMP
 };
 
+// The line a criterion picked from the criteria catalogue adds to the
+// monitoring criteria: "-" and the catalogue's text, with no blank between
+// them ("-Anual").
+QString linhaCriterio(const QString& criterio);
+
 // "Qualitativa" clears the technique, the intensity, the limit and the unit.
 void normaliza(Risco& r);
 
@@ -72,8 +77,9 @@ Risco novo();
 // check against another desk's change); throws zk::Error when it is gone.
 Risco carrega(zk::data::Connection& c, const GHE& g, int idAgente, QVariantMap* carregada = nullptr);
 
-// The ten save checks in order; throws zk::ValidationError(message, column).
-// `idAgenteAntigo` is 0 for an inclusion.
+// The ten save checks in order; throws zk::ValidationError(message, column)
+// for the first that fails, its message naming the other fields still
+// missing (CamposPendentes). `idAgenteAntigo` is 0 for an inclusion.
 void valida(zk::data::Connection& c, const GHE& g, const Risco& r, int idAgenteAntigo);
 
 // Checks, then writes the row with its classification in one transaction;

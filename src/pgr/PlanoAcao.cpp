@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "pgr/CamposPendentes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RowCheck.h"
@@ -283,32 +284,36 @@ Item carregaItem(zk::data::Connection& c, const Chave& k, int idAcao, QVariantMa
 
 void valida(zk::data::Connection& c, const Chave& k, const Item& item, bool w5h, int idAcaoAntiga)
 {
-    if (item.idAcao <= 0)
-        recusa(kFavorAcao, "ID_ACAO");
-    const std::optional<QString> desc = descricaoAcao(c, item.idAcao);
-    if (!desc)
-        recusa(kAcaoNaoCadastrada, "ID_ACAO");
-    if (desc->contains(QStringLiteral("AÇÃO INDEFINIDA")))
-        recusa(kAcaoIndefinida, "ID_ACAO");
+    CamposPendentes p;
+    if (item.idAcao <= 0) {
+        p.falta(kFavorAcao, "ID_ACAO", QStringLiteral("Ação"));
+    } else {
+        const std::optional<QString> desc = descricaoAcao(c, item.idAcao);
+        if (!desc)
+            recusa(kAcaoNaoCadastrada, "ID_ACAO");
+        if (desc->contains(QStringLiteral("AÇÃO INDEFINIDA")))
+            recusa(kAcaoIndefinida, "ID_ACAO");
+    }
     if (item.meta.trimmed().isEmpty())
-        recusa(kFavorObjetivo, "META");
+        p.falta(kFavorObjetivo, "META", QStringLiteral("Objetivo"));
     if (w5h) {
         if (item.onde.trimmed().isEmpty())
-            recusa(kFavorOnde, "TIPO_5W2H_ONDE");
+            p.falta(kFavorOnde, "TIPO_5W2H_ONDE", QStringLiteral("ONDE ?"));
         if (item.nomeResponsavel.trimmed().isEmpty())
-            recusa(kFavorQuem, "NOME_RESPONSAVEL");
+            p.falta(kFavorQuem, "NOME_RESPONSAVEL", QStringLiteral("QUEM ?"));
         if (item.como.trimmed().isEmpty())
-            recusa(kFavorComo, "TIPO_5W2H_COMO");
+            p.falta(kFavorComo, "TIPO_5W2H_COMO", QStringLiteral("COMO ?"));
         if (!item.quandoInicio.isValid())
-            recusa(kFavorQuandoInicio, "TIPO_5W2H_QUANDO_INI");
+            p.falta(kFavorQuandoInicio, "TIPO_5W2H_QUANDO_INI", QStringLiteral("QUANDO ? (Início)"));
     }
     if (item.inicio.size() != 6 || item.fim.size() != 6 || item.inicio > item.fim)
-        recusa(kInicioMaiorFim, "PRAZO_CONCLUSAO_ANO_MES_0");
+        p.invalido(kInicioMaiorFim, "PRAZO_CONCLUSAO_ANO_MES_0");
+    p.recusa();
     if (idAcaoAntiga <= 0 || item.idAcao != idAcaoAntiga) {
-        zk::data::Params p = parametros(k);
-        p.insert(QStringLiteral("I"), item.idAcao);
+        zk::data::Params q = parametros(k);
+        q.insert(QStringLiteral("I"), item.idAcao);
         if (Sql::value(
-                c, QStringLiteral("SELECT COUNT(*) FROM PGR_PLANO_ACAO WHERE %1 AND ID_ACAO = :I").arg(kDaChave), p)
+                c, QStringLiteral("SELECT COUNT(*) FROM PGR_PLANO_ACAO WHERE %1 AND ID_ACAO = :I").arg(kDaChave), q)
                 .toInt()
             > 0)
             recusa(kAcaoRepetida, "ID_ACAO");

@@ -122,7 +122,8 @@ inline const QString kSelecioneRisco
 inline const QString kFavorObservacao = QStringLiteral("Favor entrar com a Observação !!!");
 
 // The save checks in their order; throws zk::ValidationError(message,
-// column). `idAcaoAntiga` is 0 for an inclusion.
+// column) for the first that fails, its message naming the other fields
+// still missing (CamposPendentes). `idAcaoAntiga` is 0 for an inclusion.
 void valida(zk::data::Connection& c, const Chave& k, const Item& item, bool w5h, int idAcaoAntiga);
 
 // Checks, then writes the item in one transaction: an inclusion inserts

@@ -47,10 +47,11 @@ TEST_F(DocumentoPGRDb, InventoryPagesCarryTheGHEsListsReadOnce)
     r.poad = r.poadEficaz = r.epc = r.epcEficaz = r.epi = r.epiEficaz = QStringLiteral("S");
     r.criterio = QStringLiteral("ANUAL");
     PerigosRiscos::grava(c, g, r, 0);
-    GHEEdicao::Dados dg = GHEEdicao::carrega(c, g);
+    GHEEdicao::Carregado carregado;
+    GHEEdicao::Dados dg = GHEEdicao::carrega(c, g, &carregado);
     dg.descricao = QStringLiteral("SOLDA");
     dg.titulos[2] = QStringLiteral("BANCADA");
-    GHEEdicao::confirma(c, g, dg, { funcao });
+    GHEEdicao::confirma(c, g, dg, { funcao }, carregado);
     // The catalogue's equipment, as its editor saves it.
     Sql::exec(c, QStringLiteral("INSERT INTO EPI (ID_EPI, DESCRICAO) VALUES (8, 'MÁSCARA PFF2')"));
     GHEEdicao::incluiItem(c, g, GHEEdicao::Tipo::EPI, 8, QStringLiteral("999"));

@@ -54,8 +54,10 @@ TEST_F(ControleRevisoesPGRTest, TheSaveChecksInOrderAndRefusesAnotherDesksChange
         K::Linha linha;
         QString mensagem;
     } casos[] = {
-        { { 0, std::nullopt, "", {} }, K::kSemOrdem },
-        { { 0, 1, "  ", {} }, K::kSemMotivo },
+        // The first refusal names the other fields still missing.
+        { { 0, std::nullopt, "", {} },
+            K::kSemOrdem + QStringLiteral("\n\nTambém falta informar: Motivo da Revisão e Data da Revisão.") },
+        { { 0, 1, "  ", {} }, K::kSemMotivo + QStringLiteral("\n\nTambém falta informar: Data da Revisão.") },
         { { 0, 1, "ANUAL", {} }, K::kSemData },
     };
     for (const auto& c : casos) {

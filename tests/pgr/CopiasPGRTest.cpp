@@ -256,6 +256,10 @@ protected:
 
 TEST_F(ClonaPGRTest, MapsSectorsAndFunctionsByDescriptionAndKeepsThePlanMonths)
 {
+    const auto pronto = [&](int setor) {
+        return valor("SELECT PRONTO_IMPRESSAO FROM CLIENTE_SETOR WHERE CODIGO = :S", { { "S", setor } }).toString();
+    };
+    const QString prontoPintura = pronto(pinturaDestino);
     const PGR::Revisao r = C::clona(db(), revisao, destino);
     EXPECT_EQ(r.idCliente, destino);
     EXPECT_EQ(r.anoMes, "202403");
@@ -272,6 +276,9 @@ TEST_F(ClonaPGRTest, MapsSectorsAndFunctionsByDescriptionAndKeepsThePlanMonths)
     EXPECT_EQ(setores(destino), 2);
     const int soldaDestino = valor("SELECT CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND DESCRICAO = 'SOLDA'",
         { { "C", destino } }).toInt();
+    // The created sector is ready for printing; the one found stays as it was.
+    EXPECT_EQ(pronto(soldaDestino), "S");
+    EXPECT_EQ(pronto(pinturaDestino), prontoPintura);
     const PGR::GHE dPintura { r, pinturaDestino, gPintura.idGhe };
     const PGR::GHE dSolda { r, soldaDestino, gSolda.idGhe };
     EXPECT_EQ(zktest::linhasSob(db(), "PGR_INVENTARIO", "ID_CODIGO", dPintura), 1);

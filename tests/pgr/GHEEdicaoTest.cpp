@@ -96,16 +96,25 @@ TEST_F(GHEEdicaoTest, TheConfirmationChecksThenRewritesTheFunctionSetAndTexts)
         { QString(101, QLatin1Char('X')), { f1 },
             QStringLiteral("A descrição do GHE aceita no máximo 100 caracteres.") },
         { QStringLiteral("PINTURA A"), {}, QStringLiteral("Favor selecionar pelo menos uma função !!!") },
+        { QString(), {}, QStringLiteral("Descrição do GHE não informado !!!\n\nTambém falta informar: Funções.") },
+        // A description too long is a wrong value, not a missing one: it
+        // refuses by itself, in its turn.
+        { QString(101, QLatin1Char('X')), {}, QStringLiteral("A descrição do GHE aceita no máximo 100 caracteres.") },
     };
+    E::Carregado carregado;
+    E::carrega(db(), ghe, &carregado);
     for (const auto& k : casos) {
         d.descricao = k.descricao;
-        EXPECT_EQ(recusa([&] { E::confirma(db(), ghe, d, k.funcoes); }), k.mensagem);
+        EXPECT_EQ(recusa([&] { E::confirma(db(), ghe, d, k.funcoes, carregado); }), k.mensagem);
     }
     d.descricao = QString(100, QLatin1Char('Y'));
     d.titulos = { QStringLiteral("FACHADA"), QString(), QStringLiteral("CABINE") };
     d.obsMapa = QStringLiteral("NOTA");
-    E::confirma(db(), ghe, d, { f1, f2 });
-    E::confirma(db(), ghe, d, { f2 });
+    E::confirma(db(), ghe, d, { f1, f2 }, carregado);
+    // The editor reloads after its own confirmation, which is then no
+    // other desk's change.
+    E::carrega(db(), ghe, &carregado);
+    E::confirma(db(), ghe, d, { f2 }, carregado);
     const QList<E::Funcao> l = E::funcoes(db(), ghe);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).descricao, QStringLiteral("AJUDANTE"));
@@ -155,7 +164,11 @@ TEST_F(GHEEdicaoTest, EveryWriteRefusesAnOlderRevision)
         [&] { E::incluiTodosInstrumentos(db(), ghe); },
         [&] { E::eliminaTodosInstrumentos(db(), ghe); },
         [&] { E::gravaFoto(db(), ghe, 0, QImage(2, 2, QImage::Format_RGB32)); },
-        [&] { E::confirma(db(), ghe, d, { f }); },
+        [&] {
+            E::Carregado carregado;
+            E::carrega(db(), ghe, &carregado);
+            E::confirma(db(), ghe, d, { f }, carregado);
+        },
     };
     for (const auto& w : escritas)
         EXPECT_EQ(recusa(w), PGR::kRevisaoEncerrada);

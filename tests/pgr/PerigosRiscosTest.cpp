@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -148,11 +149,78 @@ TEST_F(PerigosRiscosTest, TheTenChecksRefuseInTheirOrder)
             P::grava(db(), ghe, r, 0);
             ADD_FAILURE() << "gravou";
         } catch (const zk::ValidationError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(k.mensagem));
+            // The faults added before are named after the refusal's own text.
+            EXPECT_EQ(e.message().section(QStringLiteral("\n\n"), 0, 0), QString::fromUtf8(k.mensagem));
             EXPECT_EQ(e.field(), QLatin1String(k.coluna));
         }
     }
     EXPECT_EQ(conta("PGR_INVENTARIO_PERIGOS_RISCOS", 10), 0);
+}
+
+TEST_F(PerigosRiscosTest, TheFirstRefusalNamesTheOtherFieldsStillMissing)
+{
+    P::Risco vazio = P::novo();
+    const struct {
+        const char* nome;
+        std::function<void(P::Risco&)> prepara;
+        const char* mensagem;
+        const char* coluna;
+    } casos[] = {
+        { "tudo em branco", [](P::Risco&) {},
+            "Favor informar o Perigo !!!\n\nTambém falta informar: Risco, Fontes Geradoras ou Circunstancias, Tipo "
+            "de Avaliação, LEI / NR / NBR, POAD, POAD eficaz, EPC, EPC eficaz, EPI, EPI eficaz e Critério para "
+            "monitoração da exposição.",
+            "ID_PERIGO" },
+        // Quantitative: the limit and the unit join the list; an agent
+        // without effects is named with the registry that fixes it.
+        { "quantitativa, agente sem efeitos",
+            [](P::Risco& r) {
+                r.idPerigo = 5;
+                r.idAgente = 12;
+                r.tipoAvaliacao = QStringLiteral("1");
+                r.poad = r.poadEficaz = r.epc = r.epcEficaz = r.epi = r.epiEficaz = QStringLiteral("N");
+                r.criterio = QStringLiteral("ANUAL");
+            },
+            "Não foi informado o campo \"possíveis lesões ou agravos à saúde\". \nEssa informação é obrigatória.\n"
+            "Atualizae esse campo através do botão \"Cadastro de Agentes\"\ne tente a gravação novamente.\n\n"
+            "Também falta informar: Fontes Geradoras ou Circunstancias, LEI / NR / NBR, Limite de Exposição e Dose "
+            "ou Unidade de Medida.",
+            "ID_AGENTE" },
+        // One field missing: the refusal's own text alone.
+        { "só o critério",
+            [&](P::Risco& r) {
+                r = valido();
+                r.criterio.clear();
+            },
+            "Favor informar o(s) Critério(s) para monitoração da exposição !!!", "CRITERIO_MONITORACAO_EXP" },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        P::Risco r = vazio;
+        k.prepara(r);
+        try {
+            P::valida(db(), ghe, r, 0);
+            ADD_FAILURE() << "aceitou";
+        } catch (const zk::ValidationError& e) {
+            EXPECT_EQ(e.message().toStdString(), k.mensagem);
+            EXPECT_EQ(e.field(), QLatin1String(k.coluna));
+        }
+    }
+    // A measure answered "Não" still has its efficacy asked.
+    for (auto [medida, eficacia, mensagem] :
+        { std::tuple { &P::Risco::poad, &P::Risco::poadEficaz, "Favor informar se o POAD é eficaz !!!" },
+            std::tuple { &P::Risco::epc, &P::Risco::epcEficaz, "Favor informar se o EPC é eficaz !!!" } }) {
+        P::Risco r = valido();
+        r.*medida = QStringLiteral("N");
+        (r.*eficacia).clear();
+        EXPECT_EQ(zktest::recusa([&] { P::valida(db(), ghe, r, 0); }), QString::fromUtf8(mensagem));
+    }
+    // A repeated agent is told only once nothing is missing.
+    P::grava(db(), ghe, valido(10), 0);
+    P::Risco r = valido(10);
+    r.fontes.clear();
+    EXPECT_EQ(zktest::recusa([&] { P::valida(db(), ghe, r, 0); }),
+        QStringLiteral("Favor informar a Fonte Geradora ou Circunstancia !!!"));
 }
 
 TEST_F(PerigosRiscosTest, AQualitativeProfileStoresZerosAndUnitCodesOutsideTheListOpenAsEntryZero)

@@ -209,7 +209,8 @@ TEST_F(PlanoAcaoTest, TheSaveChecksRefuseInTheirOrder)
             A::grava(db(), k, i, true, 0);
             ADD_FAILURE() << "gravou sem " << c.coluna;
         } catch (const zk::ValidationError& e) {
-            EXPECT_EQ(e.message(), c.mensagem);
+            // The fields emptied before are named after the refusal's text.
+            EXPECT_EQ(e.message().section(QStringLiteral("\n\n"), 0, 0), c.mensagem);
             EXPECT_EQ(e.field(), QString::fromLatin1(c.coluna));
         }
     }
@@ -226,6 +227,41 @@ TEST_F(PlanoAcaoTest, TheSaveChecksRefuseInTheirOrder)
     EXPECT_NO_THROW(A::valida(db(), k, pdca, false, treinar));
     pdca.idAcao = medir;
     EXPECT_THROW(A::valida(db(), k, pdca, false, treinar), zk::ValidationError);
+}
+
+TEST_F(PlanoAcaoTest, TheFirstRefusalNamesTheOtherFieldsStillMissing)
+{
+    const A::Chave k = A::risco(ghe, 10);
+    A::Item vazio;
+    vazio.inicio = QStringLiteral("202406");
+    vazio.fim = QStringLiteral("202402");
+    const struct {
+        const char* nome;
+        bool w5h;
+        std::function<void(A::Item&)> prepara;
+        QString mensagem;
+    } casos[] = {
+        { "5W2H em branco", true, [](A::Item&) {},
+            A::kFavorAcao
+                + QStringLiteral("\n\nTambém falta informar: Objetivo, ONDE ?, QUEM ?, COMO ? e QUANDO ? (Início).") },
+        { "PDCA sem ação nem objetivo", false, [](A::Item&) {},
+            A::kFavorAcao + QStringLiteral("\n\nTambém falta informar: Objetivo.") },
+        // A refused value before any missing field stops at once, as before.
+        { "ação não cadastrada", true, [](A::Item& i) { i.idAcao = 987654; }, A::kAcaoNaoCadastrada },
+        // The months are a value: told once nothing is missing.
+        { "só o prazo", false,
+            [&](A::Item& i) {
+                i.idAcao = treinar;
+                i.meta = QStringLiteral("META");
+            },
+            A::kInicioMaiorFim },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        A::Item i = vazio;
+        c.prepara(i);
+        EXPECT_EQ(zktest::recusa([&] { A::valida(db(), k, i, c.w5h, 0); }).toStdString(), c.mensagem.toStdString());
+    }
 }
 
 TEST_F(PlanoAcaoTest, EditingWritesTheValuesAndTheNewActionAndRefusesAnotherDesksChange)

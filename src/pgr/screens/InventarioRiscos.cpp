@@ -364,6 +364,14 @@ QWidget* TfrmPGR_InventarioRiscos::montaManutencao()
             QStringLiteral("Severidade"), QStringLiteral("Probabilidade"), QStringLiteral("Impacto"),
             QStringLiteral("Prazo"), QStringLiteral("Critério para Monitoração da Exposição") },
         6);
+    {
+        const QString identificacao = QStringLiteral("IDENTIFICAÇÃO DOS PERIGOS E RISCOS");
+        ListasPGR::faixas(dbgPerigos,
+            { { 1, 4, identificacao }, { 6, 8, identificacao }, { 9, 11, QStringLiteral("NORMATIZAÇÃO") },
+                { 12, 14, QStringLiteral("PERFIL DE EXPOSIÇÃO EXISTENTE") },
+                { 15, 20, QStringLiteral("MEDIDAS DE CONTROLE EXISTENTES") },
+                { 21, 26, QStringLiteral("AVALIAÇÃO DE RESULTADOS") } });
+    }
     dbgPerigos->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     dbgPerigos->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgPerigos->setWordWrap(true);
@@ -838,8 +846,17 @@ void TfrmPGR_InventarioRiscos::alternaPronto()
     if (setor <= 0)
         return;
     const int linha = dbgSetores->currentRow();
-    if (escreve([&] { I::alternaProntoImpressao(m_dm.dbTolvane(), m_cliente, setor); }, I::kErroTente))
-        carregaSetores(linha);
+    const bool pronto = m_setores.at(linha).pronto();
+    try {
+        I::alternaProntoImpressao(m_dm.dbTolvane(), m_cliente, setor, pronto);
+    } catch (const zk::ConflictError& e) {
+        // Another desk toggled it first: its state stays and is shown.
+        Dialogos::erro(e.message());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(I::kErroTente + QStringLiteral("\n\n") + e.message());
+        return;
+    }
+    carregaSetores(linha);
 }
 
 void TfrmPGR_InventarioRiscos::carregaGHEs(int linha)

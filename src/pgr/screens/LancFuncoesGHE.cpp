@@ -275,7 +275,7 @@ void TfrmPgr_LancFuncoes::carrega()
 {
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        const E::Dados d = E::carrega(c, m_ghe);
+        const E::Dados d = E::carrega(c, m_ghe, &m_carregado);
         edtDescricao->setText(d.descricao);
         memInformacoes->setPlainText(d.informacoes);
         memObsMapa->setPlainText(d.obsMapa);
@@ -475,11 +475,16 @@ bool TfrmPgr_LancFuncoes::confirma()
         if (dbgFuncoes->item(i, 0)->checkState() == Qt::Checked)
             marcadas << m_funcoes.at(i).codigo;
     try {
-        E::confirma(m_dm.dbTolvane(), m_ghe, d, marcadas);
+        E::confirma(m_dm.dbTolvane(), m_ghe, d, marcadas, m_carregado);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message(), e.title());
         if (e.field() == QLatin1String("DESCRICAO"))
             edtDescricao->setFocus();
+        return false;
+    } catch (const zk::ConflictError& e) {
+        // Another desk confirmed this GHE meanwhile: its change stays, and
+        // the operator reopens the editor to see it.
+        Dialogos::erro(e.message());
         return false;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Ocorreram erros, tente novamente !!!\n\n") + e.message());

@@ -69,6 +69,7 @@ private:
     QLineEdit* edtDescricao = nullptr;
     QTableWidget* dbgFuncoes = nullptr;
     QList<GHEEdicao::Funcao> m_funcoes;
+    GHEEdicao::Carregado m_carregado;
     QTableWidget* m_catalogos[3] = {};
     QTableWidget* m_lancados[3] = {};
     QLineEdit* m_filtros[3] = {};

@@ -542,7 +542,7 @@ void TfrmPGR_InventarioRiscos_Edicao::importaCriterio()
 {
     const std::optional<QString> t = Telas::abre(Chaves::CriteriosPGR, QStringLiteral("MONITORACAO"), this);
     if (t && !t->trimmed().isEmpty())
-        memCriterio->appendPlainText(*t);
+        memCriterio->appendPlainText(P::linhaCriterio(*t));
 }
 
 void TfrmPGR_InventarioRiscos_Edicao::cadastroAgentes()
@@ -631,6 +631,9 @@ bool TfrmPGR_InventarioRiscos_Edicao::grava()
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message(), e.title());
         focaColuna(e.field());
+        return false;
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
         return false;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Ocorreram erros. Tente novamente !!!\n\n") + e.message());

@@ -310,6 +310,9 @@ bool TfrmPGR_PlanoDeAcao_Edicao::grava()
         Dialogos::erro(e.message());
         foca(e.field());
         return false;
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
+        return false;
     } catch (const zk::Error& e) {
         Dialogos::erro(InventarioPGR::kErroTente + QStringLiteral("\n\n") + e.message());
         foca(QStringLiteral("ID_ACAO"));

@@ -177,6 +177,29 @@ TEST_F(InventarioTela, ThePlanPagesFollowTheClientsKindUnlessTheDeveloperSetting
     }
 }
 
+// Two desks with the same sector shown as ready: the first marks it not
+// ready; the second's click would toggle it back without a word.
+TEST_F(InventarioTela, TheReadyMarkToggledByAnotherDeskIsNotToggledBack)
+{
+    zktest::novaRevisao(db(), cliente, QStringLiteral("202401"));
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    ASSERT_TRUE(I::setores(db(), cliente).at(0).pronto());
+    I::alternaProntoImpressao(db(), cliente, setor, true);
+    dialogos->mostrados.clear();
+    clica(t, "bbAlteraPronto");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_FALSE(I::setores(db(), cliente).at(0).pronto());
+    // The list now shows the other desk's state, and a click toggles it.
+    EXPECT_EQ(acha<QLabel>(t, "lProntoImpressao")->text(), QStringLiteral("NÃO"));
+    dialogos->mostrados.clear();
+    clica(t, "bbAlteraPronto");
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+    EXPECT_TRUE(I::setores(db(), cliente).at(0).pronto());
+}
+
 TEST_F(InventarioTela, FailedWritesAreToldInsteadOfSwallowed)
 {
     struct Caso {
@@ -245,8 +268,8 @@ TEST_F(InventarioTela, PanelSizesOfAPageNeverShownAreNotKept)
     }
     EXPECT_NE(zk::os::readIniValue(ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis")),
         QStringLiteral("0,0"));
-    zk::os::writeIniValue(ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis"),
-        QStringLiteral("0,0"));
+    zk::os::writeIniValue(
+        ini, QStringLiteral("STORAGE_INVENTARIO"), QStringLiteral("rspPaineis"), QStringLiteral("0,0"));
     TfrmPGR_InventarioRiscos t(*dm);
     t.resize(1300, 700);
     t.show();

@@ -84,6 +84,28 @@ TEST_F(LancFuncoesTela, EpisPhotosAndTheConfirmation)
     EXPECT_EQ(InventarioPGR::ghes(db(), revisao, setor).at(0).descricao, QStringLiteral("SOLDA MIG"));
 }
 
+TEST_F(LancFuncoesTela, AConfirmationOverAnotherDesksChangeIsRefusedAndTheEditorStaysOpen)
+{
+    TfrmPgr_LancFuncoes t(*dm, ghe, QStringLiteral("SOLDA"));
+    t.show();
+    // Another desk confirms the same GHE while this editor is open.
+    {
+        E::Carregado outra;
+        E::Dados d = E::carrega(db(), ghe, &outra);
+        d.descricao = QStringLiteral("DA OUTRA MESA");
+        E::confirma(db(), ghe, d, { funcao }, outra);
+    }
+    acha<QLineEdit>(t, "edtDescricao")->setText(QStringLiteral("SOLDA MIG"));
+    acha<QTableWidget>(t, "dbgFuncoes")->item(0, 0)->setCheckState(Qt::Checked);
+    dialogos->mostrados.clear();
+    clica(t, "bbConfirma");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_NE(t.result(), QDialog::Accepted);
+    EXPECT_EQ(InventarioPGR::ghes(db(), revisao, setor).at(0).descricao, QStringLiteral("DA OUTRA MESA"));
+    EXPECT_EQ(InventarioPGR::funcoes(db(), ghe).size(), 1);
+}
+
 TEST_F(LancFuncoesTela, TheSectorPickerTakesTheRegistrysSectorAndRefusesNone)
 {
     TfrmEPIPlanilhaCadSelSetor d(*dm, cliente);

@@ -16,6 +16,7 @@
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "pgr/screens/CatalogosPGRCad.h"
+#include "pgr/screens/ListasPGR.h"
 #include "pgr/screens/TelasPGR.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -25,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -152,6 +154,68 @@ TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
     EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
 }
 
+TEST_F(PerigosTela, ANewRowSavedBlankNamesEveryMissingFieldAtOnce)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    dialogos->mostrados.clear();
+    clica(e, "bbGrava");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Favor informar o Perigo !!!\n\nTambém falta informar: Risco, Fontes Geradoras ou "
+                                     "Circunstancias, Tipo de Avaliação, LEI / NR / NBR, POAD, POAD eficaz, EPC, EPC "
+                                     "eficaz, EPI, EPI eficaz e Critério para monitoração da exposição.") });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(coluna(10, "ID_AGENTE").isValid());
+}
+
+TEST_F(PerigosTela, ASaveOverAnotherDesksChangeSaysSoAndTheEditorStaysOpen)
+{
+    P::grava(db(), ghe, valido(10), 0);
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 10);
+    e.show();
+    Sql::exec(db(), QStringLiteral("UPDATE PGR_INVENTARIO_PERIGOS_RISCOS SET OBS_INF_ADICIONAIS = 'DA OUTRA MESA'"));
+    dialogos->mostrados.clear();
+    clica(e, "bbGrava");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(coluna(10, "OBS_INF_ADICIONAIS").toString(), QStringLiteral("DA OUTRA MESA"));
+}
+
+TEST_F(PerigosTela, TheHazardListHasItsBandTitlesOverItsColumns)
+{
+    TfrmPGR_InventarioRiscos t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPrincipal")->setCurrentWidget(acha<QWidget>(t, "tsManutencao"));
+    auto* lista = acha<QTableWidget>(t, "dbgPerigos");
+    ASSERT_EQ(lista->columnCount(), 28);
+    // "Sel" (0), "Mapa de Risco" (5) and the criterion (27) have no band:
+    // their titles take both levels.
+    const struct {
+        int primeira, ultima;
+        const char* faixa;
+    } casos[] = {
+        { 0, 0, "" },
+        { 1, 4, "IDENTIFICAÇÃO DOS PERIGOS E RISCOS" },
+        { 5, 5, "" },
+        { 6, 8, "IDENTIFICAÇÃO DOS PERIGOS E RISCOS" },
+        { 9, 11, "NORMATIZAÇÃO" },
+        { 12, 14, "PERFIL DE EXPOSIÇÃO EXISTENTE" },
+        { 15, 20, "MEDIDAS DE CONTROLE EXISTENTES" },
+        { 21, 26, "AVALIAÇÃO DE RESULTADOS" },
+        { 27, 27, "" },
+    };
+    for (const auto& k : casos)
+        for (int j = k.primeira; j <= k.ultima; ++j)
+            EXPECT_EQ(ListasPGR::faixa(lista, j), QString::fromUtf8(k.faixa)) << j;
+    EXPECT_EQ(lista->horizontalHeaderItem(9)->text(), QStringLiteral("LEI / NR / NBR"));
+    // Room for both levels, and the columns still as wide as their titles.
+    QHeaderView* h = lista->horizontalHeader();
+    EXPECT_GE(h->height(), 2 * h->fontMetrics().height());
+    EXPECT_GE(h->sectionSize(2), 180);
+    EXPECT_FALSE(h->grab().isNull());
+}
+
 TEST_F(PerigosTela, EachScaleOpensItsTipAndTheAgentRegistryNeedsItsRight)
 {
     TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
@@ -200,6 +264,23 @@ TEST_F(PerigosTela, TheSourceCatalogueShowsTheGHEAndRiskItIsPickedFor)
         QStringLiteral("            Risco: 10--POEIRA") };
     EXPECT_EQ(linhas.split(QLatin1Char('\n')), esperadas);
     EXPECT_EQ(acha<QPlainTextEdit>(e, "memFontes")->toPlainText(), QString());
+}
+
+TEST_F(PerigosTela, ACriterionPickedFromTheCatalogueIsAddedAsADashedLine)
+{
+    registraTelasPGR();
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    auto* criterio = acha<QPlainTextEdit>(e, "memCriterio");
+    criterio->setPlainText(QStringLiteral("-Nenhuma ação é necessária"));
+    quandoAbrir<TfrmPGR_Tab_Criterios>([](TfrmPGR_Tab_Criterios& r) {
+        for (int i = 0; i < r.lista().rowCount(); ++i)
+            if (r.lista().value(i, QStringLiteral("DESCRICAO")).toString().trimmed() == QLatin1String("Anual"))
+                r.grade()->setCurrentRow(i);
+        clica(r, "bbSeleciona");
+    });
+    clica(e, "bbImportaCriterios");
+    EXPECT_EQ(criterio->toPlainText(), QStringLiteral("-Nenhuma ação é necessária\n-Anual"));
 }
 
 // The exposure page as the operator sees it: the numbers in the program's

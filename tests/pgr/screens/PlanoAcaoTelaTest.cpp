@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 namespace A = PlanoAcao;
@@ -117,6 +119,17 @@ protected:
             m->setPlainText(texto);
         else
             acha<QLineEdit>(e, nome)->setText(texto);
+    }
+    // The editor opened, and shown, on the risk's item of that action.
+    std::unique_ptr<Editor> alteracao(int agente, int idAcao)
+    {
+        Editor::Abertura a;
+        a.inclusao = false;
+        a.chave = A::risco(ghe, agente);
+        a.idAcao = idAcao;
+        auto e = std::make_unique<Editor>(*dm, a);
+        e->show();
+        return e;
     }
     QVariant coluna(int agente, int idAcao, const char* col)
     {
@@ -208,6 +221,21 @@ TEST_F(PlanoAcaoTela, APDCAPlanFromTickedRisksWithAPlaceholderEditedASecondActio
     EXPECT_EQ(linhaCom(lista, 0, QStringLiteral("ERGONÔMICO")), -1);
 }
 
+TEST_F(PlanoAcaoTela, ASaveOverAnotherDesksChangeSaysSoAndTheEditorStaysOpen)
+{
+    A::grava(db(), A::risco(ghe, 10), item(treinar, "MINHA META"), false, 0);
+    const auto editor = alteracao(10, treinar);
+    Editor& e = *editor;
+    Sql::exec(db(), QStringLiteral("UPDATE PGR_PLANO_ACAO SET META = 'DA OUTRA MESA'"));
+    escreve(e, "memMeta", QStringLiteral("ALTERADA"));
+    dialogos->mostrados.clear();
+    EXPECT_FALSE(e.grava());
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(coluna(10, treinar, "META").toString(), QStringLiteral("DA OUTRA MESA"));
+}
+
 TEST_F(PlanoAcaoTela, A5W2HItemAsksItsQuestionsAndRepeatsTheObservationToTheBlankOnes)
 {
     A::Item comObs = item(treinar, "ELIMINAR A POEIRA");
@@ -248,7 +276,11 @@ TEST_F(PlanoAcaoTela, A5W2HItemAsksItsQuestionsAndRepeatsTheObservationToTheBlan
     });
     emit lista->cellDoubleClicked(fisico, 1);
     EXPECT_EQ(titulo, QStringLiteral("PGR - Edição do Plano de Ação (5W2H)"));
-    const QStringList esperadas { A::kFavorOnde, A::kFavorQuem, A::kFavorQuandoInicio, A::kFavorObservacao };
+    // Each refusal names the fields still missing after its own.
+    const QStringList esperadas { A::kFavorOnde
+            + QStringLiteral("\n\nTambém falta informar: QUEM ?, COMO ? e QUANDO ? (Início)."),
+        A::kFavorQuem + QStringLiteral("\n\nTambém falta informar: COMO ? e QUANDO ? (Início)."), A::kFavorQuandoInicio,
+        A::kFavorObservacao };
     for (const QString& m : esperadas)
         EXPECT_TRUE(dialogos->mostrou(m)) << m.toStdString();
     EXPECT_FALSE(dialogos->mostrou(A::kFavorComo));
@@ -361,12 +393,8 @@ TEST_F(PlanoAcaoTela, AnOlderRevisionIsOnlyLookedAtFromTheListsTheButtonsAndTheE
     EXPECT_EQ(abertos, 0);
     delete espera.data();
 
-    Editor::Abertura a;
-    a.inclusao = false;
-    a.chave = A::risco(ghe, 10);
-    a.idAcao = treinar;
-    Editor e(*dm, a);
-    e.show();
+    const auto editor = alteracao(10, treinar);
+    Editor& e = *editor;
     EXPECT_TRUE(e.somenteLeitura());
     EXPECT_FALSE(acha<QWidget>(e, "bbGrava")->isVisible());
     acha<QPlainTextEdit>(e, "memMeta")->setPlainText(QStringLiteral("ALTERADA"));
