@@ -353,6 +353,11 @@ void Regras::liga(ReportData& d)
     for (const QString& a : m_e.anexos)
         anexos << QVariantMap { { QStringLiteral("InfAdic"), a } };
     d.addDataSet(kAnexos, tabela(anexos));
+    auto revisoes = tabela(m_e.revisoes);
+    for (const char* f : { "ID_SEQUENCIA", "DESCRICAO", "DATA_REVISAO" })
+        if (!revisoes->hasField(QLatin1String(f)))
+            revisoes->addField(QLatin1String(f));
+    d.addDataSet(kRevisoes, revisoes);
     QVector<Sumario::Linha> sumario = m_e.sumario;
     Sumario::ordena(sumario);
     d.addDataSet(kSumario, Sumario::dataSet(sumario));

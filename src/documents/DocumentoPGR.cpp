@@ -1,10 +1,14 @@
 #include "documents/DocumentoPGR.h"
 
 #include "documents/Conteudos.h"
+#include "pgr/ControleRevisoesPGR.h"
+#include "pgr/DMPGR.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"
+
+#include <QSqlRecord>
 
 namespace DocumentoPGR {
 
@@ -35,6 +39,21 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     d->ctx = base;
     VariaveisPGR::Contexto& x = d->ctx;
     VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
+
+    // The revision printed: its caption, and its own period when it is an
+    // older one (the assistant's fields show the latest's unless told).
+    const auto rev = Sql::rows(c,
+        QStringLiteral("SELECT REVISAO, REVISAO_DESCRICAO, DATA_INICIO, DATA_FIM FROM PGR WHERE ID_CLIENTE = :C "
+                       "AND ID_CODIGO = :R"),
+        { { QStringLiteral("C"), cli }, { QStringLiteral("R"), v.idPGR } });
+    if (!rev.empty()) {
+        const QSqlRecord& r = rev.front();
+        x.pgrUltimaRevisao = ImpressaoPGR::legendaRevisao(r.value(0).toString(), r.value(1).toString());
+        if (v.idPGR != PGR::ultimoPGR(c, cli) && r.value(2).toDate().isValid() && r.value(3).toDate().isValid()) {
+            x.dataIniPGR = r.value(2).toDate();
+            x.dataFimPGR = r.value(3).toDate();
+        }
+    }
 
     // The rich texts, read once with their placeholders replaced.
     const QVector<Introducoes::Item> intro = Introducoes::processa(c, cli, QStringLiteral("PGR"));
@@ -71,6 +90,9 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     e.ctx = &d->ctx;
     e.imagens = BandasPGR::leImagens(c, x);
     e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
+    for (const ControleRevisoesPGR::Linha& l : ControleRevisoesPGR::lista(c, cli))
+        e.revisoes << QVariantMap { { QStringLiteral("ID_SEQUENCIA"), l.ordem ? QVariant(*l.ordem) : QVariant() },
+            { QStringLiteral("DESCRICAO"), l.descricao }, { QStringLiteral("DATA_REVISAO"), l.data } };
     e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
     for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))
         if (a.sel)
@@ -114,6 +136,11 @@ zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool com
     zk::report::ReportData r;
     r.resolver = [&res](const QString& n) { return res.frxGeralGetValue(n); };
     return zk::report::build(t, r);
+}
+
+QString tituloProtocolo(bool comPCMSO)
+{
+    return comPCMSO ? kTituloProtocoloPCMSO_PGR : kTituloProtocolo;
 }
 
 } // namespace DocumentoPGR
