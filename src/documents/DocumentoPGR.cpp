@@ -108,7 +108,10 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     if (s.anexos) {
         const PreAnexosPCMSO::Resultado pre = PreAnexosPCMSO::prepara(c, cli, progresso, 150, QStringLiteral("PGR"));
         d->recusa = pre.recusa;
-        d->avisos = pre.avisos;
+        // A pre-annex file that cannot be read or drawn fails the pass: the
+        // PGR never prints without a chosen annex.
+        if (d->recusa.isEmpty() && !pre.avisos.isEmpty())
+            d->recusa = pre.avisos.front();
         k.preAnexoSelecionado = pre.selecionado;
         e.preAnexos = pre.paginas;
     }
@@ -135,6 +138,19 @@ zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool com
     VariaveisPGR::Resolvedor res(ctx);
     zk::report::ReportData r;
     r.resolver = [&res](const QString& n) { return res.frxGeralGetValue(n); };
+    // The clinic's logo, when the operator shows it on the other reports.
+    const QByteArray logo = ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
+    const bool mostraLogo = ctx.parametros.value(QStringLiteral("MOSTRAR_LOGOTIPO_OUTROS_REL")).toInt() == 1;
+    const QImage imagem = logo.isEmpty() ? QImage() : QImage::fromData(logo);
+    r.beforeObject = [&](zk::report::ObjectEvent& e) {
+        if (e.object.name != QLatin1String("pLogotipo"))
+            return;
+        // A logo that cannot be read prints as an empty picture, still shown.
+        e.object.visible = mostraLogo && !logo.isEmpty();
+        e.object.picture = e.object.visible ? imagem : QImage();
+    };
+    if (ctx.dataAtual.isValid())
+        r.now = QDateTime(ctx.dataAtual, QTime(0, 0));
     return zk::report::build(t, r);
 }
 

@@ -27,8 +27,10 @@ struct Documento {
     VariaveisPGR::Contexto ctx;
     BandasPGR::Entrada entrada; // points at dados and ctx
     QStringList paginas; // the template pages that print
-    QString recusa; // the pre-annexes' refusal (title "Erro"): nothing prints
-    QStringList avisos; // files skipped, reported
+    // The pre-annexes' refusal (title "Erro"): a missing file, one over the
+    // page limit, or one that cannot be read or drawn; nothing prints.
+    QString recusa;
+    QStringList avisos; // kept for the callers; a PGR print reports none
 };
 
 // `base` carries the assistant's values (options, captions, dates, counts);

@@ -54,12 +54,12 @@ RevisaoAnoBase revisaoDoAnoBase(Connection& c, int idCliente, int anoBase)
         { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), QString::number(anoBase) } });
     if (rows.empty())
         return r;
-    const int ultimoAno = Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 REVISAO FROM PGR WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
-        { { QStringLiteral("C"), idCliente } })
-                              .toString()
-                              .left(4)
-                              .toInt();
+    const int ultimoAno
+        = Sql::value(c, QStringLiteral("SELECT FIRST 1 REVISAO FROM PGR WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
+            { { QStringLiteral("C"), idCliente } })
+              .toString()
+              .left(4)
+              .toInt();
     if (anoBase > ultimoAno)
         return r;
     const QSqlRecord& l = rows.front();

@@ -213,8 +213,7 @@ TEST_F(ImpressaoPGRDb, TheRevisionPrintedFollowsTheChosenBaseYear)
         int impressa;
         bool pergunta;
     } casos[] = {
-        { 0, 0, segunda2024.idCodigo, false },
-        { 0, antiga.idCodigo, antiga.idCodigo, true },
+        { 0, 0, segunda2024.idCodigo, false }, { 0, antiga.idCodigo, antiga.idCodigo, true },
         { 2023, 0, antiga.idCodigo, true },
         { 2024, segunda2024.idCodigo, ultima.idCodigo, true }, // the year's first row
     };
