@@ -329,7 +329,12 @@ void Regras::grava(const QString& nome, int pagina, zk::report::BandKind banda)
 void Regras::liga(ReportData& d)
 {
     const DadosPGR::Dados& x = *m_e.dados;
-    d.addDataSet(kInventario, tabela(linhas(x.inventario)));
+    // Every risk column, also with no risk row (only sectors without risks).
+    auto inventario = tabela(linhas(x.inventario));
+    for (const QString& f : DadosPGR::colunasRisco())
+        if (!inventario->hasField(f))
+            inventario->addField(f);
+    d.addDataSet(kInventario, inventario);
     d.addDataSet(kMapa, tabela(linhas(x.mapa)));
     d.addDataSet(kPlano, tabela(linhas(x.plano)));
     d.addDataSet(kGenericas, tabela(linhas(x.genericas)));
@@ -337,10 +342,15 @@ void Regras::liga(ReportData& d)
     QList<QVariantMap> aep;
     for (const DadosPGR::LinhaAEP& l : x.aep) {
         QVariantMap m { { QStringLiteral("DESCRICAO_DETALHADA"), l.descricaoDetalhada },
+            { QStringLiteral("DESCRICAO_ORDENADA"), l.descricaoOrdenada },
+            { QStringLiteral("CODIGO_ESOCIAL"), l.codigoEsocial }, { QStringLiteral("GRUPO_ESOCIAL"), l.grupoEsocial },
+            { QStringLiteral("MEDIDAS_CONTROLE"), l.medidasControle },
             { QStringLiteral("PAGINA_GRUPO"), l.paginaGrupo } };
         for (int k = 0; k < 10; ++k) {
-            m.insert(QStringLiteral("DESC_%1").arg(k + 1, 2, 10, QLatin1Char('0')), l.colunas[k].desc);
-            m.insert(QStringLiteral("ST_%1_CHECK").arg(k + 1, 2, 10, QLatin1Char('0')), l.colunas[k].check);
+            const QString st = QStringLiteral("ST_%1_").arg(k + 1, 2, 10, QLatin1Char('0'));
+            m.insert(st + QStringLiteral("ITEM"), l.colunas[k].item);
+            m.insert(st + QStringLiteral("DESC"), l.colunas[k].desc);
+            m.insert(st + QStringLiteral("CHECK"), l.colunas[k].check);
         }
         aep << m;
     }
@@ -353,6 +363,11 @@ void Regras::liga(ReportData& d)
     for (const QString& a : m_e.anexos)
         anexos << QVariantMap { { QStringLiteral("InfAdic"), a } };
     d.addDataSet(kAnexos, tabela(anexos));
+    auto revisoes = tabela(m_e.revisoes);
+    for (const char* f : { "ID_SEQUENCIA", "DESCRICAO", "DATA_REVISAO" })
+        if (!revisoes->hasField(QLatin1String(f)))
+            revisoes->addField(QLatin1String(f));
+    d.addDataSet(kRevisoes, revisoes);
     QVector<Sumario::Linha> sumario = m_e.sumario;
     Sumario::ordena(sumario);
     d.addDataSet(kSumario, Sumario::dataSet(sumario));
@@ -467,7 +482,7 @@ void Regras::mapa(const ReportData& d)
     m_e.ctx->totFeminino = fem;
     m_e.ctx->totMasculino = masc;
     m_e.ctx->totGeral = fem + masc;
-    m_agentes = MapaRiscoPGR::mdAgentesRisco(m_e.dados->inventario, m.agrupamento);
+    m_agentes = MapaRiscoPGR::mdAgentesRisco(m_e.dados->riscosMapa, m.agrupamento);
     m_e.ctx->agentes = &m_agentes;
     m_graficos = MapaRiscoPGR::graficos(m, m_agentes);
 }
@@ -733,6 +748,8 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
         const bool marcado
             = r >= 0 && r < m_e.dados->aep.size() && k >= 1 && k <= 10 && m_e.dados->aep.at(r).colunas[k - 1].check;
         o.fill = marcado ? QColor(255, 255, 0) : kBranco;
+        // The marked cell carries the sector's item number.
+        o.text = marcado ? QString::number(m_e.dados->aep.at(r).colunas[k - 1].item) : QString();
     }
 
     // The pre-annex pages: only the pictures this run drew.

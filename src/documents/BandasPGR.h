@@ -45,6 +45,7 @@ inline const QString kAvaliacoes = QStringLiteral("mdAvaliacoes");
 inline const QString kPDFs = QStringLiteral("mdPDFs");
 inline const QString kAnexos = QStringLiteral("mdInfAdicSelecionadoPPRA");
 inline const QString kSumario = QStringLiteral("frxdsSumarioPGR");
+inline const QString kRevisoes = QStringLiteral("qPGRControleRevisao");
 
 // The colour of a risk group by its letter ("F", "Q", "B", "E", "X") or its
 // word ("FÍSICO" ... "MECÂNICO/ACIDENTE"); white for anything else.
@@ -105,6 +106,8 @@ struct Entrada {
     QHash<int, std::pair<int, int>> empregadosSetor;
     QStringList anexos; // the chosen annex texts, in print order
     ListasGHE listas;
+    // The revision control list: ID_SEQUENCIA, DESCRICAO, DATA_REVISAO.
+    QList<QVariantMap> revisoes;
     QString tituloIntroducao; // the summary title of the introduction that prints
     // The lines the contents page prints (read before the print).
     QVector<Sumario::Linha> sumario;

@@ -50,6 +50,19 @@ QVariantMap mapa(const QSqlRecord& r)
     return m;
 }
 
+// The rows of the GHE and its risks as the pages print them: their memo
+// columns (text blobs, read as bytes) become text; neither select holds a
+// picture.
+QVariantMap mapaTextos(const QSqlRecord& r)
+{
+    QVariantMap m = mapa(r);
+    for (auto it = m.begin(); it != m.end(); ++it)
+        if (it->typeId() == QMetaType::QByteArray)
+            *it = it->isNull() ? QVariant(QMetaType::fromType<QString>())
+                               : QVariant(QString::fromUtf8(it->toByteArray()));
+    return m;
+}
+
 QString texto(const QVariantMap& m, const char* col)
 {
     return m.value(QLatin1String(col)).toString().trimmed();
@@ -162,7 +175,7 @@ std::map<ChaveGHE, QVariantMap> ghes(Connection& c, const Revisao& r)
                                   "REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X"),
              { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo },
                  { QStringLiteral("M"), r.anoMes }, { QStringLiteral("X"), PlanoAcao::kGenerica } })) {
-        QVariantMap m = mapa(rec);
+        QVariantMap m = mapaTextos(rec);
         g.emplace(ChaveGHE { inteiro(m, "ID_SETOR"), inteiro(m, "ID_GHE") }, std::move(m));
     }
     return g;
@@ -198,6 +211,14 @@ void avanca(const zk::Progresso& progresso, qsizetype feito, qsizetype total)
 }
 
 } // namespace
+
+QStringList colunasRisco()
+{
+    QStringList l = kColunasRisco.split(QLatin1Char(','));
+    for (QString& s : l)
+        s = s.trimmed();
+    return l;
+}
 
 Revisao revisao(Connection& c, int idCodigo)
 {
@@ -382,7 +403,7 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
                  + QStringLiteral(" FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R "
                                   "AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X"),
              chave)) {
-        QVariantMap m = mapa(r);
+        QVariantMap m = mapaTextos(r);
         riscos.emplace(
             std::tuple { inteiro(m, "ID_SETOR"), inteiro(m, "ID_GHE"), inteiro(m, "ID_AGENTE") }, std::move(m));
     }
@@ -578,6 +599,15 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
             const int gi = grupo(texto(it->second, "ID_RISCO"));
             if (t >= 0 && gi >= 0)
                 m.flags[t][gi] = true;
+            LinhaInventario a;
+            a.agrupamento = m.agrupamento;
+            a.idSetor = m.idSetor;
+            a.idGhe = m.idGhe;
+            a.idAgente = std::get<2>(it->first);
+            a.idRisco = texto(it->second, "ID_RISCO");
+            a.mapaDeRisco = texto(it->second, "MAPA_DE_RISCO");
+            a.descAgente = texto(q.agente(a.idAgente).campos, "DESCRICAO");
+            d.riscosMapa.append(std::move(a));
         }
     }
 

@@ -83,6 +83,9 @@ QStringList legendasMeses(const QDate& inicio);
 // "MMYYYY" of a date (INIVALID, FIMVALID of the plan); empty when invalid.
 QString mesAno(const QDate& d);
 
+// The risk row's columns the inventory rows carry under their names.
+QStringList colunasRisco();
+
 // ---- The tables ----
 
 // mdPlanoDeAcao.
@@ -161,6 +164,11 @@ struct Dados {
     QList<LinhaGenerica> genericas5W2H; // the first of each action
     QList<LinhaInventario> inventario; // AGRUPAMENTO, DESC_SETOR, DESC_GHE, RISCO_ORD, DESC_AGENTE
     QList<LinhaInventario> mapa; // one per AGRUPAMENTO, in its order
+    // Every risk row of each mapped GHE (every group, also in AET mode):
+    // the agents listed beside the circles, from the rows whose groups the
+    // map rows' flags draw as slices. AGRUPAMENTO, ID_RISCO, MAPA_DE_RISCO
+    // and the agent's description.
+    QList<LinhaInventario> riscosMapa;
     QList<ExisteRiscos> setoresRiscos, ghesRiscos;
     QList<FonteAEP> fontesAEP;
     QList<ColunaSetor> colunasSetores;

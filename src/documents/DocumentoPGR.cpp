@@ -1,10 +1,14 @@
 #include "documents/DocumentoPGR.h"
 
 #include "documents/Conteudos.h"
+#include "pgr/ControleRevisoesPGR.h"
+#include "pgr/DMPGR.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"
+
+#include <QSqlRecord>
 
 namespace DocumentoPGR {
 
@@ -35,6 +39,21 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     d->ctx = base;
     VariaveisPGR::Contexto& x = d->ctx;
     VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
+
+    // The revision printed: its caption, and its own period when it is an
+    // older one (the assistant's fields show the latest's unless told).
+    const auto rev = Sql::rows(c,
+        QStringLiteral("SELECT REVISAO, REVISAO_DESCRICAO, DATA_INICIO, DATA_FIM FROM PGR WHERE ID_CLIENTE = :C "
+                       "AND ID_CODIGO = :R"),
+        { { QStringLiteral("C"), cli }, { QStringLiteral("R"), v.idPGR } });
+    if (!rev.empty()) {
+        const QSqlRecord& r = rev.front();
+        x.pgrUltimaRevisao = ImpressaoPGR::legendaRevisao(r.value(0).toString(), r.value(1).toString());
+        if (v.idPGR != PGR::ultimoPGR(c, cli) && r.value(2).toDate().isValid() && r.value(3).toDate().isValid()) {
+            x.dataIniPGR = r.value(2).toDate();
+            x.dataFimPGR = r.value(3).toDate();
+        }
+    }
 
     // The rich texts, read once with their placeholders replaced.
     const QVector<Introducoes::Item> intro = Introducoes::processa(c, cli, QStringLiteral("PGR"));
@@ -71,6 +90,9 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     e.ctx = &d->ctx;
     e.imagens = BandasPGR::leImagens(c, x);
     e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
+    for (const ControleRevisoesPGR::Linha& l : ControleRevisoesPGR::lista(c, cli))
+        e.revisoes << QVariantMap { { QStringLiteral("ID_SEQUENCIA"), l.ordem ? QVariant(*l.ordem) : QVariant() },
+            { QStringLiteral("DESCRICAO"), l.descricao }, { QStringLiteral("DATA_REVISAO"), l.data } };
     e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
     for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))
         if (a.sel)
@@ -86,7 +108,10 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     if (s.anexos) {
         const PreAnexosPCMSO::Resultado pre = PreAnexosPCMSO::prepara(c, cli, progresso, 150, QStringLiteral("PGR"));
         d->recusa = pre.recusa;
-        d->avisos = pre.avisos;
+        // A pre-annex file that cannot be read or drawn fails the pass: the
+        // PGR never prints without a chosen annex.
+        if (d->recusa.isEmpty() && !pre.avisos.isEmpty())
+            d->recusa = pre.avisos.front();
         k.preAnexoSelecionado = pre.selecionado;
         e.preAnexos = pre.paginas;
     }
@@ -113,7 +138,25 @@ zk::report::PreparedReport protocolo(const VariaveisPGR::Contexto& ctx, bool com
     VariaveisPGR::Resolvedor res(ctx);
     zk::report::ReportData r;
     r.resolver = [&res](const QString& n) { return res.frxGeralGetValue(n); };
+    // The clinic's logo, when the operator shows it on the other reports.
+    const QByteArray logo = ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
+    const bool mostraLogo = ctx.parametros.value(QStringLiteral("MOSTRAR_LOGOTIPO_OUTROS_REL")).toInt() == 1;
+    const QImage imagem = logo.isEmpty() ? QImage() : QImage::fromData(logo);
+    r.beforeObject = [&](zk::report::ObjectEvent& e) {
+        if (e.object.name != QLatin1String("pLogotipo"))
+            return;
+        // A logo that cannot be read prints as an empty picture, still shown.
+        e.object.visible = mostraLogo && !logo.isEmpty();
+        e.object.picture = e.object.visible ? imagem : QImage();
+    };
+    if (ctx.dataAtual.isValid())
+        r.now = QDateTime(ctx.dataAtual, QTime(0, 0));
     return zk::report::build(t, r);
+}
+
+QString tituloProtocolo(bool comPCMSO)
+{
+    return comPCMSO ? kTituloProtocoloPCMSO_PGR : kTituloProtocolo;
 }
 
 } // namespace DocumentoPGR

@@ -8,6 +8,7 @@
 #include "platform/data/Transaction.h"
 
 #include <QDateTime>
+#include <QSqlRecord>
 
 namespace ImpressaoPGR {
 
@@ -35,12 +36,61 @@ QDate dataDigitada(const QString& texto)
     return d;
 }
 
+QString mesAnoExtenso(const QDate& d)
+{
+    return (Geral::MesExtenso(d.month()) + QLatin1Char('/') + QString::number(d.year())).toUpper();
+}
+
 } // namespace
+
+RevisaoAnoBase revisaoDoAnoBase(Connection& c, int idCliente, int anoBase)
+{
+    RevisaoAnoBase r;
+    if (anoBase <= 0)
+        return r;
+    const auto rows = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ID_CODIGO, DATA_INICIO, DATA_FIM FROM PGR WHERE ID_CLIENTE = :C "
+                       "AND REVISAO STARTING WITH :A ORDER BY ID_CODIGO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), QString::number(anoBase) } });
+    if (rows.empty())
+        return r;
+    const int ultimoAno
+        = Sql::value(c, QStringLiteral("SELECT FIRST 1 REVISAO FROM PGR WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
+            { { QStringLiteral("C"), idCliente } })
+              .toString()
+              .left(4)
+              .toInt();
+    if (anoBase > ultimoAno)
+        return r;
+    const QSqlRecord& l = rows.front();
+    r.estado = anoBase == ultimoAno ? RevisaoAnoBase::Estado::Atual : RevisaoAnoBase::Estado::Anterior;
+    r.idPGR = l.value(0).toInt();
+    r.inicio = l.value(1).toDate();
+    r.fim = l.value(2).toDate();
+    if (r.inicio.isValid() && r.fim.isValid())
+        r.periodo = mesAnoExtenso(r.inicio) + QStringLiteral(" A ") + mesAnoExtenso(r.fim);
+    return r;
+}
+
+QString legendaRevisao(const QString& revisao, const QString& descricao)
+{
+    const QString t = revisao.trimmed();
+    bool ok = false;
+    const int ano = t.left(4).toInt(&ok);
+    const int mes = t.mid(4, 2).toInt();
+    if (t.size() != 6 || !ok || mes < 1 || mes > 12)
+        return {};
+    return QStringLiteral("REVISÃO: ") + mesAnoExtenso(QDate(ano, mes, 1)) + QStringLiteral(" (") + descricao.trimmed()
+        + QLatin1Char(')');
+}
 
 Verificacao verifica(Connection& c, const Pedido& p)
 {
     Verificacao v;
-    v.idPGR = p.idPGR;
+    if (p.anoBase > 0)
+        v.idPGR = revisaoDoAnoBase(c, p.idCliente, p.anoBase).idPGR;
+    else
+        v.idPGR = p.idPGR > 0 ? p.idPGR : PGR::ultimoPGR(c, p.idCliente);
     if (marcada(p, "cgMostrarDataVisita")) {
         const QDate d = dataDigitada(p.dataVisita);
         if (!d.isValid()) {

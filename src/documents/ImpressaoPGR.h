@@ -35,7 +35,11 @@ inline const QString kPerguntaSumario
 // What the assistant holds when "Visualizar P&GR" is pressed.
 struct Pedido {
     int idCliente = 0;
-    int idPGR = 0; // the revision the assistant shows; 0 when none
+    // The revision to print: the one of the base year `anoBase` when it is
+    // above 0 (refused when the year has none), else `idPGR`, else (both 0)
+    // the client's latest. "Mostrar Data da Visita" always prints the latest.
+    int anoBase = 0;
+    int idPGR = 0;
     const Assistente::Opcoes* opcoes = nullptr;
     Assistente::Partes partes; // the part list ("Opção de Impressão")
     QString dataVisita; // the typed "Data da Visita"
@@ -54,6 +58,24 @@ struct Verificacao {
     QString listaSetores; // "000012_000034_"
     bool ok() const { return recusa.isEmpty(); }
 };
+
+// The client's revision of a base year as the base-year panel shows it: the
+// first PGR row (by ID_CODIGO) whose REVISAO begins with the year; the year
+// of the latest revision is current, an earlier one older, a later one or
+// a year without rows none (no revision, no dates).
+struct RevisaoAnoBase {
+    enum class Estado { Nulo, Atual, Anterior };
+    Estado estado = Estado::Nulo;
+    int idPGR = 0;
+    QDate inicio, fim;
+    QString periodo; // "MARÇO/2023 A FEVEREIRO/2024"
+};
+RevisaoAnoBase revisaoDoAnoBase(Connection& c, int idCliente, int anoBase);
+
+// The revision caption of the revision control page: "REVISÃO: MARÇO/2024
+// (INICIAL)" from REVISAO "202403" and REVISAO_DESCRICAO "INICIAL"; empty
+// when REVISAO is not a year and month.
+QString legendaRevisao(const QString& revisao, const QString& descricao);
 
 // The checks in their order. With "Mostrar Data da Visita" ticked and a
 // valid date, the date goes into the client's latest revision at once (its

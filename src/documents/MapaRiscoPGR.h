@@ -30,7 +30,8 @@ struct AgentesRisco {
 // size ("P", "M", "G"); a sixth agent of a size, or another size, is left out.
 void LancaAgente(AgentesRisco& a, const QString& tamanho, const QString& letraGrupo, const QString& descricao);
 
-// The agents of a map row's GHE, from its inventory rows in their order.
+// The agents of a map row's GHE, from its risk rows (DadosPGR::Dados::
+// riscosMapa) in their order.
 AgentesRisco mdAgentesRisco(const QList<DadosPGR::LinhaInventario>& inventario, const QString& agrupamento);
 
 // The colours of a listed agent's memo: background and text. Any other

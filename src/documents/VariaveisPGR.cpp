@@ -328,7 +328,13 @@ const QHash<QString, Regra>& tabela()
             return logo || x.varianteLilas ? col(x.cliente, "RAZAO_SOCIAL") : QString();
         });
         coluna("Nome_Cliente_Capa", &Contexto::cliente, "RAZAO_SOCIAL");
-        addCtx("Cliente_protocolo", [](const Contexto& x) -> Resposta { return x.legendaCliente; });
+        // The client panel's name: its caption without the panel's label,
+        // which the protocols' own "Empresa: " would repeat.
+        addCtx("Cliente_protocolo", [](const Contexto& x) -> Resposta {
+            static const QString rotulo = QStringLiteral("Cliente: ");
+            return x.legendaCliente.startsWith(rotulo) ? x.legendaCliente.mid(rotulo.size()).trimmed()
+                                                       : x.legendaCliente;
+        });
         addCtx("Cliente_Endereco", [](const Contexto& x) -> Resposta {
             return col(x.cliente, "ENDERECO").trimmed() + QStringLiteral(" - ") + col(x.cliente, "BAIRRO").trimmed();
         });

@@ -178,6 +178,8 @@ struct Fixture {
             { QStringLiteral("MED_CONT_EXIST_EPI"), QStringLiteral("S") },
             { QStringLiteral("MED_CONT_EXIST_EPI_EFICAZ"), QStringLiteral("N") },
             { QStringLiteral("NORMATIZACAO_LEI_NR_NBR"), QStringLiteral("NR-15") },
+            { QStringLiteral("NORMATIZACAO_LIMITE_EXPOSICAO"), 85.0 },
+            { QStringLiteral("PERFIL_EXP_TECNICA_UTIL"), QStringLiteral("DOSIMETRIA") },
             { QStringLiteral("OBS_INFORMACOES_ADICIONAIS"), QStringLiteral("  ") } };
         LinhaInventario r2 = r1;
         r2.idAgente = 11;
@@ -204,6 +206,7 @@ struct Fixture {
         m.flags[0] = { false, false, false, true, false }; // small: ergonomic
         m.flags[2] = { true, false, false, false, false }; // large: physical
         dados.mapa = { m };
+        dados.riscosMapa = { r1, r2 };
 
         DadosPGR::LinhaPlano p1;
         p1.descSetor = r1.descSetor;

@@ -144,7 +144,8 @@ TEST_F(ImpressaoPGRDb, EachCheckRefusesWithItsMessage)
             },
             QStringLiteral("Favor checar pelo menos um setor.") },
         { "no pre-introduction", [](auto& p, auto&) { p.preIntroducaoSelecionada = false; }, I::kSemPreIntroducao },
-        { "no revision", [](auto& p, auto&) { p.idPGR = 0; }, I::kSemPGR },
+        { "a base year without a revision", [](auto& p, auto&) { p.anoBase = 2022; }, I::kSemPGR },
+        { "a base year after the latest", [](auto& p, auto&) { p.anoBase = 2025; }, I::kSemPGR },
         { "another client's revision", [](auto& p, auto&) { p.idCliente = p.idCliente + 1000; }, I::kSemPGR },
         { "registered standard text not printed",
             [](auto& p, auto& o) {
@@ -199,6 +200,50 @@ TEST_F(ImpressaoPGRDb, AnOlderRevisionAsksAndTheChosenSectorsAreListed)
     EXPECT_EQ(par.revisao.anoMes, QStringLiteral("202301"));
     EXPECT_TRUE(par.aet);
     EXPECT_EQ(par.setores, v.setores);
+}
+
+// The revision printed: the base year's first revision, the one named, or
+// the latest; the base-year panel's states from the same rule.
+TEST_F(ImpressaoPGRDb, TheRevisionPrintedFollowsTheChosenBaseYear)
+{
+    const PGR::Revisao segunda2024 = zktest::novaRevisao(db(), cliente, QStringLiteral("202407"));
+    using E = I::RevisaoAnoBase::Estado;
+    const struct {
+        int anoBase, idPGR;
+        int impressa;
+        bool pergunta;
+    } casos[] = {
+        { 0, 0, segunda2024.idCodigo, false }, { 0, antiga.idCodigo, antiga.idCodigo, true },
+        { 2023, 0, antiga.idCodigo, true },
+        { 2024, segunda2024.idCodigo, ultima.idCodigo, true }, // the year's first row
+    };
+    for (const auto& k : casos) {
+        I::Pedido p = pedido();
+        p.anoBase = k.anoBase;
+        p.idPGR = k.idPGR;
+        const I::Verificacao v = I::verifica(db(), p);
+        ASSERT_TRUE(v.ok()) << k.anoBase << " " << v.recusa.toStdString();
+        EXPECT_EQ(v.idPGR, k.impressa) << k.anoBase;
+        EXPECT_EQ(v.perguntaRevisao, k.pergunta) << k.anoBase;
+    }
+    EXPECT_EQ(I::revisaoDoAnoBase(db(), cliente, 2024).estado, E::Atual);
+    const I::RevisaoAnoBase a = I::revisaoDoAnoBase(db(), cliente, 2023);
+    EXPECT_EQ(a.estado, E::Anterior);
+    EXPECT_EQ(a.idPGR, antiga.idCodigo);
+    EXPECT_EQ(a.periodo, QStringLiteral("JANEIRO/2024 A JANEIRO/2025"));
+    EXPECT_EQ(I::revisaoDoAnoBase(db(), cliente, 2025).estado, E::Nulo);
+    EXPECT_EQ(I::revisaoDoAnoBase(db(), cliente, 2025).idPGR, 0);
+    EXPECT_EQ(I::revisaoDoAnoBase(db(), cliente, 2022).estado, E::Nulo);
+}
+
+TEST(ImpressaoPGR, RevisionCaption)
+{
+    EXPECT_EQ(I::legendaRevisao(QStringLiteral("202403"), QStringLiteral("INICIAL")),
+        QStringLiteral("REVISÃO: MARÇO/2024 (INICIAL)"));
+    EXPECT_EQ(I::legendaRevisao(QStringLiteral("202412"), QStringLiteral(" ANUAL ")),
+        QStringLiteral("REVISÃO: DEZEMBRO/2024 (ANUAL)"));
+    EXPECT_EQ(I::legendaRevisao(QStringLiteral("202413"), QStringLiteral("X")), QString());
+    EXPECT_EQ(I::legendaRevisao(QString(), QStringLiteral("X")), QString());
 }
 
 } // namespace

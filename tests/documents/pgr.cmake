@@ -25,3 +25,7 @@ zk_test(test_documents_documento_pgr GUI
     SOURCES DocumentoPGRTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_pgr_impresso GUI
+    SOURCES PGRImpressoTest.cpp
+    DEPENDS zk_documents
+    DATABASE)
