@@ -227,6 +227,23 @@ TEST_F(AvulsosTela, BuscaAvulsaSemResultadoAvisa)
     EXPECT_FALSE(s.saida().has_value());
 }
 
+TEST_F(AvulsosTela, BuscaAvulsaOfereceAsEmpresasMesmoDepoisDeEmpregadoSemEmpresa)
+{
+    const int cli = zktest::makeClient(db());
+    // The first employee read has no company of origin.
+    zktest::makeEmployee(db(), cli, { { "NOME", "SEM EMPRESA" }, { "NOME_CLIENTE", QString() } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "RITA" }, { "NOME_CLIENTE", "BETA LTDA" } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "ZECA" }, { "NOME_CLIENTE", "ACME" } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "ANA" }, { "NOME_CLIENTE", "ACME" } });
+    TfrmAvulsoSelEmpresa s(*dm, cli);
+    s.show();
+    auto* empresas = acha<QComboBox>(s, "cbEmpresa");
+    QStringList l;
+    for (int i = 0; i < empresas->count(); ++i)
+        l << empresas->itemText(i);
+    EXPECT_EQ(l, (QStringList { "ACME", "BETA LTDA" }));
+}
+
 TEST_F(AvulsosTela, ParceiraEscolheOItemPeloTextoDigitado)
 {
     Sql::exec(db(),
