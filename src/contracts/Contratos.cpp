@@ -63,8 +63,8 @@ void trocaCliente(zk::data::Connection& c, int idEmpresa, int idContrato, int no
     const QDate hoje = t.hoje.isValid() ? t.hoje : QDate::currentDate();
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
     const QString nome = Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), novo } })
-                             .toString();
+        { { QStringLiteral("C"),
+            novo } }).toString();
     const auto linhas = Sql::rows(c,
         QStringLiteral("SELECT r.CODIGO_SERVICO, r.CODIGO, r.DATA_VENCIMENTO, r.OBS, "
                        "(SELECT COUNT(*) FROM MOVIMENTACAO m WHERE m.ID_EMPRESA = r.ID_EMPRESA "
@@ -209,8 +209,9 @@ QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& val
             zk::data::requireUnchanged(c, QStringLiteral("CONTRATO"), chave, carregados, colunasGravadas());
             const int antes = Sql::value(c,
                 QStringLiteral("SELECT CODIGO_CLIENTE FROM CONTRATO WHERE ID_EMPRESA = :E AND ID_CONTRATO = :K"),
-                { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), id } })
-                                  .toInt();
+                { { QStringLiteral("E"), idEmpresa },
+                    { QStringLiteral("K"),
+                        id } }).toInt();
             if (const int novo = v.value(QStringLiteral("CODIGO_CLIENTE")).toInt(); antes != novo) {
                 TrocaCliente local;
                 TrocaCliente& t = troca ? *troca : local;

@@ -194,11 +194,12 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const Q
     // agreements have always received it.
     const auto extenso = [](const QDate& x) {
         return x.isValid() ? (QString::number(x.day()) + QStringLiteral(" de ") + Geral::MesExtenso(x.month())
-                                 + QStringLiteral(" de  ") + Geral::StrZero(x.year(), 4))
+                   + QStringLiteral(" de  ") + Geral::StrZero(x.year(), 4))
                                  .toUpper()
                            : QString();
     };
-    d.setVariable(QStringLiteral("PERIODO"), QStringLiteral("PERÍODO DE ") + extenso(inicio) + QStringLiteral(" A ") + extenso(fim));
+    d.setVariable(QStringLiteral("PERIODO"),
+        QStringLiteral("PERÍODO DE ") + extenso(inicio) + QStringLiteral(" A ") + extenso(fim));
     d.setVariable(QStringLiteral("Obs_Fatura"), ParametrosGerais::le(c).INSTRUCOES_FATURA());
     d.setVariable(QStringLiteral("TotalQtd"), r.totalQtd);
     d.setVariable(QStringLiteral("TotalVlr"), r.totalValor.toDouble());

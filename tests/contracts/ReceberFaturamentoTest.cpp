@@ -69,17 +69,23 @@ TEST_F(ReceberFaturamento, ContratoTrocadoDeClienteFaturaONovoPeloQueFaltaFatura
     const int novo = cliente(31, QStringLiteral("NOVO LTDA"));
     const int k = contratoComParcelas(1, antigo, 10, 400, 4, QDate(2024, 2, 10));
     // The March instalment was received: the cash book holds its row.
-    sql(QStringLiteral("INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, CODIGO_CENTRO_CUSTO, CODIGO_CONTRATO, "
-                       "CODIGO_SERVICO, TIPO_MOVIMENTO, DATA_VENCIMENTO, VALOR) VALUES (1, "
-                       "(SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MOVIMENTACAO), 1, :K, 'HOM', 'R', '2024-03-10', 100)"),
+    sql(QStringLiteral(
+            "INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, CODIGO_CENTRO_CUSTO, CODIGO_CONTRATO, "
+            "CODIGO_SERVICO, TIPO_MOVIMENTO, DATA_VENCIMENTO, VALOR) VALUES (1, "
+            "(SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MOVIMENTACAO), 1, :K, 'HOM', 'R', '2024-03-10', 100)"),
         { { QStringLiteral("K"), k } });
 
+    // The contract's row as the registry loads it.
+    const auto carrega = [&] {
+        QVariantMap m;
+        for (const QSqlRecord& r : zk::data::Sql::rows(
+                 db(), QStringLiteral("SELECT * FROM CONTRATO WHERE ID_CONTRATO = :K"), { { QStringLiteral("K"), k } }))
+            for (int i = 0; i < r.count(); ++i)
+                m.insert(r.fieldName(i), r.value(i));
+        return m;
+    };
     // Moved on 20/03: February was billed, March settled; April and May go with the contract.
-    QVariantMap carregado;
-    for (const QSqlRecord& r : zk::data::Sql::rows(
-             db(), QStringLiteral("SELECT * FROM CONTRATO WHERE ID_CONTRATO = :K"), { { QStringLiteral("K"), k } }))
-        for (int i = 0; i < r.count(); ++i)
-            carregado.insert(r.fieldName(i), r.value(i));
+    const QVariantMap carregado = carrega();
     QVariantMap v = carregado;
     v.insert(QStringLiteral("CODIGO_CLIENTE"), novo);
     Contratos::TrocaCliente troca;
@@ -104,11 +110,7 @@ TEST_F(ReceberFaturamento, ContratoTrocadoDeClienteFaturaONovoPeloQueFaltaFatura
     // Saved again without a change of client: nothing moves, nothing said.
     Contratos::TrocaCliente outra;
     outra.hoje = troca.hoje;
-    QVariantMap agora;
-    for (const QSqlRecord& r : zk::data::Sql::rows(
-             db(), QStringLiteral("SELECT * FROM CONTRATO WHERE ID_CONTRATO = :K"), { { QStringLiteral("K"), k } }))
-        for (int i = 0; i < r.count(); ++i)
-            agora.insert(r.fieldName(i), r.value(i));
+    const QVariantMap agora = carrega();
     Contratos::grava(db(), 1, agora, false, k, agora, &outra);
     EXPECT_TRUE(Contratos::avisoTrocaCliente(outra).isEmpty());
 }

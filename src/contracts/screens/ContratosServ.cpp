@@ -70,8 +70,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
     p.colunas = { { QStringLiteral("CODIGO_SERVICO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter,
                       100 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
-        { QStringLiteral("VALOR_FIXO"), QStringLiteral("Valor"), valorFixo, Qt::AlignRight | Qt::AlignVCenter,
-            110 } };
+        { QStringLiteral("VALOR_FIXO"), QStringLiteral("Valor"), valorFixo, Qt::AlignRight | Qt::AlignVCenter, 110 } };
     p.eliminacao = Eliminacao::Comum;
     p.duploCliqueAltera = false;
     // "Im&prime": the descriptive report of the contracts.
@@ -243,8 +242,8 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
     // "&Grava", not out of the form to the window's buttons.
     if (auto* ultimo = findChild<QWidget*>(QStringLiteral("dbeDataPrimeira"))) {
         QWidget* anterior = ultimo;
-        for (QWidget* w : std::initializer_list<QWidget*> {
-                 m_gradeItens, edtProcurar, bbIncluiItem, bbEliminaItem, bbIncluiEscopo, botao(QStringLiteral("bbGrava")) })
+        for (QWidget* w : std::initializer_list<QWidget*> { m_gradeItens, edtProcurar, bbIncluiItem, bbEliminaItem,
+                 bbIncluiEscopo, botao(QStringLiteral("bbGrava")) })
             if (w) {
                 QWidget::setTabOrder(anterior, w);
                 anterior = w;

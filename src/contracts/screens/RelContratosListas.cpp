@@ -40,7 +40,8 @@ void TfrmRelContratosVencidos::confirma()
 {
     Dialogos::protege([this] {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));
-        const auto r = R::relatorioVencidos(R::vencidos(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, dbeDataLimite->date()));
+        const auto r
+            = R::relatorioVencidos(R::vencidos(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, dbeDataLimite->date()));
         Geral::Aguarde(QString());
         zk::report::showPreview(r, QStringLiteral("Contratos a Vencer"));
     });

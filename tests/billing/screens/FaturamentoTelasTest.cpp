@@ -189,8 +189,8 @@ TEST_F(FaturamentoTelas, SemBancoPadraoAFaturaNaoMostraBanco)
                        "(1, NEXT VALUE FOR CODIGO_BANCO, 'AAA BANCO PRIMEIRO', '0001')"));
     sql(QStringLiteral("INSERT INTO BANCOS (ID_EMPRESA, ID_BANCO, DESCRICAO_BANCO, AGENCIA) VALUES "
                        "(1, NEXT VALUE FOR CODIGO_BANCO, 'BANCO ESCOLHIDO', '0002')"));
-    const int escolhido = zk::data::Sql::value(dm->dbTolvane(),
-        QStringLiteral("SELECT ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = 'BANCO ESCOLHIDO'"))
+    const int escolhido = zk::data::Sql::value(
+        dm->dbTolvane(), QStringLiteral("SELECT ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = 'BANCO ESCOLHIDO'"))
                               .toInt();
     const auto banco = [&](const QVariant& padrao) {
         sql(QStringLiteral("UPDATE PARAMETROS_GERAIS SET ID_BANCO_PADRAO = :B"), { { QStringLiteral("B"), padrao } });

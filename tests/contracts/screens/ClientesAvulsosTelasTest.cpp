@@ -103,7 +103,8 @@ TEST_F(AvulsosTela, ClienteAtivoComOMesmoDocumentoPedeConfirmacao)
 // keeps it without one (not the first physician of the list).
 TEST_F(AvulsosTela, SemMedicoCoordenadorNaoGanhaOPrimeiroDaLista)
 {
-    Sql::exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
     const int id = avulso(QStringLiteral("MARIA"), QStringLiteral("52998224725"));
     TfrmClienteAvulsoCad t(*dm);
     t.show();
@@ -118,7 +119,8 @@ TEST_F(AvulsosTela, SemMedicoCoordenadorNaoGanhaOPrimeiroDaLista)
     digita(t, "dbeRazaoSocial", QStringLiteral("MARIA JOSE"));
     clica(t, "bbGrava");
     ASSERT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
-    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COALESCE(MEDICO_COORDENADOR, 0) FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :I"),
+    EXPECT_EQ(Sql::value(db(),
+                  QStringLiteral("SELECT COALESCE(MEDICO_COORDENADOR, 0) FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :I"),
                   { { QStringLiteral("I"), id } })
                   .toInt(),
         0);

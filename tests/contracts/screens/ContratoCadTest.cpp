@@ -3,10 +3,10 @@
 // when another desk saved it first), the per-employee-month question, the
 // delete with its dependants, and a change of client that moves the
 // receivables still to bill (the print only of a stored contract).
-#include "contracts/screens/ClientesContratosProc.h"
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/Contratos.h"
 #include "contracts/ServicosContrato.h"
+#include "contracts/screens/ClientesContratosProc.h"
 #include "core/DMBase.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"

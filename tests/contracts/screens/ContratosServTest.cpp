@@ -336,6 +336,7 @@ TEST_F(ContratosServTela, AVistaSemDataPerguntaComNaoPadraoEServicoDeVoltaPergun
     ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
     EXPECT_TRUE(dialogos->mostrou(Receber::perguntaMovimentos(1))) << dialogos->textos().join("|").toStdString();
     EXPECT_EQ(texto(caixa), "0");
-    EXPECT_EQ(texto("SELECT LIST(CAST(DATA_VENCIMENTO AS DATE) || '=' || VALOR) FROM RECEBER WHERE CODIGO_CONTRATO = :K"),
+    EXPECT_EQ(
+        texto("SELECT LIST(CAST(DATA_VENCIMENTO AS DATE) || '=' || VALOR) FROM RECEBER WHERE CODIGO_CONTRATO = :K"),
         "2026-03-10=90.00");
 }
