@@ -84,12 +84,12 @@ bool admite(FiltroEventos f, Tipo t)
     return false;
 }
 
-Precos precosCliente(zk::data::Connection& c, int idCliente)
+Precos precosCliente(zk::data::Connection& c, int idEmpresa, int idCliente)
 {
     const auto r = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 ESOCIAL_VLR_GERAR_XML, ESOCIAL_VLR_ENVIAR_XML FROM CONTRATO "
-                       "WHERE CODIGO_CLIENTE = :C ORDER BY ID_CONTRATO"),
-        { { QStringLiteral("C"), idCliente } });
+                       "WHERE ID_EMPRESA = :E AND CODIGO_CLIENTE = :C ORDER BY ID_CONTRATO"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("C"), idCliente } });
     Precos p;
     if (r.empty())
         return p;
@@ -251,7 +251,7 @@ std::vector<Evento> lista(zk::data::Connection& c, Tipo t, int idCliente, const 
         e.idSetor = l.value(17).toInt();
         e.descSetor = texto(l.value(18));
         if (!precos.contains(e.idCliente))
-            precos.insert(e.idCliente, precosCliente(c, e.idCliente));
+            precos.insert(e.idCliente, precosCliente(c, cond.idEmpresa, e.idCliente));
         e.precos = precos.value(e.idCliente);
         r.push_back(std::move(e));
     }

@@ -36,13 +36,13 @@ inline const QString XmlGerado = QStringLiteral("XML GERADO");
 inline const QString TipoServico = QStringLiteral("Envio do XML ao eSocial");
 } // namespace Texto
 
-// The contract's two prices (the client's contract of lowest ID_CONTRATO,
-// whatever its state; none: both 0).
+// The contract's two prices (the client's contract in the own company, of
+// lowest ID_CONTRATO, whatever its state; none: both 0).
 struct Precos {
     Moeda gerar;
     Moeda enviar;
 };
-Precos precosCliente(zk::data::Connection& c, int idCliente);
+Precos precosCliente(zk::data::Connection& c, int idEmpresa, int idCliente);
 
 // "GERA XML", "GERA E ENVIA" or empty, from the client's two flags; S-2221
 // is always "GERA E ENVIA".
@@ -86,6 +86,7 @@ EscolhasData leEscolhas(zk::data::Connection& c);
 void gravaEscolha(zk::data::Connection& c, Tipo t, bool porRecibo);
 
 struct CondicoesLista {
+    int idEmpresa = 1; // IdEmpresaSel: whose contract prices the events
     QDate inicio, fim; // both days whole
     EscolhasData escolhas;
     bool incluirRejeitados = false; // "Mostrar tb os enviados e rejeitados"

@@ -200,12 +200,14 @@ ListaEmpresas listaEmpresas(
     // Instalments and entries of the period, whatever the other filters;
     // a client not yet listed counts only while active.
     const zk::data::Params periodo { { QStringLiteral("INI"), p.inicio }, { QStringLiteral("FIM"), p.fim } };
+    zk::data::Params receber = periodo;
+    receber.insert(QStringLiteral("EMP"), ctx.idEmpresa);
     progresso.mostra(QStringLiteral("Processando Serviços..."));
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT DISTINCT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.ATIVO FROM RECEBER r "
                             "JOIN CLIENTE c ON c.ID_CLIENTE = r.ID_CLIENTE "
-                            "WHERE r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM"),
-             periodo)) {
+                            "WHERE r.ID_EMPRESA = :EMP AND r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM"),
+             receber)) {
         const int id = inteiroDe(l.value(0));
         if (porCliente.count(id) || textoDe(l.value(2)) == u"S")
             marca(id, textoDe(l.value(1)), &LinhaListaEmpresa::Servicos);

@@ -322,6 +322,7 @@ Dados reune(
     }
     if (r.incluirESocial) {
         ES::CondicoesLista cond;
+        cond.idEmpresa = s.idEmpresa;
         cond.inicio = o.dataInicial;
         cond.fim = o.dataFinal;
         cond.escolhas = ES::leEscolhas(c);

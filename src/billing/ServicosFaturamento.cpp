@@ -80,7 +80,9 @@ void LancaServicoEParte(Execucao& x)
         Filtro f;
         f.params = { { QStringLiteral("EMP"), x.ctx.idEmpresa }, { QStringLiteral("INI"), x.periodo.inicio },
             { QStringLiteral("FIM"), x.periodo.fim } };
-        f.sql = QStringLiteral("r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM");
+        // The selected company's receivables only: a clinic with two own
+        // companies must not bill the other's instalments.
+        f.sql = QStringLiteral("r.ID_EMPRESA = :EMP AND r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM");
         filtroClientes(x, f, QStringLiteral("c.ID_CLIENTE"));
         // The contract service of the receivable's own company (contract ids
         // repeat across companies).

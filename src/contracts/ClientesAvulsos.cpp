@@ -361,9 +361,11 @@ QStringList empresasDosEmpregados(Connection& c, int idCliente)
     QSet<QString> vistas;
     for (const QSqlRecord& l : Sql::rows(c, QStringLiteral("SELECT NOME_CLIENTE FROM EMPREGADO WHERE ID_CLIENTE = :C"),
              { { QStringLiteral("C"), idCliente } })) {
+        // An employee registered without a company is skipped: stopping at
+        // it would make the list depend on the order the rows come in.
         const QString nome = l.value(0).toString().trimmed();
         if (nome.isEmpty())
-            break;
+            continue;
         if (!vistas.contains(nome)) {
             vistas.insert(nome);
             r << nome;

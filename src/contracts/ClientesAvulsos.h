@@ -111,8 +111,8 @@ void eliminaExame(zk::data::Connection& c, int idCliente, const QString& exame);
 void gravaPrecos(zk::data::Connection& c, int idCliente, const QList<Preco>& lista);
 
 // Walk-in employee search -----------------------------------------------
-// The distinct company names of the client's employees, in the order the
-// employees are read, stopping at the first without one; sorted.
+// The distinct company names of the client's employees (those without one
+// skipped, wherever they come in the reading); sorted.
 QStringList empresasDosEmpregados(zk::data::Connection& c, int idCliente);
 struct EmpregadoAvulso {
     int codigo = 0;

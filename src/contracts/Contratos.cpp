@@ -6,6 +6,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QSqlRecord>
+
 namespace Sql = zk::data::Sql;
 using zk::ValidationError;
 
@@ -54,7 +56,57 @@ void regra(QVariantMap& v, const char* chave, const QList<std::pair<const char*,
     }
 }
 
+// Moves the contract's receivables still to be billed to its new client,
+// with the client's name in their note; counts what moved and what stayed.
+void trocaCliente(zk::data::Connection& c, int idEmpresa, int idContrato, int novo, TrocaCliente& t)
+{
+    const QDate hoje = t.hoje.isValid() ? t.hoje : QDate::currentDate();
+    const QDate inicioMes(hoje.year(), hoje.month(), 1);
+    const QString nome = Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"),
+            novo } }).toString();
+    const auto linhas = Sql::rows(c,
+        QStringLiteral("SELECT r.CODIGO_SERVICO, r.CODIGO, r.DATA_VENCIMENTO, r.OBS, "
+                       "(SELECT COUNT(*) FROM MOVIMENTACAO m WHERE m.ID_EMPRESA = r.ID_EMPRESA "
+                       " AND m.CODIGO_CONTRATO = r.CODIGO_CONTRATO AND m.CODIGO_SERVICO = r.CODIGO_SERVICO "
+                       " AND m.DATA_VENCIMENTO = CAST(r.DATA_VENCIMENTO AS DATE)) "
+                       "FROM RECEBER r WHERE r.ID_EMPRESA = :E AND r.CODIGO_CONTRATO = :K AND r.ID_CLIENTE <> :C"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), idContrato }, { QStringLiteral("C"), novo } });
+    static const QString kCliente = QStringLiteral("Cliente: ");
+    for (const QSqlRecord& r : linhas) {
+        const QDate vencimento = r.value(2).toDateTime().date();
+        if (r.value(4).toInt() > 0 || (vencimento.isValid() && vencimento < inicioMes)) {
+            ++t.mantidas;
+            continue;
+        }
+        QString obs = r.value(3).toString();
+        if (const qsizetype i = obs.lastIndexOf(kCliente); i >= 0)
+            obs = (obs.left(i + kCliente.size()) + nome).left(150);
+        Sql::exec(c,
+            QStringLiteral("UPDATE RECEBER SET ID_CLIENTE = :C, OBS = :O WHERE ID_EMPRESA = :E "
+                           "AND CODIGO_CONTRATO = :K AND CODIGO_SERVICO = :S AND CODIGO = :N"),
+            { { QStringLiteral("C"), novo }, { QStringLiteral("O"), r.value(3).isNull() ? r.value(3) : QVariant(obs) },
+                { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), idContrato },
+                { QStringLiteral("S"), r.value(0) }, { QStringLiteral("N"), r.value(1) } });
+        ++t.movidas;
+    }
+}
+
 } // namespace
+
+QString avisoTrocaCliente(const TrocaCliente& t)
+{
+    if (t.movidas == 0 && t.mantidas == 0)
+        return {};
+    QString m = QStringLiteral("O cliente do contrato foi alterado: %1 parcela(s) do Contas a Receber passaram para o "
+                               "novo cliente.")
+                    .arg(t.movidas);
+    if (t.mantidas > 0)
+        m += QStringLiteral("\n\n%1 parcela(s) já faturada(s) ou baixada(s) no Fluxo de Caixa continuam com o cliente "
+                            "anterior.")
+                 .arg(t.mantidas);
+    return m;
+}
 
 RegistryPesquisa::Lista listagem(int idEmpresa)
 {
@@ -129,7 +181,7 @@ QString perguntaFuncionarioMes()
 }
 
 QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& valores, bool incluindo,
-    int contratoAlterado, const QVariantMap& carregados)
+    int contratoAlterado, const QVariantMap& carregados, TrocaCliente* troca)
 {
     zk::data::Transaction t(c);
     // The client's row locked first: two desks saving a contract for one
@@ -155,6 +207,17 @@ QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& val
                 p);
         } else {
             zk::data::requireUnchanged(c, QStringLiteral("CONTRATO"), chave, carregados, colunasGravadas());
+            const int antes = Sql::value(c,
+                QStringLiteral("SELECT CODIGO_CLIENTE FROM CONTRATO WHERE ID_EMPRESA = :E AND ID_CONTRATO = :K"),
+                { { QStringLiteral("E"), idEmpresa },
+                    { QStringLiteral("K"),
+                        id } }).toInt();
+            if (const int novo = v.value(QStringLiteral("CODIGO_CLIENTE")).toInt(); antes != novo) {
+                TrocaCliente local;
+                TrocaCliente& t = troca ? *troca : local;
+                t.movidas = t.mantidas = 0;
+                trocaCliente(c, idEmpresa, id, novo, t);
+            }
             if (Sql::execAffected(c,
                     QStringLiteral(
                         "UPDATE CONTRATO SET %1 WHERE ID_EMPRESA = :ID_EMPRESA AND ID_CONTRATO = :ID_CONTRATO")

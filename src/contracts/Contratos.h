@@ -12,6 +12,7 @@
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Connection.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 
@@ -32,12 +33,27 @@ QVariantMap validaGravacao(
 bool calculaPorFuncionarioMes(const QVariantMap& valores);
 QString perguntaFuncionarioMes();
 
+// A contract moved to another client takes with it the receivables that
+// are still to be billed: those due from the current month on with no
+// cash-book row of their service and due date. The ones due before the
+// current month (billed with their period) or settled in the cash book stay
+// with the client they were billed to.
+struct TrocaCliente {
+    QDate hoje; // the program's date; empty: the computer's
+    int movidas = 0; // receivables now the new client's
+    int mantidas = 0; // billed or settled, left with the former client
+};
+// What the save tells the operator after a change of client; empty when no
+// receivable was involved.
+QString avisoTrocaCliente(const TrocaCliente& t);
+
 // Checks and writes the contract in one transaction, with the purge of its
-// "PCMSO" rows when it is billed per employee and month; gives the key
+// "PCMSO" rows when it is billed per employee and month and the move of its
+// receivables when its client changed (counted in `troca`); gives the key
 // {ID_EMPRESA, ID_CONTRATO}. `carregados` are the row's values as loaded
 // (an alteration refuses another desk's change).
 QVariantMap grava(zk::data::Connection& c, int idEmpresa, const QVariantMap& valores, bool incluindo,
-    int contratoAlterado, const QVariantMap& carregados);
+    int contratoAlterado, const QVariantMap& carregados, TrocaCliente* troca = nullptr);
 
 // Deletes the contract with its receivables, price items and services, in
 // one transaction; its cash-book rows stay.

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace P = RegistryPesquisa;
 
 namespace Convenios {
@@ -58,6 +60,14 @@ QString codigoProprio(int idAmb92)
 bool ehProprio(const QString& codigo)
 {
     return codigo.trimmed().startsWith(QStringLiteral("9999"));
+}
+
+QString codigoProposto(zk::data::Connection& c)
+{
+    const int gerador
+        = zk::data::Sql::value(c, QStringLiteral("SELECT GEN_ID(CODIGO_AMB92, 0) FROM RDB$DATABASE")).toInt();
+    const int maior = zk::data::Sql::value(c, QStringLiteral("SELECT COALESCE(MAX(ID_AMB92), 0) FROM AMB92")).toInt();
+    return codigoProprio(std::max(gerador, maior) + 1);
 }
 
 Procedimento incluiProcedimento(zk::data::Connection& c, const QString& descricao)

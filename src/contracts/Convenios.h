@@ -40,6 +40,10 @@ QString verificaEliminacao(zk::data::Connection& c, int idConvenio);
 // two desks adding at once never meet on one id.
 QString codigoProprio(int idAmb92);
 bool ehProprio(const QString& codigo);
+// The code "Inclui" proposes: that of the next id, past the generator and
+// the stored ids. The save reserves the id itself, so a desk that stored a
+// procedure meanwhile moves the new one to the next code.
+QString codigoProposto(zk::data::Connection& c);
 struct Procedimento {
     int id = 0;
     QString codigo;

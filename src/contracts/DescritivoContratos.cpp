@@ -62,12 +62,14 @@ bool existemContratos(zk::data::Connection& c, int idEmpresa)
         .isValid();
 }
 
-QList<Cliente> clientes(zk::data::Connection& c)
+QList<Cliente> clientes(zk::data::Connection& c, int idEmpresa)
 {
     QList<Cliente> l;
     for (const QSqlRecord& r : Sql::rows(c,
              QStringLiteral("SELECT K.ID_CLIENTE, K.RAZAO_SOCIAL FROM CLIENTE K WHERE EXISTS (SELECT 1 FROM "
-                            "CONTRATO C WHERE C.CODIGO_CLIENTE = K.ID_CLIENTE) ORDER BY K.RAZAO_SOCIAL")))
+                            "CONTRATO C WHERE C.ID_EMPRESA = :E AND C.CODIGO_CLIENTE = K.ID_CLIENTE) "
+                            "ORDER BY K.RAZAO_SOCIAL"),
+             { { QStringLiteral("E"), idEmpresa } }))
         l << Cliente { r.value(0).toInt(), r.value(1).toString() };
     return l;
 }

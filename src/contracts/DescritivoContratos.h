@@ -15,12 +15,13 @@ namespace DescritivoContratos {
 // Whether the company has any contract (the report's opener refuses otherwise).
 bool existemContratos(zk::data::Connection& c, int idEmpresa);
 
-// The clients the screen offers: those with a contract in any company, by name.
+// The clients the screen offers: those with a contract in the own company
+// (the only ones its report can print), by name.
 struct Cliente {
     int id = 0;
     QString razaoSocial;
 };
-QList<Cliente> clientes(zk::data::Connection& c);
+QList<Cliente> clientes(zk::data::Connection& c, int idEmpresa);
 
 // One printed item with its service and contract, as texts.
 struct Linha {

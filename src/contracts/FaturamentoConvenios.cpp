@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -189,9 +190,16 @@ R::PreparedReport relatorio(zk::data::Connection& c, const Resultado& r, const Q
     d.addDataSet(QStringLiteral("frdsLinhas"), linhas);
     d.addDataSet(QStringLiteral("frdsResumo"), resumo);
     ImpressaoConvenios::poeTimbre(d, t);
+    // The sheet's dates in words keep two blanks before the year, as the
+    // agreements have always received it.
+    const auto extenso = [](const QDate& x) {
+        return x.isValid() ? (QString::number(x.day()) + QStringLiteral(" de ") + Geral::MesExtenso(x.month())
+                   + QStringLiteral(" de  ") + Geral::StrZero(x.year(), 4))
+                                 .toUpper()
+                           : QString();
+    };
     d.setVariable(QStringLiteral("PERIODO"),
-        QStringLiteral("PERÍODO DE ") + Geral::DataExtenso(inicio).toUpper() + QStringLiteral(" A ")
-            + Geral::DataExtenso(fim).toUpper());
+        QStringLiteral("PERÍODO DE ") + extenso(inicio) + QStringLiteral(" A ") + extenso(fim));
     d.setVariable(QStringLiteral("Obs_Fatura"), ParametrosGerais::le(c).INSTRUCOES_FATURA());
     d.setVariable(QStringLiteral("TotalQtd"), r.totalQtd);
     d.setVariable(QStringLiteral("TotalVlr"), r.totalValor.toDouble());

@@ -91,6 +91,11 @@ std::optional<QString> validaPlano(const Plano& p, const Contrato& k, const QDat
     if (p.entrada) {
         if (p.valorEntrada <= Moeda())
             throw ValidationError(QStringLiteral("Favor informar o Valor da Entrada."), QStringLiteral("VLR_ENTRADA"));
+        // A down payment above the total would write receivables of more
+        // than the service is worth; equal to it leaves instalments of 0.
+        if (p.valorEntrada > p.total)
+            throw ValidationError(QStringLiteral("O Valor da Entrada não pode ser maior que o Valor Total do serviço."),
+                QStringLiteral("VLR_ENTRADA"));
         if (!p.dataEntrada.isValid())
             throw ValidationError(
                 QStringLiteral("Favor informar a Data da Entrada."), QStringLiteral("DATA_DA_ENTRADA"));

@@ -25,7 +25,7 @@ QString curta(const QDate& d)
 
 } // namespace
 
-QList<Vencido> vencidos(zk::data::Connection& c, const QDate& limite)
+QList<Vencido> vencidos(zk::data::Connection& c, int idEmpresa, const QDate& limite)
 {
     QList<Vencido> l;
     if (!limite.isValid())
@@ -33,8 +33,8 @@ QList<Vencido> vencidos(zk::data::Connection& c, const QDate& limite)
     for (const QSqlRecord& r : Sql::rows(c,
              QStringLiteral("SELECT K.RAZAO_SOCIAL, C.DATA_INICIO, C.DATA_FIM, C.VLR_TOTAL FROM CONTRATO C "
                             "LEFT JOIN CLIENTE K ON K.ID_CLIENTE = C.CODIGO_CLIENTE "
-                            "WHERE C.DATA_FIM < :D ORDER BY C.DATA_FIM, K.RAZAO_SOCIAL"),
-             { { QStringLiteral("D"), QDateTime(limite.addDays(1), QTime()) } }))
+                            "WHERE C.ID_EMPRESA = :E AND C.DATA_FIM < :D ORDER BY C.DATA_FIM, K.RAZAO_SOCIAL"),
+             { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("D"), QDateTime(limite.addDays(1), QTime()) } }))
         l << Vencido { r.value(0).toString(), dia(r.value(1)), dia(r.value(2)), r.value(3).toDouble() };
     return l;
 }

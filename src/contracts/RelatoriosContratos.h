@@ -18,9 +18,9 @@ struct Vencido {
     QDate fim;
     double valor = 0;
 };
-// The contracts whose end is on or before `limite`, by end date; none for
-// an empty date.
-QList<Vencido> vencidos(zk::data::Connection& c, const QDate& limite);
+// The own company's contracts whose end is on or before `limite`, by end
+// date; none for an empty date.
+QList<Vencido> vencidos(zk::data::Connection& c, int idEmpresa, const QDate& limite);
 zk::report::PreparedReport relatorioVencidos(const QList<Vencido>& linhas, const QDateTime& agora = {});
 
 enum class Situacao { Ativos, Inativos, Todos };

@@ -305,6 +305,21 @@ Receber::Plano plano(const QVariantMap& v)
     return p;
 }
 
+void recalculaParcela(QVariantMap& v)
+{
+    const Receber::Plano p = plano(v);
+    if (p.total <= Moeda()) {
+        v.insert(QStringLiteral("VLR_ENTRADA"), 0);
+        v.insert(QStringLiteral("QTD_PARC"), 0);
+        v.insert(QStringLiteral("VLR_PARCELA"), 0);
+        return;
+    }
+    if (p.parcelas <= 0)
+        return;
+    v.insert(QStringLiteral("VLR_PARCELA"),
+        Receber::valorParcela(p.total, p.entrada ? p.valorEntrada : Moeda(), p.parcelas).toDouble());
+}
+
 std::optional<QString> validaGravacao(
     zk::data::Connection& c, const Contrato& k, QVariantMap& v, bool incluindo, const QDate& hoje)
 {

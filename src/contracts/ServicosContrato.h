@@ -91,6 +91,11 @@ std::optional<QString> validaGravacao(
     zk::data::Connection& c, const Contrato& k, QVariantMap& valores, bool incluindo, const QDate& hoje);
 // The payment plan of a service row's values.
 Receber::Plano plano(const QVariantMap& valores);
+// The instalment value as the plan is typed (on leaving "Valor Total",
+// "Valor Entrada" or "Qtd. Parcelas"): no total zeroes the down payment, the
+// count and VLR_PARCELA; no count changes nothing; otherwise VLR_PARCELA is
+// the first instalment's value.
+void recalculaParcela(QVariantMap& valores);
 
 // The service's cash-book rows that its save would remove (ask first).
 int movimentos(zk::data::Connection& c, const Contrato& k, const QString& codigo);

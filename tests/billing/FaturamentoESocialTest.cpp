@@ -69,12 +69,12 @@ protected:
         contrato(id, 50 + id, gerar, enviar);
         return id;
     }
-    void contrato(int idCliente, int idContrato, int gerar, int enviar)
+    void contrato(int idCliente, int idContrato, int gerar, int enviar, int empresa = 1)
     {
         sql(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE, ESOCIAL_VLR_GERAR_XML, "
-                           "ESOCIAL_VLR_ENVIAR_XML) VALUES (1, :K, :C, :G, :E)"),
-            { { QStringLiteral("K"), idContrato }, { QStringLiteral("C"), idCliente }, { QStringLiteral("G"), gerar },
-                { QStringLiteral("E"), enviar } });
+                           "ESOCIAL_VLR_ENVIAR_XML) VALUES (:EMP, :K, :C, :G, :E)"),
+            { { QStringLiteral("EMP"), empresa }, { QStringLiteral("K"), idContrato },
+                { QStringLiteral("C"), idCliente }, { QStringLiteral("G"), gerar }, { QStringLiteral("E"), enviar } });
     }
     int empregado(int idCliente, const QString& nome, bool comFuncao = true)
     {
@@ -183,6 +183,7 @@ TEST_F(FaturamentoESocialTest, EmpregadoSemFuncaoFicaForaDaListaEContratoDeMenor
 {
     const int cli = cliente(QStringLiteral("A"), false, 10, 25);
     contrato(cli, 1, 7, 8); // a lower contract id wins
+    contrato(cli, 0, 90, 95, 2); // within the own company: another's contract prices nothing here
     const int com = empregado(cli, QStringLiteral("COM"));
     const int sem = empregado(cli, QStringLiteral("SEM"), false);
     evento(Tipo::S2220, cli, com, QStringLiteral("COM"), {});
@@ -193,6 +194,9 @@ TEST_F(FaturamentoESocialTest, EmpregadoSemFuncaoFicaForaDaListaEContratoDeMenor
     EXPECT_EQ(l.front().precos.gerar, reais(7));
     EXPECT_EQ(l.front().precos.enviar, reais(8));
     EXPECT_EQ(nomes(E::lista(db(), Tipo::S2210, cli, marco())), QStringList { QStringLiteral("CAT SEM") });
+    E::CondicoesLista outra = marco();
+    outra.idEmpresa = 2;
+    EXPECT_EQ(E::lista(db(), Tipo::S2220, cli, outra).front().precos.gerar, reais(90));
 }
 
 // The screen's total and the invoice's lines come from one pricing rule:

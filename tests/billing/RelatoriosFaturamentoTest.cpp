@@ -749,3 +749,32 @@ TEST_F(RelatoriosFaturamentoBanco, ESocialDeCadaClienteNaFatura)
 }
 
 } // namespace
+
+// However full the invoice's last page, the summary's title opens a page of
+// its own and its first section follows it there.
+TEST(RelatoriosFaturamento, TituloDoSumarioNuncaFicaSozinhoNoPeDaPagina)
+{
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" })
+        for (int linhas = 30; linhas <= 75; linhas += 3) {
+            RF::Dados d = fixture();
+            d.o.numeracaoAso = false;
+            d.t.mdTemp.erase(std::remove_if(d.t.mdTemp.begin(), d.t.mdTemp.end(),
+                                 [](const LinhaFatura& l) { return l.ID_CLIENTE != 11; }),
+                d.t.mdTemp.end());
+            for (int i = 0; i < linhas; ++i)
+                d.t.mdTemp.push_back(linha(11, QStringLiteral("ACME LTDA"), Tipo::Servicos,
+                    QStringLiteral("HOMOLOGAÇÃO: Parc. %1/%2").arg(i + 1).arg(linhas), QString(), 100));
+            const R::PreparedReport r = RF::prepara(d, QString::fromLatin1(layout), kAgora);
+            int pagina = -1;
+            for (int p = 0; p < r.pages.size() && pagina < 0; ++p)
+                for (const R::PreparedItem& it : r.pages[p].items)
+                    if (it.name == u"mTituloSumario")
+                        pagina = p;
+            ASSERT_GT(pagina, 0) << layout << ' ' << linhas;
+            const auto& itens = r.pages[pagina].items;
+            EXPECT_EQ(itens.first().name, QStringLiteral("mTituloSumario")) << layout << ' ' << linhas;
+            EXPECT_TRUE(std::any_of(
+                itens.begin(), itens.end(), [](const R::PreparedItem& it) { return it.name == u"mSecaoClinicos"; }))
+                << layout << ' ' << linhas;
+        }
+}

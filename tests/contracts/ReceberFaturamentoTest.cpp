@@ -1,17 +1,119 @@
 // The receivables a contract service's plan writes, billed by the billing
 // run of their period with its descriptions: the instalment counted after
-// the down payment, and the down payment itself.
+// the down payment, and the down payment itself; each own company billing
+// only its own contracts; a contract moved to another client billing the
+// new one for what was still to bill.
 #include "billing/FaturamentoFixture.h"
 #include "contracts/Contratos.h"
 #include "contracts/Receber.h"
+#include "contracts/ServicosContrato.h"
 
 using namespace Faturamento;
 
 namespace {
 
-class ReceberFaturamento : public zktest::FaturamentoTest { };
+class ReceberFaturamento : public zktest::FaturamentoTest {
+protected:
+    // A contract and one service in instalments, saved as the two screens save them.
+    int contratoComParcelas(int empresa, int cliente, int dia, double total, int parcelas, QDate primeira)
+    {
+        const int k = Contratos::grava(db(), empresa,
+            { { "CODIGO_CLIENTE", cliente }, { "DATA_INICIO", QDateTime(QDate(2024, 1, 1), QTime()) },
+                { "DATA_FIM", QDateTime(QDate(2024, 12, 31), QTime()) }, { "DIA_VENCIMENTO", dia } },
+            true, 0, {})
+                          .value("ID_CONTRATO")
+                          .toInt();
+        ServicosContrato::garanteServicosPadrao(db(), empresa);
+        ServicosContrato::grava(db(), ServicosContrato::contrato(db(), empresa, k),
+            { { "CODIGO_SERVICO", "HOM" }, { "VLR_TOTAL", total }, { "AVISTA", "N" }, { "ENTRADA", "N" },
+                { "QTD_PARC", parcelas }, { "DATA_PRIMEIRA_PARCELA", QDateTime(primeira, QTime()) } },
+            {}, true, {}, QDate(2024, 1, 2), false);
+        return k;
+    }
+    Resultado rodaDa(int empresa, const OpcoesFaturamento& o)
+    {
+        return fatura(db(), { empresa, kAvulso, QStringLiteral("AVULSO") }, o);
+    }
+    static QStringList linhas(const Resultado& r)
+    {
+        QStringList l;
+        for (const LinhaFatura& x : r.tabelas.mdTemp)
+            l << QStringLiteral("%1 %2 %3").arg(x.NOME_CLIENTE, x.DATA_REALIZACAO.toString("dd/MM"), x.VALOR.toTexto());
+        return l;
+    }
+    static OpcoesFaturamento mes(int m)
+    {
+        OpcoesFaturamento o = opcoes();
+        o.dataInicial = QDate(2024, m, 1);
+        o.dataFinal = QDate(2024, m, 1).addMonths(1).addDays(-1);
+        o.faturarServicos = true;
+        return o;
+    }
+};
 
 } // namespace
+
+TEST_F(ReceberFaturamento, CadaEmpresaFaturaSoAsParcelasDosSeusContratos)
+{
+    const int cli = cliente(30, QStringLiteral("CONTRATANTE"));
+    const int outro = cliente(31, QStringLiteral("OUTRO CLIENTE"));
+    contratoComParcelas(2, cli, 15, 100, 3, QDate(2024, 3, 15));
+    contratoComParcelas(1, outro, 10, 90, 3, QDate(2024, 3, 10));
+    EXPECT_EQ(linhas(rodaDa(1, mes(3))), QStringList { "OUTRO CLIENTE 10/03 30,00" });
+    EXPECT_EQ(linhas(rodaDa(2, mes(3))), QStringList { "CONTRATANTE 15/03 33,33" });
+}
+
+TEST_F(ReceberFaturamento, ContratoTrocadoDeClienteFaturaONovoPeloQueFaltaFaturar)
+{
+    const int antigo = cliente(30, QStringLiteral("ANTIGO LTDA"));
+    const int novo = cliente(31, QStringLiteral("NOVO LTDA"));
+    const int k = contratoComParcelas(1, antigo, 10, 400, 4, QDate(2024, 2, 10));
+    // The March instalment was received: the cash book holds its row.
+    sql(QStringLiteral(
+            "INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, CODIGO_CENTRO_CUSTO, CODIGO_CONTRATO, "
+            "CODIGO_SERVICO, TIPO_MOVIMENTO, DATA_VENCIMENTO, VALOR) VALUES (1, "
+            "(SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MOVIMENTACAO), 1, :K, 'HOM', 'R', '2024-03-10', 100)"),
+        { { QStringLiteral("K"), k } });
+
+    // The contract's row as the registry loads it.
+    const auto carrega = [&] {
+        QVariantMap m;
+        for (const QSqlRecord& r : zk::data::Sql::rows(
+                 db(), QStringLiteral("SELECT * FROM CONTRATO WHERE ID_CONTRATO = :K"), { { QStringLiteral("K"), k } }))
+            for (int i = 0; i < r.count(); ++i)
+                m.insert(r.fieldName(i), r.value(i));
+        return m;
+    };
+    // Moved on 20/03: February was billed, March settled; April and May go with the contract.
+    const QVariantMap carregado = carrega();
+    QVariantMap v = carregado;
+    v.insert(QStringLiteral("CODIGO_CLIENTE"), novo);
+    Contratos::TrocaCliente troca;
+    troca.hoje = QDate(2024, 3, 20);
+    Contratos::grava(db(), 1, v, false, k, carregado, &troca);
+    EXPECT_EQ(troca.movidas, 2);
+    EXPECT_EQ(troca.mantidas, 2);
+    EXPECT_EQ(Contratos::avisoTrocaCliente(troca),
+        "O cliente do contrato foi alterado: 2 parcela(s) do Contas a Receber passaram para o novo cliente.\n\n"
+        "2 parcela(s) já faturada(s) ou baixada(s) no Fluxo de Caixa continuam com o cliente anterior.");
+
+    EXPECT_EQ(linhas(rodaDa(1, mes(2))), QStringList { "ANTIGO LTDA 10/02 100,00" });
+    EXPECT_EQ(linhas(rodaDa(1, mes(3))), QStringList { "ANTIGO LTDA 10/03 100,00" });
+    EXPECT_EQ(linhas(rodaDa(1, mes(4))), QStringList { "NOVO LTDA 10/04 100,00" });
+    EXPECT_EQ(linhas(rodaDa(1, mes(5))), QStringList { "NOVO LTDA 10/05 100,00" });
+    EXPECT_EQ(zk::data::Sql::value(db(),
+                  QStringLiteral("SELECT OBS FROM RECEBER WHERE CODIGO_CONTRATO = :K AND NUMERO_PARCELA = 3"),
+                  { { QStringLiteral("K"), k } })
+                  .toString(),
+        "Parcela n. 03 Cliente: NOVO LTDA");
+
+    // Saved again without a change of client: nothing moves, nothing said.
+    Contratos::TrocaCliente outra;
+    outra.hoje = troca.hoje;
+    const QVariantMap agora = carrega();
+    Contratos::grava(db(), 1, agora, false, k, agora, &outra);
+    EXPECT_TRUE(Contratos::avisoTrocaCliente(outra).isEmpty());
+}
 
 TEST_F(ReceberFaturamento, ParcelasGeradasSaoFaturadasComSuasDescricoes)
 {

@@ -95,6 +95,12 @@ TEST(ReceberPlano, ChecagensNaOrdem)
     })),
         "VLR_ENTRADA:Favor informar o Valor da Entrada.");
     EXPECT_EQ(recusa(com([](R::Plano& p) {
+        p.valorEntrada = reais(1000.01);
+        p.dataEntrada = {};
+    })),
+        "VLR_ENTRADA:O Valor da Entrada não pode ser maior que o Valor Total do serviço.");
+    EXPECT_EQ(recusa(com([](R::Plano& p) { p.valorEntrada = reais(1000); })), QString()); // equal: instalments of 0
+    EXPECT_EQ(recusa(com([](R::Plano& p) {
         p.dataEntrada = {};
         p.parcelas = 0;
     })),

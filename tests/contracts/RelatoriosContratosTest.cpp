@@ -1,6 +1,7 @@
-// The contract listings: which contracts are due by a date (any company, the
-// limit day included, none for an empty date), which clients have no
-// contract (a contract of another company counts), and their printed pages.
+// The contract listings: which of the own company's contracts are due by a
+// date (the limit day included, none for an empty date; another company's
+// stay out of the list and its total), which clients have no contract (a
+// contract of another company counts), and their printed pages.
 #include "contracts/RelatoriosContratos.h"
 #include "contracts/Contratos.h"
 #include "contracts/DescritivoContratos.h"
@@ -48,14 +49,19 @@ TEST_F(RelatoriosContratosTest, VencidosAteADataESemContratoEmNenhumaEmpresa)
     const int semNada = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "DELTA EPP" } });
     const int inativo = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "EPSILON" }, { "ATIVO", "N" } });
     contrato(1, a, QDate(2026, 6, 30), 1200);
-    contrato(2, b, QDate(2026, 3, 31), 300.5); // another company's contract is listed too
+    contrato(2, b, QDate(2026, 3, 31), 300.5);
     contrato(1, c, QDate(2026, 7, 1), 99);
+    contrato(1, b, QDate(2026, 5, 31), 10); // company 1's own contract of the same client
 
-    QStringList l;
-    for (const auto& v : R::vencidos(db(), QDate(2026, 6, 30)))
-        l << v.cliente + u' ' + v.fim.toString(Qt::ISODate);
-    EXPECT_EQ(l.join(u'|'), "BETA SA 2026-03-31|ALFA LTDA 2026-06-30");
-    EXPECT_TRUE(R::vencidos(db(), QDate()).isEmpty());
+    const auto vencidos = [&](int empresa) {
+        QStringList l;
+        for (const auto& v : R::vencidos(db(), empresa, QDate(2026, 6, 30)))
+            l << v.cliente + u' ' + v.fim.toString(Qt::ISODate);
+        return l.join(u'|');
+    };
+    EXPECT_EQ(vencidos(1), "BETA SA 2026-05-31|ALFA LTDA 2026-06-30");
+    EXPECT_EQ(vencidos(2), "BETA SA 2026-03-31");
+    EXPECT_TRUE(R::vencidos(db(), 1, QDate()).isEmpty());
 
     const auto nomes = [&](R::Situacao s) {
         QStringList n;
@@ -69,7 +75,7 @@ TEST_F(RelatoriosContratosTest, VencidosAteADataESemContratoEmNenhumaEmpresa)
     EXPECT_EQ(nomes(R::Situacao::Todos), "DELTA EPP|EPSILON");
 
     zktest::confereReferencia(QStringLiteral("tests/contracts/golden"), QStringLiteral("ContratosVencidos"),
-        R::relatorioVencidos(R::vencidos(db(), QDate(2026, 6, 30)), kAgora).dump());
+        R::relatorioVencidos(R::vencidos(db(), 1, QDate(2026, 6, 30)), kAgora).dump());
     zktest::confereReferencia(QStringLiteral("tests/contracts/golden"), QStringLiteral("ClientesSemContrato"),
         R::relatorioSemContrato({ { semNada, "DELTA EPP" }, { inativo, "EPSILON" } }, R::Situacao::Todos, kAgora)
             .dump());
@@ -119,6 +125,12 @@ TEST_F(RelatoriosContratosTest, DescritivoPorClienteEscolhidoPeloCodigo)
     EXPECT_EQ(D::linhas(db(), 1, a2).front().item, "01");
     EXPECT_TRUE(D::existemContratos(db(), 1));
     EXPECT_FALSE(D::existemContratos(db(), 2));
+    // A client whose contract is another company's is not offered: its report would be empty.
+    zktest::contratos::novo(db(), 2, zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BETA SA" } }));
+    QStringList oferecidos;
+    for (const auto& x : D::clientes(db(), 1))
+        oferecidos << x.razaoSocial;
+    EXPECT_EQ(oferecidos.join(u'|'), "ALFA LTDA|ALFA LTDA");
     zktest::confereReferencia(QStringLiteral("tests/contracts/golden"), QStringLiteral("DescritivoContratos"),
         D::relatorio(D::linhas(db(), 1, 0), D::total(db(), 1, 0), kAgora).dump());
 }

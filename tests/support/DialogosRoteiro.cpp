@@ -10,7 +10,7 @@ void DialogosRoteiro::mensagem(const QString& titulo, const QString& texto, Dial
 Dialogos::Botao DialogosRoteiro::pergunta(const QString& titulo, const QString& texto, Dialogos::Icone icone,
                                           const QList<Dialogos::Botao>& botoes, Dialogos::Botao padrao)
 {
-    mostrados.push_back({titulo, texto, icone, true});
+    mostrados.push_back({titulo, texto, icone, true, padrao});
     if (!respostas.isEmpty())
         return respostas.dequeue();
     return botoes.contains(Dialogos::Botao::Sim) ? Dialogos::Botao::Sim : padrao;

@@ -19,6 +19,7 @@ struct DialogoMostrado {
     QString texto;
     Dialogos::Icone icone;
     bool pergunta = false;
+    Dialogos::Botao padrao = Dialogos::Botao::Ok; // a question's default button
 };
 
 class DialogosRoteiro : public Dialogos::Servico {

@@ -78,6 +78,7 @@ TfrmFaturaeSocial::TfrmFaturaeSocial(TDMBase& dm, QWidget* parent)
     ES::EscolhasData escolhas;
     Dialogos::protege([&] { escolhas = ES::leEscolhas(dm.dbTolvane()); });
     m_cond.escolhas = escolhas;
+    m_cond.idEmpresa = dm.sessao().IdEmpresaSel;
     for (const Aba& a : abas) {
         const int k = indice(a.tipo);
         auto* pagina = new QWidget;

@@ -529,8 +529,13 @@ void TfrmRelFaturamento::preencheCaixas()
                 cb->addItem(i.nome, i.codigo);
         }
         enche("cbBanco", m_listas.bancos, QString());
-        if (auto* cb = findChild<QComboBox*>(QStringLiteral("cbBanco")); cb->findData(m_listas.idBancoPadrao) >= 0)
-            cb->setCurrentIndex(cb->findData(m_listas.idBancoPadrao));
+        if (auto* cb = findChild<QComboBox*>(QStringLiteral("cbBanco"))) {
+            // An empty first choice: without a default bank (none stored, or
+            // 0) the invoice prints no bank rather than the first of the list.
+            cb->insertItem(0, QString(), 0);
+            const int padrao = m_listas.idBancoPadrao > 0 ? cb->findData(m_listas.idBancoPadrao) : -1;
+            cb->setCurrentIndex(padrao > 0 ? padrao : 0);
+        }
         for (const ItemLista& i : m_listas.complementares) {
             auto* it = new QListWidgetItem(i.nome, m_ignoraComplementares);
             it->setData(Qt::UserRole, i.codigo);

@@ -68,9 +68,12 @@ void TfrmAMB92Manut::aposAbrir()
 void TfrmAMB92Manut::aoMudarEstado(bool ed)
 {
     botao(QStringLiteral("bbAltera"))->setVisible(false);
-    // The code of a new procedure comes with its id at the save.
-    if (ed && incluindo())
-        registro().setValue(QStringLiteral("CODIGO"), QStringLiteral("9999"));
+    // The code the new procedure will take, whole; the save reserves its id.
+    if (ed && incluindo()) {
+        QString codigo = QStringLiteral("9999");
+        protege([&] { codigo = C::codigoProposto(conexao()); });
+        registro().setValue(QStringLiteral("CODIGO"), codigo);
+    }
 }
 
 QWidget* TfrmAMB92Manut::primeiroCampo() const

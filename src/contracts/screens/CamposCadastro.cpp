@@ -60,10 +60,14 @@ void preencheMedicos(QComboBox* cb, zk::data::Connection& c, int id)
     Dialogos::protege([&] { ms = ClienteVinculos::medicosDisponiveis(c, true); });
     const QSignalBlocker b(cb);
     cb->clear();
+    // An empty first choice: a client without a coordinator (0, or one no
+    // longer listed) shows none, and a save of other changes does not make
+    // the first physician of the list its coordinator.
+    cb->addItem(QString(), 0);
     for (const auto& m : std::as_const(ms))
         cb->addItem(m.nome, m.id);
-    const int i = cb->findData(id);
-    cb->setCurrentIndex(i >= 0 ? i : (cb->count() > 0 ? 0 : -1));
+    const int i = id > 0 ? cb->findData(id) : -1;
+    cb->setCurrentIndex(i > 0 ? i : 0);
 }
 
 } // namespace CamposCadastro

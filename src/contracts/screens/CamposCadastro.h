@@ -28,8 +28,8 @@ zk::grid::LookupBox* endereco(Formulario& f, TDMBase& dm, QWidget* dono, bool ru
 // The document box of column CNPJ_CPF: leaving it while `editando` with a
 // CPF or CNPJ of wrong check digits says so and keeps the focus there.
 QLineEdit* documento(Formulario& f, const QString& rotulo, std::function<bool()> editando);
-// Refills `cb` with the active occupational physicians by name and selects
-// `id`, else the first.
+// Refills `cb` with an empty choice and the active occupational physicians
+// by name, and selects `id`, else the empty choice.
 void preencheMedicos(QComboBox* cb, zk::data::Connection& c, int id);
 
 } // namespace CamposCadastro

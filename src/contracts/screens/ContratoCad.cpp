@@ -29,9 +29,10 @@ namespace {
 
 const QString kGravaServicos = QStringLiteral("Grava/Serviços");
 
+// A service's value per medical record: none typed is nothing charged, 0,00.
 QString moeda(const QVariant& v)
 {
-    return v.isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.isNull() ? 0.0 : v.toDouble(), 'f', 2);
 }
 
 } // namespace
@@ -64,7 +65,9 @@ TfrmContratoCad::TfrmContratoCad(TDMBase& dm, QWidget* parent)
         QVariantMap carregados;
         for (const QString& f : registro().dataFieldNames())
             carregados.insert(f.toUpper(), registro().oldValue(f));
-        return C::grava(c, empresa(), v, incluindo, ContratoChecaAlteracao, carregados);
+        m_troca = {};
+        m_troca.hoje = m_dm.Data_Atual.date();
+        return C::grava(c, empresa(), v, incluindo, ContratoChecaAlteracao, carregados, &m_troca);
     };
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
         C::elimina(c, empresa(), v.value(QStringLiteral("ID_CONTRATO")).toInt());
@@ -119,7 +122,7 @@ TfrmContratoCad::TfrmContratoCad(TDMBase& dm, QWidget* parent)
         .label = "Valor Enviar XML (ESOCIAL) S-2221" });
     // The print of the contract shown here.
     f.newRow();
-    auto* bbImprimeContrato = new QPushButton(QStringLiteral("Im&prime"), areaManutencao());
+    bbImprimeContrato = new QPushButton(QStringLiteral("Im&prime"), areaManutencao());
     bbImprimeContrato->setObjectName(QStringLiteral("bbImprimeContrato"));
     bbImprimeContrato->setAutoDefault(false);
     f.add(bbImprimeContrato, QString());
@@ -230,6 +233,13 @@ void TfrmContratoCad::novoRegistro(zk::data::DataSet& ds)
         ds.setValue(QString::fromLatin1(s), 0);
 }
 
+void TfrmContratoCad::aoMudarEstado(bool editando)
+{
+    // The print shows the stored contract: none while one is being typed,
+    // nor in a company without contracts.
+    bbImprimeContrato->setEnabled(!editando && lista().rowCount() > 0);
+}
+
 void TfrmContratoCad::aoCarregarRegistro()
 {
     m_cliente->refresh(false);
@@ -286,6 +296,10 @@ bool TfrmContratoCad::validaGravacao()
 
 void TfrmContratoCad::aposGravar()
 {
+    // A change of client: what its receivables did.
+    if (const QString aviso = C::avisoTrocaCliente(m_troca); !aviso.isEmpty())
+        Dialogos::mensagem(QStringLiteral("Atenção"), aviso, Dialogos::Icone::Informacao);
+    m_troca = {};
     // "Grava/Serviços": the saved contract's services next.
     const int id = registro().value(QStringLiteral("ID_CONTRATO")).toInt();
     if (id <= 0)
@@ -336,6 +350,8 @@ void TfrmContratoCad::clona()
 
 void TfrmContratoCad::imprimeContrato()
 {
+    if (editando())
+        return;
     const int id = registro().value(QStringLiteral("ID_CONTRATO")).toInt();
     if (id > 0)
         Telas::abre(Chaves::RelContratos, id, this);

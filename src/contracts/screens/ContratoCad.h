@@ -5,6 +5,7 @@
 // Contratos::grava (checks, row, per-employee-month purge in one
 // transaction); "Elimina" removes the contract with its services, items and receivables.
 
+#include "contracts/Contratos.h"
 #include "core/screens/RegistryScreen.h"
 
 class QLabel;
@@ -28,6 +29,7 @@ protected:
     void aoCarregarRegistro() override;
     void aoIncluir() override;
     void aoAlterar() override;
+    void aoMudarEstado(bool editando) override;
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
     void aposGravar() override;
@@ -47,9 +49,11 @@ private:
 
     TDMBase& m_dm;
     int ContratoChecaAlteracao = 0;
+    Contratos::TrocaCliente m_troca; // the last save's move of receivables
     zk::grid::LookupBox* m_cliente;
     QLabel* lQtdEmp;
     zk::grid::DataGrid* m_gradeServicos;
     zk::grid::PagedQueryModel* m_servicos;
     QPushButton* bbReajustes;
+    QPushButton* bbImprimeContrato;
 };

@@ -41,6 +41,12 @@ QString moeda(const QVariant& v)
     return v.isNull() ? QString() : Moeda::fromDouble(v.toDouble()).toTexto();
 }
 
+// A service's value per medical record: none typed is nothing charged, 0,00.
+QString valorFixo(const QVariant& v)
+{
+    return Moeda::fromDouble(v.isNull() ? 0.0 : v.toDouble()).toTexto();
+}
+
 QString dataTexto(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -64,7 +70,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
     p.colunas = { { QStringLiteral("CODIGO_SERVICO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter,
                       100 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
-        { QStringLiteral("VALOR_FIXO"), QStringLiteral("Valor"), moeda, Qt::AlignRight | Qt::AlignVCenter, 110 } };
+        { QStringLiteral("VALOR_FIXO"), QStringLiteral("Valor"), valorFixo, Qt::AlignRight | Qt::AlignVCenter, 110 } };
     p.eliminacao = Eliminacao::Comum;
     p.duploCliqueAltera = false;
     // "Im&prime": the descriptive report of the contracts.
@@ -228,6 +234,21 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
     }
     f.add(gbItens, QString());
 
+    // Leaving a value of the plan shows the instalment it gives at once.
+    for (const char* nome : { "dbeVlrTotal", "dbeVlrEntrada", "dbeQtdParc" })
+        if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome)))
+            connect(e, &QLineEdit::editingFinished, this, &TfrmContratosServ::recalculaParcela);
+    // Tab from the plan's last field goes on to the items and then to
+    // "&Grava", not out of the form to the window's buttons.
+    if (auto* ultimo = findChild<QWidget*>(QStringLiteral("dbeDataPrimeira"))) {
+        QWidget* anterior = ultimo;
+        for (QWidget* w : std::initializer_list<QWidget*> { m_gradeItens, edtProcurar, bbIncluiItem, bbEliminaItem,
+                 bbIncluiEscopo, botao(QStringLiteral("bbGrava")) })
+            if (w) {
+                QWidget::setTabOrder(anterior, w);
+                anterior = w;
+            }
+    }
     connect(cbAvista, &QCheckBox::toggled, this, [this] { aplicaPlano(cbAvista); });
     connect(cbEntrada, &QCheckBox::toggled, this, [this] { aplicaPlano(cbEntrada); });
     connect(bbIncluiItem, &QPushButton::clicked, this, &TfrmContratosServ::incluiItem);
@@ -330,6 +351,7 @@ void TfrmContratosServ::novoRegistro(zk::data::DataSet& ds)
     ds.setValue(QStringLiteral("AVISTA"), QStringLiteral("S"));
     ds.setValue(QStringLiteral("ENTRADA"), QStringLiteral("N"));
     ds.setValue(QStringLiteral("NAO_MOSTRAR_NO_CONT"), 0);
+    ds.setValue(QStringLiteral("VALOR_FIXO"), 0);
 }
 
 QString TfrmContratosServ::codigo() const
@@ -403,6 +425,20 @@ void TfrmContratosServ::aplicaPlano(QObject* origem)
     habilita("dbeDataPrimeira", !avista);
     habilita("dbeDataEntrada", !avista && entrada);
     habilita("dbeVlrEntrada", !avista && entrada);
+}
+
+void TfrmContratosServ::recalculaParcela()
+{
+    if (!editando())
+        return;
+    QVariantMap v = valoresDoRegistro();
+    S::recalculaParcela(v);
+    auto& r = registro();
+    for (const char* coluna : { "VLR_ENTRADA", "QTD_PARC", "VLR_PARCELA" }) {
+        const QString c = QString::fromLatin1(coluna);
+        if (v.value(c) != r.value(c))
+            r.setValue(c, v.value(c));
+    }
 }
 
 void TfrmContratosServ::aoCarregarRegistro()
@@ -547,15 +583,22 @@ bool TfrmContratosServ::validaGravacao()
     if (!validaPelasRegras([&] {
             QVariantMap v = valoresDoRegistro();
             pergunta = S::validaGravacao(conexao(), m_k, v, incluindo(), hoje());
-            if (!incluindo())
-                movimentos = S::movimentos(conexao(), m_k, v.value(QStringLiteral("CODIGO_SERVICO")).toString());
+            // A service put back on the contract finds the cash-book rows
+            // its deletion left: the same question as an alteration.
+            movimentos = S::movimentos(conexao(), m_k, v.value(QStringLiteral("CODIGO_SERVICO")).toString());
         }))
         return false;
+    // A receivable due today is a choice to confirm, not the default.
     if (pergunta
-        && Dialogos::pergunta(QStringLiteral("Confirmação"), *pergunta, Dialogos::Icone::Pergunta,
-               { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
-            != Dialogos::Botao::Sim)
+        && Dialogos::pergunta(QStringLiteral("Atenção"), *pergunta, Dialogos::Icone::Informacao,
+               { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+            != Dialogos::Botao::Sim) {
+        if (auto* abas = findChild<QTabWidget*>(QStringLiteral("pcServico")))
+            abas->setCurrentIndex(1); // "Serviços do Contrato"
+        if (auto* w = findChild<QWidget*>(QStringLiteral("dbeDataAvista")))
+            w->setFocus();
         return false;
+    }
     // Money already received: removed only when the operator says so.
     if (movimentos > 0) {
         if (Dialogos::pergunta(QStringLiteral("Cuidado"), Receber::perguntaMovimentos(movimentos),

@@ -53,6 +53,7 @@ private:
     void mostraItens();
     void aplicaGrupoItens();
     void aplicaPlano(QObject* origem);
+    void recalculaParcela();
     void incluiItem();
     void eliminaItem();
     void incluiExamesDoEscopo();

@@ -40,7 +40,8 @@ void TfrmRelContratosVencidos::confirma()
 {
     Dialogos::protege([this] {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));
-        const auto r = R::relatorioVencidos(R::vencidos(m_dm.dbTolvane(), dbeDataLimite->date()));
+        const auto r
+            = R::relatorioVencidos(R::vencidos(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, dbeDataLimite->date()));
         Geral::Aguarde(QString());
         zk::report::showPreview(r, QStringLiteral("Contratos a Vencer"));
     });
@@ -105,7 +106,7 @@ TfrmRelDescritivoContratos::TfrmRelDescritivoContratos(TDMBase& dm, QWidget* par
     cbCliente->addItem(QStringLiteral("Todos"), 0);
     Dialogos::protege([this] {
         Geral::Aguarde(QStringLiteral("Processando Clientes..."));
-        for (const auto& k : DescritivoContratos::clientes(m_dm.dbTolvane()))
+        for (const auto& k : DescritivoContratos::clientes(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel))
             cbCliente->addItem(k.razaoSocial, k.id);
         Geral::Aguarde(QString());
     });

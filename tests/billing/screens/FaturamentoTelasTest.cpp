@@ -1,6 +1,7 @@
 // The billing screens offscreen: the type chooser, the client selection,
 // the billing screen's options value and its refusal of a second run, and
 // the price override.
+#include "billing/RelatoriosFaturamento.h"
 #include "billing/SelecaoClientes.h"
 #include "billing/screens/ExamesAlteraValor.h"
 #include "billing/screens/RelFaturamento.h"
@@ -178,6 +179,30 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
     escolhe(combo(t, "dblcbClientes"), QStringLiteral("Todos"));
     EXPECT_TRUE(acha<QCheckBox>(t, "cgPlanilhaFaturamento")->isHidden());
     EXPECT_FALSE(acha<QCheckBox>(t, "cgResumoFaturamento")->isHidden());
+}
+
+// The bank box starts on the default bank, and on no bank at all when the
+// parameters name none (empty or 0): the invoice then prints no bank.
+TEST_F(FaturamentoTelas, SemBancoPadraoAFaturaNaoMostraBanco)
+{
+    sql(QStringLiteral("INSERT INTO BANCOS (ID_EMPRESA, ID_BANCO, DESCRICAO_BANCO, AGENCIA) VALUES "
+                       "(1, NEXT VALUE FOR CODIGO_BANCO, 'AAA BANCO PRIMEIRO', '0001')"));
+    sql(QStringLiteral("INSERT INTO BANCOS (ID_EMPRESA, ID_BANCO, DESCRICAO_BANCO, AGENCIA) VALUES "
+                       "(1, NEXT VALUE FOR CODIGO_BANCO, 'BANCO ESCOLHIDO', '0002')"));
+    const int escolhido = zk::data::Sql::value(
+        dm->dbTolvane(), QStringLiteral("SELECT ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = 'BANCO ESCOLHIDO'"))
+                              .toInt();
+    const auto banco = [&](const QVariant& padrao) {
+        sql(QStringLiteral("UPDATE PARAMETROS_GERAIS SET ID_BANCO_PADRAO = :B"), { { QStringLiteral("B"), padrao } });
+        TfrmRelFaturamento t(*dm);
+        RelatoriosFaturamento::OpcoesRelatorio r;
+        r.banco = combo(t, "cbBanco")->currentText();
+        const auto d = RelatoriosFaturamento::reune(dm->dbTolvane(), {}, t.opcoes(), r, {});
+        return QStringLiteral("%1|%2|%3").arg(t.opcoes().idBanco).arg(d.bancoNome, d.bancoAgencia);
+    };
+    EXPECT_EQ(banco(QVariant(QMetaType(QMetaType::Int))), "0||");
+    EXPECT_EQ(banco(0), "0||");
+    EXPECT_EQ(banco(escolhido), QStringLiteral("%1|Banco: BANCO ESCOLHIDO|Agência: 0002").arg(escolhido));
 }
 
 // Opening the screen copies the selected client's e-mail into its blank

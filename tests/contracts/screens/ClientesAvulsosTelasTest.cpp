@@ -99,6 +99,33 @@ TEST_F(AvulsosTela, ClienteAtivoComOMesmoDocumentoPedeConfirmacao)
         dm->sessao().IdEmpresaSel);
 }
 
+// A one-off client without a coordinator shows none; saving another change
+// keeps it without one (not the first physician of the list).
+TEST_F(AvulsosTela, SemMedicoCoordenadorNaoGanhaOPrimeiroDaLista)
+{
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
+    const int id = avulso(QStringLiteral("MARIA"), QStringLiteral("52998224725"));
+    TfrmClienteAvulsoCad t(*dm);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("MARIA"));
+    clica(t, "bbBusca");
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    clica(t, "bbAltera");
+    ASSERT_TRUE(t.editando());
+    auto* medico = acha<QComboBox>(t, "cbMedico");
+    EXPECT_EQ(medico->currentText(), QString());
+    EXPECT_GE(medico->findText(QStringLiteral("DR ANA")), 0);
+    digita(t, "dbeRazaoSocial", QStringLiteral("MARIA JOSE"));
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(db(),
+                  QStringLiteral("SELECT COALESCE(MEDICO_COORDENADOR, 0) FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :I"),
+                  { { QStringLiteral("I"), id } })
+                  .toInt(),
+        0);
+}
+
 TEST_F(AvulsosTela, SelecaoDevolveOClienteEscolhido)
 {
     avulso(QStringLiteral("ANA"), QStringLiteral("52998224725"));
@@ -225,6 +252,23 @@ TEST_F(AvulsosTela, BuscaAvulsaSemResultadoAvisa)
     EXPECT_EQ(s.dbgManut->rowCount(), 0);
     s.confirma();
     EXPECT_FALSE(s.saida().has_value());
+}
+
+TEST_F(AvulsosTela, BuscaAvulsaOfereceAsEmpresasMesmoDepoisDeEmpregadoSemEmpresa)
+{
+    const int cli = zktest::makeClient(db());
+    // The first employee read has no company of origin.
+    zktest::makeEmployee(db(), cli, { { "NOME", "SEM EMPRESA" }, { "NOME_CLIENTE", QString() } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "RITA" }, { "NOME_CLIENTE", "BETA LTDA" } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "ZECA" }, { "NOME_CLIENTE", "ACME" } });
+    zktest::makeEmployee(db(), cli, { { "NOME", "ANA" }, { "NOME_CLIENTE", "ACME" } });
+    TfrmAvulsoSelEmpresa s(*dm, cli);
+    s.show();
+    auto* empresas = acha<QComboBox>(s, "cbEmpresa");
+    QStringList l;
+    for (int i = 0; i < empresas->count(); ++i)
+        l << empresas->itemText(i);
+    EXPECT_EQ(l, (QStringList { "ACME", "BETA LTDA" }));
 }
 
 TEST_F(AvulsosTela, ParceiraEscolheOItemPeloTextoDigitado)

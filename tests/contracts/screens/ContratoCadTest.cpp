@@ -1,10 +1,12 @@
 // The contract registry driven offscreen: a contract saved through the
 // screen, a second one for the same client refused with the edit kept (also
-// when another desk saved it first), the per-employee-month question, and
-// the delete with its dependants.
-#include "contracts/screens/ClientesContratosProc.h"
+// when another desk saved it first), the per-employee-month question, the
+// delete with its dependants, and a change of client that moves the
+// receivables still to bill (the print only of a stored contract).
 #include "contracts/screens/ContratoCad.h"
 #include "contracts/Contratos.h"
+#include "contracts/ServicosContrato.h"
+#include "contracts/screens/ClientesContratosProc.h"
 #include "core/DMBase.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -163,4 +165,53 @@ TEST_F(ContratoCadTela, ProcessarContratosSoResponde)
         acha<QPushButton>(d, c.botao)->click();
         EXPECT_EQ(dm->property("ProcessarContratos").toInt(), c.resposta) << c.botao;
     }
+}
+
+TEST_F(ContratoCadTela, ImprimeSoOGravadoETrocaDeClienteDizOQueFicou)
+{
+    {
+        TfrmContratoCad vazio(*dm);
+        vazio.show();
+        EXPECT_FALSE(acha<QPushButton>(vazio, "bbImprimeContrato")->isEnabled()); // no contract in the company
+    }
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
+    const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BETA LTDA" } });
+    const int k = Contratos::grava(db(), 1,
+        { { "CODIGO_CLIENTE", a }, { "DATA_INICIO", QDateTime(QDate(2026, 1, 1), QTime()) },
+            { "DATA_FIM", QDateTime(QDate(2026, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 } },
+        true, 0, {})
+                      .value("ID_CONTRATO")
+                      .toInt();
+    ServicosContrato::garanteServicosPadrao(db(), 1);
+    ServicosContrato::grava(db(), ServicosContrato::contrato(db(), 1, k),
+        { { "CODIGO_SERVICO", "HOM" }, { "VLR_TOTAL", 300 }, { "AVISTA", "N" }, { "ENTRADA", "N" }, { "QTD_PARC", 3 },
+            { "DATA_PRIMEIRA_PARCELA", QDateTime(QDate(2026, 2, 10), QTime()) } },
+        {}, true, {}, QDate(2026, 1, 5), false);
+    dm->Data_Atual = QDateTime(QDate(2026, 3, 20), QTime(9, 0));
+
+    TfrmContratoCad t(*dm);
+    t.show();
+    auto* imprime = acha<QPushButton>(t, "bbImprimeContrato");
+    EXPECT_TRUE(imprime->isEnabled());
+    clica(t, "bbAltera");
+    ASSERT_TRUE(t.editando());
+    EXPECT_FALSE(imprime->isEnabled()); // what is typed is not what would print
+    auto* codigo = acha<QLineEdit>(t, "dbeCliente");
+    codigo->setText(QString::number(b));
+    emit codigo->editingFinished();
+    dialogos->mostrados.clear();
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_TRUE(imprime->isEnabled());
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("O cliente do contrato foi alterado: 2 parcela(s) do Contas a Receber passaram para o novo "
+                       "cliente.\n\n1 parcela(s) já faturada(s) ou baixada(s) no Fluxo de Caixa continuam com o "
+                       "cliente anterior.")))
+        << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(value(db(),
+                  "SELECT LIST(ID_CLIENTE, ',') FROM (SELECT ID_CLIENTE FROM RECEBER WHERE CODIGO_CONTRATO = :K "
+                  "ORDER BY DATA_VENCIMENTO)",
+                  { { "K", k } })
+                  .toString(),
+        QStringLiteral("%1,%2,%2").arg(a).arg(b));
 }

@@ -2,7 +2,9 @@
 // kind, a "COMPLEMENT" service with the standard exams, one picked from the
 // catalogue and one from the client's scope, a plan with a down payment and
 // instalments; an alteration keeping the stored total; the cash-book
-// question before a regeneration; and the contract's save continuing here.
+// question before a regeneration, also for a service put back; the plan's
+// instalment shown as it is typed, a down payment above the total refused,
+// the single-payment question; and the contract's save continuing here.
 #include "contracts/screens/ContratosServ.h"
 #include "admin/ExamesPadrao.h"
 #include "contracts/Contratos.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -243,4 +246,97 @@ TEST_F(ContratosServTela, GravaDoContratoSegueParaOsServicos)
     EXPECT_EQ(
         aberto, value(db(), "SELECT ID_CONTRATO FROM CONTRATO WHERE CODIGO_CLIENTE = :C", { { "C", b } }).toInt());
     EXPECT_GT(aberto, 0);
+}
+
+TEST_F(ContratosServTela, PlanoMostraAParcelaERecusaEntradaAcimaDoTotal)
+{
+    TfrmContratosServ t(*dm, contrato);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    clica(t, "bbInclui");
+    codigo(t, "HOM");
+    acha<QCheckBox>(t, "cbEntrada")->click();
+    const auto deixa = [&](const char* campo, const QString& texto) {
+        digita(t, campo, texto);
+        emit acha<QLineEdit>(t, campo)->editingFinished();
+    };
+    deixa("dbeVlrTotal", "1000,00");
+    deixa("dbeVlrEntrada", "100,00");
+    deixa("dbeQtdParc", "3");
+    // The instalment as soon as the plan says it, before any save.
+    EXPECT_EQ(acha<QLabel>(t, "lVlrParcela")->text(), "300,00");
+    // Tab from the plan's last field stays in the form.
+    auto* primeira = acha<QLineEdit>(t, "dbeDataPrimeira");
+    primeira->setFocus();
+    QTest::keyClick(primeira, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget() == acha<QTableWidget>(t, "dbgItens")
+        || QApplication::focusWidget() == acha<QPushButton>(t, "bbGrava"))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    // A down payment above the total: refused on its field, nothing written.
+    deixa("dbeVlrEntrada", "1.500,00");
+    digita(t, "dbeDataEntrada", "05012026");
+    digita(t, "dbeDataPrimeira", "10022026");
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_TRUE(dialogos->mostrou("O Valor da Entrada não pode ser maior que o Valor Total do serviço."))
+        << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), acha<QLineEdit>(t, "dbeVlrEntrada"));
+    const char* receber = "SELECT LIST(VALOR, ' ') FROM (SELECT VALOR FROM RECEBER WHERE CODIGO_CONTRATO = :K "
+                          "ORDER BY DATA_VENCIMENTO)";
+    EXPECT_EQ(texto(receber), "");
+    // Equal to the total: instalments of 0.
+    deixa("dbeVlrEntrada", "1.000,00");
+    EXPECT_EQ(acha<QLabel>(t, "lVlrParcela")->text(), "0,00");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(receber), "1000.00 0.00 0.00 0.00");
+    // The list's "Valor" (per medical record) reads 0,00 when none was typed.
+    EXPECT_EQ(t.lista().data(t.lista().index(0, 2)).toString(), "0,00");
+}
+
+TEST_F(ContratosServTela, AVistaSemDataPerguntaComNaoPadraoEServicoDeVoltaPerguntaPeloCaixa)
+{
+    dm->Data_Atual = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
+    TfrmContratosServ t(*dm, contrato);
+    t.show();
+    clica(t, "bbInclui");
+    codigo(t, "HOM");
+    digita(t, "dbeVlrTotal", "80,00");
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    ASSERT_FALSE(dialogos->mostrados.isEmpty());
+    const zktest::DialogoMostrado q = dialogos->mostrados.back();
+    EXPECT_TRUE(q.texto.startsWith("A forma de pagamento deste serviço é À VISTA.")) << q.texto.toStdString();
+    EXPECT_EQ(q.titulo, "Atenção");
+    EXPECT_EQ(q.icone, Dialogos::Icone::Informacao);
+    EXPECT_EQ(q.padrao, Dialogos::Botao::Nao); // Enter does not confirm a receivable due today
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM CONTRATO_SERVICOS WHERE CODIGO_CONTRATO = :K"), "0");
+    clica(t, "bbGrava"); // "Sim"
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+
+    // Deleted, its cash-book row stays; put back, the save asks as an alteration does.
+    exec(db(),
+        "INSERT INTO MOVIMENTACAO (ID_EMPRESA, CODIGO, CODIGO_CENTRO_CUSTO, CODIGO_CONTRATO, CODIGO_SERVICO) "
+        "VALUES (1, (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MOVIMENTACAO), 1, :K, 'HOM')",
+        { { "K", contrato } });
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbElimina");
+    const char* caixa = "SELECT COUNT(*) FROM MOVIMENTACAO WHERE CODIGO_CONTRATO = :K";
+    EXPECT_EQ(texto(caixa), "1");
+    clica(t, "bbInclui");
+    codigo(t, "HOM");
+    digita(t, "dbeVlrTotal", "90,00");
+    digita(t, "dbeDataAvista", "10032026");
+    dialogos->mostrados.clear();
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_TRUE(dialogos->mostrou(Receber::perguntaMovimentos(1))) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(caixa), "0");
+    EXPECT_EQ(
+        texto("SELECT LIST(CAST(DATA_VENCIMENTO AS DATE) || '=' || VALOR) FROM RECEBER WHERE CODIGO_CONTRATO = :K"),
+        "2026-03-10=90.00");
 }

@@ -75,8 +75,8 @@ TEST_F(ConvenioCadTela, ComoSeletorNaoEliminaOConvenioDoEscopo)
     EXPECT_EQ(t.saida(), 41);
 }
 
-// An own procedure is added with its code from the generator's id; a
-// standard one is not deleted.
+// An own procedure is added with its code from the generator's id, shown
+// whole as "Inclui" proposes it; a standard one is not deleted.
 TEST_F(ConvenioCadTela, ProcedimentosPropriosDaAMB92)
 {
     Sql::exec(db(),
@@ -86,6 +86,7 @@ TEST_F(ConvenioCadTela, ProcedimentosPropriosDaAMB92)
     t.show();
     ASSERT_EQ(t.lista().rowCount(), 1);
     clica(t, "bbInclui");
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeCodigo")->text(), QStringLiteral("99990858")); // the whole code, before the save
     clica(t, "bbGrava");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor informar a Descrição do Procedimento.")));
     digita(t, "dbeDescricao", QStringLiteral("consulta"));
