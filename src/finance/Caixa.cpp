@@ -9,6 +9,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace Sql = zk::data::Sql;
 
 namespace Caixa {
@@ -175,11 +177,26 @@ Estorno estorna(zk::data::Connection& c, int empresa, const QVariantMap& carrega
     }
     const int codigo = inteiro(carregado, "CODIGO");
     zk::data::Transaction tr(c);
-    zk::data::requireUnchanged(c, kTabela, chave(empresa, codigo), carregado);
     const QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
+    // Every row of the settlement is locked, in the order of their numbers,
+    // before anything is written: two desks undoing rows of one settlement
+    // (two partial payments of a payable) never wait for each other in a
+    // circle; the second waits for the first and then finds its rows gone.
+    QList<int> emOrdem = linhas;
+    if (!emOrdem.contains(codigo))
+        emOrdem << codigo;
+    std::sort(emOrdem.begin(), emOrdem.end());
+    for (int k : emOrdem)
+        Sql::rows(c, QStringLiteral("SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO = :K WITH LOCK"),
+            { { kE, empresa }, { QStringLiteral("K"), k } });
+    zk::data::requireUnchanged(c, kTabela, chave(empresa, codigo), carregado);
     Pagar::Titulo t;
     if (parcial) {
         t = tituloDe(carregado);
+        // A share of an apportioned settlement of the payable: the payable's
+        // own cost centre.
+        if (rateio)
+            t.centroCusto = inteiro(carregado, "CENTRO_CUSTO_ORIGINAL");
         const QVariant pc = carregado.value(QStringLiteral("PARCIAL_CODIGO"));
         t.conta = Sql::value(c,
             QStringLiteral("SELECT FIRST 1 CODIGO_CONTA FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND PARCIAL_CODIGO = "
@@ -235,10 +252,10 @@ std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empres
     return std::nullopt;
 }
 
-void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
+namespace {
+
+void escreveAlteracao(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
 {
-    if (carregado.isEmpty())
-        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO não carregado"));
     zk::data::Transaction tr(c);
     zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
     QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
@@ -255,6 +272,15 @@ void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, 
                 { QStringLiteral("CC"), a.centroCusto } });
     }
     tr.commit();
+}
+
+} // namespace
+
+void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
+{
+    if (carregado.isEmpty())
+        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO não carregado"));
+    Pagar::repeteSeContaCriada(c, [&] { escreveAlteracao(c, empresa, carregado, a); });
 }
 
 Detalhes detalhes(zk::data::Connection& c, int empresa, const QVariantMap& carregado)

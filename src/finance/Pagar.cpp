@@ -4,6 +4,7 @@
 #include "core/Instalacao.h"
 #include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
+#include "platform/data/Connection.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -91,8 +92,21 @@ void alteraCorresp(zk::data::Connection& c, int empresa, const QList<int>& movim
             { { QStringLiteral("L"), corresp }, { kE, empresa }, { kK, m } });
 }
 
+// Another desk created the company's account "DESPESAS FINANCEIRAS" after
+// this transaction began: its row is committed but outside this
+// transaction's view, so the writer starts again and finds it.
+class ContaCriadaNoutraMesa : public zk::Error {
+public:
+    explicit ContaCriadaNoutraMesa(const QString& detalhe)
+        : zk::Error(Texto::ContaDespesas, detalhe)
+    {
+    }
+};
+
 // The company's account "DESPESAS FINANCEIRAS", created inside the caller's
-// transaction when missing.
+// transaction when missing. The database keeps one per company (a unique key
+// on the description): a second desk creating it at the same moment waits
+// for the first and meets the key.
 int contaDespesas(zk::data::Connection& c, int empresa)
 {
     const QVariant id = Sql::value(c,
@@ -108,8 +122,12 @@ int contaDespesas(zk::data::Connection& c, int empresa)
             { { kE, empresa }, { kK, conta }, { QStringLiteral("D"), Texto::DespesasFinanceiras } });
         tr.commit();
         return conta;
-    } catch (const zk::Error&) {
-        throw zk::Error(Texto::ContaDespesas);
+    } catch (const zk::DbError& e) {
+        if (e.kind() == zk::DbError::Kind::UniqueKey)
+            throw ContaCriadaNoutraMesa(e.fullText());
+        throw zk::Error(Texto::ContaDespesas, e.fullText());
+    } catch (const zk::Error& e) {
+        throw zk::Error(Texto::ContaDespesas, e.fullText());
     }
 }
 
@@ -139,6 +157,15 @@ QVariantMap base(const Titulo& t, int idBaixa)
         { QStringLiteral("CODIGO_FORNECEDOR"), t.fornecedor },
         { QStringLiteral("DATA_VENCIMENTO"), data(t.vencimento) },
         { QStringLiteral("ID_HISTORICO"), inteiro(t.historico) }, { QStringLiteral("ID_BAIXA"), idBaixa } };
+}
+
+// The partial-payment links of a payable already partly paid, on a row of
+// any settlement of it: the cash book undoes all its payments together.
+void marcaParcial(QVariantMap& l, const Titulo& t)
+{
+    l.insert(QStringLiteral("PARCIAL"), QStringLiteral("S"));
+    l.insert(QStringLiteral("PARCIAL_CODIGO"), t.codigo);
+    l.insert(QStringLiteral("PARCIAL_VLR_ORIGINAL"), dinheiro(t.parcialOriginal > Moeda() ? t.parcialOriginal : t.valor));
 }
 
 // The fines-and-interest row over `l` (the principal's columns).
@@ -519,8 +546,10 @@ std::optional<QString> recusaBaixa(const Titulo& t)
     return std::nullopt;
 }
 
-Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado, const Forma& f,
-    bool parcial)
+namespace {
+
+Baixa escreveBaixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado,
+    const Forma& f, bool parcial)
 {
     if (const auto r = recusaBaixa(entrada))
         throw zk::ValidationError(*r, QStringLiteral("VLR_PAGO"));
@@ -572,6 +601,31 @@ Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const Q
     if (!b.tituloMantido)
         apagaTitulo(c, empresa, t.codigo);
     tr.commit();
+    return b;
+}
+
+} // namespace
+
+void repeteSeContaCriada(zk::data::Connection& c, const std::function<void()>& escreve)
+{
+    const bool propria = !c.inTransaction();
+    try {
+        escreve();
+    } catch (const ContaCriadaNoutraMesa&) {
+        if (!propria)
+            throw;
+        escreve();
+    }
+}
+
+Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado, const Forma& f,
+    bool parcial)
+{
+    // Every payment of a partly paid payable is a partial payment: the undo
+    // finds them all by the payable's number.
+    const bool comoParcial = parcial || entrada.parcial;
+    Baixa b;
+    repeteSeContaCriada(c, [&] { b = escreveBaixa(c, empresa, entrada, carregado, f, comoParcial); });
     return b;
 }
 
@@ -671,7 +725,9 @@ QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Mon
     return l;
 }
 
-Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
+namespace {
+
+Baixa escreveBaixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
     const QList<Cota>& cotas, const Forma& f)
 {
     zk::data::Transaction tr(c);
@@ -688,6 +744,8 @@ Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const 
         l.insert(QStringLiteral("COD_RATEIO"), codRateio);
         l.insert(QStringLiteral("CENTRO_CUSTO_ORIGINAL"), t.centroCusto);
         l.insert(QStringLiteral("VALOR_ORIGEM_RATEIO"), dinheiro(t.valor));
+        if (t.parcial)
+            marcaParcial(l, t);
         QVariantMap principal = l;
         principal.insert(QStringLiteral("TIPO_MOVIMENTO"), QStringLiteral("P"));
         principal.insert(QStringLiteral("CODIGO_CONTA"), t.conta);
@@ -710,6 +768,16 @@ Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const 
     if (t.codigo > 0)
         apagaTitulo(c, empresa, t.codigo);
     tr.commit();
+    return b;
+}
+
+} // namespace
+
+Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
+    const QList<Cota>& cotas, const Forma& f)
+{
+    Baixa b;
+    repeteSeContaCriada(c, [&] { b = escreveBaixaRateada(c, empresa, t, carregado, cotas, f); });
     return b;
 }
 
@@ -740,7 +808,10 @@ ResultadoAutomatica baixaAutomatica(
             for (const char* zero : { "DESCONTO", "OUTROS", "MULTA", "JUROS" })
                 l.insert(QString::fromLatin1(zero), 0.0);
             l.insert(QStringLiteral("DOCUMENTO_DATA_EMISSAO"), data(t.emissao));
-            l.insert(QStringLiteral("PARCIAL"), QStringLiteral("N"));
+            if (t.parcial)
+                marcaParcial(l, t);
+            else
+                l.insert(QStringLiteral("PARCIAL"), QStringLiteral("N"));
             insereMovimento(c, empresa, l);
             apagaTitulo(c, empresa, codigo);
             tr.commit();
@@ -794,7 +865,9 @@ std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento)
     return std::nullopt;
 }
 
-QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
+namespace {
+
+QList<Baixa> escreveAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
 {
     zk::data::Transaction tr(c);
     QList<Baixa> baixas;
@@ -840,11 +913,22 @@ QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h,
             }
             apagaTitulo(c, empresa, t.codigo);
             baixas << b;
+        } catch (const ContaCriadaNoutraMesa&) {
+            throw;
         } catch (const zk::Error& e) {
             throw zk::Error(mensagemFalha(e), e.fullText());
         }
     }
     tr.commit();
+    return baixas;
+}
+
+} // namespace
+
+QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
+{
+    QList<Baixa> baixas;
+    repeteSeContaCriada(c, [&] { baixas = escreveAgil(c, empresa, h, itens); });
     return baixas;
 }
 

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace zk::data {
@@ -123,9 +124,15 @@ QList<int> grava(zk::data::Connection& c, int empresa, const Titulo& t, int veze
 int reabre(zk::data::Connection& c, int empresa, const Titulo& t);
 
 // The company's account "DESPESAS FINANCEIRAS" that fines-and-interest rows
-// are booked on, created when missing; throws zk::Error(Texto::ContaDespesas)
-// when it cannot be.
+// are booked on, created inside the caller's transaction when missing;
+// throws zk::Error(Texto::ContaDespesas) when it cannot be. One per company:
+// when another desk created it after the caller's transaction began, the
+// error is of a kind that repeteSeContaCriada runs the writer again for.
 int contaDespesasFinanceiras(zk::data::Connection& c, int empresa);
+// Runs `escreve`, a writer that opens its own transaction and may book fines,
+// and once more when another desk created the fines account meanwhile (the
+// new transaction sees it). Inside a caller's transaction it runs once.
+void repeteSeContaCriada(zk::data::Connection& c, const std::function<void()>& escreve);
 
 // Why the payable cannot be deleted (a partly paid one); nothing when free.
 std::optional<QString> recusaEliminacao(const Titulo& t);
@@ -172,7 +179,7 @@ bool ehParcial(const Titulo& t);
 std::optional<QString> recusaBaixa(const Titulo& t);
 
 // The ordinary settlement of the payables screen, full or partial, with the
-// payment form. A payable not yet written (t.codigo 0) is written first.
+// payment form; a partly paid payable's is always partial. A payable not yet written (t.codigo 0) is written first.
 // Throws zk::ConflictError when the payable changed since `carregado`, and
 // zk::Error(Texto::ContaDespesas) when the fines account cannot be created.
 Baixa baixa(
@@ -206,13 +213,14 @@ QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Mon
 
 // The settlement apportioned over `cotas`: one principal row (and a
 // fines-and-interest row where the share has fine or interest) per cost
-// centre under one GERA_COD_RATEIO code; the payable is deleted.
+// centre under one GERA_COD_RATEIO code; the payable is deleted. The rows of
+// a partly paid payable carry its partial-payment links.
 Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
     const QList<Cota>& cotas, const Forma& f);
 
 // The automatic settlement of the payables `marcados` (this desk's marks):
 // each in its own transaction, booked on its due date; stops at the first
-// failure. Returns how many were settled and whether all were.
+// failure. A partly paid payable's row carries its partial-payment links. Returns how many were settled and whether all were.
 struct ResultadoAutomatica {
     int baixados = 0;
     bool falhou = false;
