@@ -377,11 +377,11 @@ void valida(const Titulo& t, bool sequencial, int vezes)
             QStringLiteral("DATA_PAGAMENTO"));
 }
 
-bool semelhante(zk::data::Connection& c, const Titulo& t)
+bool semelhante(zk::data::Connection& c, int empresa, const Titulo& t)
 {
     // Conditions only from this fixed list; values bound.
-    QString sql = QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE DATA_VENCIMENTO = :V");
-    QVariantMap p { { QStringLiteral("V"), data(t.vencimento) } };
+    QString sql = QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND DATA_VENCIMENTO = :V");
+    QVariantMap p { { kE, empresa }, { QStringLiteral("V"), data(t.vencimento) } };
     const auto inteiroIgual = [&](const char* coluna, int v) {
         if (v > 0) {
             const QString nome = QString::fromLatin1(coluna);
@@ -518,9 +518,10 @@ std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int 
     return d.toString();
 }
 
-bool haBancos(zk::data::Connection& c)
+bool haBancos(zk::data::Connection& c, int empresa)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS")).isValid();
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS WHERE ID_EMPRESA = :E"), { { kE, empresa } })
+        .isValid();
 }
 
 QString mensagemFalha(const std::exception& e)

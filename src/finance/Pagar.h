@@ -108,10 +108,10 @@ QString obsParcela(int k, const QString& historico);
 // VEZES for the number of times).
 void valida(const Titulo& t, bool sequencial, int vezes);
 
-// A payable of any company with the same due date and, for each of account,
+// A payable of `empresa` with the same due date and, for each of account,
 // supplier, history, cost centre, amount, fine, interest, discount and other
 // charges above zero, the same value.
-bool semelhante(zk::data::Connection& c, const Titulo& t);
+bool semelhante(zk::data::Connection& c, int empresa, const Titulo& t);
 
 // Writes the payable (a new one when t.codigo is 0, else the one loaded as
 // `carregado`) and, with `vezes` above 1, its monthly copies, with the
@@ -155,10 +155,10 @@ struct Recusa {
 };
 // The cheque's fields in order; nothing for cash and card.
 std::optional<Recusa> recusaForma(const Forma& f);
-// The cheque's bank among the company's; and whether any bank exists (an
-// unknown number is refused only then).
+// The cheque's bank among the company's; and whether the company has any bank
+// (an unknown number is refused only then).
 std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int banco);
-bool haBancos(zk::data::Connection& c);
+bool haBancos(zk::data::Connection& c, int empresa);
 
 // What a failed settlement of the payables screen or the apportioned window
 // shows: another desk's change or the fines account first, when that was

@@ -348,19 +348,23 @@ TEST_F(PagarTest, ChecagensDaGravacao)
     EXPECT_NO_THROW(P::valida(novo(100), false, 0));
 }
 
-// The duplicate probe looks at every company and ignores amounts left empty.
+// The duplicate probe looks at the company's payables only and ignores
+// amounts left empty.
 TEST_F(PagarTest, LancamentoSemelhante)
 {
     P::Titulo t = novo(100);
     t.multa = m(1);
     P::grava(db(), 2, t, 0, {});
-    EXPECT_TRUE(P::semelhante(db(), novo(100)));
-    EXPECT_TRUE(P::semelhante(db(), t));
+    EXPECT_FALSE(P::semelhante(db(), 1, t));
+    EXPECT_TRUE(P::semelhante(db(), 2, t));
+    P::grava(db(), 1, t, 0, {});
+    EXPECT_TRUE(P::semelhante(db(), 1, novo(100)));
+    EXPECT_TRUE(P::semelhante(db(), 1, t));
     P::Titulo outro = t;
     outro.juros = m(1);
-    EXPECT_FALSE(P::semelhante(db(), outro));
-    EXPECT_FALSE(P::semelhante(db(), novo(100.01)));
-    EXPECT_FALSE(P::semelhante(db(), novo(100, QDate(2027, 3, 11))));
+    EXPECT_FALSE(P::semelhante(db(), 1, outro));
+    EXPECT_FALSE(P::semelhante(db(), 1, novo(100.01)));
+    EXPECT_FALSE(P::semelhante(db(), 1, novo(100, QDate(2027, 3, 11))));
 }
 
 // The payment form: the cheque's four fields in order; a card leaves the

@@ -165,7 +165,27 @@ TEST_F(ReceberExamesTest, ListaEImpressaoDoReceber)
     EXPECT_EQ(l.first().idCliente, alfa);
     EXPECT_TRUE(LR::lista(db(), 2).isEmpty());
     zktest::confereReferencia(QStringLiteral("tests/finance/golden"), QStringLiteral("ReceberContrato"),
-        ImpressaoRelatoriosFinanceiro::receber(LR::impressao(db()), agora).dump());
+        ImpressaoRelatoriosFinanceiro::receber(LR::impressao(db(), 1), agora).dump());
+}
+
+// A clinic with two own companies: each lists and prints its own
+// receivables only.
+TEST_F(ReceberExamesTest, CadaEmpresaSeuReceber)
+{
+    S::garanteServicosPadrao(db(), 2);
+    const int k = zktest::contratos::novo(db(), 2, beta);
+    S::grava(db(), S::contrato(db(), 2, k),
+        { { "CODIGO_SERVICO", "AVA" }, { "VLR_TOTAL", 70 }, { "AVISTA", "S" },
+            { "DATA_PGTO_AVISTA", dia(2026, 4, 1) } },
+        {}, true, {}, hoje, false);
+    const auto daSegunda = LR::impressao(db(), 2);
+    ASSERT_EQ(daSegunda.size(), 1);
+    EXPECT_EQ(daSegunda.first().valor, Moeda::fromDouble(70));
+    EXPECT_EQ(LR::lista(db(), 2).size(), 1);
+    const auto daPrimeira = LR::impressao(db(), 1);
+    EXPECT_EQ(daPrimeira.size(), LR::lista(db(), 1).size());
+    for (const LR::Impressa& x : daPrimeira)
+        EXPECT_NE(x.contrato, k);
 }
 
 // Every active client's latest formatting, priced by its first contract's

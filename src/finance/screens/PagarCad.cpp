@@ -609,7 +609,7 @@ void TfrmPagarCad::grava()
     auto& c = m_dm.dbTolvane();
     if (m_estado == Estado::Incluindo && !sequencial) {
         bool semelhante = false;
-        Dialogos::protege([&] { semelhante = Pagar::semelhante(c, t); });
+        Dialogos::protege([&] { semelhante = Pagar::semelhante(c, m_dm.sessao().IdEmpresaSel, t); });
         if (semelhante
             && Dialogos::pergunta(QStringLiteral("Atenção"),
                    QStringLiteral(
