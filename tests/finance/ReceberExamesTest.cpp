@@ -169,7 +169,7 @@ TEST_F(ReceberExamesTest, ListaEImpressaoDoReceber)
 }
 
 // A clinic with two own companies: each lists and prints its own
-// receivables only.
+// receivables only, and the exam values report counts each exam once.
 TEST_F(ReceberExamesTest, CadaEmpresaSeuReceber)
 {
     S::garanteServicosPadrao(db(), 2);
@@ -186,6 +186,19 @@ TEST_F(ReceberExamesTest, CadaEmpresaSeuReceber)
     EXPECT_EQ(daPrimeira.size(), LR::lista(db(), 1).size());
     for (const LR::Impressa& x : daPrimeira)
         EXPECT_NE(x.contrato, k);
+
+    // The second company's catalogue with the same exam codes prices each
+    // exam of the first company's report once.
+    const V::Relatorio antes = V::monta(db(), 1, 0);
+    for (const char* codigo : { "H01", "G01" })
+        zk::data::Sql::exec(db(),
+            "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, VALOR) "
+            "VALUES (2, 'COMPLEMENT', :C, '.', 'OUTRA EMPRESA', 1)",
+            { { "C", codigo } });
+    const V::Relatorio depois = V::monta(db(), 1, 0);
+    ASSERT_EQ(depois.linhas.size(), antes.linhas.size());
+    for (qsizetype i = 0; i < depois.linhas.size(); ++i)
+        EXPECT_EQ(depois.linhas[i].descricao, antes.linhas[i].descricao);
 }
 
 // Every active client's latest formatting, priced by its first contract's
