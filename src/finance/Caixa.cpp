@@ -243,9 +243,18 @@ std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empres
         { a.centroCusto, Cadastro::CentroCusto, "CODIGO_CENTRO_CUSTO", "Centro de custo inexistente ou inválido.",
             "Centro de Custos não cadastrado." },
     };
-    for (const auto& f : campos)
-        if (f.id <= 0)
-            return Pagar::Recusa { QString::fromUtf8(f.vazio), QLatin1String(f.coluna) };
+    static const char* const nomes[] = { "Conta", "Fornecedor", "Histórico", "Centro de Custos" };
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        if (campos[i].id > 0)
+            continue;
+        // The other codes still empty are named with the first.
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(campos)); ++j)
+            if (campos[j].id <= 0)
+                outros << QString::fromUtf8(nomes[j]);
+        return Pagar::Recusa { Pagar::comOsOutros(QString::fromUtf8(campos[i].vazio), outros),
+            QLatin1String(campos[i].coluna) };
+    }
     for (const auto& f : campos)
         if (!Pagar::descricao(c, empresa, f.cadastro, f.id))
             return Pagar::Recusa { QString::fromUtf8(f.inexistente), QLatin1String(f.coluna) };

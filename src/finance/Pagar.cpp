@@ -344,22 +344,40 @@ QString obsParcela(int k, const QString& historico)
     return QStringLiteral("%1ª PARCELA - %2").arg(k).arg(historico.trimmed());
 }
 
+QString comOsOutros(const QString& mensagem, const QStringList& outros)
+{
+    if (outros.isEmpty())
+        return mensagem;
+    return mensagem + QStringLiteral("\r\rPreencha também: ") + outros.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 void valida(const Titulo& t, bool sequencial, int vezes)
 {
     using zk::ValidationError;
+    // The fields the checks find empty, in the checks' order: the first
+    // refusal names the others still empty, so that one try shows them all.
+    const std::pair<bool, QString> vazios[] = { { t.conta <= 0, QStringLiteral("Conta") },
+        { t.fornecedor <= 0, QStringLiteral("Fornecedor") }, { t.historico <= 0, QStringLiteral("Histórico") },
+        { t.centroCusto <= 0, QStringLiteral("Centro de Custo") },
+        { !t.vencimento.isValid(), QStringLiteral("Data de Vencimento") },
+        { t.valor <= Moeda(), QStringLiteral("Valor Origem") } };
+    const auto recusa = [&](int i, const QString& mensagem, const QString& campo) {
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(vazios)); ++j)
+            if (vazios[j].first)
+                outros << vazios[j].second;
+        throw ValidationError(comOsOutros(mensagem, outros), campo);
+    };
     if (t.conta <= 0)
-        throw ValidationError(QStringLiteral("Conta inexistente"), QStringLiteral("CONTA"));
+        recusa(0, QStringLiteral("Conta inexistente"), QStringLiteral("CONTA"));
     if (t.fornecedor <= 0)
-        throw ValidationError(
-            QStringLiteral("Fornecedor inexistente ou inválido."), QStringLiteral("CODIGO_FORNECEDOR"));
+        recusa(1, QStringLiteral("Fornecedor inexistente ou inválido."), QStringLiteral("CODIGO_FORNECEDOR"));
     if (t.historico <= 0)
-        throw ValidationError(QStringLiteral("Histórico inexistente."), QStringLiteral("ID_HISTORICO"));
+        recusa(2, QStringLiteral("Histórico inexistente."), QStringLiteral("ID_HISTORICO"));
     if (t.centroCusto <= 0)
-        throw ValidationError(
-            QStringLiteral("Centro de custo inexistente ou inválido."), QStringLiteral("CODIGO_CENTRO_CUSTO"));
+        recusa(3, QStringLiteral("Centro de custo inexistente ou inválido."), QStringLiteral("CODIGO_CENTRO_CUSTO"));
     if (!t.vencimento.isValid())
-        throw ValidationError(
-            QStringLiteral("Data de Vencimento inexistente ou inválida."), QStringLiteral("DATA_VENCIMENTO"));
+        recusa(4, QStringLiteral("Data de Vencimento inexistente ou inválida."), QStringLiteral("DATA_VENCIMENTO"));
     if (sequencial) {
         if (t.pagamento.isValid() || t.pago > Moeda())
             throw ValidationError(QStringLiteral("A Data de Pagamento e o Valor Pago não devem conter valores"),
@@ -368,7 +386,7 @@ void valida(const Titulo& t, bool sequencial, int vezes)
             throw ValidationError(QStringLiteral("Valor deve ser superior a 1."), QStringLiteral("VEZES"));
     }
     if (t.valor <= Moeda())
-        throw ValidationError(QStringLiteral("Valor origem inexistente ou inválido."), QStringLiteral("VALOR"));
+        recusa(5, QStringLiteral("Valor origem inexistente ou inválido."), QStringLiteral("VALOR"));
     if (t.pagamento.isValid() && t.pago <= Moeda())
         throw ValidationError(
             QStringLiteral("Favor preencher o Valor Pago para efetuar a baixa."), QStringLiteral("VLR_PAGO"));
@@ -496,15 +514,27 @@ std::optional<Recusa> recusaForma(const Forma& f)
 {
     if (f.tipo != Forma::Cheque)
         return std::nullopt;
-    if (f.numero.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar o número."), QStringLiteral("FORMA_NUMERO_CHEQUE") };
-    if (f.contaCorrente.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar a Conta Corrente (C/C)."),
-            QStringLiteral("FORMA_CONTA_CORRENTE") };
-    if (f.banco <= 0)
-        return Recusa { QStringLiteral("Favor informar o Banco."), QStringLiteral("FORMA_BANCO") };
-    if (f.agencia.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar a Agência."), QStringLiteral("FORMA_AGENCIA") };
+    const struct {
+        bool vazio;
+        const char* mensagem;
+        const char* campo;
+        const char* nome;
+    } campos[] = {
+        { f.numero.trimmed().isEmpty(), "Favor informar o número.", "FORMA_NUMERO_CHEQUE", "Número" },
+        { f.contaCorrente.trimmed().isEmpty(), "Favor informar a Conta Corrente (C/C).", "FORMA_CONTA_CORRENTE",
+            "C/C" },
+        { f.banco <= 0, "Favor informar o Banco.", "FORMA_BANCO", "Banco" },
+        { f.agencia.trimmed().isEmpty(), "Favor informar a Agência.", "FORMA_AGENCIA", "Agência" },
+    };
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        if (!campos[i].vazio)
+            continue;
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(campos)); ++j)
+            if (campos[j].vazio)
+                outros << QString::fromUtf8(campos[j].nome);
+        return Recusa { comOsOutros(QString::fromUtf8(campos[i].mensagem), outros), QLatin1String(campos[i].campo) };
+    }
     return std::nullopt;
 }
 

@@ -103,9 +103,14 @@ QList<QDate> vencimentos(const QDate& primeiro, int vezes);
 // "1ª PARCELA - " and the history's description, for the k-th copy.
 QString obsParcela(int k, const QString& historico);
 
+// A refusal's message followed by the other fields still empty, named in
+// the order they are checked ("Preencha também: Fornecedor, Histórico.").
+QString comOsOutros(const QString& mensagem, const QStringList& outros);
+
 // The nine checks of "&Grava", in order (`vezes` 0 without "Lançamento
 // Sequencial"); throw zk::ValidationError on the field (PAGAR's column, or
-// VEZES for the number of times).
+// VEZES for the number of times). A refusal of an empty field names the
+// later fields still empty.
 void valida(const Titulo& t, bool sequencial, int vezes);
 
 // A payable of `empresa` with the same due date and, for each of account,
@@ -153,7 +158,8 @@ struct Recusa {
     QString mensagem;
     QString campo;
 };
-// The cheque's fields in order; nothing for cash and card.
+// The cheque's fields in order, the first empty one naming the others;
+// nothing for cash and card.
 std::optional<Recusa> recusaForma(const Forma& f);
 // The cheque's bank among the company's; and whether the company has any bank
 // (an unknown number is refused only then).

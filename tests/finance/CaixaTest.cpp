@@ -416,8 +416,10 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
         const char* mensagem;
         const char* campo;
     } casos[] = {
-        { { 0, 0, 0, 0 }, "Conta inexistente", "CODIGO_CONTA" },
-        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.", "CODIGO_FORNECEDOR" },
+        { { 0, 0, 0, 0 }, "Conta inexistente\r\rPreencha também: Fornecedor, Histórico, Centro de Custos.",
+            "CODIGO_CONTA" },
+        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.\r\rPreencha também: Histórico, Centro de Custos.",
+            "CODIGO_FORNECEDOR" },
         { { conta, fornecedor, 0, centro }, "Histórico inexistente.", "ID_HISTORICO" },
         { { conta, fornecedor, historico, 0 }, "Centro de custo inexistente ou inválido.", "CODIGO_CENTRO_CUSTO" },
         { { conta + 99, fornecedor, historico, centro }, "Conta não cadastrada", "CODIGO_CONTA" },
@@ -428,7 +430,7 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
     for (const auto& caso : casos) {
         const auto r = C::recusaAlteracao(db(), 1, caso.a);
         ASSERT_TRUE(r) << caso.mensagem;
-        EXPECT_EQ(r->mensagem, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(r->mensagem.toStdString(), caso.mensagem);
         EXPECT_EQ(r->campo, QLatin1String(caso.campo));
     }
     EXPECT_FALSE(C::recusaAlteracao(db(), 1, certa));

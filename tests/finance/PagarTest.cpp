@@ -305,7 +305,8 @@ TEST_F(PagarTest, LancamentoSequencial)
     EXPECT_EQ(pagares(db()), antes);
 }
 
-// The nine checks of the save, in their order, each on its field.
+// The nine checks of the save, in their order, each on its field; an empty
+// field's refusal names the later ones still empty.
 TEST_F(PagarTest, ChecagensDaGravacao)
 {
     const struct {
@@ -315,7 +316,8 @@ TEST_F(PagarTest, ChecagensDaGravacao)
         const char* campo;
         const char* mensagem;
     } casos[] = {
-        { [](P::Titulo& t) { t.conta = 0, t.fornecedor = 0; }, false, 0, "CONTA", "Conta inexistente" },
+        { [](P::Titulo& t) { t.conta = 0, t.fornecedor = 0, t.valor = {}; }, false, 0, "CONTA",
+            "Conta inexistente\r\rPreencha também: Fornecedor, Valor Origem." },
         { [](P::Titulo& t) { t.fornecedor = 0; }, false, 0, "CODIGO_FORNECEDOR",
             "Fornecedor inexistente ou inválido." },
         { [](P::Titulo& t) { t.historico = 0; }, false, 0, "ID_HISTORICO", "Histórico inexistente." },
@@ -341,7 +343,7 @@ TEST_F(PagarTest, ChecagensDaGravacao)
             ADD_FAILURE() << "accepted " << n;
         } catch (const zk::ValidationError& e) {
             EXPECT_EQ(e.field(), QString::fromLatin1(caso.campo)) << n;
-            EXPECT_EQ(e.message(), QString::fromUtf8(caso.mensagem)) << n;
+            EXPECT_EQ(e.message().toStdString(), caso.mensagem) << n;
         }
         ++n;
     }
@@ -367,15 +369,18 @@ TEST_F(PagarTest, LancamentoSemelhante)
     EXPECT_FALSE(P::semelhante(db(), 1, novo(100, QDate(2027, 3, 11))));
 }
 
-// The payment form: the cheque's four fields in order; a card leaves the
-// cheque columns empty with bank 0.
+// The payment form: the cheque's four fields in order, the first refusal
+// naming the others still empty; a card leaves the cheque columns empty
+// with bank 0.
 TEST_F(PagarTest, FormaDePagamento)
 {
     P::Forma f;
     f.tipo = P::Forma::Cheque;
-    EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar o número."));
+    EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
+        "Favor informar o número.\r\rPreencha também: C/C, Banco, Agência.");
     f.numero = QStringLiteral("1");
-    EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar a Conta Corrente (C/C)."));
+    EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
+        "Favor informar a Conta Corrente (C/C).\r\rPreencha também: Banco, Agência.");
     f.contaCorrente = QStringLiteral("2");
     f.agencia = QStringLiteral("3");
     EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar o Banco."));
