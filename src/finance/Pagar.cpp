@@ -876,7 +876,9 @@ std::optional<QString> recusaCabecalho(zk::data::Connection& c, int empresa, con
 std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento)
 {
     if (i.centro <= 0)
-        return Recusa { QStringLiteral("Centro de Custo inexistente..."), QStringLiteral("CODIGO_CENTRO_CUSTO") };
+        return Recusa { comOsOutros(QStringLiteral("Centro de Custo inexistente..."),
+                            i.valor <= Moeda() ? QStringList { QStringLiteral("Valor Origem") } : QStringList()),
+            QStringLiteral("CODIGO_CENTRO_CUSTO") };
     if (i.valor <= Moeda())
         return Recusa { QStringLiteral("Valor inexistente..."), QStringLiteral("VALOR") };
     if (pagamento.isValid() && i.pago <= Moeda())

@@ -253,7 +253,8 @@ struct Item {
 // account, supplier and history that do not exist); nothing when accepted.
 std::optional<QString> recusaCabecalho(zk::data::Connection& c, int empresa, const Cabecalho& h);
 // "C&onfirma"'s checks of one item against the header's payment date: paid
-// must equal due whenever there is a payment date.
+// must equal due whenever there is a payment date. An empty cost centre's
+// refusal names an empty amount too.
 std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento);
 // Writes one payable per item and, with a payment date, settles each one
 // (principal VALOR − DESCONTO + OUTROS, as the ordinary settlement), all in

@@ -559,7 +559,7 @@ TEST_F(PagarRateioTest, BaixaRateada)
 }
 
 // The quick entry's item check: paid must equal due whenever there is a
-// payment date, with charges too.
+// payment date, with charges too; an empty cost centre names an empty amount.
 TEST_F(PagarTest, ItemDaEntradaRapida)
 {
     const QDate pagamento(2027, 3, 10);
@@ -569,6 +569,8 @@ TEST_F(PagarTest, ItemDaEntradaRapida)
         const char* inicio; // nullptr: accepted
     } casos[] = {
         { { 0, {}, m(100), {}, {}, {}, {}, m(100) }, pagamento, "Centro de Custo inexistente" },
+        { { 0, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento,
+            "Centro de Custo inexistente...\r\rPreencha também: Valor Origem." },
         { { centro, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento, "Valor inexistente" },
         { { centro, {}, m(100), {}, {}, {}, {}, Moeda() }, pagamento, "Favor preencher o Valor Pago" },
         { { centro, {}, m(100), {}, {}, {}, {}, m(100) }, {}, "Favor preencher a Data do Pagamento" },
