@@ -4,8 +4,10 @@
 #include "finance/Historicos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/dbadmin/ScriptRunner.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -423,6 +425,39 @@ TEST_F(PagarTest, FalhaDesfazABaixaInteira)
     EXPECT_EQ(P::carrega(db(), 1, t.codigo), carregado);
     EXPECT_TRUE(movimentos(db()).isEmpty());
     EXPECT_EQ(despesas(), 0);
+}
+
+// A database where two desks once created a company's fines account twice:
+// the update scripts move the rows booked on the copy to the first account,
+// remove the copy and then keep one account per company; another company's
+// account stays.
+TEST_F(PagarTest, ScriptsDeixamUmaContaDespesasPorEmpresa)
+{
+    Sql::exec(db(), QStringLiteral("DROP INDEX UK_CONTAS_DESPESAS_FINANCEIRAS"));
+    Sql::exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO IN ('ZK99_2175.SQL', 'ZK99_2176.SQL')"));
+    const int primeira = F::conta(db(), 1, P::Texto::DespesasFinanceiras);
+    const int copia = F::conta(db(), 1, P::Texto::DespesasFinanceiras);
+    const int daOutra = F::conta(db(), 2, P::Texto::DespesasFinanceiras);
+    const int naCopia = F::movimento(db(), 1, { { "CODIGO_CONTA", copia } });
+    const int naOutra = F::movimento(db(), 2, { { "CODIGO_CONTA", daOutra } });
+    const int aberto = F::pagar(db(), 1, { { "CONTA", copia } });
+    for (const char* arquivo : { "ZK99_2175.SQL", "ZK99_2176.SQL" }) {
+        QFile f(qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/Scripts/") + QLatin1String(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(db(), QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(r.ok) << arquivo << " " << r.error.toStdString();
+    }
+    EXPECT_EQ(despesas(), 1);
+    const auto conta = [&](const char* sql, int k) {
+        return Sql::value(db(), QString::fromLatin1(sql), { { "K", k } }).toInt();
+    };
+    EXPECT_EQ(conta("SELECT CODIGO_CONTA FROM MOVIMENTACAO WHERE CODIGO = :K", naCopia), primeira);
+    EXPECT_EQ(conta("SELECT CODIGO_CONTA FROM MOVIMENTACAO WHERE CODIGO = :K", naOutra), daOutra);
+    EXPECT_EQ(conta("SELECT CONTA FROM PAGAR WHERE CODIGO = :K", aberto), primeira);
+    EXPECT_THROW(F::conta(db(), 1, P::Texto::DespesasFinanceiras), zk::DbError);
+    EXPECT_NO_THROW(F::conta(db(), 3, P::Texto::DespesasFinanceiras));
+    EXPECT_NO_THROW(F::conta(db(), 1, QStringLiteral("DESPESAS ADMINISTRATIVAS")));
+    EXPECT_EQ(P::contaDespesasFinanceiras(db(), 1), primeira);
 }
 
 // Two desks load the same payable and settle it: the second is refused and
