@@ -79,6 +79,21 @@ QVariantMap principal(zk::data::Connection& c, int empresa, const QList<int>& li
     return primeiroP.isEmpty() ? m : primeiroP;
 }
 
+// Locks every row of a settlement (`linhas` and the movement `codigo`), in
+// the order of their numbers, before anything is written: two desks undoing
+// or changing rows of one settlement (two partial payments of a payable)
+// never wait for each other in a circle; the second waits for the first and
+// then finds its rows changed or gone (zk::ConflictError).
+void travaEmOrdem(zk::data::Connection& c, int empresa, QList<int> linhas, int codigo)
+{
+    if (!linhas.contains(codigo))
+        linhas << codigo;
+    std::sort(linhas.begin(), linhas.end());
+    for (int k : linhas)
+        Sql::rows(c, QStringLiteral("SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO = :K WITH LOCK"),
+            { { kE, empresa }, { QStringLiteral("K"), k } });
+}
+
 Pagar::Titulo tituloDe(const QVariantMap& m)
 {
     Pagar::Titulo t;
@@ -178,17 +193,7 @@ Estorno estorna(zk::data::Connection& c, int empresa, const QVariantMap& carrega
     const int codigo = inteiro(carregado, "CODIGO");
     zk::data::Transaction tr(c);
     const QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
-    // Every row of the settlement is locked, in the order of their numbers,
-    // before anything is written: two desks undoing rows of one settlement
-    // (two partial payments of a payable) never wait for each other in a
-    // circle; the second waits for the first and then finds its rows gone.
-    QList<int> emOrdem = linhas;
-    if (!emOrdem.contains(codigo))
-        emOrdem << codigo;
-    std::sort(emOrdem.begin(), emOrdem.end());
-    for (int k : emOrdem)
-        Sql::rows(c, QStringLiteral("SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO = :K WITH LOCK"),
-            { { kE, empresa }, { QStringLiteral("K"), k } });
+    travaEmOrdem(c, empresa, linhas, codigo);
     zk::data::requireUnchanged(c, kTabela, chave(empresa, codigo), carregado);
     Pagar::Titulo t;
     if (parcial) {
@@ -266,8 +271,9 @@ namespace {
 void escreveAlteracao(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
 {
     zk::data::Transaction tr(c);
-    zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
     QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
+    travaEmOrdem(c, empresa, linhas, inteiro(carregado, "CODIGO"));
+    zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
     int despesas = 0;
     for (int k : linhas) {
         const bool multa = texto(carrega(c, empresa, k), "TIPO_MOVIMENTO") == QLatin1String("M");

@@ -961,7 +961,11 @@ QList<Baixa> escreveAgil(zk::data::Connection& c, int empresa, const Cabecalho& 
 QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
 {
     QList<Baixa> baixas;
-    repeteSeContaCriada(c, [&] { baixas = escreveAgil(c, empresa, h, itens); });
+    try {
+        repeteSeContaCriada(c, [&] { baixas = escreveAgil(c, empresa, h, itens); });
+    } catch (const ContaCriadaNoutraMesa& e) {
+        throw zk::Error(mensagemFalha(e), e.fullText());
+    }
     return baixas;
 }
 
