@@ -9,6 +9,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace Sql = zk::data::Sql;
 
 namespace Caixa {
@@ -75,6 +77,21 @@ QVariantMap principal(zk::data::Connection& c, int empresa, const QList<int>& li
             primeiroP = l;
     }
     return primeiroP.isEmpty() ? m : primeiroP;
+}
+
+// Locks every row of a settlement (`linhas` and the movement `codigo`), in
+// the order of their numbers, before anything is written: two desks undoing
+// or changing rows of one settlement (two partial payments of a payable)
+// never wait for each other in a circle; the second waits for the first and
+// then finds its rows changed or gone (zk::ConflictError).
+void travaEmOrdem(zk::data::Connection& c, int empresa, QList<int> linhas, int codigo)
+{
+    if (!linhas.contains(codigo))
+        linhas << codigo;
+    std::sort(linhas.begin(), linhas.end());
+    for (int k : linhas)
+        Sql::rows(c, QStringLiteral("SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO = :K WITH LOCK"),
+            { { kE, empresa }, { QStringLiteral("K"), k } });
 }
 
 Pagar::Titulo tituloDe(const QVariantMap& m)
@@ -175,11 +192,16 @@ Estorno estorna(zk::data::Connection& c, int empresa, const QVariantMap& carrega
     }
     const int codigo = inteiro(carregado, "CODIGO");
     zk::data::Transaction tr(c);
-    zk::data::requireUnchanged(c, kTabela, chave(empresa, codigo), carregado);
     const QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
+    travaEmOrdem(c, empresa, linhas, codigo);
+    zk::data::requireUnchanged(c, kTabela, chave(empresa, codigo), carregado);
     Pagar::Titulo t;
     if (parcial) {
         t = tituloDe(carregado);
+        // A share of an apportioned settlement of the payable: the payable's
+        // own cost centre.
+        if (rateio)
+            t.centroCusto = inteiro(carregado, "CENTRO_CUSTO_ORIGINAL");
         const QVariant pc = carregado.value(QStringLiteral("PARCIAL_CODIGO"));
         t.conta = Sql::value(c,
             QStringLiteral("SELECT FIRST 1 CODIGO_CONTA FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND PARCIAL_CODIGO = "
@@ -226,22 +248,32 @@ std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empres
         { a.centroCusto, Cadastro::CentroCusto, "CODIGO_CENTRO_CUSTO", "Centro de custo inexistente ou inválido.",
             "Centro de Custos não cadastrado." },
     };
-    for (const auto& f : campos)
-        if (f.id <= 0)
-            return Pagar::Recusa { QString::fromUtf8(f.vazio), QLatin1String(f.coluna) };
+    static const char* const nomes[] = { "Conta", "Fornecedor", "Histórico", "Centro de Custos" };
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        if (campos[i].id > 0)
+            continue;
+        // The other codes still empty are named with the first.
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(campos)); ++j)
+            if (campos[j].id <= 0)
+                outros << QString::fromUtf8(nomes[j]);
+        return Pagar::Recusa { Pagar::comOsOutros(QString::fromUtf8(campos[i].vazio), outros),
+            QLatin1String(campos[i].coluna) };
+    }
     for (const auto& f : campos)
         if (!Pagar::descricao(c, empresa, f.cadastro, f.id))
             return Pagar::Recusa { QString::fromUtf8(f.inexistente), QLatin1String(f.coluna) };
     return std::nullopt;
 }
 
-void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
+namespace {
+
+void escreveAlteracao(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
 {
-    if (carregado.isEmpty())
-        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO não carregado"));
     zk::data::Transaction tr(c);
-    zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
     QList<int> linhas = linhasDaBaixa(c, empresa, carregado);
+    travaEmOrdem(c, empresa, linhas, inteiro(carregado, "CODIGO"));
+    zk::data::requireUnchanged(c, kTabela, chave(empresa, inteiro(carregado, "CODIGO")), carregado);
     int despesas = 0;
     for (int k : linhas) {
         const bool multa = texto(carrega(c, empresa, k), "TIPO_MOVIMENTO") == QLatin1String("M");
@@ -255,6 +287,15 @@ void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, 
                 { QStringLiteral("CC"), a.centroCusto } });
     }
     tr.commit();
+}
+
+} // namespace
+
+void altera(zk::data::Connection& c, int empresa, const QVariantMap& carregado, const Alteracao& a)
+{
+    if (carregado.isEmpty())
+        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO não carregado"));
+    Pagar::repeteSeContaCriada(c, [&] { escreveAlteracao(c, empresa, carregado, a); });
 }
 
 Detalhes detalhes(zk::data::Connection& c, int empresa, const QVariantMap& carregado)

@@ -78,8 +78,8 @@ struct Alteracao {
     int centroCusto = 0;
 };
 // "Confirma"'s checks, in order, then the four look-ups (the cost centre by
-// its code alone); the refusal names MOVIMENTACAO's column. Nothing when
-// accepted.
+// its code alone); the refusal names MOVIMENTACAO's column, and an empty
+// code's refusal the other codes still empty. Nothing when accepted.
 std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empresa, const Alteracao& a);
 // Writes the four values on the movement loaded as `carregado` and on the
 // other principal rows of its settlement; the settlement's fines-and-interest

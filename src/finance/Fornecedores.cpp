@@ -112,14 +112,23 @@ QString perguntaSubstituicao(int origem, const QString& nomeOrigem, int destino,
             .arg(nomeDestino));
 }
 
-void substitui(zk::data::Connection& c, int origem, int destino)
+void substitui(zk::data::Connection& c, int empresa, int origem, int destino)
 {
     if (const auto recusa = recusaSubstituicao(origem, destino))
         throw zk::ValidationError(*recusa);
     const QVariantMap p { { QStringLiteral("O"), origem }, { QStringLiteral("D"), destino } };
+    QVariantMap daEmpresa = p;
+    daEmpresa.insert(QStringLiteral("E"), empresa);
     zk::data::Transaction tr(c);
-    Sql::exec(c, QStringLiteral("UPDATE PAGAR SET CODIGO_FORNECEDOR = :D WHERE CODIGO_FORNECEDOR = :O"), p);
-    Sql::exec(c, QStringLiteral("UPDATE MOVIMENTACAO SET CODIGO_FORNECEDOR = :D WHERE CODIGO_FORNECEDOR = :O"), p);
+    // The payables and the cash book are the company's own money: another
+    // company's rows stay as they are.
+    Sql::exec(c,
+        QStringLiteral("UPDATE PAGAR SET CODIGO_FORNECEDOR = :D WHERE ID_EMPRESA = :E AND CODIGO_FORNECEDOR = :O"),
+        daEmpresa);
+    Sql::exec(c,
+        QStringLiteral(
+            "UPDATE MOVIMENTACAO SET CODIGO_FORNECEDOR = :D WHERE ID_EMPRESA = :E AND CODIGO_FORNECEDOR = :O"),
+        daEmpresa);
     Sql::exec(c, QStringLiteral("UPDATE VACINAS_ESTOQUE SET ID_FORNECEDOR = :D WHERE ID_FORNECEDOR = :O"), p);
     tr.commit();
 }

@@ -59,8 +59,9 @@ QList<Candidato> candidatos(zk::data::Connection& c, int empresa, int origem, bo
 std::optional<QString> recusaSubstituicao(int origem, int destino);
 // The question before a substitution, through the messages' ISO_8859::ConvStr.
 QString perguntaSubstituicao(int origem, const QString& nomeOrigem, int destino, const QString& nomeDestino);
-// Moves every payable, cash-book movement and vaccine stock row of `origem`
-// to `destino`, in all companies, in one transaction (all or nothing).
-void substitui(zk::data::Connection& c, int origem, int destino);
+// Moves every payable and cash-book movement of `empresa` and every vaccine
+// stock row (of any company, as the uses check counts them) of `origem` to
+// `destino`, in one transaction (all or nothing).
+void substitui(zk::data::Connection& c, int empresa, int origem, int destino);
 
 } // namespace Fornecedores

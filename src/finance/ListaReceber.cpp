@@ -29,7 +29,8 @@ QList<Linha> lista(zk::data::Connection& c, int empresa)
     const auto v = rowValues(c,
         QStringLiteral("SELECT r.CODIGO, r.ID_CLIENTE, r.CODIGO_CONTRATO, r.CODIGO_SERVICO, r.DATA_VENCIMENTO, "
                        "r.VALOR, r.NUMERO_PARCELA, h.DESCRICAO, r.HISTORICO, r.OBS, r.FATURAMENTO_FUTURO, "
-                       "r.ENTRADA, r.AVISTA FROM RECEBER r LEFT JOIN HISTORICOS h ON h.ID_HISTORICO = r.ID_HISTORICO "
+                       "r.ENTRADA, r.AVISTA FROM RECEBER r LEFT JOIN HISTORICOS h ON h.ID_EMPRESA = r.ID_EMPRESA "
+                       "AND h.ID_HISTORICO = r.ID_HISTORICO "
                        "WHERE r.ID_EMPRESA = :E "
                        "ORDER BY r.ID_CLIENTE, r.CODIGO_SERVICO, r.DATA_VENCIMENTO, h.DESCRICAO, r.CODIGO"),
         { { QStringLiteral("E"), empresa } });
@@ -129,13 +130,15 @@ std::optional<QString> recusaDatas(const QDate& inicial, const QDate& final, boo
     return saindoDaInicial ? Texto::InicialMaior : Texto::FinalMenor;
 }
 
-QList<Impressa> impressao(zk::data::Connection& c)
+QList<Impressa> impressao(zk::data::Connection& c, int empresa)
 {
     QList<Impressa> r;
     const auto v = rowValues(c,
         QStringLiteral("SELECT r.CODIGO_SERVICO, c.COD_SERVICOS, c.RAZAO_SOCIAL, r.CODIGO_CONTRATO, "
                        "r.DATA_VENCIMENTO, r.VALOR FROM RECEBER r JOIN CLIENTE c ON c.ID_CLIENTE = r.ID_CLIENTE "
-                       "ORDER BY r.CODIGO_SERVICO, c.RAZAO_SOCIAL, r.DATA_VENCIMENTO, r.CODIGO"));
+                       "WHERE r.ID_EMPRESA = :E "
+                       "ORDER BY r.CODIGO_SERVICO, c.RAZAO_SOCIAL, r.DATA_VENCIMENTO, r.CODIGO"),
+        { { QStringLiteral("E"), empresa } });
     for (qsizetype i = 0; i < v.size(); ++i) {
         const auto x = v[i];
         r << Impressa { x.value(0).toString().trimmed(), x.value(1).toString().trimmed(),

@@ -79,6 +79,6 @@ struct Impressa {
     QDate vencimento;
     Moeda valor;
 };
-QList<Impressa> impressao(zk::data::Connection& c);
+QList<Impressa> impressao(zk::data::Connection& c, int empresa);
 
 } // namespace ListaReceber

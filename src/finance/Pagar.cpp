@@ -4,6 +4,7 @@
 #include "core/Instalacao.h"
 #include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
+#include "platform/data/Connection.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -91,8 +92,21 @@ void alteraCorresp(zk::data::Connection& c, int empresa, const QList<int>& movim
             { { QStringLiteral("L"), corresp }, { kE, empresa }, { kK, m } });
 }
 
+// Another desk created the company's account "DESPESAS FINANCEIRAS" after
+// this transaction began: its row is committed but outside this
+// transaction's view, so the writer starts again and finds it.
+class ContaCriadaNoutraMesa : public zk::Error {
+public:
+    explicit ContaCriadaNoutraMesa(const QString& detalhe)
+        : zk::Error(Texto::ContaDespesas, detalhe)
+    {
+    }
+};
+
 // The company's account "DESPESAS FINANCEIRAS", created inside the caller's
-// transaction when missing.
+// transaction when missing. The database keeps one per company (a unique key
+// on the description): a second desk creating it at the same moment waits
+// for the first and meets the key.
 int contaDespesas(zk::data::Connection& c, int empresa)
 {
     const QVariant id = Sql::value(c,
@@ -108,8 +122,12 @@ int contaDespesas(zk::data::Connection& c, int empresa)
             { { kE, empresa }, { kK, conta }, { QStringLiteral("D"), Texto::DespesasFinanceiras } });
         tr.commit();
         return conta;
-    } catch (const zk::Error&) {
-        throw zk::Error(Texto::ContaDespesas);
+    } catch (const zk::DbError& e) {
+        if (e.kind() == zk::DbError::Kind::UniqueKey)
+            throw ContaCriadaNoutraMesa(e.fullText());
+        throw zk::Error(Texto::ContaDespesas, e.fullText());
+    } catch (const zk::Error& e) {
+        throw zk::Error(Texto::ContaDespesas, e.fullText());
     }
 }
 
@@ -139,6 +157,15 @@ QVariantMap base(const Titulo& t, int idBaixa)
         { QStringLiteral("CODIGO_FORNECEDOR"), t.fornecedor },
         { QStringLiteral("DATA_VENCIMENTO"), data(t.vencimento) },
         { QStringLiteral("ID_HISTORICO"), inteiro(t.historico) }, { QStringLiteral("ID_BAIXA"), idBaixa } };
+}
+
+// The partial-payment links of a payable already partly paid, on a row of
+// any settlement of it: the cash book undoes all its payments together.
+void marcaParcial(QVariantMap& l, const Titulo& t)
+{
+    l.insert(QStringLiteral("PARCIAL"), QStringLiteral("S"));
+    l.insert(QStringLiteral("PARCIAL_CODIGO"), t.codigo);
+    l.insert(QStringLiteral("PARCIAL_VLR_ORIGINAL"), dinheiro(t.parcialOriginal > Moeda() ? t.parcialOriginal : t.valor));
 }
 
 // The fines-and-interest row over `l` (the principal's columns).
@@ -317,22 +344,40 @@ QString obsParcela(int k, const QString& historico)
     return QStringLiteral("%1ª PARCELA - %2").arg(k).arg(historico.trimmed());
 }
 
+QString comOsOutros(const QString& mensagem, const QStringList& outros)
+{
+    if (outros.isEmpty())
+        return mensagem;
+    return mensagem + QStringLiteral("\r\rPreencha também: ") + outros.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 void valida(const Titulo& t, bool sequencial, int vezes)
 {
     using zk::ValidationError;
+    // The fields the checks find empty, in the checks' order: the first
+    // refusal names the others still empty, so that one try shows them all.
+    const std::pair<bool, QString> vazios[] = { { t.conta <= 0, QStringLiteral("Conta") },
+        { t.fornecedor <= 0, QStringLiteral("Fornecedor") }, { t.historico <= 0, QStringLiteral("Histórico") },
+        { t.centroCusto <= 0, QStringLiteral("Centro de Custo") },
+        { !t.vencimento.isValid(), QStringLiteral("Data de Vencimento") },
+        { t.valor <= Moeda(), QStringLiteral("Valor Origem") } };
+    const auto recusa = [&](int i, const QString& mensagem, const QString& campo) {
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(vazios)); ++j)
+            if (vazios[j].first)
+                outros << vazios[j].second;
+        throw ValidationError(comOsOutros(mensagem, outros), campo);
+    };
     if (t.conta <= 0)
-        throw ValidationError(QStringLiteral("Conta inexistente"), QStringLiteral("CONTA"));
+        recusa(0, QStringLiteral("Conta inexistente"), QStringLiteral("CONTA"));
     if (t.fornecedor <= 0)
-        throw ValidationError(
-            QStringLiteral("Fornecedor inexistente ou inválido."), QStringLiteral("CODIGO_FORNECEDOR"));
+        recusa(1, QStringLiteral("Fornecedor inexistente ou inválido."), QStringLiteral("CODIGO_FORNECEDOR"));
     if (t.historico <= 0)
-        throw ValidationError(QStringLiteral("Histórico inexistente."), QStringLiteral("ID_HISTORICO"));
+        recusa(2, QStringLiteral("Histórico inexistente."), QStringLiteral("ID_HISTORICO"));
     if (t.centroCusto <= 0)
-        throw ValidationError(
-            QStringLiteral("Centro de custo inexistente ou inválido."), QStringLiteral("CODIGO_CENTRO_CUSTO"));
+        recusa(3, QStringLiteral("Centro de custo inexistente ou inválido."), QStringLiteral("CODIGO_CENTRO_CUSTO"));
     if (!t.vencimento.isValid())
-        throw ValidationError(
-            QStringLiteral("Data de Vencimento inexistente ou inválida."), QStringLiteral("DATA_VENCIMENTO"));
+        recusa(4, QStringLiteral("Data de Vencimento inexistente ou inválida."), QStringLiteral("DATA_VENCIMENTO"));
     if (sequencial) {
         if (t.pagamento.isValid() || t.pago > Moeda())
             throw ValidationError(QStringLiteral("A Data de Pagamento e o Valor Pago não devem conter valores"),
@@ -341,7 +386,7 @@ void valida(const Titulo& t, bool sequencial, int vezes)
             throw ValidationError(QStringLiteral("Valor deve ser superior a 1."), QStringLiteral("VEZES"));
     }
     if (t.valor <= Moeda())
-        throw ValidationError(QStringLiteral("Valor origem inexistente ou inválido."), QStringLiteral("VALOR"));
+        recusa(5, QStringLiteral("Valor origem inexistente ou inválido."), QStringLiteral("VALOR"));
     if (t.pagamento.isValid() && t.pago <= Moeda())
         throw ValidationError(
             QStringLiteral("Favor preencher o Valor Pago para efetuar a baixa."), QStringLiteral("VLR_PAGO"));
@@ -350,11 +395,11 @@ void valida(const Titulo& t, bool sequencial, int vezes)
             QStringLiteral("DATA_PAGAMENTO"));
 }
 
-bool semelhante(zk::data::Connection& c, const Titulo& t)
+bool semelhante(zk::data::Connection& c, int empresa, const Titulo& t)
 {
     // Conditions only from this fixed list; values bound.
-    QString sql = QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE DATA_VENCIMENTO = :V");
-    QVariantMap p { { QStringLiteral("V"), data(t.vencimento) } };
+    QString sql = QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND DATA_VENCIMENTO = :V");
+    QVariantMap p { { kE, empresa }, { QStringLiteral("V"), data(t.vencimento) } };
     const auto inteiroIgual = [&](const char* coluna, int v) {
         if (v > 0) {
             const QString nome = QString::fromLatin1(coluna);
@@ -469,15 +514,27 @@ std::optional<Recusa> recusaForma(const Forma& f)
 {
     if (f.tipo != Forma::Cheque)
         return std::nullopt;
-    if (f.numero.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar o número."), QStringLiteral("FORMA_NUMERO_CHEQUE") };
-    if (f.contaCorrente.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar a Conta Corrente (C/C)."),
-            QStringLiteral("FORMA_CONTA_CORRENTE") };
-    if (f.banco <= 0)
-        return Recusa { QStringLiteral("Favor informar o Banco."), QStringLiteral("FORMA_BANCO") };
-    if (f.agencia.trimmed().isEmpty())
-        return Recusa { QStringLiteral("Favor informar a Agência."), QStringLiteral("FORMA_AGENCIA") };
+    const struct {
+        bool vazio;
+        const char* mensagem;
+        const char* campo;
+        const char* nome;
+    } campos[] = {
+        { f.numero.trimmed().isEmpty(), "Favor informar o número.", "FORMA_NUMERO_CHEQUE", "Número" },
+        { f.contaCorrente.trimmed().isEmpty(), "Favor informar a Conta Corrente (C/C).", "FORMA_CONTA_CORRENTE",
+            "C/C" },
+        { f.banco <= 0, "Favor informar o Banco.", "FORMA_BANCO", "Banco" },
+        { f.agencia.trimmed().isEmpty(), "Favor informar a Agência.", "FORMA_AGENCIA", "Agência" },
+    };
+    for (int i = 0; i < int(std::size(campos)); ++i) {
+        if (!campos[i].vazio)
+            continue;
+        QStringList outros;
+        for (int j = i + 1; j < int(std::size(campos)); ++j)
+            if (campos[j].vazio)
+                outros << QString::fromUtf8(campos[j].nome);
+        return Recusa { comOsOutros(QString::fromUtf8(campos[i].mensagem), outros), QLatin1String(campos[i].campo) };
+    }
     return std::nullopt;
 }
 
@@ -491,9 +548,10 @@ std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int 
     return d.toString();
 }
 
-bool haBancos(zk::data::Connection& c)
+bool haBancos(zk::data::Connection& c, int empresa)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS")).isValid();
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM BANCOS WHERE ID_EMPRESA = :E"), { { kE, empresa } })
+        .isValid();
 }
 
 QString mensagemFalha(const std::exception& e)
@@ -519,8 +577,10 @@ std::optional<QString> recusaBaixa(const Titulo& t)
     return std::nullopt;
 }
 
-Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado, const Forma& f,
-    bool parcial)
+namespace {
+
+Baixa escreveBaixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado,
+    const Forma& f, bool parcial)
 {
     if (const auto r = recusaBaixa(entrada))
         throw zk::ValidationError(*r, QStringLiteral("VLR_PAGO"));
@@ -572,6 +632,31 @@ Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const Q
     if (!b.tituloMantido)
         apagaTitulo(c, empresa, t.codigo);
     tr.commit();
+    return b;
+}
+
+} // namespace
+
+void repeteSeContaCriada(zk::data::Connection& c, const std::function<void()>& escreve)
+{
+    const bool propria = !c.inTransaction();
+    try {
+        escreve();
+    } catch (const ContaCriadaNoutraMesa&) {
+        if (!propria)
+            throw;
+        escreve();
+    }
+}
+
+Baixa baixa(zk::data::Connection& c, int empresa, const Titulo& entrada, const QVariantMap& carregado, const Forma& f,
+    bool parcial)
+{
+    // Every payment of a partly paid payable is a partial payment: the undo
+    // finds them all by the payable's number.
+    const bool comoParcial = parcial || entrada.parcial;
+    Baixa b;
+    repeteSeContaCriada(c, [&] { b = escreveBaixa(c, empresa, entrada, carregado, f, comoParcial); });
     return b;
 }
 
@@ -671,7 +756,9 @@ QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Mon
     return l;
 }
 
-Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
+namespace {
+
+Baixa escreveBaixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
     const QList<Cota>& cotas, const Forma& f)
 {
     zk::data::Transaction tr(c);
@@ -688,6 +775,8 @@ Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const 
         l.insert(QStringLiteral("COD_RATEIO"), codRateio);
         l.insert(QStringLiteral("CENTRO_CUSTO_ORIGINAL"), t.centroCusto);
         l.insert(QStringLiteral("VALOR_ORIGEM_RATEIO"), dinheiro(t.valor));
+        if (t.parcial)
+            marcaParcial(l, t);
         QVariantMap principal = l;
         principal.insert(QStringLiteral("TIPO_MOVIMENTO"), QStringLiteral("P"));
         principal.insert(QStringLiteral("CODIGO_CONTA"), t.conta);
@@ -710,6 +799,16 @@ Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const 
     if (t.codigo > 0)
         apagaTitulo(c, empresa, t.codigo);
     tr.commit();
+    return b;
+}
+
+} // namespace
+
+Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
+    const QList<Cota>& cotas, const Forma& f)
+{
+    Baixa b;
+    repeteSeContaCriada(c, [&] { b = escreveBaixaRateada(c, empresa, t, carregado, cotas, f); });
     return b;
 }
 
@@ -740,7 +839,10 @@ ResultadoAutomatica baixaAutomatica(
             for (const char* zero : { "DESCONTO", "OUTROS", "MULTA", "JUROS" })
                 l.insert(QString::fromLatin1(zero), 0.0);
             l.insert(QStringLiteral("DOCUMENTO_DATA_EMISSAO"), data(t.emissao));
-            l.insert(QStringLiteral("PARCIAL"), QStringLiteral("N"));
+            if (t.parcial)
+                marcaParcial(l, t);
+            else
+                l.insert(QStringLiteral("PARCIAL"), QStringLiteral("N"));
             insereMovimento(c, empresa, l);
             apagaTitulo(c, empresa, codigo);
             tr.commit();
@@ -774,7 +876,9 @@ std::optional<QString> recusaCabecalho(zk::data::Connection& c, int empresa, con
 std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento)
 {
     if (i.centro <= 0)
-        return Recusa { QStringLiteral("Centro de Custo inexistente..."), QStringLiteral("CODIGO_CENTRO_CUSTO") };
+        return Recusa { comOsOutros(QStringLiteral("Centro de Custo inexistente..."),
+                            i.valor <= Moeda() ? QStringList { QStringLiteral("Valor Origem") } : QStringList()),
+            QStringLiteral("CODIGO_CENTRO_CUSTO") };
     if (i.valor <= Moeda())
         return Recusa { QStringLiteral("Valor inexistente..."), QStringLiteral("VALOR") };
     if (pagamento.isValid() && i.pago <= Moeda())
@@ -794,7 +898,9 @@ std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento)
     return std::nullopt;
 }
 
-QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
+namespace {
+
+QList<Baixa> escreveAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
 {
     zk::data::Transaction tr(c);
     QList<Baixa> baixas;
@@ -840,11 +946,26 @@ QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h,
             }
             apagaTitulo(c, empresa, t.codigo);
             baixas << b;
+        } catch (const ContaCriadaNoutraMesa&) {
+            throw;
         } catch (const zk::Error& e) {
             throw zk::Error(mensagemFalha(e), e.fullText());
         }
     }
     tr.commit();
+    return baixas;
+}
+
+} // namespace
+
+QList<Baixa> gravaAgil(zk::data::Connection& c, int empresa, const Cabecalho& h, const QList<Item>& itens)
+{
+    QList<Baixa> baixas;
+    try {
+        repeteSeContaCriada(c, [&] { baixas = escreveAgil(c, empresa, h, itens); });
+    } catch (const ContaCriadaNoutraMesa& e) {
+        throw zk::Error(mensagemFalha(e), e.fullText());
+    }
     return baixas;
 }
 

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace zk::data {
@@ -102,15 +103,20 @@ QList<QDate> vencimentos(const QDate& primeiro, int vezes);
 // "1ª PARCELA - " and the history's description, for the k-th copy.
 QString obsParcela(int k, const QString& historico);
 
+// A refusal's message followed by the other fields still empty, named in
+// the order they are checked ("Preencha também: Fornecedor, Histórico.").
+QString comOsOutros(const QString& mensagem, const QStringList& outros);
+
 // The nine checks of "&Grava", in order (`vezes` 0 without "Lançamento
 // Sequencial"); throw zk::ValidationError on the field (PAGAR's column, or
-// VEZES for the number of times).
+// VEZES for the number of times). A refusal of an empty field names the
+// later fields still empty.
 void valida(const Titulo& t, bool sequencial, int vezes);
 
-// A payable of any company with the same due date and, for each of account,
+// A payable of `empresa` with the same due date and, for each of account,
 // supplier, history, cost centre, amount, fine, interest, discount and other
 // charges above zero, the same value.
-bool semelhante(zk::data::Connection& c, const Titulo& t);
+bool semelhante(zk::data::Connection& c, int empresa, const Titulo& t);
 
 // Writes the payable (a new one when t.codigo is 0, else the one loaded as
 // `carregado`) and, with `vezes` above 1, its monthly copies, with the
@@ -123,9 +129,15 @@ QList<int> grava(zk::data::Connection& c, int empresa, const Titulo& t, int veze
 int reabre(zk::data::Connection& c, int empresa, const Titulo& t);
 
 // The company's account "DESPESAS FINANCEIRAS" that fines-and-interest rows
-// are booked on, created when missing; throws zk::Error(Texto::ContaDespesas)
-// when it cannot be.
+// are booked on, created inside the caller's transaction when missing;
+// throws zk::Error(Texto::ContaDespesas) when it cannot be. One per company:
+// when another desk created it after the caller's transaction began, the
+// error is of a kind that repeteSeContaCriada runs the writer again for.
 int contaDespesasFinanceiras(zk::data::Connection& c, int empresa);
+// Runs `escreve`, a writer that opens its own transaction and may book fines,
+// and once more when another desk created the fines account meanwhile (the
+// new transaction sees it). Inside a caller's transaction it runs once.
+void repeteSeContaCriada(zk::data::Connection& c, const std::function<void()>& escreve);
 
 // Why the payable cannot be deleted (a partly paid one); nothing when free.
 std::optional<QString> recusaEliminacao(const Titulo& t);
@@ -146,12 +158,13 @@ struct Recusa {
     QString mensagem;
     QString campo;
 };
-// The cheque's fields in order; nothing for cash and card.
+// The cheque's fields in order, the first empty one naming the others;
+// nothing for cash and card.
 std::optional<Recusa> recusaForma(const Forma& f);
-// The cheque's bank among the company's; and whether any bank exists (an
-// unknown number is refused only then).
+// The cheque's bank among the company's; and whether the company has any bank
+// (an unknown number is refused only then).
 std::optional<QString> descricaoBanco(zk::data::Connection& c, int empresa, int banco);
-bool haBancos(zk::data::Connection& c);
+bool haBancos(zk::data::Connection& c, int empresa);
 
 // What a failed settlement of the payables screen or the apportioned window
 // shows: another desk's change or the fines account first, when that was
@@ -172,7 +185,7 @@ bool ehParcial(const Titulo& t);
 std::optional<QString> recusaBaixa(const Titulo& t);
 
 // The ordinary settlement of the payables screen, full or partial, with the
-// payment form. A payable not yet written (t.codigo 0) is written first.
+// payment form; a partly paid payable's is always partial. A payable not yet written (t.codigo 0) is written first.
 // Throws zk::ConflictError when the payable changed since `carregado`, and
 // zk::Error(Texto::ContaDespesas) when the fines account cannot be created.
 Baixa baixa(
@@ -206,13 +219,14 @@ QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Mon
 
 // The settlement apportioned over `cotas`: one principal row (and a
 // fines-and-interest row where the share has fine or interest) per cost
-// centre under one GERA_COD_RATEIO code; the payable is deleted.
+// centre under one GERA_COD_RATEIO code; the payable is deleted. The rows of
+// a partly paid payable carry its partial-payment links.
 Baixa baixaRateada(zk::data::Connection& c, int empresa, const Titulo& t, const QVariantMap& carregado,
     const QList<Cota>& cotas, const Forma& f);
 
 // The automatic settlement of the payables `marcados` (this desk's marks):
 // each in its own transaction, booked on its due date; stops at the first
-// failure. Returns how many were settled and whether all were.
+// failure. A partly paid payable's row carries its partial-payment links. Returns how many were settled and whether all were.
 struct ResultadoAutomatica {
     int baixados = 0;
     bool falhou = false;
@@ -239,7 +253,8 @@ struct Item {
 // account, supplier and history that do not exist); nothing when accepted.
 std::optional<QString> recusaCabecalho(zk::data::Connection& c, int empresa, const Cabecalho& h);
 // "C&onfirma"'s checks of one item against the header's payment date: paid
-// must equal due whenever there is a payment date.
+// must equal due whenever there is a payment date. An empty cost centre's
+// refusal names an empty amount too.
 std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento);
 // Writes one payable per item and, with a payment date, settles each one
 // (principal VALOR − DESCONTO + OUTROS, as the ordinary settlement), all in

@@ -168,12 +168,14 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
         [](const TotalCentro& x, const TotalCentro& y) { return x.total > y.total; });
 
     // What was paid (every kind, no join, no document) and what is still open.
+    // Each row's amount is what it paid: the value at origin with the charges
+    // would count a quick entry's fines row twice (it repeats the bill's
+    // amount as its value at origin) and a partial payment's typed charges
+    // on top of the amount paid.
     {
         QVariantMap p { { QStringLiteral("E"), empresa } };
         const auto v = rowValues(c,
-            QStringLiteral("SELECT COALESCE(SUM(t.VALOR_ORIGEM), 0) + COALESCE(SUM(t.JUROS), 0) "
-                           "+ COALESCE(SUM(t.MULTA), 0) + COALESCE(SUM(t.OUTROS), 0) - COALESCE(SUM(t.DESCONTO), 0) "
-                           "FROM MOVIMENTACAO t WHERE t.ID_EMPRESA = :E")
+            QStringLiteral("SELECT COALESCE(SUM(t.VALOR), 0) FROM MOVIMENTACAO t WHERE t.ID_EMPRESA = :E")
                 + f.condicoes(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("CODIGO_CONTA"), false, p),
             p);
         r.totalPago = moeda(v[0].value(0));

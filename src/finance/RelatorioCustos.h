@@ -74,7 +74,8 @@ struct Relatorio {
     QList<std::pair<QString, Moeda>> totaisContas;
     QList<TotalCentro> centros; // largest total first
     Moeda totalGeral; // sum of the effective values
-    Moeda totalPago, totalPendencia, multasJuros, outros, descontos;
+    Moeda totalPago; // what the cash-book rows of the period paid (VALOR)
+    Moeda totalPendencia, multasJuros, outros, descontos;
     Moeda custoInicial() const;
     Moeda totalConta(const QString& conta) const;
 };

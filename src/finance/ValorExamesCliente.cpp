@@ -77,10 +77,14 @@ Relatorio monta(zk::data::Connection& c, int empresa, int idCliente, const zk::P
             funcoes.removeDuplicates();
             std::sort(funcoes.begin(), funcoes.end(),
                 [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            // One description per exam: the catalogue holds a code once per
+            // company and service, and a join would repeat the exam (and its
+            // price in the totals) for each; the selected company's first.
             const auto exames = rowValues(c,
-                QStringLiteral("SELECT e.ID_EXAME, x.DESCRICAO FROM ESCOPO_EXAMES e "
-                               "LEFT JOIN TIPO_EXAME x ON x.CODIGO = e.ID_EXAME WHERE e.ID_ESCOPO = :S"),
-                { { QStringLiteral("S"), escopo } });
+                QStringLiteral("SELECT e.ID_EXAME, (SELECT FIRST 1 x.DESCRICAO FROM TIPO_EXAME x "
+                               "WHERE x.CODIGO = e.ID_EXAME ORDER BY IIF(x.ID_EMPRESA = :E, 0, 1), "
+                               "IIF(x.CODIGO_SERVICO = 'COMPLEMENT', 0, 1)) FROM ESCOPO_EXAMES e WHERE e.ID_ESCOPO = :S"),
+                { { QStringLiteral("S"), escopo }, { QStringLiteral("E"), empresa } });
             for (qsizetype k = 0; k < exames.size(); ++k) {
                 Linha l;
                 l.idCliente = cli;

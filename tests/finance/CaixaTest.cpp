@@ -215,6 +215,104 @@ TEST_P(CaixaBaixasTest, EstornoDeUmaLinhaSo)
     EXPECT_EQ(P::titulo(P::carrega(db(), 1, e.titulo)).valor, m(100));
 }
 
+// A payable of 300,00 paid and undone in every order: partly paid (100,00,
+// 50,00), then settled by the automatic settlement, by an apportioned one
+// after its history became apportioned, or by an ordinary one, with the
+// first or the last of its cash-book rows undone between. After every step
+// the books hold the bill once: what its rows paid plus what stays open is
+// 300,00, with at most one payable open; an undo brings back one payable of
+// 300,00 on its own cost centre.
+TEST_F(CaixaTest, PagamentosEEstornosEmQualquerOrdem)
+{
+    F::centroCusto(db(), 1, QStringLiteral("COMERCIAL"));
+    Historicos::Rateio r = Historicos::monta(db(), 1, 0);
+    for (Historicos::Entrada& x : r)
+        x.centesimos = Historicos::emCentesimos(50);
+    const int luz = Historicos::grava(db(), 1, { { "DESCRICAO", "LUZ" }, { "RATEIO", "S" } }, true, {}, r);
+
+    enum Passo { Parcial100, Parcial50, Automatica, Rateada, Ordinaria, EstornaPrimeira, EstornaUltima };
+    const struct {
+        QList<Passo> passos;
+        int linhas; // cash-book rows of the bill at the end
+        double aberto; // what stays open at the end
+    } casos[] = {
+        { { Parcial100, Automatica, EstornaPrimeira }, 0, 300 },
+        { { Parcial100, Automatica, EstornaUltima }, 0, 300 },
+        { { Parcial100, Rateada, EstornaPrimeira }, 0, 300 },
+        { { Parcial100, Rateada, EstornaUltima }, 0, 300 },
+        { { Parcial100, Ordinaria, EstornaPrimeira }, 0, 300 },
+        { { Parcial100, Parcial50, Automatica, EstornaUltima }, 0, 300 },
+        { { Parcial100, Parcial50, Rateada }, 4, 0 },
+        { { Parcial100, EstornaPrimeira, Automatica }, 1, 0 },
+        { { Parcial100, EstornaUltima, Rateada, EstornaUltima }, 0, 300 },
+        { { Automatica, EstornaPrimeira, Parcial100, Rateada, EstornaPrimeira }, 0, 300 },
+        { { Rateada, EstornaUltima, Parcial50, Automatica, EstornaPrimeira, Parcial100 }, 1, 200 },
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        const QString documento = QStringLiteral("SEQ %1").arg(++n);
+        SCOPED_TRACE(documento.toStdString());
+        const QVariantMap doDocumento { { "E", 1 }, { "D", documento } };
+        const auto aberto = [&] {
+            return Sql::rows(db(), QStringLiteral("SELECT CODIGO FROM PAGAR WHERE ID_EMPRESA = :E AND DOCUMENTO = :D"),
+                doDocumento);
+        };
+        const auto linhas = [&] {
+            QList<int> l;
+            for (const QSqlRecord& x : Sql::rows(db(),
+                     QStringLiteral(
+                         "SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND DOCUMENTO = :D ORDER BY CODIGO"),
+                     doDocumento))
+                l << x.value(0).toInt();
+            return l;
+        };
+        const auto soma = [&](const char* sql) {
+            return Moeda::fromDouble(Sql::value(db(), QString::fromLatin1(sql), doDocumento).toDouble());
+        };
+        lancado(novo(300, documento));
+        for (Passo passo : caso.passos) {
+            SCOPED_TRACE(int(passo));
+            const auto abertos = aberto();
+            const QList<int> escritas = linhas();
+            if (passo == EstornaPrimeira || passo == EstornaUltima) {
+                ASSERT_FALSE(escritas.isEmpty());
+                const C::Estorno e = estorna(passo == EstornaPrimeira ? escritas.first() : escritas.last());
+                EXPECT_EQ(P::titulo(P::carrega(db(), 1, e.titulo)).centroCusto, centro);
+            } else {
+                ASSERT_EQ(abertos.size(), 1u);
+                const int codigo = abertos.front().value(0).toInt();
+                if (passo == Automatica) {
+                    EXPECT_EQ(P::baixaAutomatica(db(), 1, { codigo }, QDate(2027, 3, 20)).baixados, 1);
+                } else if (passo == Rateada) {
+                    P::Titulo t = P::titulo(P::carrega(db(), 1, codigo));
+                    t.historico = luz;
+                    P::grava(db(), 1, t, 0, P::carrega(db(), 1, codigo));
+                    const QVariantMap carregado = P::carrega(db(), 1, codigo);
+                    t = P::titulo(carregado);
+                    t.pagamento = QDate(2027, 3, 12);
+                    t.pago = t.devido();
+                    ASSERT_FALSE(P::recusaAberturaRateio(t));
+                    P::baixaRateada(db(), 1, t, carregado, P::cotas(db(), 1, luz, { t.valor }), {});
+                } else {
+                    P::Titulo t;
+                    t.codigo = codigo;
+                    const double resto = P::titulo(P::carrega(db(), 1, codigo)).valor.toDouble();
+                    baixa(t, passo == Parcial100 ? 100 : passo == Parcial50 ? 50 : resto, passo != Ordinaria);
+                }
+            }
+            EXPECT_LE(aberto().size(), 1u);
+            EXPECT_EQ((soma("SELECT SUM(VALOR) FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND DOCUMENTO = :D")
+                          + soma("SELECT SUM(VALOR) FROM PAGAR WHERE ID_EMPRESA = :E AND DOCUMENTO = :D"))
+                          .toTexto(),
+                QStringLiteral("300,00"));
+        }
+        EXPECT_EQ(linhas().size(), caso.linhas);
+        EXPECT_EQ(soma("SELECT SUM(VALOR) FROM PAGAR WHERE ID_EMPRESA = :E AND DOCUMENTO = :D").toTexto(),
+            m(caso.aberto).toTexto());
+    }
+    EXPECT_FALSE(db().inTransaction());
+}
+
 // Rows of contracts and medical records are refused with their texts and
 // nothing changes.
 TEST_F(CaixaTest, RecusaDasOrigensDeOutrosModulos)
@@ -318,8 +416,10 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
         const char* mensagem;
         const char* campo;
     } casos[] = {
-        { { 0, 0, 0, 0 }, "Conta inexistente", "CODIGO_CONTA" },
-        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.", "CODIGO_FORNECEDOR" },
+        { { 0, 0, 0, 0 }, "Conta inexistente\r\rPreencha também: Fornecedor, Histórico, Centro de Custos.",
+            "CODIGO_CONTA" },
+        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.\r\rPreencha também: Histórico, Centro de Custos.",
+            "CODIGO_FORNECEDOR" },
         { { conta, fornecedor, 0, centro }, "Histórico inexistente.", "ID_HISTORICO" },
         { { conta, fornecedor, historico, 0 }, "Centro de custo inexistente ou inválido.", "CODIGO_CENTRO_CUSTO" },
         { { conta + 99, fornecedor, historico, centro }, "Conta não cadastrada", "CODIGO_CONTA" },
@@ -330,7 +430,7 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
     for (const auto& caso : casos) {
         const auto r = C::recusaAlteracao(db(), 1, caso.a);
         ASSERT_TRUE(r) << caso.mensagem;
-        EXPECT_EQ(r->mensagem, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(r->mensagem.toStdString(), caso.mensagem);
         EXPECT_EQ(r->campo, QLatin1String(caso.campo));
     }
     EXPECT_FALSE(C::recusaAlteracao(db(), 1, certa));

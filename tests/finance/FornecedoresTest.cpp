@@ -68,8 +68,9 @@ TEST(Fornecedores, SubstituicaoRecusadaEPergunta)
 
 class FornecedoresDb : public zktest::DbTest { };
 
-// Payables and movements of both companies and the vaccine stock of another
-// company move to the destination; the origin is then free to delete.
+// The company's payables and movements and the vaccine stock of another
+// company move to the destination, the origin then free to delete there;
+// the other company's payable keeps its supplier.
 TEST_F(FornecedoresDb, SubstituicaoMoveTodosOsUsos)
 {
     const int origem = F::fornecedor(db(), 1, QStringLiteral("DUPLICADO"));
@@ -88,14 +89,17 @@ TEST_F(FornecedoresDb, SubstituicaoMoveTodosOsUsos)
             "Este fornecedor está lançado em:\nContas a Pagar: Sim\nMovimentação: Sim\nEstoque de Vacinas: "
             "Sim\n\nVocê poderá substituir o código deste(s) fornecedor(es) por um outro e então eliminá-lo."));
 
-    Fo::substitui(db(), origem, destino);
+    Fo::substitui(db(), 1, origem, destino);
 
+    // The other company's payable is its own: it keeps its supplier.
     EXPECT_FALSE(Fo::usos(db(), 1, origem).algum());
-    EXPECT_FALSE(Fo::usos(db(), 2, origem).algum());
+    EXPECT_TRUE(Fo::usos(db(), 2, origem).pagar);
+    EXPECT_FALSE(Fo::usos(db(), 2, origem).vacinas);
     const auto conta = [this](const char* sql, int f) {
         return F::contaLinhas(db(), QString::fromUtf8(sql), { { "F", f } });
     };
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAR WHERE CODIGO_FORNECEDOR = :F", destino), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAR WHERE ID_EMPRESA = 1 AND CODIGO_FORNECEDOR = :F", destino), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAR WHERE ID_EMPRESA = 2 AND CODIGO_FORNECEDOR = :F", origem), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGAR WHERE CODIGO_FORNECEDOR = :F", outro), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MOVIMENTACAO WHERE CODIGO_FORNECEDOR = :F", destino), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM VACINAS_ESTOQUE WHERE ID_FORNECEDOR = :F", destino), 1);
@@ -115,7 +119,7 @@ TEST_F(FornecedoresDb, SubstituicaoFalhaInteira)
     zk::data::Sql::exec(*outra, QStringLiteral("UPDATE VACINAS_ESTOQUE SET ID_VACINA = 2 WHERE ID_FORNECEDOR = :F"),
         { { "F", origem } });
 
-    EXPECT_THROW(Fo::substitui(db(), origem, destino), zk::Error);
+    EXPECT_THROW(Fo::substitui(db(), 1, origem, destino), zk::Error);
     tr.rollback();
 
     EXPECT_TRUE(Fo::usos(db(), 1, origem).pagar);

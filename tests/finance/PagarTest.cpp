@@ -4,8 +4,10 @@
 #include "finance/Historicos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/dbadmin/ScriptRunner.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -305,7 +307,8 @@ TEST_F(PagarTest, LancamentoSequencial)
     EXPECT_EQ(pagares(db()), antes);
 }
 
-// The nine checks of the save, in their order, each on its field.
+// The nine checks of the save, in their order, each on its field; an empty
+// field's refusal names the later ones still empty.
 TEST_F(PagarTest, ChecagensDaGravacao)
 {
     const struct {
@@ -315,7 +318,8 @@ TEST_F(PagarTest, ChecagensDaGravacao)
         const char* campo;
         const char* mensagem;
     } casos[] = {
-        { [](P::Titulo& t) { t.conta = 0, t.fornecedor = 0; }, false, 0, "CONTA", "Conta inexistente" },
+        { [](P::Titulo& t) { t.conta = 0, t.fornecedor = 0, t.valor = {}; }, false, 0, "CONTA",
+            "Conta inexistente\r\rPreencha também: Fornecedor, Valor Origem." },
         { [](P::Titulo& t) { t.fornecedor = 0; }, false, 0, "CODIGO_FORNECEDOR",
             "Fornecedor inexistente ou inválido." },
         { [](P::Titulo& t) { t.historico = 0; }, false, 0, "ID_HISTORICO", "Histórico inexistente." },
@@ -341,37 +345,44 @@ TEST_F(PagarTest, ChecagensDaGravacao)
             ADD_FAILURE() << "accepted " << n;
         } catch (const zk::ValidationError& e) {
             EXPECT_EQ(e.field(), QString::fromLatin1(caso.campo)) << n;
-            EXPECT_EQ(e.message(), QString::fromUtf8(caso.mensagem)) << n;
+            EXPECT_EQ(e.message().toStdString(), caso.mensagem) << n;
         }
         ++n;
     }
     EXPECT_NO_THROW(P::valida(novo(100), false, 0));
 }
 
-// The duplicate probe looks at every company and ignores amounts left empty.
+// The duplicate probe looks at the company's payables only and ignores
+// amounts left empty.
 TEST_F(PagarTest, LancamentoSemelhante)
 {
     P::Titulo t = novo(100);
     t.multa = m(1);
     P::grava(db(), 2, t, 0, {});
-    EXPECT_TRUE(P::semelhante(db(), novo(100)));
-    EXPECT_TRUE(P::semelhante(db(), t));
+    EXPECT_FALSE(P::semelhante(db(), 1, t));
+    EXPECT_TRUE(P::semelhante(db(), 2, t));
+    P::grava(db(), 1, t, 0, {});
+    EXPECT_TRUE(P::semelhante(db(), 1, novo(100)));
+    EXPECT_TRUE(P::semelhante(db(), 1, t));
     P::Titulo outro = t;
     outro.juros = m(1);
-    EXPECT_FALSE(P::semelhante(db(), outro));
-    EXPECT_FALSE(P::semelhante(db(), novo(100.01)));
-    EXPECT_FALSE(P::semelhante(db(), novo(100, QDate(2027, 3, 11))));
+    EXPECT_FALSE(P::semelhante(db(), 1, outro));
+    EXPECT_FALSE(P::semelhante(db(), 1, novo(100.01)));
+    EXPECT_FALSE(P::semelhante(db(), 1, novo(100, QDate(2027, 3, 11))));
 }
 
-// The payment form: the cheque's four fields in order; a card leaves the
-// cheque columns empty with bank 0.
+// The payment form: the cheque's four fields in order, the first refusal
+// naming the others still empty; a card leaves the cheque columns empty
+// with bank 0.
 TEST_F(PagarTest, FormaDePagamento)
 {
     P::Forma f;
     f.tipo = P::Forma::Cheque;
-    EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar o número."));
+    EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
+        "Favor informar o número.\r\rPreencha também: C/C, Banco, Agência.");
     f.numero = QStringLiteral("1");
-    EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar a Conta Corrente (C/C)."));
+    EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
+        "Favor informar a Conta Corrente (C/C).\r\rPreencha também: Banco, Agência.");
     f.contaCorrente = QStringLiteral("2");
     f.agencia = QStringLiteral("3");
     EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar o Banco."));
@@ -414,6 +425,39 @@ TEST_F(PagarTest, FalhaDesfazABaixaInteira)
     EXPECT_EQ(P::carrega(db(), 1, t.codigo), carregado);
     EXPECT_TRUE(movimentos(db()).isEmpty());
     EXPECT_EQ(despesas(), 0);
+}
+
+// A database where two desks once created a company's fines account twice:
+// the update scripts move the rows booked on the copy to the first account,
+// remove the copy and then keep one account per company; another company's
+// account stays.
+TEST_F(PagarTest, ScriptsDeixamUmaContaDespesasPorEmpresa)
+{
+    Sql::exec(db(), QStringLiteral("DROP INDEX UK_CONTAS_DESPESAS_FINANCEIRAS"));
+    Sql::exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO IN ('ZK99_2175.SQL', 'ZK99_2176.SQL')"));
+    const int primeira = F::conta(db(), 1, P::Texto::DespesasFinanceiras);
+    const int copia = F::conta(db(), 1, P::Texto::DespesasFinanceiras);
+    const int daOutra = F::conta(db(), 2, P::Texto::DespesasFinanceiras);
+    const int naCopia = F::movimento(db(), 1, { { "CODIGO_CONTA", copia } });
+    const int naOutra = F::movimento(db(), 2, { { "CODIGO_CONTA", daOutra } });
+    const int aberto = F::pagar(db(), 1, { { "CONTA", copia } });
+    for (const char* arquivo : { "ZK99_2175.SQL", "ZK99_2176.SQL" }) {
+        QFile f(qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/Scripts/") + QLatin1String(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(db(), QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(r.ok) << arquivo << " " << r.error.toStdString();
+    }
+    EXPECT_EQ(despesas(), 1);
+    const auto conta = [&](const char* sql, int k) {
+        return Sql::value(db(), QString::fromLatin1(sql), { { "K", k } }).toInt();
+    };
+    EXPECT_EQ(conta("SELECT CODIGO_CONTA FROM MOVIMENTACAO WHERE CODIGO = :K", naCopia), primeira);
+    EXPECT_EQ(conta("SELECT CODIGO_CONTA FROM MOVIMENTACAO WHERE CODIGO = :K", naOutra), daOutra);
+    EXPECT_EQ(conta("SELECT CONTA FROM PAGAR WHERE CODIGO = :K", aberto), primeira);
+    EXPECT_THROW(F::conta(db(), 1, P::Texto::DespesasFinanceiras), zk::DbError);
+    EXPECT_NO_THROW(F::conta(db(), 3, P::Texto::DespesasFinanceiras));
+    EXPECT_NO_THROW(F::conta(db(), 1, QStringLiteral("DESPESAS ADMINISTRATIVAS")));
+    EXPECT_EQ(P::contaDespesasFinanceiras(db(), 1), primeira);
 }
 
 // Two desks load the same payable and settle it: the second is refused and
@@ -550,7 +594,7 @@ TEST_F(PagarRateioTest, BaixaRateada)
 }
 
 // The quick entry's item check: paid must equal due whenever there is a
-// payment date, with charges too.
+// payment date, with charges too; an empty cost centre names an empty amount.
 TEST_F(PagarTest, ItemDaEntradaRapida)
 {
     const QDate pagamento(2027, 3, 10);
@@ -560,6 +604,8 @@ TEST_F(PagarTest, ItemDaEntradaRapida)
         const char* inicio; // nullptr: accepted
     } casos[] = {
         { { 0, {}, m(100), {}, {}, {}, {}, m(100) }, pagamento, "Centro de Custo inexistente" },
+        { { 0, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento,
+            "Centro de Custo inexistente...\r\rPreencha também: Valor Origem." },
         { { centro, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento, "Valor inexistente" },
         { { centro, {}, m(100), {}, {}, {}, {}, Moeda() }, pagamento, "Favor preencher o Valor Pago" },
         { { centro, {}, m(100), {}, {}, {}, {}, m(100) }, {}, "Favor preencher a Data do Pagamento" },

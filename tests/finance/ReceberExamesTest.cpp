@@ -165,7 +165,40 @@ TEST_F(ReceberExamesTest, ListaEImpressaoDoReceber)
     EXPECT_EQ(l.first().idCliente, alfa);
     EXPECT_TRUE(LR::lista(db(), 2).isEmpty());
     zktest::confereReferencia(QStringLiteral("tests/finance/golden"), QStringLiteral("ReceberContrato"),
-        ImpressaoRelatoriosFinanceiro::receber(LR::impressao(db()), agora).dump());
+        ImpressaoRelatoriosFinanceiro::receber(LR::impressao(db(), 1), agora).dump());
+}
+
+// A clinic with two own companies: each lists and prints its own
+// receivables only, and the exam values report counts each exam once.
+TEST_F(ReceberExamesTest, CadaEmpresaSeuReceber)
+{
+    S::garanteServicosPadrao(db(), 2);
+    const int k = zktest::contratos::novo(db(), 2, beta);
+    S::grava(db(), S::contrato(db(), 2, k),
+        { { "CODIGO_SERVICO", "AVA" }, { "VLR_TOTAL", 70 }, { "AVISTA", "S" },
+            { "DATA_PGTO_AVISTA", dia(2026, 4, 1) } },
+        {}, true, {}, hoje, false);
+    const auto daSegunda = LR::impressao(db(), 2);
+    ASSERT_EQ(daSegunda.size(), 1);
+    EXPECT_EQ(daSegunda.first().valor, Moeda::fromDouble(70));
+    EXPECT_EQ(LR::lista(db(), 2).size(), 1);
+    const auto daPrimeira = LR::impressao(db(), 1);
+    EXPECT_EQ(daPrimeira.size(), LR::lista(db(), 1).size());
+    for (const LR::Impressa& x : daPrimeira)
+        EXPECT_NE(x.contrato, k);
+
+    // The second company's catalogue with the same exam codes prices each
+    // exam of the first company's report once.
+    const V::Relatorio antes = V::monta(db(), 1, 0);
+    for (const char* codigo : { "H01", "G01" })
+        zk::data::Sql::exec(db(),
+            "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, VALOR) "
+            "VALUES (2, 'COMPLEMENT', :C, '.', 'OUTRA EMPRESA', 1)",
+            { { "C", codigo } });
+    const V::Relatorio depois = V::monta(db(), 1, 0);
+    ASSERT_EQ(depois.linhas.size(), antes.linhas.size());
+    for (qsizetype i = 0; i < depois.linhas.size(); ++i)
+        EXPECT_EQ(depois.linhas[i].descricao, antes.linhas[i].descricao);
 }
 
 // Every active client's latest formatting, priced by its first contract's

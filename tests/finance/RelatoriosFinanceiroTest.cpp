@@ -12,6 +12,8 @@
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace F = zktest::financeiro;
@@ -122,7 +124,7 @@ TEST_F(RelatoriosFinanceiroTest, CustosLinhasTotaisEResumos)
     EXPECT_EQ(r.multasJuros, m(12.5));
     EXPECT_EQ(r.descontos, m(10));
     EXPECT_EQ(r.totalPendencia, m(250));
-    // Values at origin 1.000 + 150, plus fine and interest, less the discount.
+    // What the rows paid: 1.000,00 and its 12,50 of fine and interest, and 140,00.
     EXPECT_EQ(r.totalPago, m(1152.5));
     EXPECT_EQ(r.totalGeral, m(1000 + 12.5 + 250 + 140));
     EXPECT_EQ(r.custoInicial(), m(1400));
@@ -143,6 +145,56 @@ TEST_F(RelatoriosFinanceiroTest, CustosLinhasTotaisEResumos)
     EXPECT_EQ(C::monta(db(), 1, filtro(QDate(2027, 4, 15)), C::Agrupamento::Analitico).linhas.size(), 1);
     EXPECT_THROW(C::monta(db(), 1, filtro(QDate(2027, 5, 1), QDate(2027, 4, 1)), C::Agrupamento::Analitico),
         zk::ValidationError);
+}
+
+// "Total Pago:" on the printed report is what the settlements paid, each in
+// a month of its own: the quick entry's fines row repeats the bill's amount
+// as its value at origin, which is not paid twice; a partial payment pays
+// the amount paid, whatever charges were typed with it.
+TEST_F(RelatoriosFinanceiroTest, TotalPagoEOQueFoiPago)
+{
+    const struct {
+        int mes;
+        double valor, multa, desconto, outros, pago;
+        bool agil;
+        const char* total;
+    } casos[] = {
+        { 6, 100, 5, 0, 0, 105, true, "105,00" },
+        { 7, 100, 0, 2, 5, 103, true, "103,00" },
+        { 8, 100, 10, 0, 0, 110, false, "110,00" },
+        { 9, 200, 0, 3, 5, 50, false, "50,00" },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mes);
+        const QDate dia(2027, k.mes, 10);
+        if (k.agil) {
+            const Pagar::Cabecalho h { aluguel, sol, hAluguel, QStringLiteral("NF-%1").arg(k.mes), dia, dia };
+            Pagar::Item i { adm, QStringLiteral("ADMINISTRATIVO"), m(k.valor), m(k.multa), Moeda(), m(k.desconto),
+                m(k.outros), m(k.pago) };
+            ASSERT_FALSE(Pagar::recusaItem(i, dia));
+            Pagar::gravaAgil(db(), 1, h, { i });
+        } else {
+            Pagar::Titulo t = titulo(aluguel, sol, adm, hAluguel, dia, k.valor);
+            const int codigo = Pagar::grava(db(), 1, t, 0, {}).first();
+            const QVariantMap carregado = Pagar::carrega(db(), 1, codigo);
+            t = Pagar::titulo(carregado);
+            t.multa = m(k.multa);
+            t.desconto = m(k.desconto);
+            t.outros = m(k.outros);
+            t.pagamento = dia;
+            t.pago = m(k.pago);
+            Pagar::baixa(db(), 1, t, carregado, {}, Pagar::ehParcial(t));
+        }
+        const C::Filtro f = filtro(QDate(2027, k.mes, 1), QDate(2027, k.mes, 28));
+        const QString texto
+            = I::custos(C::monta(db(), 1, f, C::Agrupamento::Analitico), C::Agrupamento::Analitico, f.texto(), 1,
+                true, agora)
+                  .dump();
+        const QRegularExpression total(QStringLiteral("text mTotalPago \\[[^\\]]*\\] \"([^\"]*)\""));
+        const QRegularExpressionMatch achado = total.match(texto);
+        ASSERT_TRUE(achado.hasMatch()) << texto.toStdString();
+        EXPECT_EQ(achado.captured(1).toStdString(), k.total);
+    }
 }
 
 // A line whose paid value is 0 or below counts at its value at origin.

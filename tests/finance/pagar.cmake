@@ -7,3 +7,7 @@ zk_test(test_finance_impressao_pagar GUI
     SOURCES LancamentosTeste.h ImpressaoPagarTest.cpp
     DEPENDS zk_finance
     DATABASE)
+zk_test(test_finance_pagar_mesas
+    SOURCES LancamentosTeste.h PagarMesasTest.cpp
+    DEPENDS zk_finance
+    DATABASE)

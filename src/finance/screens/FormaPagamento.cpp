@@ -62,7 +62,7 @@ TfrmFluxoCaixaFormaPgto::TfrmFluxoCaixaFormaPgto(TDMBase& dm, QWidget* parent)
                         return id && *id > 0 ? QString::number(*id) : QString();
                     },
                 .unknown = QStringLiteral("Banco não cadastrado"),
-                .checked = [this] { return Pagar::haBancos(m_dm.dbTolvane()); },
+                .checked = [this] { return Pagar::haBancos(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel); },
                 .rightArrowPicks = true });
         edtAgencia = f.text({ .name = "edtAgencia", .label = "Agência:", .length = 10 });
     }

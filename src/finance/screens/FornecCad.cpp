@@ -348,7 +348,7 @@ void TfrmFornecCad::substitui(int origem, const QString& nomeOrigem)
         return;
     try {
         Geral::Aguarde(QStringLiteral("Substituindo fornecedor..."));
-        Fo::substitui(conexao(), origem, *destino);
+        Fo::substitui(conexao(), empresa(), origem, *destino);
         Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
         // Nothing was moved; the operator may try again.

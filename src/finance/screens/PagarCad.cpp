@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -403,6 +404,7 @@ void TfrmPagarCad::baixaAutomatica()
             { Botao::Sim, Botao::Nao }, Botao::Nao)
         != Botao::Sim)
         return;
+    const auto frente = qScopeGuard([this] { voltaAFrente(); });
     Pagar::ResultadoAutomatica r;
     Dialogos::protege([&] {
         r = Pagar::baixaAutomatica(
@@ -609,7 +611,7 @@ void TfrmPagarCad::grava()
     auto& c = m_dm.dbTolvane();
     if (m_estado == Estado::Incluindo && !sequencial) {
         bool semelhante = false;
-        Dialogos::protege([&] { semelhante = Pagar::semelhante(c, t); });
+        Dialogos::protege([&] { semelhante = Pagar::semelhante(c, m_dm.sessao().IdEmpresaSel, t); });
         if (semelhante
             && Dialogos::pergunta(QStringLiteral("Atenção"),
                    QStringLiteral(
@@ -636,8 +638,17 @@ void TfrmPagarCad::grava()
         bbInclui->setFocus();
 }
 
+void TfrmPagarCad::voltaAFrente()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
 void TfrmPagarCad::baixa(const Pagar::Titulo& t)
 {
+    const auto frente = qScopeGuard([this] { voltaAFrente(); });
     auto& c = m_dm.dbTolvane();
     const int empresa = m_dm.sessao().IdEmpresaSel;
     if (Pagar::historicoRateado(c, empresa, t.historico)) {

@@ -65,6 +65,9 @@ private:
     void cancela();
     void grava();
     void baixa(const Pagar::Titulo& t);
+    // Back in front of the main window after a settlement's dialogs, which
+    // may leave the main window active over this modeless screen.
+    void voltaAFrente();
     void elimina();
     void calculaPago();
     void atualizaVezes();

@@ -283,7 +283,7 @@ void TfrmReceberCadImp::confirma()
         struct Fim {
             ~Fim() { Geral::Aguarde(QString()); }
         } fim;
-        r = ImpressaoRelatoriosFinanceiro::receber(LR::impressao(m_dm.dbTolvane()));
+        r = ImpressaoRelatoriosFinanceiro::receber(LR::impressao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel));
     });
     if (ok)
         zk::report::showPreview(r, LR::Texto::Titulo);

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,54 @@ TEST_F(PagarCadTela, LancaTresVezesEBaixaComCheque)
     EXPECT_EQ(l[0].value(2).toString(), QStringLiteral("C"));
     EXPECT_EQ(l[0].value(3).toString(), QStringLiteral("55"));
     EXPECT_EQ(l[1].value(0).toString(), QStringLiteral("M"));
+}
+
+// A new payable saved with nothing typed: the first refusal is the
+// account's, on its box, and names the other fields still empty.
+TEST_F(PagarCadTela, GravacaoVaziaNomeiaOsCamposQueFaltam)
+{
+    TfrmPagarCad t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_EQ(dialogos->textos().last().toStdString(),
+        "Conta inexistente\r\rPreencha também: Fornecedor, Histórico, Centro de Custo, Data de Vencimento, "
+        "Valor Origem.");
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(t.focusWidget(), acha<QWidget>(t, "edtConta"));
+    EXPECT_EQ(pagares(), 0);
+}
+
+// The screen is modeless over the main window: the main window made active
+// while the settlement's dialogs are up (as a window manager does when a
+// dialog closes) leaves the screen in front again once the payable is
+// settled.
+TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
+{
+    QWidget principal;
+    principal.setWindowTitle(QStringLiteral("Principal"));
+    principal.show();
+    const int p = lancado(40, QDate(2027, 3, 10));
+    TfrmPagarCad t(*dm, &principal);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbAltera");
+    digita(t, "dtPagamento", QStringLiteral("15032027"));
+    digita(t, "edtPago", QStringLiteral("40,00"));
+    quandoAbrir<TfrmFluxoCaixaFormaPgto>([&](TfrmFluxoCaixaFormaPgto& d) {
+        clica(d, "bbConfirma");
+        principal.activateWindow();
+    });
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(Pagar::Texto::BaixaComSucesso)) << dialogos->textos().join('|').toStdString();
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO = :K"), { { "K", p } }), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &t)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nenhuma");
 }
 
 // Each desk's marks are its own: another desk opening its screen, filtering
