@@ -8,6 +8,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/Variantes.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "documents/ChecagemPCMSO.h"
 #include "documents/Conteudos.h"
@@ -31,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +138,18 @@ TfrmRelRelatorioAnualAssistentePPRA::TfrmRelRelatorioAnualAssistentePPRA(TDMBase
     };
     linha(1, QStringLiteral("PCMSO "), pCodPCMSO, pAnoBasePCMSO, edtDataIni, edtDataFim);
     linha(2, QStringLiteral("PGR "), pCodPGR, pAnoBasePGR, edtDataIniPGR, edtDataFimPGR);
+    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
+    edtDataFim->setObjectName(QStringLiteral("edtDataFim"));
+    edtDataIniPGR->setObjectName(QStringLiteral("edtDataIniPGR"));
+    edtDataFimPGR->setObjectName(QStringLiteral("edtDataFimPGR"));
+    pCodPGR->setObjectName(QStringLiteral("pCodPGR"));
+    pAnoBasePGR->setObjectName(QStringLiteral("pAnoBasePGR"));
+    pAnoBasePCMSO->setObjectName(QStringLiteral("pAnoBasePCMSO"));
+    pPeriodoPPRA_PCMSO = new QLabel(this);
+    pPeriodoPPRA_PCMSO->setObjectName(QStringLiteral("pPeriodoPPRA_PCMSO"));
+    cab->addWidget(pPeriodoPPRA_PCMSO, 1, 8);
     pPeriodoPGR = new QLabel(this);
+    pPeriodoPGR->setObjectName(QStringLiteral("pPeriodoPGR"));
     cab->addWidget(pPeriodoPGR, 2, 8);
     pAnoBasePCMSO->setAutoFillBackground(true);
     cbAnoBase = new QComboBox(this);
@@ -170,7 +183,25 @@ TfrmRelRelatorioAnualAssistentePPRA::TfrmRelRelatorioAnualAssistentePPRA(TDMBase
                 edtDataElaboracaoPGR->setText(texto(A::dataElaboracaoPGR(m_dm.dbTolvane(), m_idUltimoPGR)));
         }
     });
+    // Enter and Esc walk the fields; only "Fechar" closes the assistant, so
+    // a key never loses the set-up and the typed counts.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    NavegacaoTeclas::instala(this);
     resize(1280, 700);
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if ((enter || e->key() == Qt::Key_Escape) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        NavegacaoTeclas::move(this, enter);
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaBasicas()
@@ -509,18 +540,19 @@ void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
 {
     edtDataIni->clear();
     edtDataFim->clear();
+    pPeriodoPPRA_PCMSO->clear();
     AlimentaDadosQtdEmpPorSetor();
     const int ano = cbAnoBase->currentText().toInt();
     if (ano <= 0)
         return;
-    try {
-        const Geral2::PeriodoCronograma per = Geral2::RetornaPeriodoCronogramaPCMSOPPRA(
-            m_dm.dbTolvane(), QStringLiteral("PCMSO"), m_dm.cliente().id(), ano);
-        edtDataIni->setText(texto(per.inicio));
-        edtDataFim->setText(texto(per.fim));
-    } catch (const zk::Error&) {
-        // A start day the month does not have: no period shown.
-    }
+    // The period the print checks, the cover prints and the delivery row
+    // is kept by: one rule for all three.
+    Dialogos::protege([&] {
+        const PeriodoPCMSO::Periodo per = PeriodoPCMSO::processaAnoPCMSO(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
+        edtDataIni->setText(texto(per.dataInicial));
+        edtDataFim->setText(texto(per.dataVencimento));
+        pPeriodoPPRA_PCMSO->setText(per.texto);
+    });
 }
 
 void TfrmRelRelatorioAnualAssistentePPRA::abreControleRevisoes()
@@ -779,7 +811,10 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         ImpressaoPCMSO::gravaOcultarPagina(c, empresa, usuario, opcoes().marcada(QStringLiteral("cgOcultarPaginas")));
         const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
         EntregaDocumento::registra(c,
-            EntregaDocumento::Entrega { empresa, cli, usuario, QStringLiteral("PCMSO"), vencimento, e.anoBase, hoje });
+            // One row per programme period: the annual report's filter end
+            // moves the document's dates, never the period it delivers.
+            EntregaDocumento::Entrega {
+                empresa, cli, usuario, QStringLiteral("PCMSO"), periodo.dataVencimento, e.anoBase, hoje });
         if (p.pcmso[A::PcmsoAnexos])
             pedido.anexos = ImpressaoPCMSO::anexos(c, cli, opcoes().marcada(QStringLiteral("cgOrdemPCMSO")));
         if (const auto recusa = ImpressaoPCMSO::semPreIntroducao(c, cli, p)) {
@@ -822,6 +857,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         doc.qtdFem = qtd.feminino;
         doc.qtdMen = qtd.menores;
         doc.lancamentoManual = lancamentoManual();
+        for (const K::QtdSetor& q : qtdPorSetor())
+            doc.qtdPorSetor.insert(q.idSetor, q.qtd);
         doc.ultimaRevisao = UltimaRevisaoPCMSO;
         doc.dataInicial = periodo.dataInicial;
         doc.dataVencimento = vencimento;

@@ -93,6 +93,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void abertura();
@@ -123,6 +124,7 @@ private:
     QLabel* pAnoBasePCMSO = nullptr;
     QLineEdit* edtDataIni = nullptr;
     QLineEdit* edtDataFim = nullptr;
+    QLabel* pPeriodoPPRA_PCMSO = nullptr;
     QLabel* pCodPGR = nullptr;
     QLabel* pAnoBasePGR = nullptr;
     QLabel* pPeriodoPGR = nullptr;
