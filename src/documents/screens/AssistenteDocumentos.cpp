@@ -10,6 +10,8 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "documents/ChecagemPCMSO.h"
 #include "documents/Conteudos.h"
 #include "documents/DocumentoPGR.h"
@@ -43,6 +45,11 @@
 #include <QVBoxLayout>
 
 namespace A = Assistente;
+
+// The preview titles of the PGR print (two blanks before "PCMSO" in the
+// combined receipt's, as the clinics know it).
+const QString kTituloImpressaoPGR = QStringLiteral("Impressão do PGR");
+const QString kTituloProtocoloPGR = QStringLiteral("Protocolo de entrega do PGR");
 namespace K = Contagens;
 namespace Sql = zk::data::Sql;
 
@@ -255,6 +262,16 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     auto* revisoes = new QPushButton(QStringLiteral("Controle de Revisões"), w);
     revisoes->setObjectName(QStringLiteral("bControleRevisoesPCMSO"));
     esq->addWidget(revisoes);
+    auto* vacinas = new QPushButton(QStringLiteral("Calendário Vacinação"), w);
+    vacinas->setObjectName(QStringLiteral("LMDButton6"));
+    esq->addWidget(vacinas);
+    connect(vacinas, &QPushButton::clicked, this, [this] {
+        if (m_dm.cliente().id() <= 0) {
+            Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
+            return;
+        }
+        Telas::abre(Chaves::CalendarioVacinacao.texto(), this);
+    });
     bFormatacao = new QPushButton(QStringLiteral("Formatação"), w);
     bFormatacao->setObjectName(QStringLiteral("bFormatacao"));
     esq->addWidget(bFormatacao);
@@ -263,6 +280,7 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     esq->addWidget(bImprime);
     esq->addWidget(ConteudosAssistente::botoes(
         m_dm, QStringLiteral("PCMSO"), [this] { return opcoes().marcada(QStringLiteral("cgOrdemPCMSO")); }, w));
+    documentoDosBotoes(w, { { "bbIntroducaoPCMSO", "PCMSO" }, { "bbAnexosPCMSO", "PCMSO" } });
     esq->addStretch();
     l->addLayout(esq);
 
@@ -352,10 +370,26 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     dl->addWidget(new QLabel(QStringLiteral("Elaborado Em:"), w), 1, 0);
     dl->addWidget(edtDataElaboracaoPGR, 1, 1);
     esq->addLayout(dl);
+    auto* revisoesPGR = new QPushButton(QStringLiteral("Controle de Revisões"), w);
+    revisoesPGR->setObjectName(QStringLiteral("bbControleRevisoes"));
+    esq->addWidget(revisoesPGR);
+    auto* inventario = new QPushButton(QStringLiteral("Inventário de Riscos e\nPlano de Ação"), w);
+    inventario->setObjectName(QStringLiteral("LMDButton10"));
+    esq->addWidget(inventario);
+    connect(revisoesPGR, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::ControleRevisoesPGR.texto(), this);
+        // The list may have gained the revision the panels show.
+        Dialogos::protege([this] { mostraPGR(); });
+    });
+    connect(inventario, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::InventarioPGR.texto(), this);
+        Dialogos::protege([this] { mostraPGR(); });
+    });
     auto* bImprime = new QPushButton(QStringLiteral("Visualizar P&GR"), w);
     bImprime->setObjectName(QStringLiteral("bbPGR"));
     esq->addWidget(bImprime);
     esq->addWidget(ConteudosAssistente::botoes(m_dm, QStringLiteral("PGR"), {}, w));
+    documentoDosBotoes(w, { { "bbIntroducaoPGR", "PGR" }, { "bbAnexosPGR", "PPRA" } });
     esq->addStretch();
     l->addLayout(esq);
 
@@ -482,15 +516,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     m_setores = new TfrmSelSetoresPPRA_PCMSO(m_dm, this);
     LeQtdEmp_Total();
 
-    const A::ContextoPGR pgr = A::contextoPGR(c, cli);
-    _UltimoAnoBasePGR = pgr.ultimoAnoBase;
-    m_idUltimoPGR = pgr.idUltimo;
-    edtDataUltimaVisita->setText(texto(pgr.ultimaVisita));
-    pCodPGR->setText(pgr.idUltimo > 0 ? QString::number(pgr.idUltimo) : QString());
-    pAnoBasePGR->setText(pgr.ultimoAnoBase > 0 ? QString::number(pgr.ultimoAnoBase) : QString());
-    pPeriodoPGR->setText(pgr.periodo);
-    edtDataIniPGR->setText(texto(pgr.inicio));
-    edtDataFimPGR->setText(texto(pgr.fim));
+    mostraPGR();
 
     for (QComboBox* s : { cbSetor_PCMSO, cbSetor_PGR }) {
         s->clear();
@@ -514,7 +540,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     pCodPCMSO->setText(QString::number(pcmso.idPCMSO));
 
     cbAnoBase->clear();
-    cbAnoBase->addItems(A::anosBase(pcmso.anoBase, 0));
+    // A later PPRA base year extends the list.
+    cbAnoBase->addItems(A::anosBase(pcmso.anoBase, m_dm.cliente().ultimoAnoBasePPRA()));
     cbAnoBase->setCurrentIndex(cbAnoBase->count() - 1);
     anoBaseEscolhido();
     // The annual report filters the programme period unless the operator
@@ -524,7 +551,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     pcAssistente->setCurrentIndex(0);
     profissionais();
 
-    const A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
+    m_partesGravadas = A::leDadosIni(Geral::ArquivoIniUsuario());
+    const A::Partes& p = m_partesGravadas;
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
         cgOpcoesPCMSO[i]->setChecked(p.pcmso[size_t(i)]);
     for (int i = 0; i < A::QtdPartesPGR; ++i)
@@ -548,11 +576,44 @@ void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
     // The period the print checks, the cover prints and the delivery row
     // is kept by: one rule for all three.
     Dialogos::protege([&] {
-        const PeriodoPCMSO::Periodo per = PeriodoPCMSO::processaAnoPCMSO(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
+        auto& c = m_dm.dbTolvane();
+        const PeriodoPCMSO::Periodo per = PeriodoPCMSO::processaAnoPCMSO(c, m_dm.cliente().id(), ano);
         edtDataIni->setText(texto(per.dataInicial));
         edtDataFim->setText(texto(per.dataVencimento));
         pPeriodoPPRA_PCMSO->setText(per.texto);
+        // The company's schedule follows the programme years at once (none
+        // when the client has none for them), so the labels never show the
+        // one another client left behind.
+        if (per.calculado)
+            CronogramaDoc::atribuiPCMSO(
+                c, m_dm.sessao().IdEmpresaSel, m_dm.cliente().id(), per.anoIniCrono, per.texto, false, false);
     });
+    ConteudosAssistente::mostraResumoCronograma(m_dm, this);
+}
+
+// The document the content buttons work on, set as they are pressed (before
+// their screen opens).
+void TfrmRelRelatorioAnualAssistentePPRA::documentoDosBotoes(
+    QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> botoes)
+{
+    for (const auto& [nome, documento] : botoes)
+        if (auto* b = pagina->findChild<QPushButton*>(QLatin1String(nome)))
+            connect(
+                b, &QPushButton::pressed, this, [this, d = QLatin1String(documento)] { TipoImpressao = QString(d); });
+}
+
+// The client's latest PGR revision in the PGR line.
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPGR()
+{
+    const A::ContextoPGR pgr = A::contextoPGR(m_dm.dbTolvane(), m_dm.cliente().id());
+    _UltimoAnoBasePGR = pgr.ultimoAnoBase;
+    m_idUltimoPGR = pgr.idUltimo;
+    edtDataUltimaVisita->setText(texto(pgr.ultimaVisita));
+    pCodPGR->setText(pgr.idUltimo > 0 ? QString::number(pgr.idUltimo) : QString());
+    pAnoBasePGR->setText(pgr.ultimoAnoBase > 0 ? QString::number(pgr.ultimoAnoBase) : QString());
+    pPeriodoPGR->setText(pgr.periodo);
+    edtDataIniPGR->setText(texto(pgr.inicio));
+    edtDataFimPGR->setText(texto(pgr.fim));
 }
 
 void TfrmRelRelatorioAnualAssistentePPRA::abreControleRevisoes()
@@ -568,7 +629,7 @@ const A::Opcoes& TfrmRelRelatorioAnualAssistentePPRA::opcoes() const
 
 A::Partes TfrmRelRelatorioAnualAssistentePPRA::partes() const
 {
-    A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
+    A::Partes p = m_partesGravadas;
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
         p.pcmso[size_t(i)] = cgOpcoesPCMSO[i]->isChecked();
     for (int i = 0; i < A::QtdPartesPGR; ++i)
@@ -576,10 +637,20 @@ A::Partes TfrmRelRelatorioAnualAssistentePPRA::partes() const
     return p;
 }
 
-void TfrmRelRelatorioAnualAssistentePPRA::gravaEscolhas()
+void TfrmRelRelatorioAnualAssistentePPRA::gravaEscolhas(const QString& documento)
 {
     auto& c = m_dm.dbTolvane();
-    A::gravaDadosIni(Geral::ArquivoIniUsuario(), partes());
+    const A::Partes vistas = partes();
+    A::Partes p = vistas;
+    if (documento == QLatin1String("PCMSO")) {
+        p.pgr = m_partesGravadas.pgr;
+        p.planoPDCA = m_partesGravadas.planoPDCA;
+        p.plano5W2H = m_partesGravadas.plano5W2H;
+    } else if (!documento.isEmpty()) {
+        p.pcmso = m_partesGravadas.pcmso;
+    }
+    A::gravaDadosIni(Geral::ArquivoIniUsuario(), p);
+    m_partesGravadas = p;
     A::grava(c, opcoes());
     A::gravaMostraLogoAssinatura(c, opcoes().marcada(QStringLiteral("cgTrocarLogotipo")));
 }
@@ -593,7 +664,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
             imprimePCMSO();
         return;
     }
-    gravaEscolhas();
+    // The PGR print stores the choices itself, once its checks passed.
     if (imprimePGR)
         imprimePGR(*this);
     else
@@ -701,7 +772,9 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         Dialogos::erro(doc->recusa);
         return;
     }
-    zk::report::showPreview(rel, QStringLiteral("PGR"));
+    // Only a print that passed every check stores the choices.
+    Dialogos::protege([this] { gravaEscolhas(QStringLiteral("PGRNR1")); });
+    zk::report::showPreview(rel, kTituloImpressaoPGR);
     if (gerarSumario) {
         Dialogos::protege([&] {
             Sumario::Tabelas t;
@@ -710,8 +783,15 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         });
         m_grupos->marca(QStringLiteral("cgGerarSumarioPGR"), false);
     }
-    if (opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
-        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), QStringLiteral("Protocolo"));
+    if (!opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
+        return;
+    if (opcoes().marcada(QStringLiteral("cg2em1")))
+        Dialogos::protege([&] {
+            zk::report::showPreview(
+                protocoloPCMSOePGR(dataDoCampo(edtDataIni), dataDoCampo(edtDataFim)), kTituloProtocoloPCMSO_PGR);
+        });
+    else
+        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), kTituloProtocoloPGR);
 }
 
 // ---- The PCMSO print ----
@@ -804,7 +884,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         for (const QString& aviso : pedido.preAnexos.avisos)
             Dialogos::erro(aviso);
         // A refused print leaves the stored choices as they were.
-        gravaEscolhas();
+        gravaEscolhas(QStringLiteral("PCMSO"));
 
         const int empresa = m_dm.sessao().IdEmpresaSel;
         const int usuario = m_dm.sessao().IdUsuarioSel;

@@ -18,6 +18,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +32,9 @@ class QTableWidget;
 class TfrmSelSetoresPPRA_PCMSO;
 class TDMBase;
 class GrupoOpcoes;
+
+// The combined PCMSO and PGR receipt's preview title, after either print.
+inline const QString kTituloProtocoloPCMSO_PGR = QStringLiteral("Protocolo de entrega do  PCMSO/PGR");
 
 class TfrmRelRelatorioAnualAssistentePPRA : public QDialog {
     Q_OBJECT
@@ -70,10 +75,13 @@ public:
     bool bbGravaQtdClick();
     void RecalculaColunas();
 
-    // What a print stores before its document: the parts in the INI file,
-    // the remembered ticks and the logo parameter.
-    void gravaEscolhas();
-    // The PGR document, once built, after the choices are stored.
+    // What a print stores once its checks passed: the parts in the INI file,
+    // the remembered ticks and the logo parameter. The section of the other
+    // document keeps what was read at opening or stored by its own last
+    // print; `documento` "PCMSO" or "PGRNR1" names the printed one (empty:
+    // both as shown).
+    void gravaEscolhas(const QString& documento = QString());
+    // Runs in place of bbPGRClick when set.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
     // The PCMSO document: the print's tables and the assistant's values the
     // document prints, after the checks and the delivery record. The
@@ -99,6 +107,8 @@ private:
     void abertura();
     void anoBaseEscolhido();
     void abreControleRevisoes();
+    void mostraPGR();
+    void documentoDosBotoes(QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> botoes);
     void imprime(const QString& tipo);
     void imprimePCMSO();
     QWidget* paginaPCMSO();
@@ -140,6 +150,9 @@ private:
     QList<QCheckBox*> cgOpcoesPGR;
     QPushButton* bFormatacao = nullptr;
     int m_idUltimoPGR = 0;
+    int m_idPGRAno = 0; // the revision of the chosen base year (0: none)
+    // The parts as the INI file holds them for this opening.
+    Assistente::Partes m_partesGravadas;
     TfrmSelSetoresPPRA_PCMSO* m_setores = nullptr;
     QLineEdit* edtQtdFunc = nullptr;
     QLineEdit* edtMasc = nullptr;

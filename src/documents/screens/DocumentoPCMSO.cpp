@@ -68,8 +68,7 @@ void mostra(TfrmRelRelatorioAnualAssistentePPRA& assistente, DadosPCMSO::Dados& 
                 ModeloPCMSO::kTituloProtocolo);
             break;
         case DadosPCMSO::Protocolo::Combinado:
-            zk::report::showPreview(assistente.protocoloPCMSOePGR(p.dataIni, p.dataFim),
-                QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
+            zk::report::showPreview(assistente.protocoloPCMSOePGR(p.dataIni, p.dataFim), kTituloProtocoloPCMSO_PGR);
             break;
         case DadosPCMSO::Protocolo::Nenhum:
             break;

@@ -227,7 +227,7 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         const QList<Visto> vistos = imprime(*t);
         if (k.doisEmUm) {
             ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
-            EXPECT_EQ(vistos[1].titulo, QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
+            EXPECT_EQ(vistos[1].titulo, kTituloProtocoloPCMSO_PGR);
             // The signed receipt carries the programme's period.
             const QString corpo = textos(vistos[1].relatorio, { QStringLiteral("mProtCorpo") }).value(0);
             EXPECT_TRUE(
