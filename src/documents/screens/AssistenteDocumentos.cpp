@@ -22,6 +22,7 @@
 #include "documents/TabelaSESMT.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/RevisaoSetores.h"
+#include "pcmso/AnosBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
@@ -589,6 +590,54 @@ void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
                 c, m_dm.sessao().IdEmpresaSel, m_dm.cliente().id(), per.anoIniCrono, per.texto, false, false);
     });
     ConteudosAssistente::mostraResumoCronograma(m_dm, this);
+    Dialogos::protege([&] {
+        mostraPCMSODoAno(ano);
+        mostraPGRDoAno(ano);
+    });
+}
+
+// The PCMSO line shows the chosen year's PCMSO: on green for the latest
+// year, on red for an older one, "NULO" on red for a year without one (the
+// print then refuses it).
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPCMSODoAno(int ano)
+{
+    int id = 0;
+    for (const AnosBase::AnoBase& a : AnosBase::anosBase(m_dm.dbTolvane(), m_dm.cliente().id()))
+        if (a.anoBase == ano)
+            id = a.idPCMSO;
+    const bool existe = id > 0 && ano <= _UltimoAnoBasePCMSO;
+    QPalette pal = pAnoBasePCMSO->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(
+        QPalette::Window, existe && ano == _UltimoAnoBasePCMSO ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
+    pAnoBasePCMSO->setPalette(pal);
+    pAnoBasePCMSO->setText(existe ? QString::number(ano) : QStringLiteral("NULO"));
+    pCodPCMSO->setText(existe ? QString::number(id) : QStringLiteral("0"));
+}
+
+// The PGR line follows the chosen base year when that year has a revision:
+// its code, period and dates, the year on green for the latest revision's
+// year and on red for an older one; the print then prints that revision
+// (asking first for an older one). A year without a revision keeps the
+// latest revision the assistant opened on.
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPGRDoAno(int ano)
+{
+    mostraPGR();
+    m_idPGRAno = 0;
+    const A::ContextoPGR r = A::contextoPGR(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
+    if (r.idUltimo <= 0 || ano > _UltimoAnoBasePGR)
+        return;
+    m_idPGRAno = r.idUltimo;
+    pCodPGR->setText(QString::number(r.idUltimo));
+    pAnoBasePGR->setText(QString::number(ano));
+    QPalette pal = pAnoBasePGR->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window, ano == _UltimoAnoBasePGR ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
+    pAnoBasePGR->setPalette(pal);
+    pAnoBasePGR->setAutoFillBackground(true);
+    pPeriodoPGR->setText(r.periodo);
+    edtDataIniPGR->setText(texto(r.inicio));
+    edtDataFimPGR->setText(texto(r.fim));
 }
 
 // The document the content buttons work on, set as they are pressed (before
@@ -718,7 +767,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     const int cli = m_dm.cliente().id();
     ImpressaoPGR::Pedido p;
     p.idCliente = cli;
-    p.idPGR = m_idUltimoPGR;
+    p.idPGR = m_idPGRAno > 0 ? m_idPGRAno : m_idUltimoPGR;
     p.opcoes = &opcoes();
     p.partes = partes();
     p.dataVisita = edtDataUltimaVisita->text();

@@ -108,6 +108,8 @@ private:
     void anoBaseEscolhido();
     void abreControleRevisoes();
     void mostraPGR();
+    void mostraPGRDoAno(int ano);
+    void mostraPCMSODoAno(int ano);
     void documentoDosBotoes(QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> botoes);
     void imprime(const QString& tipo);
     void imprimePCMSO();

@@ -10,6 +10,7 @@
 #include "core/screens/Telas.h"
 #include "documents/Conteudos.h"
 #include "documents/Cronogramas.h"
+#include "documents/ImpressaoPGR.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/TextosCad.h"
@@ -277,6 +278,48 @@ TEST_F(AssistenteEscolhasTela, ThePgrPrintHonoursTwoReceiptsInOne)
     QString recibo = vistos[1].second;
     recibo.replace(QStringLiteral(" | "), QStringLiteral(" ")); // the dump's line breaks
     EXPECT_TRUE(recibo.contains(periodo)) << recibo.toStdString();
+}
+
+// Choosing a base year moves both panels to it: the year's PGR revision
+// (older ones on red) is the one the print prints, after the question for an
+// older revision; a year without a PCMSO shows "NULO".
+TEST_F(AssistenteEscolhasTela, ChoosingABaseYearPrintsThatYearsPgrRevision)
+{
+    const int cli = cliente(QStringLiteral("TETA"));
+    zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
+    const int antiga
+        = zktest::novaRevisao(db(), cli, QStringLiteral("201703"), QDateTime(QDate(2017, 3, 1), QTime(0, 0))).idCodigo;
+    const int ultima
+        = zktest::novaRevisao(db(), cli, QStringLiteral("201803"), QDateTime(QDate(2018, 3, 1), QTime(0, 0))).idCodigo;
+    dm->cliente().seleciona(cli);
+    Tela t(*dm);
+    t.show();
+    auto* anos = acha<QComboBox>(t, "cbAnoBase");
+    const auto escolhe = [&](const QString& ano) {
+        const int i = anos->findText(ano);
+        ASSERT_GE(i, 0) << ano.toStdString();
+        anos->setCurrentIndex(i);
+        Q_EMIT anos->activated(i);
+    };
+    escolhe(QStringLiteral("2018"));
+    EXPECT_EQ(acha<QLabel>(t, "pCodPGR")->text(), QString::number(ultima));
+    escolhe(QStringLiteral("2017"));
+    EXPECT_EQ(acha<QLabel>(t, "pCodPGR")->text(), QString::number(antiga));
+    EXPECT_EQ(acha<QLabel>(t, "pAnoBasePGR")->text(), QStringLiteral("2017"));
+    EXPECT_EQ(acha<QLabel>(t, "pAnoBasePGR")->palette().color(QPalette::Window), QColor(0xD7, 0x00, 0x00));
+    EXPECT_EQ(acha<QLabel>(t, "pPeriodoPGR")->text(), QStringLiteral("MARÇO/2017 A MARÇO/2018"));
+
+    caixa(t, "cgOpcoesPGR_2")->setChecked(false);
+    t.grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    clica(t, "bbPGR");
+    EXPECT_TRUE(dialogos->mostrou(ImpressaoPGR::kPerguntaRevisao)) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(vistos[0].second.contains(QStringLiteral("PERÍODO: 01/03/2017 A 01/03/2018")))
+        << vistos[0].second.left(3000).toStdString();
+
+    // The year's PCMSO panel.
+    const bool semPCMSO2017 = AnosBase::anosBase(db(), cli).front().anoBase > 2017;
+    EXPECT_EQ(acha<QLabel>(t, "pAnoBasePCMSO")->text() == u"NULO", semPCMSO2017);
 }
 
 } // namespace
