@@ -106,6 +106,41 @@ QGroupBox* listaPartes(const QString& titulo, const char* const* itens, int n, Q
     return g;
 }
 
+// One inner page per part of the document, captioned by its number and
+// headed by the part's name; `conteudo` names, per page, the controls of
+// `origem` moved onto it (the content buttons, the options that belong to
+// one part).
+QTabWidget* paginasDasPartes(const QString& nome, const char* const* partes, const char* const* paginas, int n,
+    const std::vector<std::pair<int, QStringList>>& conteudo, QWidget* origem, QWidget* parent)
+{
+    auto* pc = new QTabWidget(parent);
+    pc->setObjectName(nome);
+    QList<QVBoxLayout*> layouts;
+    for (int i = 0; i < n; ++i) {
+        auto* pg = new QWidget(pc);
+        pg->setObjectName(QLatin1String(paginas[i]));
+        auto* l = new QVBoxLayout(pg);
+        auto* titulo = new QLabel(QString::fromUtf8(partes[i]).trimmed(), pg);
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        l->addWidget(titulo);
+        layouts << l;
+        pc->addTab(pg, QString::number(i + 1));
+    }
+    for (const auto& [pagina, nomes] : conteudo) {
+        auto* linha = new QHBoxLayout;
+        for (const QString& objeto : nomes)
+            if (auto* w = origem->findChild<QWidget*>(objeto))
+                linha->addWidget(w);
+        linha->addStretch();
+        layouts[pagina]->addLayout(linha);
+    }
+    for (QVBoxLayout* l : layouts)
+        l->addStretch();
+    return pc;
+}
+
 QWidget* rolavel(QWidget* conteudo)
 {
     auto* s = new QScrollArea;
@@ -265,7 +300,6 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     esq->addWidget(revisoes);
     auto* vacinas = new QPushButton(QStringLiteral("Calendário Vacinação"), w);
     vacinas->setObjectName(QStringLiteral("LMDButton6"));
-    esq->addWidget(vacinas);
     connect(vacinas, &QPushButton::clicked, this, [this] {
         if (m_dm.cliente().id() <= 0) {
             Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
@@ -275,7 +309,6 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     });
     bFormatacao = new QPushButton(QStringLiteral("Formatação"), w);
     bFormatacao->setObjectName(QStringLiteral("bFormatacao"));
-    esq->addWidget(bFormatacao);
     auto* bImprime = new QPushButton(QStringLiteral("&Visualizar PCMSO"), w);
     bImprime->setObjectName(QStringLiteral("bbImprimePCMSO"));
     esq->addWidget(bImprime);
@@ -323,9 +356,38 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     dl->addStretch();
     al->addLayout(dl, 1, 1, 1, 3);
     al->setColumnStretch(3, 1);
-    dir->addWidget(anual);
+    anual->setObjectName(QStringLiteral("gbRelatorioAnual")); // on its part's page below
+    // The inner page of each part holds what belongs to that part alone.
+    static const char* const paginas[] = { "tsPCMSOCapa", "tsSumarioPCMSO", "tsPCMSOIndroducao", "tsPCMSOTextoPadrao",
+        "tsNR7", "tsEmpregados", "tsCalendarioVacinacao", "tsFormatacao", "tsRelatorioAnual", "tsPCMSOCronograma",
+        "tsPCMSOInformacoesAdicionais", "tsPCMSOBiografia" };
+    QTabWidget* internas = paginasDasPartes(QStringLiteral("pcAssistPCMSO"), kPartesPCMSO, paginas, A::QtdPartesPCMSO,
+        { { 2, { QStringLiteral("bbIntroducaoPCMSO") } },
+            { 3,
+                { QStringLiteral("cgImprimirCadastradoPCMSO"), QStringLiteral("bTextoPadraoPCMSO"),
+                    QStringLiteral("bCadastraTextoPadraoPCMSO") } },
+            { 3,
+                { QStringLiteral("bTextoPadrao_PCMSO"), QStringLiteral("LabelCodigoTextoPadraoPCMSO"),
+                    QStringLiteral("lCodTextoPadraoPCMSO"), QStringLiteral("lTextoPadraoPCMSO") } },
+            { 6, { QStringLiteral("LMDButton6") } }, { 7, { QStringLiteral("bFormatacao") } },
+            { 8, { QStringLiteral("gbRelatorioAnual") } },
+            { 9,
+                { QStringLiteral("bCronogramaPCMSO"), QStringLiteral("LabelCronogramaPCMSO"),
+                    QStringLiteral("lCronogramaPCMSO"), QStringLiteral("LabelIniCronoPCMSO"),
+                    QStringLiteral("lIniCronoPCMSO"), QStringLiteral("LabelFimCronoPCMSO"),
+                    QStringLiteral("lFimCronoPCMSO") } },
+            { 10,
+                { QStringLiteral("bbAnexosPCMSO"), QStringLiteral("bbPreAnexosPCMSO"),
+                    QStringLiteral("cgOrdemPCMSO") } },
+            { 11, { QStringLiteral("bBibliografiaPcmso") } } },
+        w, w);
+    if (auto* g = w->findChild<QWidget*>(QStringLiteral("gbConteudoPCMSO")))
+        g->hide(); // its buttons now live on the pages
+    dir->addWidget(internas);
     dir->addStretch();
     l->addLayout(dir, 1);
+    for (int i = 0; i < cgOpcoesPCMSO.size(); ++i)
+        connect(cgOpcoesPCMSO[i], &QCheckBox::clicked, this, [internas, i] { internas->setCurrentIndex(i); });
 
     connect(revisoes, &QPushButton::clicked, this, [this] { abreControleRevisoes(); });
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PCMSO")); });
@@ -373,18 +435,16 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     esq->addLayout(dl);
     auto* revisoesPGR = new QPushButton(QStringLiteral("Controle de Revisões"), w);
     revisoesPGR->setObjectName(QStringLiteral("bbControleRevisoes"));
-    esq->addWidget(revisoesPGR);
     auto* inventario = new QPushButton(QStringLiteral("Inventário de Riscos e\nPlano de Ação"), w);
     inventario->setObjectName(QStringLiteral("LMDButton10"));
-    esq->addWidget(inventario);
     connect(revisoesPGR, &QPushButton::clicked, this, [this] {
         Telas::abre(Chaves::ControleRevisoesPGR.texto(), this);
         // The list may have gained the revision the panels show.
-        Dialogos::protege([this] { mostraPGR(); });
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
     });
     connect(inventario, &QPushButton::clicked, this, [this] {
         Telas::abre(Chaves::InventarioPGR.texto(), this);
-        Dialogos::protege([this] { mostraPGR(); });
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
     });
     auto* bImprime = new QPushButton(QStringLiteral("Visualizar P&GR"), w);
     bImprime->setObjectName(QStringLiteral("bbPGR"));
@@ -449,6 +509,36 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
         if (chave == QLatin1String("cgImgAssinaturaCapaPPRA") || chave == QLatin1String("cgImgAssinaturaCapaPCMSO"))
             mostraGruposAssinatura();
     });
+    // The plan's page opens the inventory too.
+    auto* inventarioPlano = new QPushButton(QStringLiteral("Inventário de Riscos e\nPlano de Ação"), w);
+    inventarioPlano->setObjectName(QStringLiteral("LMDButton8"));
+    connect(inventarioPlano, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::InventarioPGR.texto(), this);
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
+    });
+    static const char* const paginas[] = { "tsPGRCapa", "tsPGRSumario", "tsPGRIntroducao", "tsPGRTextoPadrao",
+        "tsPGRInventRiscos", "tsPGRPlanoDeAcao", "tsPGRMapaDeRisco", "tsPGRConclusao", "tsPGRAnexos" };
+    QTabWidget* internas = paginasDasPartes(QStringLiteral("pcAssistPGR"), kPartesPGR, paginas, A::QtdPartesPGR,
+        { { 0, { QStringLiteral("bbControleRevisoes"), QStringLiteral("cgControleRevisoes") } },
+            { 2, { QStringLiteral("bbIntroducaoPGR") } },
+            { 3,
+                { QStringLiteral("cgImprimirCadastradoPGR"), QStringLiteral("bTextoPadraoPGR"),
+                    QStringLiteral("bCadastraTextoPadraoPGR") } },
+            { 3, { QStringLiteral("bTextoPadraoPGR_TR"), QStringLiteral("bTextoPadraoPGR_AET") } },
+            { 3,
+                { QStringLiteral("bTextoPadrao_PGR"), QStringLiteral("LabelCodigoTextoPadraoPGR"),
+                    QStringLiteral("lCodTextoPadraoPGR"), QStringLiteral("lTextoPadraoPGR") } },
+            { 4, { QStringLiteral("LMDButton10"), QStringLiteral("cgOcultarDefinicoesMatriz") } },
+            { 5,
+                { QStringLiteral("LMDButton8"), QStringLiteral("cgOcultarAcompPDCA"),
+                    QStringLiteral("cgOcultarAcompCronograma") } },
+            { 8, { QStringLiteral("bbAnexosPGR"), QStringLiteral("bbPreAnexosPGR") } } },
+        w, w);
+    if (auto* g = w->findChild<QWidget*>(QStringLiteral("gbConteudoPGR")))
+        g->hide(); // its buttons now live on the pages
+    esq->insertWidget(esq->count() - 1, internas);
+    for (int i = 0; i < cgOpcoesPGR.size(); ++i)
+        connect(cgOpcoesPGR[i], &QCheckBox::clicked, this, [internas, i] { internas->setCurrentIndex(i); });
     dir->addStretch();
     l->addLayout(dir, 1);
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PGRNR1")); });

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -320,6 +321,41 @@ TEST_F(AssistenteEscolhasTela, ChoosingABaseYearPrintsThatYearsPgrRevision)
     // The year's PCMSO panel.
     const bool semPCMSO2017 = AnosBase::anosBase(db(), cli).front().anoBase > 2017;
     EXPECT_EQ(acha<QLabel>(t, "pAnoBasePCMSO")->text() == u"NULO", semPCMSO2017);
+}
+
+// A part item clicked brings its own inner page forward, which holds what
+// belongs to that part; the period caption of the PCMSO line is built.
+TEST_F(AssistenteEscolhasTela, EachPartHasItsInnerPage)
+{
+    dm->cliente().seleciona(cliente(QStringLiteral("IOTA")));
+    Tela t(*dm);
+    t.show();
+    struct Caso {
+        const char* paginas;
+        const char* item;
+        int pagina;
+        const char* controle;
+    };
+    const Caso casos[] = {
+        { "pcAssistPCMSO", "cgOpcoesPCMSO_2", 2, "bbIntroducaoPCMSO" },
+        { "pcAssistPCMSO", "cgOpcoesPCMSO_6", 6, "LMDButton6" },
+        { "pcAssistPCMSO", "cgOpcoesPCMSO_8", 8, "edtDataRelIni" },
+        { "pcAssistPCMSO", "cgOpcoesPCMSO_10", 10, "bbAnexosPCMSO" },
+        { "pcAssistPGR", "cgOpcoesPGR_0", 0, "bbControleRevisoes" },
+        { "pcAssistPGR", "cgOpcoesPGR_4", 4, "LMDButton10" },
+        { "pcAssistPGR", "cgOpcoesPGR_5", 5, "LMDButton8" },
+        { "pcAssistPGR", "cgOpcoesPGR_8", 8, "bbAnexosPGR" },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.item);
+        auto* paginas = acha<QTabWidget>(t, k.paginas);
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->tabText(k.pagina), QString::number(k.pagina + 1));
+        caixa(t, k.item)->click();
+        EXPECT_EQ(paginas->currentIndex(), k.pagina);
+        EXPECT_TRUE(paginas->currentWidget()->isAncestorOf(acha<QWidget>(t, k.controle)));
+    }
+    EXPECT_FALSE(acha<QLabel>(t, "pPeriodoPPRA_PCMSO")->text().isEmpty());
 }
 
 } // namespace
