@@ -54,6 +54,14 @@ protected:
         zktest::AssistenteTelaTest::TearDown();
     }
     static QCheckBox* caixa(Tela& t, const char* nome) { return acha<QCheckBox>(t, nome); }
+    // A selected client with one sector and its first PGR revision.
+    void comPGR(const QString& nome)
+    {
+        const int cli = cliente(nome);
+        zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
+        zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        dm->cliente().seleciona(cli);
+    }
     QString ini(const QString& chave) const
     {
         QSettings s(m_pasta.path() + QStringLiteral("/VelmoraWork.INI"), QSettings::IniFormat);
@@ -97,10 +105,7 @@ TEST_F(AssistenteEscolhasTela, APgrPrintRefusedByItsChecksStoresNothing)
 // section keeps what was read at opening, whatever its boxes show.
 TEST_F(AssistenteEscolhasTela, APrintStoresOnlyItsOwnDocumentsParts)
 {
-    const int cli = cliente(QStringLiteral("ALFA"));
-    zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
-    zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-    dm->cliente().seleciona(cli);
+    comPGR(QStringLiteral("ALFA"));
     Tela t(*dm);
     t.show();
     t.mostraPCMSO = [](Tela&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&) {};
@@ -261,10 +266,7 @@ TEST_F(AssistenteEscolhasTela, TheContentButtonsSetTheDocumentInWork)
 // programme's period.
 TEST_F(AssistenteEscolhasTela, ThePgrPrintHonoursTwoReceiptsInOne)
 {
-    const int cli = cliente(QStringLiteral("ETA"));
-    zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
-    zktest::novaRevisao(db(), cli, QStringLiteral("202403"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-    dm->cliente().seleciona(cli);
+    comPGR(QStringLiteral("ETA"));
     Tela t(*dm);
     t.show();
     caixa(t, "cgOpcoesPGR_2")->setChecked(false);
