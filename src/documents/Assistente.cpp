@@ -150,18 +150,13 @@ QString ultimaRevisaoPCMSO(Connection& c, int idCliente, const QDate& inicio)
     return item.isNull() ? QString() : textoRevisao(item.toInt());
 }
 
-ContextoPGR contextoPGR(Connection& c, int idCliente, int anoBase)
+ContextoPGR contextoPGR(Connection& c, int idCliente)
 {
     ContextoPGR r;
-    const auto rows = anoBase > 0
-        ? Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 ID_CODIGO, REVISAO, DATA_ULTIMA_VISITA, DATA_INICIO, DATA_FIM FROM PGR "
-                           "WHERE ID_CLIENTE = :C AND SUBSTRING(REVISAO FROM 1 FOR 4) = :A ORDER BY ID_CODIGO"),
-            { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), QString::number(anoBase) } })
-        : Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 ID_CODIGO, REVISAO, DATA_ULTIMA_VISITA, DATA_INICIO, DATA_FIM FROM PGR "
-                           "WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
-            { { QStringLiteral("C"), idCliente } });
+    const auto rows = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ID_CODIGO, REVISAO, DATA_ULTIMA_VISITA, DATA_INICIO, DATA_FIM FROM PGR "
+                       "WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
+        { { QStringLiteral("C"), idCliente } });
     if (rows.empty())
         return r;
     const QSqlRecord& l = rows.front();

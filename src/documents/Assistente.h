@@ -91,9 +91,7 @@ QString ultimaRevisaoPCMSO(Connection& c, int idCliente, const QDate& inicio);
 // ---- The client's PGR and the parameters the assistant writes ----
 
 // The client's latest PGR revision (the last row by ID_CODIGO); all empty
-// and 0 when the client has none. With `anoBase` above 0: the first revision
-// (by ID_CODIGO) of that base year (REVISAO beginning with the year), empty
-// when the year has none.
+// and 0 when the client has none.
 struct ContextoPGR {
     int ultimoAnoBase = 0; // the first four characters of REVISAO
     int idUltimo = 0;
@@ -102,7 +100,7 @@ struct ContextoPGR {
     QDate fim;
     QString periodo; // "JANEIRO/2024 A JANEIRO/2025"
 };
-ContextoPGR contextoPGR(Connection& c, int idCliente, int anoBase = 0);
+ContextoPGR contextoPGR(Connection& c, int idCliente);
 
 // "PDCA" when the client's TIPO_PGR is 1, else "5W2H".
 QString tipoPGR(Connection& c, int idCliente);

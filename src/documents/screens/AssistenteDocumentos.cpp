@@ -17,6 +17,7 @@
 #include "documents/DocumentoPGR.h"
 #include "documents/EntregaDocumento.h"
 #include "documents/ImpressaoPCMSO.h"
+#include "documents/ImpressaoPGR.h"
 #include "documents/PeriodoPCMSO.h"
 #include "documents/PreAnexosPCMSO.h"
 #include "documents/TabelaSESMT.h"
@@ -47,10 +48,6 @@
 
 namespace A = Assistente;
 
-// The preview titles of the PGR print (two blanks before "PCMSO" in the
-// combined receipt's, as the clinics know it).
-const QString kTituloImpressaoPGR = QStringLiteral("Impressão do PGR");
-const QString kTituloProtocoloPGR = QStringLiteral("Protocolo de entrega do PGR");
 namespace K = Contagens;
 namespace Sql = zk::data::Sql;
 
@@ -714,15 +711,16 @@ void TfrmRelRelatorioAnualAssistentePPRA::mostraPGRDoAno(int ano)
 {
     mostraPGR();
     m_idPGRAno = 0;
-    const A::ContextoPGR r = A::contextoPGR(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
-    if (r.idUltimo <= 0 || ano > _UltimoAnoBasePGR)
+    const ImpressaoPGR::RevisaoAnoBase r = ImpressaoPGR::revisaoDoAnoBase(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
+    if (r.estado == ImpressaoPGR::RevisaoAnoBase::Estado::Nulo)
         return;
-    m_idPGRAno = r.idUltimo;
-    pCodPGR->setText(QString::number(r.idUltimo));
+    m_idPGRAno = r.idPGR;
+    pCodPGR->setText(QString::number(r.idPGR));
     pAnoBasePGR->setText(QString::number(ano));
     QPalette pal = pAnoBasePGR->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::Window, ano == _UltimoAnoBasePGR ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
+    pal.setColor(QPalette::Window,
+        r.estado == ImpressaoPGR::RevisaoAnoBase::Estado::Atual ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
     pAnoBasePGR->setPalette(pal);
     pAnoBasePGR->setAutoFillBackground(true);
     pPeriodoPGR->setText(r.periodo);
@@ -913,7 +911,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     }
     // Only a print that passed every check stores the choices.
     Dialogos::protege([this] { gravaEscolhas(QStringLiteral("PGRNR1")); });
-    zk::report::showPreview(rel, kTituloImpressaoPGR);
+    zk::report::showPreview(rel, DocumentoPGR::kTituloImpressao);
     if (gerarSumario) {
         Dialogos::protege([&] {
             Sumario::Tabelas t;
@@ -924,13 +922,12 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     }
     if (!opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
         return;
-    if (opcoes().marcada(QStringLiteral("cg2em1")))
-        Dialogos::protege([&] {
-            zk::report::showPreview(
-                protocoloPCMSOePGR(dataDoCampo(edtDataIni), dataDoCampo(edtDataFim)), kTituloProtocoloPCMSO_PGR);
-        });
-    else
-        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), kTituloProtocoloPGR);
+    const bool doisEmUm = opcoes().marcada(QStringLiteral("cg2em1"));
+    Dialogos::protege([&] {
+        zk::report::showPreview(doisEmUm ? protocoloPCMSOePGR(dataDoCampo(edtDataIni), dataDoCampo(edtDataFim))
+                                         : DocumentoPGR::protocolo(doc->ctx, false),
+            DocumentoPGR::tituloProtocolo(doisEmUm));
+    });
 }
 
 // ---- The PCMSO print ----

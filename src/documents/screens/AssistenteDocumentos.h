@@ -33,9 +33,6 @@ class TfrmSelSetoresPPRA_PCMSO;
 class TDMBase;
 class GrupoOpcoes;
 
-// The combined PCMSO and PGR receipt's preview title, after either print.
-inline const QString kTituloProtocoloPCMSO_PGR = QStringLiteral("Protocolo de entrega do  PCMSO/PGR");
-
 class TfrmRelRelatorioAnualAssistentePPRA : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString TipoImpressao MEMBER TipoImpressao)

@@ -10,6 +10,7 @@
 #include "core/screens/chaves/ChavesDocumentos.h"
 #include "documents/Conteudos.h"
 #include "documents/Cronogramas.h"
+#include "documents/DocumentoPGR.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/TelasDocumentos.h"
@@ -227,7 +228,7 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         const QList<Visto> vistos = imprime(*t);
         if (k.doisEmUm) {
             ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
-            EXPECT_EQ(vistos[1].titulo, kTituloProtocoloPCMSO_PGR);
+            EXPECT_EQ(vistos[1].titulo, DocumentoPGR::kTituloProtocoloPCMSO_PGR);
             // The signed receipt carries the programme's period.
             const QString corpo = textos(vistos[1].relatorio, { QStringLiteral("mProtCorpo") }).value(0);
             EXPECT_TRUE(
