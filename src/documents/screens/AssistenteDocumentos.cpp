@@ -125,13 +125,22 @@ QTabWidget* paginasDasPartes(const QString& nome, const char* const* partes, con
         layouts << l;
         pc->addTab(pg, QString::number(i + 1));
     }
+    // Buttons and labels side by side; an option box (long captions) on a
+    // line of its own, so a page stays as narrow as the column.
     for (const auto& [pagina, nomes] : conteudo) {
         auto* linha = new QHBoxLayout;
+        QList<QWidget*> caixas;
         for (const QString& objeto : nomes)
-            if (auto* w = origem->findChild<QWidget*>(objeto))
-                linha->addWidget(w);
+            if (auto* w = origem->findChild<QWidget*>(objeto)) {
+                if (qobject_cast<QCheckBox*>(w))
+                    caixas << w;
+                else
+                    linha->addWidget(w);
+            }
         linha->addStretch();
         layouts[pagina]->addLayout(linha);
+        for (QWidget* w : caixas)
+            layouts[pagina]->addWidget(w);
     }
     for (QVBoxLayout* l : layouts)
         l->addStretch();
