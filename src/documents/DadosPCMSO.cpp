@@ -642,6 +642,9 @@ Dados Montagem::monta(const zk::Progresso& progresso)
     cronograma(d);
     protocolo(d);
     consultas(d);
+    d.tabelas[QStringLiteral("qIntroducao")] = parte(Assistente::PcmsoIntroducao)
+        ? introducao(m_c, m_p.idCliente)
+        : nova(campos({ "TEXTO", "TITULO_SUMARIO" }));
     avanca(progresso, 100);
     return d;
 }
@@ -759,7 +762,25 @@ std::vector<std::pair<QString, Tabela>> conjuntos(const Dados& d)
     liga("frxRevisoesPCMSO", "qPCMSOControleRevisoes");
     liga("frxdsInfAdic", "mdInfAdicSelecionadoPCMSO");
     liga("frxdsCronograma", "qCronogramaAtivItens");
+    liga("frxdsIntroducao", "qIntroducao");
     return r;
+}
+
+Tabela introducao(Connection& c, int idCliente)
+{
+    Tabela t = nova(campos({ "TEXTO", "TITULO_SUMARIO" }));
+    for (const Introducoes::Item& i : Introducoes::processa(c, idCliente, QStringLiteral("PCMSO"))) {
+        if (!i.sel)
+            continue;
+        const auto r = Sql::rows(c,
+            QStringLiteral("SELECT TEXTO, TITULO_SUMARIO FROM INTRODUCAO WHERE ID_CODIGO = :I AND ID_TIPO = 'PCMSO'"),
+            { { QStringLiteral("I"), i.id } });
+        if (r.empty())
+            continue; // chosen once, deleted from the library since
+        t->appendRow({ r.front().value(0).toByteArray(), r.front().value(1).toString() });
+        break;
+    }
+    return t;
 }
 
 } // namespace DadosPCMSO

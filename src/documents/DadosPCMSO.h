@@ -69,6 +69,8 @@
 //   qBiografia    the columns of BIOGRAFIA "BIBLIOGRAFIA PCMSO"
 //   qPCMSOControleRevisoes the client's revision rows, by ITEM_REVISAO
 //                 (empty unless "cgMostrarRevisoesPCMSO")
+//   qIntroducao   TEXTO, TITULO_SUMARIO: the client's chosen PCMSO
+//                 pre-introduction (one row, or none)
 //
 // Report data sets (template name -> table): conjuntos() below.
 
@@ -180,8 +182,14 @@ QString posicionaGrupo(Dados& d, int linha);
 // frxdsFicha1 (mdTemp1), frxdsCalendarioVacinacao, frxdsListagemEmpregados
 // (qEmpregado), frxSubContratada, frdsPDFs, frxNR7, frxdsBiografiaPCMSO,
 // frxRevisoesPCMSO, frxdsInfAdic (mdInfAdicSelecionadoPCMSO), frxdsCronograma
-// (qCronogramaAtivItens).
+// (qCronogramaAtivItens), frxdsIntroducao (qIntroducao).
 std::vector<std::pair<QString, Tabela>> conjuntos(const Dados& d);
+
+// The pre-introduction the PCMSO prints: of the client's chosen PCMSO
+// introductions, the first by description that still exists, with its
+// stored text (placeholders are replaced as the page prints) and its
+// contents title. Empty when none is chosen.
+Tabela introducao(Connection& c, int idCliente);
 
 // ---- Pieces of the assembly, for their own tests ----
 

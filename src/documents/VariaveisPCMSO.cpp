@@ -105,6 +105,8 @@ int qtdTrabalhadores(const Contexto& x, const zk::report::ReportData* d)
         return 0;
     const int cli = campo(d, "frxdsEscopo", "ID_CLIENTE").toInt();
     const int setor = campo(d, "frxdsEscopo", "ID_SETOR").toInt();
+    if (x.pedido.lancamentoManual && x.pedido.qtdPorSetor.contains(setor))
+        return x.pedido.qtdPorSetor.value(setor);
     if (x.pedido.lancamentoManual)
         return Sql::value(*x.conexao,
             QStringLiteral("SELECT FIRST 1 QTD_EMPREGADOS FROM CLIENTES_AJUSTE_QTD_SETORES "
@@ -154,7 +156,7 @@ const QHash<QString, Regra>& tabela()
         });
         rico("RTFAnexosPCMSO", true,
             [](const Contexto&, const Correntes& c, const zk::report::ReportData*) { return c.anexo; });
-        rico("RTFIntroducaoPCMSO", false, [](const Contexto&, const Correntes&, const zk::report::ReportData* d) {
+        rico("RTFIntroducaoPCMSO", true, [](const Contexto&, const Correntes&, const zk::report::ReportData* d) {
             return campo(d, "frxdsIntroducao", "TEXTO").toByteArray();
         });
 

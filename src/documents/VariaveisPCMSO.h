@@ -54,6 +54,9 @@ struct Pedido {
     QString inscricaoEstadual, eMailCliente;
     int qtdFunc = 0, qtdMasc = 0, qtdFem = 0, qtdMen = 0;
     bool lancamentoManual = false; // "Manter a qtd. de empregados lançada"
+    // With it: each sector's count as the assistant's list shows it, saved
+    // or not (a sector the list lacks prints its stored count).
+    QHash<int, int> qtdPorSetor;
     QString ultimaRevisao;
     // Start and due date of the programme (the month heads count from the
     // start's month); the protocol prints them.

@@ -5,6 +5,8 @@
 // rules that decide what a row prints.
 #include "ModeloPCMSOFixture.h"
 
+#include "core/DocumentosTexto.h"
+#include "documents/DadosPCMSO.h"
 #include "documents/ModeloPCMSO.h"
 #include "platform/report/Engine.h"
 #include "platform/richtext/RichTextDocument.h"
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -139,10 +143,6 @@ struct Tabelas {
             { "frxRevisoesPCMSO",
                 tabela({ "ITEM_REVISAO", "DATA_REVISAO", "ALTERACOES" },
                     { { 1, QDate(2024, 3, 1), rtf(QStringLiteral("Emissão Inicial")) } }) },
-            { "frxdsIntroducao",
-                tabela({ "TEXTO", "TITULO_SUMARIO" },
-                    { { rtf(QStringLiteral("Apresentação da empresa.")), "Apresentação" },
-                        { rtf(QStringLiteral("Objetivos do programa.")), "Objetivos" } }) },
             { "frxdsInfAdic", tabela({ "IdAnexo" }, { { 77 } }) },
             { "frxdsCronograma",
                 tabela({ "DESCRICAO", "DATA_INICIAL", "DATA_FINAL" },
@@ -178,6 +178,24 @@ protected:
         Sql::exec(db(),
             QStringLiteral("INSERT INTO ESCOPO_INF_SETORES (ID_CLIENTE, ID_SETOR, INFORMACOES) VALUES (:C, 1, :T)"),
             { { QStringLiteral("C"), cli }, { QStringLiteral("T"), rtf(QStringLiteral("Setor com ruído.")) } });
+        // The client's pre-introduction chosen as its screen does: of two
+        // chosen, the first by description prints.
+        for (const auto& [descricao, titulo, texto] :
+            { std::tuple { "OBJETIVOS", "Objetivos", "Objetivos do programa." },
+                std::tuple { "APRESENTACAO", "Apresentação", "Apresentação da <<<CLIENTE>>>." } }) {
+            const int id = Introducoes::grava(
+                db(), QStringLiteral("PCMSO"), { 0, QString::fromUtf8(descricao), QString::fromUtf8(titulo) });
+            // The text as the text editor stores it.
+            DocumentosTexto::Contexto ed;
+            ed.linha = { { QStringLiteral("ID_CODIGO"), id }, { QStringLiteral("ID_TIPO"), QStringLiteral("PCMSO") } };
+            DocumentosTexto::grava(db(),
+                DocumentosTexto::localiza(db(), QStringLiteral("INTRODUCAO"), QStringLiteral("0"), 0, 0, ed),
+                rtf(QString::fromUtf8(texto)));
+        }
+        QVector<Introducoes::Item> intro = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
+        for (Introducoes::Item& i : intro)
+            i.sel = true;
+        Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), intro);
         pedido.periodoPainel = QStringLiteral("MARÇO/2024 A MARÇO/2025");
         pedido.dataElaboracao = QDate(2024, 3, 1);
         pedido.dataRelIni = QStringLiteral("01/03/2023");
@@ -192,6 +210,7 @@ protected:
     R::PreparedReport imprime(Tabelas& t, M::Entrada& e)
     {
         e.conjuntos = t.conjuntos;
+        e.conjuntos.emplace_back(QStringLiteral("frxdsIntroducao"), DadosPCMSO::introducao(db(), cli));
         e.posicionaGrupo = [&t](int linha) { return t.posiciona(linha); };
         return M::relatorio(M::leContexto(db(), pedido), e);
     }
@@ -237,7 +256,7 @@ TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
     e.mostraMes13 = true;
     e.gravacao = &gravadas;
     const R::PreparedReport primeira = imprime(t, e);
-    // Both pre-introductions; "Introdução" once; company data as sub-items.
+    // The pre-introduction; "Introdução" once; company data as sub-items.
     EXPECT_EQ(linhas(gravadas).toStdString(),
         "1.1 Dados da Empresa / Identificação p3\n"
         "1.2 Dados da Empresa / Responsáveis pela elaboração do PCMSO p3\n"
@@ -249,15 +268,14 @@ TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
         "1.8 Dados da Empresa / Médicos Examinadores p4\n"
         "2.0 Controle de Revisões /  p6\n"
         "3.0 Apresentação /  p7\n"
-        "4.0 Objetivos /  p8\n"
-        "5.0 Introdução /  p9\n"
-        "6.0 Listagem de Empregados /  p12\n"
-        "7.0 Calendário de Vacinação /  p13\n"
-        "8.0 Planejamento do PCMSO /  p14\n"
-        "9.0 Relatório Anual do PCMSO (QUADRO III) /  p17\n"
-        "10.0 Cronograma /  p20\n"
-        "11.0 Anexos /  p21\n"
-        "12.0 Bibliografia /  p24");
+        "4.0 Introdução /  p8\n"
+        "5.0 Listagem de Empregados /  p11\n"
+        "6.0 Calendário de Vacinação /  p12\n"
+        "7.0 Planejamento do PCMSO /  p13\n"
+        "8.0 Relatório Anual do PCMSO (QUADRO III) /  p16\n"
+        "9.0 Cronograma /  p19\n"
+        "10.0 Anexos /  p20\n"
+        "11.0 Bibliografia /  p23");
     EXPECT_FALSE(primeira.dump().contains(QStringLiteral("Termo de Nomeação"))) << "the recording run's contents page";
 
     M::Entrada segunda;
@@ -273,6 +291,9 @@ TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
             if (it.name == u"mNomeRisco" || it.name == u"mOcorrencia" || it.name == u"Memo275")
                 riscos << it.text;
     EXPECT_EQ(riscos.join(u'|').toStdString(), "FÍSICO|Ruído contínuo|Contínuo|Ausência de fator de risco");
+    // The chosen pre-introduction, its client placeholder replaced.
+    EXPECT_TRUE(r.dump().contains(QStringLiteral("Apresentação da METALURGICA ACME LTDA.")));
+    EXPECT_FALSE(r.dump().contains(QStringLiteral("Objetivos do programa.")));
     // The appointment term names the client even when the letterhead does not.
     EXPECT_TRUE(r.dump().contains(QStringLiteral("A Empresa, METALURGICA ACME LTDA, em cumprimento")));
     zktest::confereReferencia(QStringLiteral("tests/documents/golden"), QStringLiteral("PCMSOCompleto"), r.dump());

@@ -8,17 +8,22 @@
 #include "core/GeralPCMSO.h"
 #include "core/Variantes.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesPGR.h"
 #include "documents/ChecagemPCMSO.h"
 #include "documents/Conteudos.h"
 #include "documents/DocumentoPGR.h"
 #include "documents/EntregaDocumento.h"
 #include "documents/ImpressaoPCMSO.h"
+#include "documents/ImpressaoPGR.h"
 #include "documents/PeriodoPCMSO.h"
 #include "documents/PreAnexosPCMSO.h"
 #include "documents/TabelaSESMT.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/RevisaoSetores.h"
+#include "pcmso/AnosBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
@@ -31,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +47,7 @@
 #include <QVBoxLayout>
 
 namespace A = Assistente;
+
 namespace K = Contagens;
 namespace Sql = zk::data::Sql;
 
@@ -96,6 +103,50 @@ QGroupBox* listaPartes(const QString& titulo, const char* const* itens, int n, Q
     return g;
 }
 
+// One inner page per part of the document, captioned by its number and
+// headed by the part's name; `conteudo` names, per page, the controls of
+// `origem` moved onto it (the content buttons, the options that belong to
+// one part).
+QTabWidget* paginasDasPartes(const QString& nome, const char* const* partes, const char* const* paginas, int n,
+    const std::vector<std::pair<int, QStringList>>& conteudo, QWidget* origem, QWidget* parent)
+{
+    auto* pc = new QTabWidget(parent);
+    pc->setObjectName(nome);
+    QList<QVBoxLayout*> layouts;
+    for (int i = 0; i < n; ++i) {
+        auto* pg = new QWidget(pc);
+        pg->setObjectName(QLatin1String(paginas[i]));
+        auto* l = new QVBoxLayout(pg);
+        auto* titulo = new QLabel(QString::fromUtf8(partes[i]).trimmed(), pg);
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        l->addWidget(titulo);
+        layouts << l;
+        pc->addTab(pg, QString::number(i + 1));
+    }
+    // Buttons and labels side by side; an option box (long captions) on a
+    // line of its own, so a page stays as narrow as the column.
+    for (const auto& [pagina, nomes] : conteudo) {
+        auto* linha = new QHBoxLayout;
+        QList<QWidget*> caixas;
+        for (const QString& objeto : nomes)
+            if (auto* w = origem->findChild<QWidget*>(objeto)) {
+                if (qobject_cast<QCheckBox*>(w))
+                    caixas << w;
+                else
+                    linha->addWidget(w);
+            }
+        linha->addStretch();
+        layouts[pagina]->addLayout(linha);
+        for (QWidget* w : caixas)
+            layouts[pagina]->addWidget(w);
+    }
+    for (QVBoxLayout* l : layouts)
+        l->addStretch();
+    return pc;
+}
+
 QWidget* rolavel(QWidget* conteudo)
 {
     auto* s = new QScrollArea;
@@ -136,7 +187,18 @@ TfrmRelRelatorioAnualAssistentePPRA::TfrmRelRelatorioAnualAssistentePPRA(TDMBase
     };
     linha(1, QStringLiteral("PCMSO "), pCodPCMSO, pAnoBasePCMSO, edtDataIni, edtDataFim);
     linha(2, QStringLiteral("PGR "), pCodPGR, pAnoBasePGR, edtDataIniPGR, edtDataFimPGR);
+    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
+    edtDataFim->setObjectName(QStringLiteral("edtDataFim"));
+    edtDataIniPGR->setObjectName(QStringLiteral("edtDataIniPGR"));
+    edtDataFimPGR->setObjectName(QStringLiteral("edtDataFimPGR"));
+    pCodPGR->setObjectName(QStringLiteral("pCodPGR"));
+    pAnoBasePGR->setObjectName(QStringLiteral("pAnoBasePGR"));
+    pAnoBasePCMSO->setObjectName(QStringLiteral("pAnoBasePCMSO"));
+    pPeriodoPPRA_PCMSO = new QLabel(this);
+    pPeriodoPPRA_PCMSO->setObjectName(QStringLiteral("pPeriodoPPRA_PCMSO"));
+    cab->addWidget(pPeriodoPPRA_PCMSO, 1, 8);
     pPeriodoPGR = new QLabel(this);
+    pPeriodoPGR->setObjectName(QStringLiteral("pPeriodoPGR"));
     cab->addWidget(pPeriodoPGR, 2, 8);
     pAnoBasePCMSO->setAutoFillBackground(true);
     cbAnoBase = new QComboBox(this);
@@ -170,7 +232,25 @@ TfrmRelRelatorioAnualAssistentePPRA::TfrmRelRelatorioAnualAssistentePPRA(TDMBase
                 edtDataElaboracaoPGR->setText(texto(A::dataElaboracaoPGR(m_dm.dbTolvane(), m_idUltimoPGR)));
         }
     });
+    // Enter and Esc walk the fields; only "Fechar" closes the assistant, so
+    // a key never loses the set-up and the typed counts.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    NavegacaoTeclas::instala(this);
     resize(1280, 700);
+}
+
+void TfrmRelRelatorioAnualAssistentePPRA::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if ((enter || e->key() == Qt::Key_Escape) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        NavegacaoTeclas::move(this, enter);
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaBasicas()
@@ -224,14 +304,23 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     auto* revisoes = new QPushButton(QStringLiteral("Controle de Revisões"), w);
     revisoes->setObjectName(QStringLiteral("bControleRevisoesPCMSO"));
     esq->addWidget(revisoes);
+    auto* vacinas = new QPushButton(QStringLiteral("Calendário Vacinação"), w);
+    vacinas->setObjectName(QStringLiteral("LMDButton6"));
+    connect(vacinas, &QPushButton::clicked, this, [this] {
+        if (m_dm.cliente().id() <= 0) {
+            Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
+            return;
+        }
+        Telas::abre(Chaves::CalendarioVacinacao.texto(), this);
+    });
     bFormatacao = new QPushButton(QStringLiteral("Formatação"), w);
     bFormatacao->setObjectName(QStringLiteral("bFormatacao"));
-    esq->addWidget(bFormatacao);
     auto* bImprime = new QPushButton(QStringLiteral("&Visualizar PCMSO"), w);
     bImprime->setObjectName(QStringLiteral("bbImprimePCMSO"));
     esq->addWidget(bImprime);
     esq->addWidget(ConteudosAssistente::botoes(
         m_dm, QStringLiteral("PCMSO"), [this] { return opcoes().marcada(QStringLiteral("cgOrdemPCMSO")); }, w));
+    documentoDosBotoes(w, { { "bbIntroducaoPCMSO", "PCMSO" }, { "bbAnexosPCMSO", "PCMSO" } });
     esq->addStretch();
     l->addLayout(esq);
 
@@ -273,9 +362,38 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPCMSO()
     dl->addStretch();
     al->addLayout(dl, 1, 1, 1, 3);
     al->setColumnStretch(3, 1);
-    dir->addWidget(anual);
+    anual->setObjectName(QStringLiteral("gbRelatorioAnual")); // on its part's page below
+    // The inner page of each part holds what belongs to that part alone.
+    static const char* const paginas[] = { "tsPCMSOCapa", "tsSumarioPCMSO", "tsPCMSOIndroducao", "tsPCMSOTextoPadrao",
+        "tsNR7", "tsEmpregados", "tsCalendarioVacinacao", "tsFormatacao", "tsRelatorioAnual", "tsPCMSOCronograma",
+        "tsPCMSOInformacoesAdicionais", "tsPCMSOBiografia" };
+    QTabWidget* internas = paginasDasPartes(QStringLiteral("pcAssistPCMSO"), kPartesPCMSO, paginas, A::QtdPartesPCMSO,
+        { { 2, { QStringLiteral("bbIntroducaoPCMSO") } },
+            { 3,
+                { QStringLiteral("cgImprimirCadastradoPCMSO"), QStringLiteral("bTextoPadraoPCMSO"),
+                    QStringLiteral("bCadastraTextoPadraoPCMSO") } },
+            { 3,
+                { QStringLiteral("bTextoPadrao_PCMSO"), QStringLiteral("LabelCodigoTextoPadraoPCMSO"),
+                    QStringLiteral("lCodTextoPadraoPCMSO"), QStringLiteral("lTextoPadraoPCMSO") } },
+            { 6, { QStringLiteral("LMDButton6") } }, { 7, { QStringLiteral("bFormatacao") } },
+            { 8, { QStringLiteral("gbRelatorioAnual") } },
+            { 9,
+                { QStringLiteral("bCronogramaPCMSO"), QStringLiteral("LabelCronogramaPCMSO"),
+                    QStringLiteral("lCronogramaPCMSO"), QStringLiteral("LabelIniCronoPCMSO"),
+                    QStringLiteral("lIniCronoPCMSO"), QStringLiteral("LabelFimCronoPCMSO"),
+                    QStringLiteral("lFimCronoPCMSO") } },
+            { 10,
+                { QStringLiteral("bbAnexosPCMSO"), QStringLiteral("bbPreAnexosPCMSO"),
+                    QStringLiteral("cgOrdemPCMSO") } },
+            { 11, { QStringLiteral("bBibliografiaPcmso") } } },
+        w, w);
+    if (auto* g = w->findChild<QWidget*>(QStringLiteral("gbConteudoPCMSO")))
+        g->hide(); // its buttons now live on the pages
+    dir->addWidget(internas);
     dir->addStretch();
     l->addLayout(dir, 1);
+    for (int i = 0; i < cgOpcoesPCMSO.size(); ++i)
+        connect(cgOpcoesPCMSO[i], &QCheckBox::clicked, this, [internas, i] { internas->setCurrentIndex(i); });
 
     connect(revisoes, &QPushButton::clicked, this, [this] { abreControleRevisoes(); });
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PCMSO")); });
@@ -321,10 +439,24 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
     dl->addWidget(new QLabel(QStringLiteral("Elaborado Em:"), w), 1, 0);
     dl->addWidget(edtDataElaboracaoPGR, 1, 1);
     esq->addLayout(dl);
+    auto* revisoesPGR = new QPushButton(QStringLiteral("Controle de Revisões"), w);
+    revisoesPGR->setObjectName(QStringLiteral("bbControleRevisoes"));
+    auto* inventario = new QPushButton(QStringLiteral("Inventário de Riscos e\nPlano de Ação"), w);
+    inventario->setObjectName(QStringLiteral("LMDButton10"));
+    connect(revisoesPGR, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::ControleRevisoesPGR.texto(), this);
+        // The list may have gained the revision the panels show.
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
+    });
+    connect(inventario, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::InventarioPGR.texto(), this);
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
+    });
     auto* bImprime = new QPushButton(QStringLiteral("Visualizar P&GR"), w);
     bImprime->setObjectName(QStringLiteral("bbPGR"));
     esq->addWidget(bImprime);
     esq->addWidget(ConteudosAssistente::botoes(m_dm, QStringLiteral("PGR"), {}, w));
+    documentoDosBotoes(w, { { "bbIntroducaoPGR", "PGR" }, { "bbAnexosPGR", "PPRA" } });
     esq->addStretch();
     l->addLayout(esq);
 
@@ -383,6 +515,36 @@ QWidget* TfrmRelRelatorioAnualAssistentePPRA::paginaPGR()
         if (chave == QLatin1String("cgImgAssinaturaCapaPPRA") || chave == QLatin1String("cgImgAssinaturaCapaPCMSO"))
             mostraGruposAssinatura();
     });
+    // The plan's page opens the inventory too.
+    auto* inventarioPlano = new QPushButton(QStringLiteral("Inventário de Riscos e\nPlano de Ação"), w);
+    inventarioPlano->setObjectName(QStringLiteral("LMDButton8"));
+    connect(inventarioPlano, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::InventarioPGR.texto(), this);
+        Dialogos::protege([this] { mostraPGRDoAno(cbAnoBase->currentText().toInt()); });
+    });
+    static const char* const paginas[] = { "tsPGRCapa", "tsPGRSumario", "tsPGRIntroducao", "tsPGRTextoPadrao",
+        "tsPGRInventRiscos", "tsPGRPlanoDeAcao", "tsPGRMapaDeRisco", "tsPGRConclusao", "tsPGRAnexos" };
+    QTabWidget* internas = paginasDasPartes(QStringLiteral("pcAssistPGR"), kPartesPGR, paginas, A::QtdPartesPGR,
+        { { 0, { QStringLiteral("bbControleRevisoes"), QStringLiteral("cgControleRevisoes") } },
+            { 2, { QStringLiteral("bbIntroducaoPGR") } },
+            { 3,
+                { QStringLiteral("cgImprimirCadastradoPGR"), QStringLiteral("bTextoPadraoPGR"),
+                    QStringLiteral("bCadastraTextoPadraoPGR") } },
+            { 3, { QStringLiteral("bTextoPadraoPGR_TR"), QStringLiteral("bTextoPadraoPGR_AET") } },
+            { 3,
+                { QStringLiteral("bTextoPadrao_PGR"), QStringLiteral("LabelCodigoTextoPadraoPGR"),
+                    QStringLiteral("lCodTextoPadraoPGR"), QStringLiteral("lTextoPadraoPGR") } },
+            { 4, { QStringLiteral("LMDButton10"), QStringLiteral("cgOcultarDefinicoesMatriz") } },
+            { 5,
+                { QStringLiteral("LMDButton8"), QStringLiteral("cgOcultarAcompPDCA"),
+                    QStringLiteral("cgOcultarAcompCronograma") } },
+            { 8, { QStringLiteral("bbAnexosPGR"), QStringLiteral("bbPreAnexosPGR") } } },
+        w, w);
+    if (auto* g = w->findChild<QWidget*>(QStringLiteral("gbConteudoPGR")))
+        g->hide(); // its buttons now live on the pages
+    esq->insertWidget(esq->count() - 1, internas);
+    for (int i = 0; i < cgOpcoesPGR.size(); ++i)
+        connect(cgOpcoesPGR[i], &QCheckBox::clicked, this, [internas, i] { internas->setCurrentIndex(i); });
     dir->addStretch();
     l->addLayout(dir, 1);
     connect(bImprime, &QPushButton::clicked, this, [this] { imprime(QStringLiteral("PGRNR1")); });
@@ -451,15 +613,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     m_setores = new TfrmSelSetoresPPRA_PCMSO(m_dm, this);
     LeQtdEmp_Total();
 
-    const A::ContextoPGR pgr = A::contextoPGR(c, cli);
-    _UltimoAnoBasePGR = pgr.ultimoAnoBase;
-    m_idUltimoPGR = pgr.idUltimo;
-    edtDataUltimaVisita->setText(texto(pgr.ultimaVisita));
-    pCodPGR->setText(pgr.idUltimo > 0 ? QString::number(pgr.idUltimo) : QString());
-    pAnoBasePGR->setText(pgr.ultimoAnoBase > 0 ? QString::number(pgr.ultimoAnoBase) : QString());
-    pPeriodoPGR->setText(pgr.periodo);
-    edtDataIniPGR->setText(texto(pgr.inicio));
-    edtDataFimPGR->setText(texto(pgr.fim));
+    mostraPGR();
 
     for (QComboBox* s : { cbSetor_PCMSO, cbSetor_PGR }) {
         s->clear();
@@ -483,7 +637,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     pCodPCMSO->setText(QString::number(pcmso.idPCMSO));
 
     cbAnoBase->clear();
-    cbAnoBase->addItems(A::anosBase(pcmso.anoBase, 0));
+    // A later PPRA base year extends the list.
+    cbAnoBase->addItems(A::anosBase(pcmso.anoBase, m_dm.cliente().ultimoAnoBasePPRA()));
     cbAnoBase->setCurrentIndex(cbAnoBase->count() - 1);
     anoBaseEscolhido();
     // The annual report filters the programme period unless the operator
@@ -493,7 +648,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::abertura()
     pcAssistente->setCurrentIndex(0);
     profissionais();
 
-    const A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
+    m_partesGravadas = A::leDadosIni(Geral::ArquivoIniUsuario());
+    const A::Partes& p = m_partesGravadas;
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
         cgOpcoesPCMSO[i]->setChecked(p.pcmso[size_t(i)]);
     for (int i = 0; i < A::QtdPartesPGR; ++i)
@@ -509,18 +665,101 @@ void TfrmRelRelatorioAnualAssistentePPRA::anoBaseEscolhido()
 {
     edtDataIni->clear();
     edtDataFim->clear();
+    pPeriodoPPRA_PCMSO->clear();
     AlimentaDadosQtdEmpPorSetor();
     const int ano = cbAnoBase->currentText().toInt();
     if (ano <= 0)
         return;
-    try {
-        const Geral2::PeriodoCronograma per = Geral2::RetornaPeriodoCronogramaPCMSOPPRA(
-            m_dm.dbTolvane(), QStringLiteral("PCMSO"), m_dm.cliente().id(), ano);
-        edtDataIni->setText(texto(per.inicio));
-        edtDataFim->setText(texto(per.fim));
-    } catch (const zk::Error&) {
-        // A start day the month does not have: no period shown.
-    }
+    // The period the print checks, the cover prints and the delivery row
+    // is kept by: one rule for all three.
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        const PeriodoPCMSO::Periodo per = PeriodoPCMSO::processaAnoPCMSO(c, m_dm.cliente().id(), ano);
+        edtDataIni->setText(texto(per.dataInicial));
+        edtDataFim->setText(texto(per.dataVencimento));
+        pPeriodoPPRA_PCMSO->setText(per.texto);
+        // The company's schedule follows the programme years at once (none
+        // when the client has none for them), so the labels never show the
+        // one another client left behind.
+        if (per.calculado)
+            CronogramaDoc::atribuiPCMSO(
+                c, m_dm.sessao().IdEmpresaSel, m_dm.cliente().id(), per.anoIniCrono, per.texto, false, false);
+    });
+    ConteudosAssistente::mostraResumoCronograma(m_dm, this);
+    Dialogos::protege([&] {
+        mostraPCMSODoAno(ano);
+        mostraPGRDoAno(ano);
+    });
+}
+
+// The PCMSO line shows the chosen year's PCMSO: on green for the latest
+// year, on red for an older one, "NULO" on red for a year without one (the
+// print then refuses it).
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPCMSODoAno(int ano)
+{
+    int id = 0;
+    for (const AnosBase::AnoBase& a : AnosBase::anosBase(m_dm.dbTolvane(), m_dm.cliente().id()))
+        if (a.anoBase == ano)
+            id = a.idPCMSO;
+    const bool existe = id > 0 && ano <= _UltimoAnoBasePCMSO;
+    QPalette pal = pAnoBasePCMSO->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(
+        QPalette::Window, existe && ano == _UltimoAnoBasePCMSO ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
+    pAnoBasePCMSO->setPalette(pal);
+    pAnoBasePCMSO->setText(existe ? QString::number(ano) : QStringLiteral("NULO"));
+    pCodPCMSO->setText(existe ? QString::number(id) : QStringLiteral("0"));
+}
+
+// The PGR line follows the chosen base year when that year has a revision:
+// its code, period and dates, the year on green for the latest revision's
+// year and on red for an older one; the print then prints that revision
+// (asking first for an older one). A year without a revision keeps the
+// latest revision the assistant opened on.
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPGRDoAno(int ano)
+{
+    mostraPGR();
+    m_idPGRAno = 0;
+    const ImpressaoPGR::RevisaoAnoBase r = ImpressaoPGR::revisaoDoAnoBase(m_dm.dbTolvane(), m_dm.cliente().id(), ano);
+    if (r.estado == ImpressaoPGR::RevisaoAnoBase::Estado::Nulo)
+        return;
+    m_idPGRAno = r.idPGR;
+    pCodPGR->setText(QString::number(r.idPGR));
+    pAnoBasePGR->setText(QString::number(ano));
+    QPalette pal = pAnoBasePGR->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window,
+        r.estado == ImpressaoPGR::RevisaoAnoBase::Estado::Atual ? QColor(0x00, 0x80, 0x40) : QColor(0xD7, 0x00, 0x00));
+    pAnoBasePGR->setPalette(pal);
+    pAnoBasePGR->setAutoFillBackground(true);
+    pPeriodoPGR->setText(r.periodo);
+    edtDataIniPGR->setText(texto(r.inicio));
+    edtDataFimPGR->setText(texto(r.fim));
+}
+
+// The document the content buttons work on, set as they are pressed (before
+// their screen opens).
+void TfrmRelRelatorioAnualAssistentePPRA::documentoDosBotoes(
+    QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> botoes)
+{
+    for (const auto& [nome, documento] : botoes)
+        if (auto* b = pagina->findChild<QPushButton*>(QLatin1String(nome)))
+            connect(
+                b, &QPushButton::pressed, this, [this, d = QLatin1String(documento)] { TipoImpressao = QString(d); });
+}
+
+// The client's latest PGR revision in the PGR line.
+void TfrmRelRelatorioAnualAssistentePPRA::mostraPGR()
+{
+    const A::ContextoPGR pgr = A::contextoPGR(m_dm.dbTolvane(), m_dm.cliente().id());
+    _UltimoAnoBasePGR = pgr.ultimoAnoBase;
+    m_idUltimoPGR = pgr.idUltimo;
+    edtDataUltimaVisita->setText(texto(pgr.ultimaVisita));
+    pCodPGR->setText(pgr.idUltimo > 0 ? QString::number(pgr.idUltimo) : QString());
+    pAnoBasePGR->setText(pgr.ultimoAnoBase > 0 ? QString::number(pgr.ultimoAnoBase) : QString());
+    pPeriodoPGR->setText(pgr.periodo);
+    edtDataIniPGR->setText(texto(pgr.inicio));
+    edtDataFimPGR->setText(texto(pgr.fim));
 }
 
 void TfrmRelRelatorioAnualAssistentePPRA::abreControleRevisoes()
@@ -536,7 +775,7 @@ const A::Opcoes& TfrmRelRelatorioAnualAssistentePPRA::opcoes() const
 
 A::Partes TfrmRelRelatorioAnualAssistentePPRA::partes() const
 {
-    A::Partes p = A::leDadosIni(Geral::ArquivoIniUsuario());
+    A::Partes p = m_partesGravadas;
     for (int i = 0; i < A::QtdPartesPCMSO; ++i)
         p.pcmso[size_t(i)] = cgOpcoesPCMSO[i]->isChecked();
     for (int i = 0; i < A::QtdPartesPGR; ++i)
@@ -544,10 +783,20 @@ A::Partes TfrmRelRelatorioAnualAssistentePPRA::partes() const
     return p;
 }
 
-void TfrmRelRelatorioAnualAssistentePPRA::gravaEscolhas()
+void TfrmRelRelatorioAnualAssistentePPRA::gravaEscolhas(const QString& documento)
 {
     auto& c = m_dm.dbTolvane();
-    A::gravaDadosIni(Geral::ArquivoIniUsuario(), partes());
+    const A::Partes vistas = partes();
+    A::Partes p = vistas;
+    if (documento == QLatin1String("PCMSO")) {
+        p.pgr = m_partesGravadas.pgr;
+        p.planoPDCA = m_partesGravadas.planoPDCA;
+        p.plano5W2H = m_partesGravadas.plano5W2H;
+    } else if (!documento.isEmpty()) {
+        p.pcmso = m_partesGravadas.pcmso;
+    }
+    A::gravaDadosIni(Geral::ArquivoIniUsuario(), p);
+    m_partesGravadas = p;
     A::grava(c, opcoes());
     A::gravaMostraLogoAssinatura(c, opcoes().marcada(QStringLiteral("cgTrocarLogotipo")));
 }
@@ -561,7 +810,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprime(const QString& tipo)
             imprimePCMSO();
         return;
     }
-    gravaEscolhas();
+    // The PGR print stores the choices itself, once its checks passed.
     if (imprimePGR)
         imprimePGR(*this);
     else
@@ -615,7 +864,7 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
     const int cli = m_dm.cliente().id();
     ImpressaoPGR::Pedido p;
     p.idCliente = cli;
-    p.idPGR = m_idUltimoPGR;
+    p.idPGR = m_idPGRAno > 0 ? m_idPGRAno : m_idUltimoPGR;
     p.opcoes = &opcoes();
     p.partes = partes();
     p.dataVisita = edtDataUltimaVisita->text();
@@ -669,7 +918,9 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         Dialogos::erro(doc->recusa);
         return;
     }
-    zk::report::showPreview(rel, QStringLiteral("PGR"));
+    // Only a print that passed every check stores the choices.
+    Dialogos::protege([this] { gravaEscolhas(QStringLiteral("PGRNR1")); });
+    zk::report::showPreview(rel, DocumentoPGR::kTituloImpressao);
     if (gerarSumario) {
         Dialogos::protege([&] {
             Sumario::Tabelas t;
@@ -678,8 +929,14 @@ void TfrmRelRelatorioAnualAssistentePPRA::bbPGRClick()
         });
         m_grupos->marca(QStringLiteral("cgGerarSumarioPGR"), false);
     }
-    if (opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
-        zk::report::showPreview(DocumentoPGR::protocolo(doc->ctx, false), QStringLiteral("Protocolo"));
+    if (!opcoes().marcada(QStringLiteral("cgImprimirProtocolo")))
+        return;
+    const bool doisEmUm = opcoes().marcada(QStringLiteral("cg2em1"));
+    Dialogos::protege([&] {
+        zk::report::showPreview(doisEmUm ? protocoloPCMSOePGR(dataDoCampo(edtDataIni), dataDoCampo(edtDataFim))
+                                         : DocumentoPGR::protocolo(doc->ctx, false),
+            DocumentoPGR::tituloProtocolo(doisEmUm));
+    });
 }
 
 // ---- The PCMSO print ----
@@ -772,14 +1029,17 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         for (const QString& aviso : pedido.preAnexos.avisos)
             Dialogos::erro(aviso);
         // A refused print leaves the stored choices as they were.
-        gravaEscolhas();
+        gravaEscolhas(QStringLiteral("PCMSO"));
 
         const int empresa = m_dm.sessao().IdEmpresaSel;
         const int usuario = m_dm.sessao().IdUsuarioSel;
         ImpressaoPCMSO::gravaOcultarPagina(c, empresa, usuario, opcoes().marcada(QStringLiteral("cgOcultarPaginas")));
         const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
         EntregaDocumento::registra(c,
-            EntregaDocumento::Entrega { empresa, cli, usuario, QStringLiteral("PCMSO"), vencimento, e.anoBase, hoje });
+            // One row per programme period: the annual report's filter end
+            // moves the document's dates, never the period it delivers.
+            EntregaDocumento::Entrega {
+                empresa, cli, usuario, QStringLiteral("PCMSO"), periodo.dataVencimento, e.anoBase, hoje });
         if (p.pcmso[A::PcmsoAnexos])
             pedido.anexos = ImpressaoPCMSO::anexos(c, cli, opcoes().marcada(QStringLiteral("cgOrdemPCMSO")));
         if (const auto recusa = ImpressaoPCMSO::semPreIntroducao(c, cli, p)) {
@@ -822,6 +1082,8 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
         doc.qtdFem = qtd.feminino;
         doc.qtdMen = qtd.menores;
         doc.lancamentoManual = lancamentoManual();
+        for (const K::QtdSetor& q : qtdPorSetor())
+            doc.qtdPorSetor.insert(q.idSetor, q.qtd);
         doc.ultimaRevisao = UltimaRevisaoPCMSO;
         doc.dataInicial = periodo.dataInicial;
         doc.dataVencimento = vencimento;

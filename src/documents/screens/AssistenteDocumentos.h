@@ -18,6 +18,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -70,10 +72,13 @@ public:
     bool bbGravaQtdClick();
     void RecalculaColunas();
 
-    // What a print stores before its document: the parts in the INI file,
-    // the remembered ticks and the logo parameter.
-    void gravaEscolhas();
-    // The PGR document, once built, after the choices are stored.
+    // What a print stores once its checks passed: the parts in the INI file,
+    // the remembered ticks and the logo parameter. The section of the other
+    // document keeps what was read at opening or stored by its own last
+    // print; `documento` "PCMSO" or "PGRNR1" names the printed one (empty:
+    // both as shown).
+    void gravaEscolhas(const QString& documento = QString());
+    // Runs in place of bbPGRClick when set.
     std::function<void(TfrmRelRelatorioAnualAssistentePPRA&)> imprimePGR;
     // The PCMSO document: the print's tables and the assistant's values the
     // document prints, after the checks and the delivery record. The
@@ -93,11 +98,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void abertura();
     void anoBaseEscolhido();
     void abreControleRevisoes();
+    void mostraPGR();
+    void mostraPGRDoAno(int ano);
+    void mostraPCMSODoAno(int ano);
+    void documentoDosBotoes(QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> botoes);
     void imprime(const QString& tipo);
     void imprimePCMSO();
     QWidget* paginaPCMSO();
@@ -123,6 +133,7 @@ private:
     QLabel* pAnoBasePCMSO = nullptr;
     QLineEdit* edtDataIni = nullptr;
     QLineEdit* edtDataFim = nullptr;
+    QLabel* pPeriodoPPRA_PCMSO = nullptr;
     QLabel* pCodPGR = nullptr;
     QLabel* pAnoBasePGR = nullptr;
     QLabel* pPeriodoPGR = nullptr;
@@ -138,6 +149,9 @@ private:
     QList<QCheckBox*> cgOpcoesPGR;
     QPushButton* bFormatacao = nullptr;
     int m_idUltimoPGR = 0;
+    int m_idPGRAno = 0; // the revision of the chosen base year (0: none)
+    // The parts as the INI file holds them for this opening.
+    Assistente::Partes m_partesGravadas;
     TfrmSelSetoresPPRA_PCMSO* m_setores = nullptr;
     QLineEdit* edtQtdFunc = nullptr;
     QLineEdit* edtMasc = nullptr;

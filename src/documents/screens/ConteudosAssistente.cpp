@@ -265,7 +265,9 @@ QWidget* botoes(TDMBase& dm, const QString& documento, std::function<bool()> ord
     const QList<QWidget*> doTexto { rotuloCodigo, codigo, descricao, botaoTexto };
     // The chosen text shows only while the window's "print the registered text" is ticked.
     auto ligado = std::make_shared<bool>(false);
-    new AoMostrar(g, [d, tipo, g, pcmso, doTexto, codigo, descricao, ligado] {
+    // On the page that holds the group: the window may spread the buttons
+    // over its own pages.
+    new AoMostrar(pai ? pai : g, [d, tipo, g, pcmso, doTexto, codigo, descricao, ligado] {
         auto* caixa = g->window()->findChild<QCheckBox*>(
             pcmso ? QStringLiteral("cgImprimirCadastradoPCMSO") : QStringLiteral("cgImprimirCadastradoPGR"));
         const auto segue = [doTexto](bool marcado) {

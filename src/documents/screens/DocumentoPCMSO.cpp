@@ -6,6 +6,7 @@
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
 #include "documents/Conteudos.h"
+#include "documents/DocumentoPGR.h"
 #include "documents/ModeloPCMSO.h"
 #include "documents/Sumario.h"
 #include "documents/screens/AssistenteDocumentos.h"
@@ -68,8 +69,8 @@ void mostra(TfrmRelRelatorioAnualAssistentePPRA& assistente, DadosPCMSO::Dados& 
                 ModeloPCMSO::kTituloProtocolo);
             break;
         case DadosPCMSO::Protocolo::Combinado:
-            zk::report::showPreview(assistente.protocoloPCMSOePGR(p.dataIni, p.dataFim),
-                QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
+            zk::report::showPreview(
+                assistente.protocoloPCMSOePGR(p.dataIni, p.dataFim), DocumentoPGR::kTituloProtocoloPCMSO_PGR);
             break;
         case DadosPCMSO::Protocolo::Nenhum:
             break;

@@ -10,6 +10,7 @@
 #include "core/screens/chaves/ChavesDocumentos.h"
 #include "documents/Conteudos.h"
 #include "documents/Cronogramas.h"
+#include "documents/DocumentoPGR.h"
 #include "documents/screens/AssistenteDocumentos.h"
 #include "documents/screens/GrupoOpcoes.h"
 #include "documents/screens/TelasDocumentos.h"
@@ -25,8 +26,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <QRegularExpression>
@@ -93,8 +97,11 @@ protected:
         ASSERT_TRUE(anos.has_value());
         Cronogramas::criaCabecalho(db(), Cronogramas::Tipo::PCMSO, 1, cli, ano, anos->anoInicial, anos->anoFinal);
 
-        Introducoes::grava(
+        const int idIntro = Introducoes::grava(
             db(), QStringLiteral("PCMSO"), { 0, QStringLiteral("APRESENTACAO"), QStringLiteral("Apresentação") });
+        escreve(QStringLiteral("INTRODUCAO"),
+            { { QStringLiteral("ID_CODIGO"), idIntro }, { QStringLiteral("ID_TIPO"), QStringLiteral("PCMSO") } },
+            QStringLiteral("Apresentação da <<<CLIENTE>>>."));
         QVector<Introducoes::Item> intro = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
         ASSERT_FALSE(intro.isEmpty());
         Introducoes::marcaUnica(intro, 0);
@@ -103,15 +110,9 @@ protected:
         // The annex texts as the library's editor writes them.
         for (const char* nome : { "ANEXO DE RUIDO", "ANEXO DE VIBRACAO" }) {
             const int id = Anexos::grava(db(), 1, 0, QString::fromLatin1(nome));
-            Geral::instalaEditorDeTextos([nome](const Geral::PedidoEditorTextos&) {
-                QTextDocument doc;
-                doc.setPlainText(QStringLiteral("Texto do ") + QString::fromLatin1(nome).toLower());
-                return Geral::RespostaEditorTextos { QStringLiteral("SIM"), zk::richtext::saveDocument(&doc) };
-            });
-            DocumentosTexto::Contexto texto;
-            texto.linha = { { QStringLiteral("ID_EMPRESA"), 1 }, { QStringLiteral("ID_INFORMACOES"), id } };
-            Geral::EditorDeTextos(db(), QStringLiteral("ANEXOS"), QStringLiteral("0"), 0, 0, texto);
-            Geral::instalaEditorDeTextos({});
+            escreve(QStringLiteral("ANEXOS"),
+                { { QStringLiteral("ID_EMPRESA"), 1 }, { QStringLiteral("ID_INFORMACOES"), id } },
+                QStringLiteral("Texto do ") + QString::fromLatin1(nome).toLower());
         }
         QVector<AnexosSel::Item> anexos = AnexosSel::processa(db(), cli, AnexosSel::Lista::PCMSO);
         for (AnexosSel::Item& a : anexos)
@@ -122,6 +123,19 @@ protected:
         v[0] = pdf("dois.pdf");
         v[1] = pdf("um.pdf");
         PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v);
+    }
+    // A library text as its editor writes it.
+    void escreve(const QString& chave, const QVariantMap& linha, const QString& texto)
+    {
+        Geral::instalaEditorDeTextos([texto](const Geral::PedidoEditorTextos&) {
+            QTextDocument doc;
+            doc.setPlainText(texto);
+            return Geral::RespostaEditorTextos { QStringLiteral("SIM"), zk::richtext::saveDocument(&doc) };
+        });
+        DocumentosTexto::Contexto ctx;
+        ctx.linha = linha;
+        Geral::EditorDeTextos(db(), chave, QStringLiteral("0"), 0, 0, ctx);
+        Geral::instalaEditorDeTextos({});
     }
     PreAnexos::Vaga pdf(const char* nome)
     {
@@ -214,7 +228,7 @@ TEST_F(DocumentoPCMSOTela, EveryPartThenOnlyNR7ReachThePreviewAndTheProtocolFoll
         const QList<Visto> vistos = imprime(*t);
         if (k.doisEmUm) {
             ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
-            EXPECT_EQ(vistos[1].titulo, QStringLiteral("Protocolo de entrega do PCMSO e do PGR"));
+            EXPECT_EQ(vistos[1].titulo, DocumentoPGR::kTituloProtocoloPCMSO_PGR);
             // The signed receipt carries the programme's period.
             const QString corpo = textos(vistos[1].relatorio, { QStringLiteral("mProtCorpo") }).value(0);
             EXPECT_TRUE(
@@ -356,6 +370,115 @@ TEST_F(DocumentoPCMSOTela, OnlyAPrintThatPassedItsChecksStoresTheChoices)
     auto t = abre();
     EXPECT_TRUE(marcada(*t, "cgMostrarTermoMedicos"));
     EXPECT_FALSE(marcada(*t, "cgOpcoesPCMSO_4"));
+}
+
+// The chosen pre-introduction prints with the client's name in place of its
+// placeholder, and a generating print records its contents line, which the
+// next print shows.
+TEST_F(DocumentoPCMSOTela, TheChosenPreIntroductionPrintsWithItsContentsLine)
+{
+    auto t = abre();
+    partes(*t, { 0, 1, 2 });
+    t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    t->grupos().marca(QStringLiteral("cgGerarSumarioPCMSO"), true);
+    const QList<Visto> primeira = imprime(*t);
+    ASSERT_EQ(primeira.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QStringList intro = textos(primeira[0].relatorio, { QStringLiteral("Sumario_Introducao") });
+    ASSERT_EQ(intro.size(), 1) << primeira[0].relatorio.dump().toStdString();
+    EXPECT_TRUE(intro[0].contains(QStringLiteral("Apresentação da METALURGICA ALFA LTDA."))) << intro[0].toStdString();
+    EXPECT_FALSE(intro[0].contains(QStringLiteral("<<<CLIENTE>>>")));
+    EXPECT_EQ(Sql::value(db(),
+                  QStringLiteral("SELECT COUNT(*) FROM SUMARIO WHERE ID_CLIENTE = :C AND TIPO = 'PCMSO' AND "
+                                 "TRIM(TITULO_ITEM) = 'Apresentação'"),
+                  { { QStringLiteral("C"), cli } })
+                  .toInt(),
+        1);
+
+    const QList<Visto> segunda = imprime(*t);
+    ASSERT_EQ(segunda.size(), 1);
+    QStringList linhas;
+    for (const QString& s : textos(segunda[0].relatorio, { QStringLiteral("mSumarioGrupoTitulo") }))
+        linhas << s.trimmed();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Apresentação"))) << linhas.join(u'|').toStdString();
+}
+
+// One period rule for the assistant's fields, the cover and the delivery
+// row: a start day the month lacks is its last day and the programme ends a
+// year on; printing with or without the annual report keeps one delivery
+// row for the period.
+TEST_F(DocumentoPCMSOTela, TheScreenTheCoverAndTheDeliveryRowShareOnePeriod)
+{
+    struct Caso {
+        const char* nome;
+        int mes, dia;
+    };
+    const Caso casos[] = { { "the 1st of March", 3, 1 }, { "day 31 of February", 2, 31 } };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int outro = zktest::makeClient(db(),
+            { { QStringLiteral("RAZAO_SOCIAL"), QString::fromLatin1(k.nome).toUpper() },
+                { QStringLiteral("MES_PPRA"), k.mes }, { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), k.dia } });
+        const int anoBase = Geral2::ContextoPCMSO(db(), outro).anoBase;
+        ASSERT_GT(anoBase, 0);
+        dm->cliente().seleciona(outro);
+        const QDate primeiro(anoBase, k.mes, 1);
+        const QDate inicio = primeiro.addDays(qMin(k.dia, primeiro.daysInMonth()) - 1);
+        const QDate fim = inicio.addYears(1);
+        const QString br = QStringLiteral("dd/MM/yyyy");
+
+        auto t = abre();
+        EXPECT_EQ(acha<QLineEdit>(*t, "edtDataIni")->text(), inicio.toString(br));
+        EXPECT_EQ(acha<QLineEdit>(*t, "edtDataFim")->text(), fim.toString(br));
+        const QString legenda = acha<QLabel>(*t, "pPeriodoPPRA_PCMSO")->text();
+        EXPECT_TRUE(legenda.endsWith(QStringLiteral("/%1").arg(fim.year()))) << legenda.toStdString();
+
+        partes(*t, { 0, 8 });
+        t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+        const QList<Visto> vistos = imprime(*t);
+        ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(textos(vistos[0].relatorio, { QStringLiteral("mAnoPlano") }).value(0), legenda);
+        EXPECT_EQ(textos(vistos[0].relatorio, { QStringLiteral("mPeriodoDetalhado") }).value(0),
+            inicio.toString(br) + QStringLiteral(" A ") + fim.toString(br));
+
+        // Without the annual report, then with another filter end kept.
+        partes(*t, { 0 });
+        ASSERT_EQ(imprime(*t).size(), 1);
+        partes(*t, { 0, 8 });
+        acha<QLineEdit>(*t, "edtDataRelFim")->setText(fim.addDays(-10).toString(br));
+        ASSERT_EQ(imprime(*t).size(), 1);
+        const auto entregas = Sql::rows(db(),
+            QStringLiteral("SELECT DATA_VENCIMENTO FROM DOCUMENTOS_ENTREGUES WHERE ID_CLIENTE = :C AND "
+                           "ID_SERVICO = 'PCMSO'"),
+            { { QStringLiteral("C"), outro } });
+        ASSERT_EQ(entregas.size(), 1u);
+        EXPECT_EQ(entregas[0].value(0).toDate(), fim);
+    }
+}
+
+// "Manter a qtd. de empregados lançada": each sector prints the count the
+// list shows, typed after the last store or not.
+TEST_F(DocumentoPCMSOTela, KeptCountsPrintAsTheListShowsThem)
+{
+    auto t = abre();
+    auto* grade = acha<QTableWidget>(*t, "dbgQtdEmptregados");
+    int solda = -1;
+    for (int i = 0; i < grade->rowCount(); ++i)
+        if (grade->item(i, 1)->text() == u"SOLDA")
+            solda = i;
+    ASSERT_GE(solda, 0);
+    grade->item(solda, 2)->setText(QStringLiteral("3"));
+    ASSERT_TRUE(t->bbGravaQtdClick());
+    grade->item(solda, 2)->setText(QStringLiteral("7"));
+    acha<QCheckBox>(*t, "cgLancManual")->setChecked(true);
+    partes(*t, { 7 });
+    t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    const QList<Visto> vistos = imprime(*t);
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    // Each sector once, by description: the office has none.
+    QStringList qtd;
+    for (const QString& s : textos(vistos[0].relatorio, { QStringLiteral("mQtdEmpSetor") }))
+        qtd << s.trimmed();
+    EXPECT_EQ(qtd.join(u'|'), QStringLiteral("0|7"));
 }
 
 } // namespace

@@ -77,9 +77,8 @@ TEST_F(ImpressaoPCMSOTela, ChecksTheDeliveryRecordAndTheHandOver)
     ASSERT_EQ(linha.size(), 1u);
     const QDate hoje = dm->Data_Atual.isValid() ? dm->Data_Atual.date() : QDate::currentDate();
     EXPECT_EQ(linha[0].value(0).toDate(), hoje);
-    // The period end the assistant shows (1 March to the day before a year on).
-    EXPECT_EQ(
-        linha[0].value(1).toDate(), QDate(ultimo.anoBase + 1, 2, 28).addDays(QDate::isLeapYear(ultimo.anoBase + 1)));
+    // The period end the assistant shows (1 March to 1 March a year on).
+    EXPECT_EQ(linha[0].value(1).toDate(), QDate(ultimo.anoBase + 1, 3, 1));
     EXPECT_EQ(linha[0].value(2).toInt(), ultimo.anoBase);
     EXPECT_EQ(dm->Ano_Base_PCMSO, 1999);
 

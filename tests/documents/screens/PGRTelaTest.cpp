@@ -65,12 +65,12 @@ TEST_F(PGRTela, TheClientsPgrAndItsProtocolReachThePreview)
         caixa(t, "cgImprimirProtocolo")->click();
     clica(t, "bbPGR");
     ASSERT_EQ(vistos.size(), 2) << dialogos->textos().join(u'|').toStdString();
-    EXPECT_EQ(vistos.at(0).first, QStringLiteral("PGR"));
+    EXPECT_EQ(vistos.at(0).first, QStringLiteral("Impressão do PGR"));
     const QString& pgr = vistos.at(0).second;
     EXPECT_TRUE(pgr.contains(QStringLiteral("\"PGR\""))) << pgr.left(2000).toStdString();
     EXPECT_TRUE(pgr.contains(QStringLiteral("SETOR: ALMOXARIFADO")));
     EXPECT_TRUE(pgr.contains(QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS")));
-    EXPECT_EQ(vistos.at(1).first, QStringLiteral("Protocolo"));
+    EXPECT_EQ(vistos.at(1).first, QStringLiteral("Protocolo de entrega do PGR"));
     EXPECT_TRUE(vistos.at(1).second.contains(QStringLiteral("01/03/2024 A 01/03/2025")))
         << vistos.at(1).second.toStdString();
     EXPECT_TRUE(vistos.at(1).second.contains(QStringLiteral("ALFA [MATRIZ]")));
