@@ -117,7 +117,8 @@ void TfrmRelCronograma::showEvent(QShowEvent* e)
         Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm);
         cbProfissional->clear();
         cbProfissional->addItem(QStringLiteral("Todos"));
-        cbProfissional->addItems(Cronogramas::profissionais(m_dm.dbTolvane()));
+        for (const Cronogramas::Profissional& p : Cronogramas::profissionais(m_dm.dbTolvane()))
+            cbProfissional->addItem(p.nome, p.id);
     });
     Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     connect(cbCliente, &QComboBox::currentIndexChanged, this, &TfrmRelCronograma::preencheCronogramas);
@@ -152,6 +153,7 @@ L::Filtro TfrmRelCronograma::filtro() const
     f.servico = L::Servico(cbImprimir->currentIndex());
     f.tipoAtividade = cbTipoAtividade->currentData().toString();
     f.profissional = cbProfissional->currentIndex() > 0 ? cbProfissional->currentText() : QString();
+    f.idProfissional = cbProfissional->currentIndex() > 0 ? cbProfissional->currentData().toInt() : 0;
     f.situacao = L::Situacao(cbSituacao->currentIndex());
     return f;
 }
