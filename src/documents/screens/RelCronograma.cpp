@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "documents/ImpressaoCronogramas.h"
@@ -160,6 +161,10 @@ L::Filtro TfrmRelCronograma::filtro() const
 
 void TfrmRelCronograma::confirma()
 {
+    // A date that is no date would drop its filter if read as blank.
+    if (!Geral::DatasDigitadasValidas({ { dtDataInicial, QStringLiteral("Data Inicial Inválida") },
+            { dtDataFinal, QStringLiteral("Data Final Inválida") } }))
+        return;
     const L::Filtro f = filtro();
     Dialogos::protege([&] {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));
