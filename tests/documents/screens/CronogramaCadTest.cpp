@@ -62,6 +62,13 @@ protected:
         a.profissional = C::naoInformado();
         return C::gravaAcao(db(), ctx, a);
     }
+    // The PCMSO or the PPRA action catalogue.
+    std::unique_ptr<CadastroAtividades> catalogo(bool pcmso)
+    {
+        if (pcmso)
+            return std::make_unique<TfrmAtividadesCad>(*dm);
+        return std::make_unique<TfrmAtividadesPPRACad>(*dm);
+    }
     int m_cliente = 0;
     int m_cab = 0;
 };
@@ -258,11 +265,7 @@ TEST_F(CronogramaTela, CatalogoRecusaTextoVazio)
 {
     direito(true);
     for (const bool pcmso : { true, false }) {
-        std::unique_ptr<CadastroAtividades> c;
-        if (pcmso)
-            c = std::make_unique<TfrmAtividadesCad>(*dm);
-        else
-            c = std::make_unique<TfrmAtividadesPPRACad>(*dm);
+        const std::unique_ptr<CadastroAtividades> c = catalogo(pcmso);
         c->show();
         clica(*c, "bbInclui");
         clica(*c, "bbGrava");
@@ -298,11 +301,7 @@ TEST_F(CronogramaTela, CatalogoListaPeloTextoEFiltraEmQualquerPosicao)
         QStringLiteral("ÉPOCA DE VACINAÇÃO"), QStringLiteral("TREINAMENTO"), QStringLiteral("ZELO") };
     for (const bool pcmso : { true, false }) {
         SCOPED_TRACE(pcmso ? "PCMSO" : "PPRA");
-        std::unique_ptr<CadastroAtividades> c;
-        if (pcmso)
-            c = std::make_unique<TfrmAtividadesCad>(*dm);
-        else
-            c = std::make_unique<TfrmAtividadesPPRACad>(*dm);
+        const std::unique_ptr<CadastroAtividades> c = catalogo(pcmso);
         c->show();
         const QString coluna = pcmso ? QStringLiteral("DESCRICAO") : QStringLiteral("RECOM_METAS_ATIV");
         QStringList lidos;
