@@ -39,14 +39,28 @@ Configuracao leConfiguracao(const QString& pastaUsuario)
     return r;
 }
 
-Copias fechaCopias(InstanciaUnica& instancia, int esperaMs)
+Copias fechaCopias(
+    InstanciaUnica& instancia, int esperaMs, int esperaRespostaMs, const std::function<void(Espera)>& aviso)
 {
     if (instancia.trava())
         return Copias::Nenhuma;
-    const QDeadlineTimer prazo(esperaMs);
-    // The answer only says the copy was asked: it closes a moment later, and
+    if (aviso)
+        aviso(Espera::Fechamento);
+    using R = InstanciaUnica::Resposta;
+    const R r
+        = instancia.pedeFechamento(QStringLiteral("KuvrAjuste"), qMax(1, qMin(esperaMs, 3000)), esperaRespostaMs, [&] {
+              if (aviso)
+                  aviso(Espera::Resposta);
+          });
+    if (r == R::RecusaOperador)
+        return Copias::Recusou;
+    if (r == R::RecusaEdicao)
+        return Copias::Editando;
+    if (aviso && r == R::Fecha)
+        aviso(Espera::Fechamento);
+    // The answer only says the copy agreed: it closes a moment later, and
     // its lock goes with it.
-    instancia.pedeFechamento(qMax(1, qMin(esperaMs, 3000)));
+    const QDeadlineTimer prazo(esperaMs);
     while (!prazo.hasExpired()) {
         QThread::msleep(50);
         QCoreApplication::processEvents();

@@ -168,6 +168,23 @@ std::optional<Recibo> reciboDaFicha(zk::data::Connection& c, int idFicha)
     return deLinha(l.front());
 }
 
+Recibo novoRecibo(zk::data::Connection& c, int idFichaAberta, const QString& clinica, const QDateTime& agora)
+{
+    Recibo r;
+    r.tipo = QStringLiteral("P");
+    r.data = agora;
+    r.pagador = clinica;
+    if (idFichaAberta > 0) {
+        const auto l = Sql::rows(c, QStringLiteral("SELECT TIPO_EXAME FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), idFichaAberta } });
+        if (l.empty())
+            throw zk::Error(QStringLiteral("A ficha médica %1 não existe mais.").arg(idFichaAberta));
+        r.idFicha = idFichaAberta;
+        r.tipoExame = l.front().value(0).toString().trimmed();
+    }
+    return r;
+}
+
 Recibo gravaRecibo(zk::data::Connection& c, Recibo r, const QVariantMap& carregado)
 {
     if (const auto recusa = recusaRecibo(r))

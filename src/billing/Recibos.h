@@ -61,6 +61,12 @@ Recibo leRecibo(zk::data::Connection& c, int idRecibo);
 // The receipt of a medical record, if one was issued.
 std::optional<Recibo> reciboDaFicha(zk::data::Connection& c, int idFicha);
 
+// A new receipt of the register: the clinic (`clinica`) pays, dated `agora`.
+// With a medical record open (`idFichaAberta` above 0) it belongs to that
+// record and its exam type; a record that no longer exists is refused with a
+// zk::Error.
+Recibo novoRecibo(zk::data::Connection& c, int idFichaAberta, const QString& clinica, const QDateTime& agora);
+
 // Stores the receipt in one transaction: a new one gets its id and a new
 // number, an altered one keeps its number and is refused when another desk
 // changed it since `carregado`. Returns the receipt as stored.

@@ -49,7 +49,12 @@ QString ordemDe(const Lista& lista, const Item& item)
     }
     const QString coluna = item.ordem.isEmpty() ? item.coluna : item.ordem;
     requireIdentifier(coluna);
-    colunas << coluna;
+    if (item.ordem.isEmpty() && item.comparacao == Comparacao::TextoLongo)
+        colunas << QStringLiteral(
+            "CAST(SUBSTRING(%1 FROM 1 FOR %2) AS VARCHAR(%2) CHARACTER SET WIN1252) COLLATE WIN_PTBR")
+                       .arg(coluna, QString::number(kInicioTextoLongo));
+    else
+        colunas << coluna;
     return colunas.join(QStringLiteral(", "));
 }
 

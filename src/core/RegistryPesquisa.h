@@ -40,10 +40,13 @@ struct Item {
     bool numerica = false; // an integer column: compared as its text
     // Further columns compared the same way: a row matches when any does.
     QStringList tambem = {};
-    // The column the lists of this item are ordered by; empty: `coluna`
-    // (a text blob, which cannot be sorted, is searched but ordered by another).
+    // The column the lists of this item are ordered by; empty: `coluna`.
+    // A text blob cannot be sorted itself: without `ordem` its lists go by
+    // its first characters (kInicioTextoLongo of them).
     QString ordem = {};
 };
+
+inline constexpr int kInicioTextoLongo = 200;
 
 // The table a screen lists and the conditions every list of it keeps.
 struct Lista {

@@ -416,7 +416,7 @@ int gravaAcao(zk::data::Connection& c, const Contexto& ctx, Acao& a)
     zk::data::Transaction tr(c);
     QVariant profissional;
     if (!a.profissional.isEmpty() && a.profissional != naoInformado()) {
-        const int id = Geral::RetornaCodigoMedico(c, a.profissional);
+        const int id = a.idProfissional > 0 ? a.idProfissional : idProfissionalAtivo(c, a.profissional);
         if (id > 0)
             profissional = id;
     }
@@ -495,12 +495,15 @@ Acao carregaAcao(zk::data::Connection& c, const Contexto& ctx, int idItem)
     a.palestrante = r.value(QStringLiteral("PALESTRANTE")).toString();
     const QVariant prof = r.value(QStringLiteral("ID_PROFISSIONAL"));
     a.profissional = naoInformado();
+    a.idProfissional = 0;
     if (!prof.isNull()) {
         const QVariant nome = Sql::value(c,
             QStringLiteral("SELECT NOME FROM MEDICO WHERE ID_MEDICO = :M AND (INATIVO IS NULL OR INATIVO <> 1)"),
             { { QStringLiteral("M"), prof } });
-        if (!nome.isNull())
+        if (!nome.isNull()) {
             a.profissional = nome.toString();
+            a.idProfissional = prof.toInt();
+        }
     }
     return a;
 }
@@ -553,14 +556,23 @@ QString textoImportado(const QString& atual, const QString& catalogo)
     return (atual + QChar(13) + catalogo.trimmed()).trimmed();
 }
 
-QStringList profissionais(zk::data::Connection& c)
+QList<Profissional> profissionais(zk::data::Connection& c)
 {
-    QStringList l;
+    QList<Profissional> l;
     for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT NOME FROM MEDICO WHERE TIPO IN ('M', 'T', 'E') AND (INATIVO IS NULL OR INATIVO "
-                            "<> 1) ORDER BY NOME")))
-        l << r.value(0).toString();
+             QStringLiteral("SELECT ID_MEDICO, NOME FROM MEDICO WHERE TIPO IN ('M', 'T', 'E') AND (INATIVO IS NULL OR "
+                            "INATIVO <> 1) ORDER BY NOME, ID_MEDICO")))
+        l << Profissional { r.value(0).toInt(), r.value(1).toString() };
     return l;
+}
+
+int idProfissionalAtivo(zk::data::Connection& c, const QString& nome)
+{
+    return Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_MEDICO FROM MEDICO WHERE NOME = :N AND (INATIVO IS NULL OR INATIVO <> 1) "
+                       "ORDER BY ID_MEDICO"),
+        { { QStringLiteral("N"), nome } })
+        .toInt();
 }
 
 void validaAtividade(const QString& texto)

@@ -138,6 +138,8 @@ struct Acao {
     QString hora; // "hh:mm" or empty
     int qtdParticipantes = 0;
     QString profissional; // a name, or naoInformado()
+    // The professional chosen in the picker; 0: the active one of that name.
+    int idProfissional = 0;
     QString palestrante;
     QVariantMap carregado; // the row as loaded, for the other desk's change
 };
@@ -185,7 +187,14 @@ QString horaExibida(const QDateTime& realizacao);
 // The action text after importing a catalogue entry.
 QString textoImportado(const QString& atual, const QString& catalogo);
 // The active professionals of categories M, T and E, by name.
-QStringList profissionais(zk::data::Connection& c);
+struct Profissional {
+    int id = 0;
+    QString nome;
+};
+QList<Profissional> profissionais(zk::data::Connection& c);
+// The active professional named `nome` (the lowest id when two share it);
+// 0 when none is active under that name. An inactive namesake is never taken.
+int idProfissionalAtivo(zk::data::Connection& c, const QString& nome);
 
 // ---- Catalogues ------------------------------------------------------------
 

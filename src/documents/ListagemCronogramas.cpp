@@ -3,6 +3,8 @@
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -182,7 +184,9 @@ QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
 {
     QList<Linha> l;
     std::set<std::tuple<int, int, int, int>> vistas;
-    const int idProfissional = f.profissional.isEmpty() ? 0 : Geral::RetornaCodigoMedico(c, f.profissional);
+    const int idProfissional = f.profissional.isEmpty() ? 0
+        : f.idProfissional > 0                          ? f.idProfissional
+                                                        : Cronogramas::idProfissionalAtivo(c, f.profissional);
     const QString coluna = f.considerarFinal ? QStringLiteral("I.DATA_FINAL") : QStringLiteral("I.DATA_INICIAL");
     for (const Tipo tipo : { Tipo::PPRA, Tipo::PCMSO }) {
         if ((tipo == Tipo::PPRA && f.servico == Servico::PCMSO) || (tipo == Tipo::PCMSO && f.servico == Servico::PPRA))
@@ -233,14 +237,18 @@ QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
         }
     }
     const auto data = [&f](const Linha& x) { return f.considerarFinal ? x.dataFim : x.dataIni; };
+    // Client names as a Portuguese reader sorts them ("ÁGUA" among the A's).
+    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    col.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(l.begin(), l.end(), [&](const Linha& a, const Linha& b) {
+        const int nomes = col.compare(a.descricaoCliente, b.descricaoCliente);
         if (f.analitico) {
             if (data(a) != data(b))
                 return data(a) < data(b);
-            return a.descricaoCliente < b.descricaoCliente;
+            return nomes < 0;
         }
-        if (a.descricaoCliente != b.descricaoCliente)
-            return a.descricaoCliente < b.descricaoCliente;
+        if (nomes != 0)
+            return nomes < 0;
         return data(a) < data(b);
     });
     return l;

@@ -42,6 +42,7 @@ struct Filtro {
     Servico servico = Servico::Todos;
     QString tipoAtividade; // empty: "Todos"; N, C, T or P
     QString profissional; // empty: "Todos"
+    int idProfissional = 0; // the one chosen; 0: the active one of that name
     Situacao situacao = Situacao::Todas;
 };
 

@@ -21,9 +21,6 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/frmMaisDeUm.h"
-#include "shell/ComponenteeSocial.h"
-#include "shell/Principal.h"
-#include "shell/Splash.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
@@ -31,6 +28,10 @@
 #include "platform/os/Folders.h"
 #include "platform/os/InstanciaUnica.h"
 #include "platform/os/PedidoTermino.h"
+#include "shell/ComponenteeSocial.h"
+#include "shell/PedidoFechamento.h"
+#include "shell/Principal.h"
+#include "shell/Splash.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,8 +160,12 @@ bool Sequencia::instanciaUnica()
 void Sequencia::escutaSegundaCopia()
 {
     m_instancia->escuta();
-    // Another copy of this user, or the system (logout, shutdown), asked us
-    // to close: no question, nothing saved.
+    // Another program of this user asks first: refused while an edit is
+    // pending, put to the operator when it is the adjustment tool.
+    m_instancia->defineDecisor([this](const QString& origem, const std::function<void()>& vaiPerguntar) {
+        return PedidoFechamento::decide(origem, m_principal.get(), vaiPerguntar);
+    });
+    // A granted request, or the system (logout, shutdown), closes the program.
     const auto fecha = [this] {
         Geral::SetFinalizarAplicacao(true);
         if (m_principal)
@@ -177,8 +182,9 @@ void Sequencia::segundaCopia()
 {
     const auto r = Dialogos::pergunta(QStringLiteral("Atenção"), kSegundaCopia, Dialogos::Icone::Aviso,
                                       {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao);
-    if (r == Dialogos::Botao::Sim)
-        m_instancia->pedeFechamento();
+    if (r == Dialogos::Botao::Sim
+        && m_instancia->pedeFechamento(QStringLiteral("Zorvik"), 3000, 3000) == InstanciaUnica::Resposta::RecusaEdicao)
+        Dialogos::aviso(PedidoFechamento::kEdicaoPendente);
 }
 
 void Sequencia::modeloPadrao(bool iniExistia)

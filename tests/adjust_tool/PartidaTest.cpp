@@ -106,4 +106,48 @@ TEST(Partida, RunningCopyIsAskedToCloseAndOneThatStaysIsReported)
     }
 }
 
+// The running copy may put the request to its operator or refuse it while
+// an edit is pending: the tool says which, and what it is waiting for.
+TEST(Partida, TheRunningCopysAnswerDecidesAndEachWaitIsAnnounced)
+{
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath(QStringLiteral("Velmorawork"));
+    using D = InstanciaUnica::Decisao;
+    using E = KuvrAjuste::Espera;
+    struct Caso {
+        const char* nome;
+        bool pergunta;
+        D decisao;
+        Copias esperado;
+        QList<E> avisos;
+    } casos[] = {
+        { "operator says yes", true, D::Fecha, Copias::Fechou, { E::Fechamento, E::Resposta, E::Fechamento } },
+        { "operator says no", true, D::RecusaOperador, Copias::Recusou, { E::Fechamento, E::Resposta } },
+        { "edit pending", false, D::RecusaEdicao, Copias::Editando, { E::Fechamento } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString origem;
+        zktest::CopiaRodando copia(pasta, true, [&](const QString& o, const std::function<void()>& vaiPerguntar) {
+            origem = o;
+            if (c.pergunta) {
+                vaiPerguntar();
+                QThread::msleep(300); // the operator reads the question
+            }
+            return c.decisao;
+        });
+        copia.inicia();
+        QList<E> avisos;
+        {
+            InstanciaUnica ferramenta(pasta);
+            EXPECT_EQ(KuvrAjuste::fechaCopias(ferramenta, 1500, 3000, [&](E e) { avisos << e; }), c.esperado);
+        }
+        EXPECT_EQ(origem, QStringLiteral("KuvrAjuste"));
+        EXPECT_EQ(avisos, c.avisos);
+        EXPECT_EQ(bool(copia.pedido), c.decisao == D::Fecha);
+        copia.quit();
+        EXPECT_TRUE(copia.wait(5000));
+    }
+}
+
 } // namespace

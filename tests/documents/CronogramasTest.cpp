@@ -542,6 +542,36 @@ TEST_F(CronogramasDb, ListagemFiltraOsDoisTiposDeCronograma)
     EXPECT_EQ(b[0].tipo, C::Tipo::PPRA);
 }
 
+// Client names in the listing as a Portuguese reader sorts them, and the
+// professional filter by name finds the active professional's actions, not
+// an inactive namesake's.
+TEST_F(CronogramasDb, ListagemOrdenaClientesEmPortuguesEPeloProfissionalAtivo)
+{
+    medico(901, "DR ANA", "M", 1);
+    medico(902, "DR ANA");
+    for (const char* nome : { "ZULU", "ÁGUA CLARA", "ARCO", "ÉDEN", "BETA" }) {
+        const C::Contexto ctx = C::contexto(db(), C::Tipo::PCMSO, cabecalho(C::Tipo::PCMSO, cliente(nome), 2024));
+        C::Acao a = acao(QStringLiteral("PALESTRA"), d(10, 4, 2024), d(20, 4, 2024));
+        a.profissional = QStringLiteral("DR ANA");
+        grava(ctx, a);
+    }
+    L::Filtro f;
+    f.profissional = QStringLiteral("DR ANA");
+    QStringList nomes;
+    for (const auto& x : L::linhas(db(), kEmpresa, f))
+        nomes << x.descricaoCliente.trimmed();
+    EXPECT_EQ(nomes.join(u',').toStdString(), "ÁGUA CLARA,ARCO,BETA,ÉDEN,ZULU");
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CRONOGRAMA_DE_ATIV_ITENS WHERE ID_PROFISSIONAL = 902"))
+            .toInt(),
+        5);
+    f.analitico = true;
+    nomes.clear();
+    for (const auto& x : L::linhas(db(), kEmpresa, f))
+        nomes << x.descricaoCliente.trimmed();
+    EXPECT_EQ(nomes.join(u',').toStdString(), "ÁGUA CLARA,ARCO,BETA,ÉDEN,ZULU");
+}
+
 namespace {
 
 QList<I::Linha> linhasFixas()

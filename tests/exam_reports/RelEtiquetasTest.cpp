@@ -9,6 +9,10 @@
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
 
+#include "platform/report/Render.h"
+
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,7 +207,25 @@ TEST_F(Etiquetas_, GraphicSheetsGeometryAndFillers)
                          .arg(it.lines.join(QLatin1Char('|')));
         return s;
     };
-    zktest::confereReferencia(kPasta, QStringLiteral("mala_direta"), mm(relatorioMalaDireta(m)));
+    const zk::report::PreparedReport mala = relatorioMalaDireta(m);
+    zktest::confereReferencia(kPasta, QStringLiteral("mala_direta"), mm(mala));
+    // The label's frame is drawn with rounded corners: its corner stays
+    // blank while its edge is drawn.
+    const auto moldura = std::find_if(mala.pages[0].items.begin(), mala.pages[0].items.end(),
+        [](const zk::report::PreparedItem& it) { return it.name == u"Shape1"; });
+    ASSERT_NE(moldura, mala.pages[0].items.end());
+    const QImage pagina = zk::report::renderPage(mala.pages[0], 96);
+    const auto escuro = [&](double x, double y) {
+        int menor = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                menor = qMin(menor, qGray(pagina.pixel(int(x) + dx, int(y) + dy)));
+        return menor;
+    };
+    const QRectF r = moldura->rect;
+    EXPECT_LT(escuro(r.center().x(), r.top()), 160);
+    EXPECT_GT(escuro(r.left(), r.top()), 230);
+    EXPECT_GT(escuro(r.right(), r.bottom()), 230);
 
     const QVector<PastaGrafica> g = pastasGraficas(QStringLiteral("CLIENTE GRÁFICO"),
         { QStringLiteral("ZULMIRA"), QStringLiteral("ANTONIO NOME MUITO LONGO QUE NAO CABE NA ETIQUETA DA PASTA") }, 3,

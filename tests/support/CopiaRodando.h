@@ -1,7 +1,8 @@
 #pragma once
 // A running copy of the program for the single-instance tests: it holds
 // the lock and listens on the socket in a thread of its own, as another
-// process would, and closes when asked unless told to stay.
+// process would, and closes when asked unless told to stay. A decisor, when
+// given, answers the requests as the program's own would (in that thread).
 //
 //     zktest::CopiaRodando rodando(pasta);
 //     rodando.inicia();          // returns once the copy holds the lock
@@ -17,9 +18,10 @@ namespace zktest {
 
 class CopiaRodando : public QThread {
 public:
-    explicit CopiaRodando(QString pasta, bool fechaQuandoPedido = true)
+    explicit CopiaRodando(QString pasta, bool fechaQuandoPedido = true, InstanciaUnica::Decisor decisor = {})
         : m_pasta(std::move(pasta))
         , m_fecha(fechaQuandoPedido)
+        , m_decisor(std::move(decisor))
     {
     }
     std::atomic<bool> pronta { false };
@@ -40,6 +42,7 @@ protected:
     {
         InstanciaUnica i(m_pasta);
         i.adquire();
+        i.defineDecisor(m_decisor);
         nome = i.nomeServidor();
         escutando = i.escutando();
         QObject::connect(&i, &InstanciaUnica::fechamentoPedido, &i, [this] {
@@ -54,6 +57,7 @@ protected:
 private:
     QString m_pasta;
     bool m_fecha;
+    InstanciaUnica::Decisor m_decisor;
 };
 
 } // namespace zktest

@@ -1,4 +1,5 @@
 #include "adjust_tool/screens/Main.h"
+#include "adjust_tool/screens/JanelaAguarde.h"
 
 #include "adjust_tool/AjusteSenhas.h"
 #include "adjust_tool/Partida.h"
@@ -16,11 +17,14 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ajustes Velmorawork"));
@@ -78,11 +82,23 @@ bool TfrmMain::inicia(const Opcoes& opcoes)
     if (cfg.estado == Estado::Protocolo)
         return falhaConexao(QStringLiteral("protocol %1 is not supported (only TCP/IP)").arg(cfg.cfg.protocolo));
 
-    // The embedded engine serves one process: the main program must be closed first.
+    // The embedded engine serves one process: the main program must be closed
+    // first; it may ask its operator, and the wait window says what is awaited.
     m_instancia = std::make_unique<InstanciaUnica>(opcoes.pastaUsuario);
-    if (KuvrAjuste::fechaCopias(*m_instancia, opcoes.esperaCopiasMs) == KuvrAjuste::Copias::Continua) {
+    using KuvrAjuste::Copias;
+    const Copias copias = KuvrAjuste::fechaCopias(
+        *m_instancia, opcoes.esperaCopiasMs, opcoes.esperaRespostaMs, [](KuvrAjuste::Espera e) {
+            if (e == KuvrAjuste::Espera::Resposta)
+                KuvrAjuste::Aguarde(KuvrAjuste::kAguardandoResposta, KuvrAjuste::kNotaResposta);
+            else
+                KuvrAjuste::Aguarde(KuvrAjuste::kAguardandoFechamento, KuvrAjuste::kNotaFechamento);
+        });
+    KuvrAjuste::Aguarde(QString());
+    if (copias == Copias::Continua || copias == Copias::Recusou || copias == Copias::Editando) {
         m_instancia.reset();
-        Dialogos::erro(KuvrAjuste::kCopiaEmExecucao);
+        Dialogos::erro(copias == Copias::Recusou ? KuvrAjuste::kCopiaRecusou
+                : copias == Copias::Editando     ? KuvrAjuste::kCopiaEditando
+                                                 : KuvrAjuste::kCopiaEmExecucao);
         return false;
     }
 
@@ -138,6 +154,21 @@ void TfrmMain::BitBOkClick()
     }
     m_conn->close();
     emit encerra();
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    // No title bar: centred on the desktop, moved by a press anywhere.
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QWidget::showEvent(e);
+}
+
+void TfrmMain::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && windowHandle())
+        windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(e);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e)

@@ -21,6 +21,7 @@ public:
     struct Opcoes {
         QString pastaUsuario; // the per-user folder
         int esperaCopiasMs = 15000; // how long a running copy has to close
+        int esperaRespostaMs = 300000; // how long its operator has to answer
     };
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -43,6 +44,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     std::unique_ptr<InstanciaUnica> m_instancia;

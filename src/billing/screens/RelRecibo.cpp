@@ -228,6 +228,9 @@ void TfrmRelRecibo::pesquisa()
     }
     if (!m_recibos.empty())
         dbgRecibos->selectRow(0);
+    // The list decides whether there is a receipt to alter or delete.
+    bbAltera->setEnabled(!m_editando && !m_recibos.empty());
+    bbElimina->setEnabled(!m_editando && !m_recibos.empty());
 }
 
 Recibo* TfrmRelRecibo::atual()
@@ -319,10 +322,13 @@ void TfrmRelRecibo::confereDocumento()
 
 void TfrmRelRecibo::inclui()
 {
+    // Opened from a medical record, the new receipt is that record's.
+    const int idFicha = property("OrigemFichaMedica").toBool() ? property("IdFicha").toInt() : 0;
     Recibo r;
-    r.tipo = QStringLiteral("P");
-    r.data = QDateTime::currentDateTime();
-    r.pagador = m_dm.sessao().RazaoSocialEmpresa;
+    if (!Dialogos::protege([&] {
+            r = novoRecibo(m_dm.dbTolvane(), idFicha, m_dm.sessao().RazaoSocialEmpresa, QDateTime::currentDateTime());
+        }))
+        return;
     m_carregado.clear();
     pcEmpresa->setCurrentIndex(1);
     mostra(r);

@@ -21,6 +21,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     Seletor.h Seletor.cpp
     GeradorQRCode.h GeradorQRCode.cpp
     ComboClientes.h ComboClientes.cpp
+    DatasDigitadas.h DatasDigitadas.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
     SelecaoLista.h SelecaoLista.cpp
     EditorDeTextos.h EditorDeTextos.cpp

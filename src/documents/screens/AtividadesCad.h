@@ -28,8 +28,13 @@ protected:
     void novoRegistro(zk::data::DataSet& ds) override;
     bool validaGravacao() override;
     QWidget* primeiroCampo() const override;
+    void aposAbrir() override;
 
 private:
+    // The text is searched only filtered and anywhere in it: on its item
+    // both filter boxes are ticked and "Sim" is locked.
+    void filtroDoTexto();
+
     TDMBase& m_dm;
     Config m_config;
     std::optional<int> m_escolhido;

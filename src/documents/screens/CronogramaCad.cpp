@@ -562,8 +562,13 @@ void TfrmCronogramaCad::mostraAcao(const C::Acao& a)
     edtQtdParticipantes->setReadOnly(!a.realizada);
     cbProfissional->clear();
     cbProfissional->addItem(C::naoInformado());
-    Dialogos::protege([&] { cbProfissional->addItems(C::profissionais(m_dm.dbTolvane())); });
-    const int p = cbProfissional->findText(a.profissional);
+    Dialogos::protege([&] {
+        for (const C::Profissional& p : C::profissionais(m_dm.dbTolvane()))
+            cbProfissional->addItem(p.nome, p.id);
+    });
+    int p = a.idProfissional > 0 ? cbProfissional->findData(a.idProfissional) : -1;
+    if (p < 0)
+        p = cbProfissional->findText(a.profissional);
     cbProfissional->setCurrentIndex(p < 0 ? 0 : p);
     edtExecutor->setText(a.palestrante);
 }
@@ -582,6 +587,7 @@ C::Acao TfrmCronogramaCad::acaoEditada() const
     a.hora = a.realizada ? meHora->text() : QString();
     a.qtdParticipantes = a.realizada ? edtQtdParticipantes->text().toInt() : 0;
     a.profissional = cbProfissional->currentText();
+    a.idProfissional = cbProfissional->currentData().toInt();
     a.palestrante = edtExecutor->text();
     return a;
 }

@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "documents/ImpressaoCronogramas.h"
@@ -117,7 +118,8 @@ void TfrmRelCronograma::showEvent(QShowEvent* e)
         Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm);
         cbProfissional->clear();
         cbProfissional->addItem(QStringLiteral("Todos"));
-        cbProfissional->addItems(Cronogramas::profissionais(m_dm.dbTolvane()));
+        for (const Cronogramas::Profissional& p : Cronogramas::profissionais(m_dm.dbTolvane()))
+            cbProfissional->addItem(p.nome, p.id);
     });
     Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     connect(cbCliente, &QComboBox::currentIndexChanged, this, &TfrmRelCronograma::preencheCronogramas);
@@ -152,12 +154,17 @@ L::Filtro TfrmRelCronograma::filtro() const
     f.servico = L::Servico(cbImprimir->currentIndex());
     f.tipoAtividade = cbTipoAtividade->currentData().toString();
     f.profissional = cbProfissional->currentIndex() > 0 ? cbProfissional->currentText() : QString();
+    f.idProfissional = cbProfissional->currentIndex() > 0 ? cbProfissional->currentData().toInt() : 0;
     f.situacao = L::Situacao(cbSituacao->currentIndex());
     return f;
 }
 
 void TfrmRelCronograma::confirma()
 {
+    // A date that is no date would drop its filter if read as blank.
+    if (!Geral::DatasDigitadasValidas({ { dtDataInicial, QStringLiteral("Data Inicial Inválida") },
+            { dtDataFinal, QStringLiteral("Data Final Inválida") } }))
+        return;
     const L::Filtro f = filtro();
     Dialogos::protege([&] {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));

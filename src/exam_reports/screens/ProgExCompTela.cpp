@@ -6,6 +6,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/ProximoPeriodicoRelatorios.h"
@@ -258,6 +259,8 @@ void TfrmRelProgExComp::selecionaTodos(bool selecionado)
 
 bool TfrmRelProgExComp::confirma()
 {
+    if (!Geral::DatasDigitadasValidas({ { edtDataLimite, QStringLiteral("Data Limite Inválida") } }))
+        return false;
     processaAnoBase();
     if (m_anoEscolhido <= 0 || m_ultimoAnoBase <= 2016)
         return false;

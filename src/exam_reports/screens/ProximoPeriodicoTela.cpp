@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "exam_reports/FiltroRelatorio.h"
@@ -234,6 +235,12 @@ TfrmRelProxPeriodico::TfrmRelProxPeriodico(TDMBase& dm, QWidget* parent)
         Geral::LigaAoClienteSelecionado(dblcbClientes, m_dm);
     });
     connect(dblcbClientes, &QComboBox::currentIndexChanged, this, &TfrmRelProxPeriodico::clienteMudou);
+    // "Todos" chosen leaves no client selected (a client chosen is selected
+    // by the binding above).
+    connect(dblcbClientes, &QComboBox::currentIndexChanged, this, [this] {
+        if (dblcbClientes->currentData().toInt() == 0 && m_dm.cliente().id() != 0)
+            Dialogos::protege([&] { m_dm.cliente().seleciona(0); });
+    });
     clienteMudou();
     edtDataFinal->setFocus();
 }
@@ -324,6 +331,14 @@ bool TfrmRelProxPeriodico::listagens(const P::Resultado& r)
     });
 }
 
+bool TfrmRelProxPeriodico::datasValidas()
+{
+    return Geral::DatasDigitadasValidas(
+        { { edtDataFinal, QStringLiteral("Data Limite Inválida") }, { edtDataMinima, QStringLiteral("Data Inválida") },
+            { edtDataPerVencido, QStringLiteral("Data Limite Inválida") },
+            { edtDataAudio, QStringLiteral("Data \"Audiometrias Vencidas a partir de\" inválida") } });
+}
+
 std::optional<P::Resultado> TfrmRelProxPeriodico::roda(P::Tipo tipo)
 {
     const P::Filtro f = filtro();
@@ -349,6 +364,9 @@ std::optional<P::Resultado> TfrmRelProxPeriodico::roda(P::Tipo tipo)
 
 bool TfrmRelProxPeriodico::imprimeProximoPeriodico()
 {
+    // A date typed wrong stops everything: read as blank it would drop its filter.
+    if (!datasValidas())
+        return false;
     // The working hours first: a failure is shown and the run goes on.
     Dialogos::protege([&] {
         if (edtHorarioExpediente->text() != m_horario.texto)
@@ -382,6 +400,8 @@ bool TfrmRelProxPeriodico::imprimeProximoPeriodico()
 
 bool TfrmRelProxPeriodico::imprimeResumo()
 {
+    if (!datasValidas())
+        return false;
     const auto rodada = roda(P::Tipo::Empresa);
     if (!rodada)
         return false;

@@ -47,6 +47,8 @@ private:
     RelatoriosExames::ProxPeriodico::Contexto contexto();
     RelatoriosExames::ProxPeriodico::Saida saida() const;
     RelatoriosExames::Impressao impressao(const QList<int>& clientes);
+    // The date boxes hold dates or nothing; else the box is refused with its message.
+    bool datasValidas();
     // The refusal of the filters, the run and its "nothing found"; nothing
     // when refused or failed.
     std::optional<RelatoriosExames::ProxPeriodico::Resultado> roda(RelatoriosExames::ProxPeriodico::Tipo tipo);

@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -64,6 +65,9 @@ RP::Filtro TfrmRelExamesPendentes::filtro() const
 
 bool TfrmRelExamesPendentes::confirma()
 {
+    if (!Geral::DatasDigitadasValidas({ { edtDataInicial, QStringLiteral("Data Inicial Inválida") },
+            { edtDataFinal, QStringLiteral("Data Final Inválida") } }))
+        return false;
     const RP::Filtro f = filtro();
     if (const auto r = RP::recusa(f)) {
         Dialogos::erro(*r);

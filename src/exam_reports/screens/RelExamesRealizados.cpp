@@ -7,6 +7,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -174,6 +175,9 @@ RR::Filtro TfrmRelExamesRealizados::filtro() const
 
 bool TfrmRelExamesRealizados::confirma()
 {
+    if (!Geral::DatasDigitadasValidas({ { edtDataInicial, QStringLiteral("Data Inicial Inválida") },
+            { edtDataFinal, QStringLiteral("Data Final Inválida") } }))
+        return false;
     const RR::Filtro f = filtro();
     if (const auto r = RR::recusa(f)) {
         Dialogos::erro(*r);

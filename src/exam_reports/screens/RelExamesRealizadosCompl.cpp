@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -101,6 +102,9 @@ RC::Filtro TfrmRelExamesRealizadosCompl::filtro() const
 
 bool TfrmRelExamesRealizadosCompl::confirma()
 {
+    if (!Geral::DatasDigitadasValidas({ { edtDataInicial, QStringLiteral("Data Inicial Inválida") },
+            { edtDataFinal, QStringLiteral("Data Final Inválida") } }))
+        return false;
     const RC::Filtro f = filtro();
     if (const auto r = RC::recusa(f)) {
         Dialogos::erro(*r);

@@ -2,19 +2,29 @@
 
 #include "platform/os/Folders.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-const QByteArray kPedido = "FECHAR\n";
+// Request: "FECHAR <origem>\n". Answers: "PERGUNTA\n" (the operator is being
+// asked) then one of "OK\n", "RECUSA\n", "RECUSA EDICAO\n".
+const QByteArray kPedido = "FECHAR";
+const QByteArray kPergunta = "PERGUNTA";
+const QByteArray kSim = "OK";
+const QByteArray kNao = "RECUSA";
+const QByteArray kNaoEdicao = "RECUSA EDICAO";
+constexpr int kMaiorOrigem = 64;
 } // namespace
 
 InstanciaUnica::InstanciaUnica(const QString& pastaUsuario, QObject* parent)
@@ -113,17 +123,41 @@ void InstanciaUnica::escuta()
                 continue;
             }
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->canReadLine() && s->readLine() == kPedido) {
-                    s->write("OK\n");
-                    s->flush();
-                    emit fechamentoPedido();
+                if (!s->canReadLine() || m_decidindo)
+                    return;
+                const QByteArray linha = s->readLine(kMaiorOrigem + 16).trimmed();
+                if (linha != kPedido && !linha.startsWith(kPedido + ' '))
+                    return;
+                const QString origem = QString::fromUtf8(linha.mid(kPedido.size()).trimmed()).left(kMaiorOrigem);
+                // The socket may go while the operator is asked: keep a guard on it.
+                const QPointer<QLocalSocket> socket(s);
+                const auto envia = [&socket](const QByteArray& resposta) {
+                    if (!socket)
+                        return;
+                    socket->write(resposta + '\n');
+                    socket->flush();
+                };
+                Decisao d = Decisao::Fecha;
+                if (m_decisor) {
+                    m_decidindo = true;
+                    d = m_decisor(origem, [&] { envia(kPergunta); });
+                    m_decidindo = false;
                 }
+                envia(d == Decisao::Fecha ? kSim : d == Decisao::RecusaEdicao ? kNaoEdicao : kNao);
+                if (d == Decisao::Fecha)
+                    emit fechamentoPedido();
             });
         }
     });
 }
 
 bool InstanciaUnica::pedeFechamento(int esperaMs)
+{
+    return pedeFechamento(QStringLiteral("Zorvik"), esperaMs, esperaMs) == Resposta::Fecha;
+}
+
+InstanciaUnica::Resposta InstanciaUnica::pedeFechamento(
+    const QString& origem, int esperaMs, int esperaRespostaMs, const std::function<void()>& aoPerguntar)
 {
     for (const QString& local : locaisServidor()) {
         QLocalSocket s;
@@ -133,12 +167,35 @@ bool InstanciaUnica::pedeFechamento(int esperaMs)
         // Only the user's own copy is asked, and only its answer counts.
         if (!mesmoUsuario(s.socketDescriptor()))
             continue;
-        s.write(kPedido);
+        s.write(kPedido + ' ' + origem.left(kMaiorOrigem).toUtf8() + '\n');
         if (!s.waitForBytesWritten(esperaMs))
-            return false;
-        const bool ok = s.waitForReadyRead(esperaMs) && s.readLine().startsWith("OK");
-        s.disconnectFromServer();
-        return ok;
+            return Resposta::SemResposta;
+        QDeadlineTimer prazo(esperaMs);
+        while (!prazo.hasExpired()) {
+            // Short waits, so this thread's windows stay alive meanwhile.
+            if (!s.canReadLine() && !s.waitForReadyRead(50)) {
+                if (s.state() != QLocalSocket::ConnectedState)
+                    return Resposta::SemResposta;
+                QCoreApplication::processEvents();
+                continue;
+            }
+            if (!s.canReadLine())
+                continue;
+            const QByteArray linha = s.readLine().trimmed();
+            if (linha == kPergunta) {
+                prazo.setRemainingTime(esperaRespostaMs);
+                if (aoPerguntar)
+                    aoPerguntar();
+            } else if (linha == kSim) {
+                s.disconnectFromServer();
+                return Resposta::Fecha;
+            } else if (linha == kNaoEdicao) {
+                return Resposta::RecusaEdicao;
+            } else if (linha == kNao) {
+                return Resposta::RecusaOperador;
+            }
+        }
+        return Resposta::SemResposta;
     }
-    return false;
+    return Resposta::Inalcancavel;
 }

@@ -12,11 +12,18 @@
 // socket (escutando() false, a warning in the log): it still holds the lock,
 // only a second copy cannot ask it to close. Both ends check that the other
 // one is a process of the same user (the socket's peer credentials).
+//
+// A request names who asks ("Zorvik", "KuvrAjuste"). The running copy's
+// decisor (defineDecisor) may refuse it, or ask its operator first, saying
+// so to the asker, which then waits for the answer; without a decisor every
+// request is granted. A granted request is answered, then fechamentoPedido
+// is emitted.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -40,8 +47,28 @@ public:
     bool primeira() const { return m_primeira; }
     // True while this copy listens for requests from a second copy.
     bool escutando() const;
-    // Asks the copy holding the lock to close; false when it could not be reached.
+    // Asks the copy holding the lock to close; true when it agreed.
     bool pedeFechamento(int esperaMs = 3000);
+
+    enum class Resposta {
+        Inalcancavel, // no copy listens, or not one of this user
+        Fecha, // it agreed and closes now
+        RecusaOperador, // its operator said no
+        RecusaEdicao, // it has an edit pending
+        SemResposta // no answer in time, or the copy went away without one
+    };
+    // Asks on behalf of `origem`. `esperaMs` bounds reaching the copy and its
+    // first answer; once the copy says it asks its operator, `aoPerguntar`
+    // runs and the answer is awaited up to `esperaRespostaMs`, processing
+    // this thread's events meanwhile.
+    Resposta pedeFechamento(
+        const QString& origem, int esperaMs, int esperaRespostaMs, const std::function<void()>& aoPerguntar = {});
+
+    enum class Decisao { Fecha, RecusaOperador, RecusaEdicao };
+    // Decides a request from `origem`; it calls `vaiPerguntar` before it asks
+    // its operator (a modal question may run inside it).
+    using Decisor = std::function<Decisao(const QString& origem, const std::function<void()>& vaiPerguntar)>;
+    void defineDecisor(Decisor decisor) { m_decisor = std::move(decisor); }
 
     // Where the socket is looked for, in order (full paths).
     QStringList locaisServidor() const;
@@ -61,4 +88,6 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_servidor;
     bool m_primeira = false;
+    Decisor m_decisor;
+    bool m_decidindo = false; // one request at a time
 };

@@ -536,6 +536,7 @@ private:
         it.wordWrap = c.wordWrap;
         it.frameSides = c.frameSides;
         it.frameWidth = c.frameWidth;
+        it.cornerRadius = c.cornerRadius;
         it.lineWidth = c.lineWidth;
         it.keepAspect = c.keepAspect;
         switch (c.kind) {

@@ -341,8 +341,11 @@ QString PreparedReport::dump() const
             case ObjectKind::CheckBox:
                 out += it.checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
                 break;
-            case ObjectKind::Line:
             case ObjectKind::Frame:
+                if (it.cornerRadius > 0)
+                    out += QStringLiteral(" rounded %1").arg(qRound(it.cornerRadius));
+                break;
+            case ObjectKind::Line:
                 break;
             }
             out += QLatin1Char('\n');

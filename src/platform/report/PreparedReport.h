@@ -61,6 +61,7 @@ struct PreparedItem {
     bool wordWrap = true;
     int frameSides = 0;
     double frameWidth = 1;
+    double cornerRadius = 0; // frames: rounded corners; 0: square
     double lineWidth = 1;
     bool checked = false;
     QImage image;       // picture; QR code: one pixel per module

@@ -239,9 +239,14 @@ void paintPage(QPainter& p, const PreparedPage& page, double unitsToDevice)
             p.drawLine(it.rect.topLeft(), it.rect.bottomRight());
             break;
         case ObjectKind::Frame:
+            p.setPen(QPen(it.color, it.frameWidth));
+            if (it.cornerRadius > 0) {
+                p.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+                p.drawRoundedRect(it.rect, it.cornerRadius, it.cornerRadius);
+                break;
+            }
             if (it.fill.isValid())
                 p.fillRect(it.rect, it.fill);
-            p.setPen(QPen(it.color, it.frameWidth));
             p.setBrush(Qt::NoBrush);
             p.drawRect(it.rect);
             break;

@@ -123,6 +123,7 @@ struct Parser {
                 invalid(name, QStringLiteral("borda desconhecida: %1").arg(s));
         }
         d.frameWidth = o.value(QStringLiteral("frameWidth")).toDouble(1);
+        d.cornerRadius = qMax(0.0, o.value(QStringLiteral("cornerRadius")).toDouble(0));
         d.lineWidth = o.value(QStringLiteral("lineWidth")).toDouble(1);
         d.visible = o.value(QStringLiteral("visible")).toBool(true);
         d.checked = o.value(QStringLiteral("checked")).toBool(false);

@@ -52,6 +52,7 @@ struct ObjectDef {
     QString format;          // display format of the values: "%2.2n", "%2.2f", "dd/mm/yyyy", "hh:nn:ss"
     int frameSides = 0;      // Qt::Edge flags
     double frameWidth = 1;
+    double cornerRadius = 0; // frames: rounded corners of this radius (units); 0: square
     double lineWidth = 1;    // lines
     bool visible = true;
     bool checked = false;    // check box without a value text

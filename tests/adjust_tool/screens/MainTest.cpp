@@ -5,6 +5,7 @@
 #include "adjust_tool/AjusteSenhas.h"
 #include "adjust_tool/LegadoTeste.h"
 #include "adjust_tool/Partida.h"
+#include "adjust_tool/screens/JanelaAguarde.h"
 #include "core/Aguarde.h"
 #include "core/Senhas.h"
 #include "platform/data/Connection.h"
@@ -17,10 +18,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,61 @@ TEST_F(MainTest, ARunningCopyThatStaysStopsTheToolBeforeItConnects)
     }
     copia.quit();
     ASSERT_TRUE(copia.wait(5000));
+}
+
+// The running copy asks its operator: the tool waits, saying so in its wait
+// window, and reports a "Não" without connecting.
+TEST_F(MainTest, TheToolWaitsForTheRunningCopysOperatorAndSaysWhatItAwaits)
+{
+    configura(0, 0);
+    std::atomic<bool> perguntou { false };
+    CopiaRodando copia(pasta, true, [&](const QString&, const std::function<void()>& vaiPerguntar) {
+        vaiPerguntar();
+        perguntou = true;
+        QThread::msleep(400);
+        return InstanciaUnica::Decisao::RecusaOperador;
+    });
+    copia.inicia();
+    TfrmAguarde& espera = KuvrAjuste::janelaAguarde();
+    {
+        TfrmMain janela;
+        EXPECT_FALSE(janela.inicia({ pasta, 800, 5000 }));
+        EXPECT_TRUE(perguntou);
+        EXPECT_EQ(dialogos->textos(), QStringList({ KuvrAjuste::kCopiaRecusou }));
+        EXPECT_EQ(janela.conexao(), nullptr);
+    }
+    // What the wait window said last, before it was hidden.
+    EXPECT_EQ(espera.lMensagem->text(), u' ' + KuvrAjuste::kAguardandoResposta);
+    EXPECT_EQ(espera.lNota->text(), u' ' + KuvrAjuste::kNotaResposta);
+    EXPECT_FALSE(espera.isVisible());
+    copia.quit();
+    ASSERT_TRUE(copia.wait(5000));
+}
+
+// Both windows are borderless; the wait window stays on top, blinks its note
+// under the message, swallows Esc and goes away with an empty message.
+TEST_F(MainTest, BorderlessWindowsAndTheBlinkingNote)
+{
+    TfrmMain janela;
+    EXPECT_TRUE(janela.windowFlags().testFlag(Qt::FramelessWindowHint));
+    TfrmAguarde& espera = KuvrAjuste::janelaAguarde();
+    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    KuvrAjuste::Aguarde(QStringLiteral("Processando senhas..."), QStringLiteral("Aguarde"));
+    ASSERT_TRUE(espera.isVisible());
+    EXPECT_EQ(espera.lMensagem->text(), QStringLiteral(" Processando senhas..."));
+    EXPECT_EQ(espera.lNota->text(), QStringLiteral(" Aguarde"));
+    QList<bool> vista;
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(100);
+        vista << espera.lNota->isVisible();
+    }
+    EXPECT_TRUE(vista.contains(true));
+    EXPECT_TRUE(vista.contains(false));
+    QTest::keyClick(&espera, Qt::Key_Escape);
+    EXPECT_TRUE(espera.isVisible());
+    KuvrAjuste::Aguarde(QString());
+    EXPECT_FALSE(espera.isVisible());
 }
 
 // The wait window: each time it shows, it tries the button and the close.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -134,6 +135,65 @@ TEST_F(RecibosTelas, AReceiptIssuedFromTheFormIsNumberedAndPrinted)
     EXPECT_TRUE(impressos[0].contains(QStringLiteral("R$ 150,50")));
     ASSERT_EQ(t.recibos().size(), 1u);
     EXPECT_EQ(t.recibos()[0].documento, QStringLiteral("12345678909"));
+}
+
+// The register opens on its list: with receipts in it they can be altered
+// and deleted; an empty list leaves both off.
+TEST_F(RecibosTelas, TheListedReceiptsCanBeAlteredAndDeletedFromTheStart)
+{
+    {
+        TfrmRelRecibo t(*dm);
+        t.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(acha<QPushButton>(t, "bbAltera")->isEnabled());
+        EXPECT_FALSE(acha<QPushButton>(t, "bbElimina")->isEnabled());
+    }
+    Recibo r;
+    r.tipo = QStringLiteral("P");
+    r.pagador = QStringLiteral("CLINICA ZETA");
+    r.recebedor = QStringLiteral("JOSE");
+    r.valor = Moeda::fromCentavos(1000);
+    r.data = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    r.historico = QStringLiteral("CONSULTA");
+    gravaRecibo(dm->dbTolvane(), r);
+    TfrmRelRecibo t(*dm);
+    t.show();
+    QApplication::processEvents();
+    ASSERT_EQ(t.recibos().size(), 1u);
+    EXPECT_TRUE(acha<QPushButton>(t, "bbAltera")->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(t, "bbElimina")->isEnabled());
+    clica(t, "bbAltera");
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeRecebedor")->text(), QStringLiteral("JOSE"));
+}
+
+// A receipt included while a medical record is open belongs to that record;
+// from the menu it belongs to none.
+TEST_F(RecibosTelas, AReceiptIncludedFromAnOpenRecordTakesTheRecord)
+{
+    const int f = fichaComExames();
+    for (const bool daFicha : { true, false }) {
+        SCOPED_TRACE(daFicha ? "from the record" : "from the menu");
+        TfrmRelRecibo t(*dm);
+        if (daFicha) {
+            t.setProperty("IdFicha", f);
+            t.setProperty("OrigemFichaMedica", true);
+            t.setProperty("ReciboAutomatico", false);
+        }
+        t.show();
+        QApplication::processEvents();
+        clica(t, "bbInclui");
+        digita(t, "dbeRecebedor", QStringLiteral("JOSE DA SILVA"));
+        digita(t, "edtValor", QStringLiteral("10,00"));
+        acha<QPlainTextEdit>(t, "dbmReferente")->setPlainText(QStringLiteral("CONSULTA"));
+        clica(t, "bbGrava");
+        ASSERT_FALSE(t.editando()) << dialogos->textos().join(u'\n').toStdString();
+        const auto l = Sql::rows(
+            dm->dbTolvane(), QStringLiteral("SELECT ID_FICHA, TIPO_EXAME FROM RECIBO ORDER BY ID_RECIBO DESC ROWS 1"));
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l.front().value(0).toInt(), daFicha ? f : 0);
+        EXPECT_EQ(l.front().value(1).toString().trimmed(), daFicha ? QStringLiteral("1") : QString());
+    }
 }
 
 TEST_F(RecibosTelas, ChangingTheTypeSwapsTheNamesAndTheDocumentLabel)

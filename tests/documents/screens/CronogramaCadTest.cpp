@@ -16,6 +16,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,6 +61,13 @@ protected:
         a.dataFinal = QDate(2024, 5, 31);
         a.profissional = C::naoInformado();
         return C::gravaAcao(db(), ctx, a);
+    }
+    // The PCMSO or the PPRA action catalogue.
+    std::unique_ptr<CadastroAtividades> catalogo(bool pcmso)
+    {
+        if (pcmso)
+            return std::make_unique<TfrmAtividadesCad>(*dm);
+        return std::make_unique<TfrmAtividadesPPRACad>(*dm);
     }
     int m_cliente = 0;
     int m_cab = 0;
@@ -153,6 +161,58 @@ TEST_F(CronogramaTela, AcaoGravadaComADataFinalDoMes)
     clica(t, "bbCancela");
 }
 
+// The professional stored is the one chosen in the list: never an inactive
+// namesake, and of two active namesakes the one picked.
+TEST_F(CronogramaTela, AcaoGuardaOProfissionalEscolhido)
+{
+    const auto medico = [this](int id, int inativo) {
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (:I, 'DR ANA', 'M', :A)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("A"), inativo } });
+    };
+    medico(901, 1);
+    medico(902, 0);
+    medico(903, 0);
+    direito(true);
+    TfrmCronogramaCad t(*dm);
+    t.show();
+    for (const int escolhido : { 902, 903 }) {
+        SCOPED_TRACE(escolhido);
+        clica(t, "bbInclui");
+        ASSERT_TRUE(t.editando());
+        acha<QPlainTextEdit>(t, "dbmAtividade")->setPlainText(QStringLiteral("PALESTRA"));
+        acha<DateEdit>(t, "dtDataInicial")->setDate(QDate(2024, 5, 2));
+        acha<DateEdit>(t, "dtDataFinal")->setDate(QDate(2024, 5, 31));
+        auto* prof = acha<QComboBox>(t, "cbProfissional");
+        ASSERT_EQ(prof->count(), 3); // "Não Informado" and the two active ones
+        prof->setCurrentIndex(prof->findData(escolhido));
+        clica(t, "bbGrava");
+        ASSERT_FALSE(t.editando()) << dialogos->textos().join(u'\n').toStdString();
+        EXPECT_EQ(
+            Sql::value(db(),
+                QStringLiteral("SELECT FIRST 1 ID_PROFISSIONAL FROM CRONOGRAMA_DE_ATIV_ITENS ORDER BY ID_ITEM DESC"))
+                .toInt(),
+            escolhido);
+    }
+    // Reopened, the action shows the one stored.
+    clica(t, "bbAltera");
+    EXPECT_EQ(acha<QComboBox>(t, "cbProfissional")->currentData().toInt(), 903);
+    clica(t, "bbCancela");
+    // By name alone (no pick), the active one of the name.
+    const auto cab = C::cabecalho(db(), C::Tipo::PCMSO, 1, m_cab);
+    C::Acao a;
+    a.descricao = QStringLiteral("TREINAMENTO");
+    a.dataInicial = QDate(2024, 5, 2);
+    a.dataFinal = QDate(2024, 5, 31);
+    a.profissional = QStringLiteral("DR ANA");
+    const int id = C::gravaAcao(db(), C::contexto(db(), C::Tipo::PCMSO, *cab), a);
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT ID_PROFISSIONAL FROM CRONOGRAMA_DE_ATIV_ITENS WHERE ID_ITEM = :I"),
+            { { QStringLiteral("I"), id } })
+            .toInt(),
+        902);
+}
+
 TEST_F(CronogramaTela, GravacaoRecusadaPeloBancoMostraEMantemAEdicao)
 {
     direito(true);
@@ -205,11 +265,7 @@ TEST_F(CronogramaTela, CatalogoRecusaTextoVazio)
 {
     direito(true);
     for (const bool pcmso : { true, false }) {
-        std::unique_ptr<CadastroAtividades> c;
-        if (pcmso)
-            c = std::make_unique<TfrmAtividadesCad>(*dm);
-        else
-            c = std::make_unique<TfrmAtividadesPPRACad>(*dm);
+        const std::unique_ptr<CadastroAtividades> c = catalogo(pcmso);
         c->show();
         clica(*c, "bbInclui");
         clica(*c, "bbGrava");
@@ -222,6 +278,55 @@ TEST_F(CronogramaTela, CatalogoRecusaTextoVazio)
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM ATIVIDADES WHERE ID_EMPRESA = 1")).toInt(), 1);
     EXPECT_EQ(
         Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM PPRA_METAS_ATIV_RECOM WHERE ID_EMPRESA = 1")).toInt(), 1);
+}
+
+// Both catalogues list by their text, accents read as Portuguese readers do,
+// and their text is searched only filtered, anywhere in it.
+TEST_F(CronogramaTela, CatalogoListaPeloTextoEFiltraEmQualquerPosicao)
+{
+    direito(true);
+    const char* textos[] = { "TREINAMENTO", "ÉPOCA DE VACINAÇÃO", "AVALIAÇÃO", "ZELO", "ÁGUA POTÁVEL" };
+    int id = 0;
+    for (const char* t : textos) {
+        ++id;
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO ATIVIDADES (ID_EMPRESA, ID_ATIVIDADE, DESCRICAO) VALUES (1, :I, :T)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("T"), QString::fromUtf8(t) } });
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO PPRA_METAS_ATIV_RECOM (ID_EMPRESA, ID_ATIVIDADE, RECOM_METAS_ATIV) VALUES (1, "
+                           ":I, :T)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("T"), QString::fromUtf8(t) } });
+    }
+    const QStringList esperado { QStringLiteral("ÁGUA POTÁVEL"), QStringLiteral("AVALIAÇÃO"),
+        QStringLiteral("ÉPOCA DE VACINAÇÃO"), QStringLiteral("TREINAMENTO"), QStringLiteral("ZELO") };
+    for (const bool pcmso : { true, false }) {
+        SCOPED_TRACE(pcmso ? "PCMSO" : "PPRA");
+        const std::unique_ptr<CadastroAtividades> c = catalogo(pcmso);
+        c->show();
+        const QString coluna = pcmso ? QStringLiteral("DESCRICAO") : QStringLiteral("RECOM_METAS_ATIV");
+        QStringList lidos;
+        for (int r = 0; r < c->lista().rowCount(); ++r)
+            lidos << c->lista().value(r, coluna).toString();
+        EXPECT_EQ(lidos, esperado);
+
+        auto* sim = acha<QCheckBox>(*c, "cbForma");
+        auto* qualquer = acha<QCheckBox>(*c, "cbQualquer");
+        EXPECT_TRUE(sim->isChecked());
+        EXPECT_FALSE(sim->isEnabled());
+        EXPECT_TRUE(qualquer->isChecked());
+        dialogos->mostrados.clear();
+        qualquer->setChecked(false);
+        EXPECT_EQ(dialogos->textos(),
+            QStringList { QStringLiteral("O campo DESCRIÇÃO não permite consulta sem filtro em qualquer posição.") });
+        EXPECT_TRUE(qualquer->isChecked());
+        // The code may be searched either way.
+        acha<QComboBox>(*c, "cbPesquisa")->setCurrentIndex(0);
+        EXPECT_TRUE(sim->isEnabled());
+        dialogos->mostrados.clear();
+        qualquer->setChecked(false);
+        EXPECT_TRUE(dialogos->textos().isEmpty());
+        c->close();
+    }
 }
 
 TEST_F(CronogramaTela, GraficoSoDepoisDeConfirmarOPeriodo)

@@ -6,6 +6,7 @@
 #include "documents/Cronogramas.h"
 #include "documents/screens/RelCronograma.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
@@ -110,5 +111,18 @@ TEST_F(CronogramaDialogos, ListagemSemRegistrosEComVisualizacao)
     acha<QComboBox>(r, "cbAgrupamento")->setCurrentIndex(1);
     clica(r, "bbConfirma");
     EXPECT_EQ(vistos, QStringList { QStringLiteral("Relatório dos Cronogramas - Analítico") });
+    // A date that does not exist is refused on its box, not taken as no date.
+    for (const auto& [caixa, mensagem] : { std::pair { "dtDataInicial", "Data Inicial Inválida" },
+             std::pair { "dtDataFinal", "Data Final Inválida" } }) {
+        acha<zk::grid::DateEdit>(r, "dtDataInicial")->setDate({});
+        acha<zk::grid::DateEdit>(r, "dtDataFinal")->setDate({});
+        acha<zk::grid::DateEdit>(r, caixa)->setText(QStringLiteral("31/04/2024"));
+        dialogos->mostrados.clear();
+        vistos.clear();
+        clica(r, "bbConfirma");
+        EXPECT_EQ(dialogos->textos(), QStringList { QString::fromUtf8(mensagem) });
+        EXPECT_EQ(r.focusWidget(), acha<QWidget>(r, caixa));
+        EXPECT_TRUE(vistos.isEmpty());
+    }
     zk::report::setPreviewHandler({});
 }

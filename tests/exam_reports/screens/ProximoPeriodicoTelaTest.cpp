@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -146,4 +147,68 @@ TEST_F(ProximoPeriodicoTelaTest, ProgramacaoRecusasESaida)
     filho<zk::grid::DateEdit>(tela, "edtDataLimite")->setDate(QDate(2025, 2, 1));
     EXPECT_FALSE(tela.confirma());
     EXPECT_TRUE(d->mostrou(QStringLiteral("Não existem registros nestes parâmetros")));
+    // A limit that is no date is refused, not read as "no limit".
+    filho<zk::grid::DateEdit>(tela, "edtDataLimite")->setText(QStringLiteral("31/06/2025"));
+    d->mostrados.clear();
+    titulos.clear();
+    EXPECT_FALSE(tela.confirma());
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Data Limite Inválida") });
+    EXPECT_EQ(tela.focusWidget(), filho<QWidget>(tela, "edtDataLimite"));
+    EXPECT_TRUE(titulos.isEmpty());
+}
+
+// A date that does not exist, typed in any box, stops both prints with the
+// box's own message and the focus on it, instead of being read as blank.
+TEST_F(ProximoPeriodicoTelaTest, DataImpossivelRecusadaEmCadaCaixa)
+{
+    struct Caso {
+        const char* caixa;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        { "edtDataFinal", QStringLiteral("Data Limite Inválida") },
+        { "edtDataMinima", QStringLiteral("Data Inválida") },
+        { "edtDataPerVencido", QStringLiteral("Data Limite Inválida") },
+        { "edtDataAudio", QStringLiteral("Data \"Audiometrias Vencidas a partir de\" inválida") },
+    };
+    for (const Caso& c : casos) {
+        for (const bool resumo : { false, true }) {
+            SCOPED_TRACE(std::string(c.caixa) + (resumo ? " resumo" : " lista"));
+            zktest::DialogosGuard d;
+            TfrmRelProxPeriodico tela(*dm);
+            filho<zk::grid::DateEdit>(tela, "edtDataFinal")->setDate(QDate(2026, 12, 31));
+            filho<QCheckBox>(tela, "cgAudiometria")->setChecked(true);
+            auto* caixa = filho<zk::grid::DateEdit>(tela, c.caixa);
+            caixa->setText(QStringLiteral("31/06/2025"));
+            titulos.clear();
+            EXPECT_FALSE(resumo ? tela.imprimeResumo() : tela.imprimeProximoPeriodico());
+            EXPECT_EQ(d->textos(), QStringList { c.mensagem });
+            EXPECT_EQ(tela.focusWidget(), caixa);
+            EXPECT_TRUE(titulos.isEmpty());
+        }
+    }
+
+    // The audiometry box unticked is no filter, whatever it holds.
+    zktest::DialogosGuard d;
+    TfrmRelProxPeriodico tela(*dm);
+    filho<zk::grid::DateEdit>(tela, "edtDataFinal")->setDate(QDate(2026, 12, 31));
+    filho<zk::grid::DateEdit>(tela, "edtDataAudio")->setText(QStringLiteral("31/06/2025"));
+    EXPECT_TRUE(tela.imprimeProximoPeriodico()) << d->textos().join(u'\n').toStdString();
+}
+
+// The client chosen in the box becomes the selected client; "Todos" leaves none.
+TEST_F(ProximoPeriodicoTelaTest, ClienteDaCaixaPassaASerOSelecionado)
+{
+    const Cliente outro = cliente(db(), QStringLiteral("BETA SA"));
+    zktest::DialogosGuard d;
+    TfrmRelProxPeriodico tela(*dm);
+    auto* clientes = filho<QComboBox>(tela, "dblcbClientes");
+    ASSERT_EQ(dm->cliente().id(), cli.id);
+    clientes->setCurrentIndex(clientes->findData(outro.id));
+    EXPECT_EQ(dm->cliente().id(), outro.id);
+    EXPECT_EQ(filho<QLabel>(tela, "lCodigoCliente")->text(), QString::number(outro.id));
+    clientes->setCurrentIndex(clientes->findData(0));
+    EXPECT_EQ(dm->cliente().id(), 0);
+    EXPECT_EQ(filho<QLabel>(tela, "lCodigoCliente")->text(), QString());
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'\n').toStdString();
 }

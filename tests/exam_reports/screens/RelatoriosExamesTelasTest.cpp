@@ -5,6 +5,7 @@
 #include "exam_reports/screens/RelEstExames.h"
 #include "exam_reports/screens/RelExamesPendentes.h"
 #include "exam_reports/screens/RelExamesRealizados.h"
+#include "exam_reports/screens/RelExamesRealizadosCompl.h"
 #include "exam_reports/screens/RelGerenciamento.h"
 #include "exam_reports/screens/RelSemFichaMedica.h"
 #include "exam_reports/screens/RelatorioCliComp.h"
@@ -112,6 +113,32 @@ TEST_F(RelatoriosExamesTela, ThePerformedReportChecksItsDatesAndSaysWhenNothingI
     EXPECT_FALSE(t.confirma());
     EXPECT_TRUE(dialogos->mostrou("Não existem registros nestes parâmetros"));
     EXPECT_TRUE(dumps.isEmpty());
+}
+
+// A period date that does not exist is refused by its own box, with the
+// focus on it, before anything is read (not taken as a blank date).
+TEST_F(RelatoriosExamesTela, AnImpossibleDateIsRefusedByItsBox)
+{
+    const std::pair<const char*, const char*> caixas[]
+        = { { "edtDataInicial", "Data Inicial Inválida" }, { "edtDataFinal", "Data Final Inválida" } };
+    const auto verifica = [&]<class Tela>(const char* tela) {
+        for (const auto& [nome, mensagem] : caixas) {
+            SCOPED_TRACE(std::string(tela) + " " + nome);
+            Tela t(*dm);
+            t.show();
+            periodo(t);
+            auto* caixa = acha<zk::grid::DateEdit>(t, nome);
+            caixa->setText("31/06/2026");
+            dialogos->mostrados.clear();
+            EXPECT_FALSE(t.confirma());
+            EXPECT_EQ(dialogos->textos(), QStringList { mensagem });
+            EXPECT_EQ(t.focusWidget(), caixa);
+            EXPECT_TRUE(dumps.isEmpty());
+        }
+    };
+    verifica.operator()<TfrmRelExamesRealizados>("realizados");
+    verifica.operator()<TfrmRelExamesPendentes>("pendentes");
+    verifica.operator()<TfrmRelExamesRealizadosCompl>("complementares");
 }
 
 TEST_F(RelatoriosExamesTela, IgnoreAllTicksTheSixNonClinicalBoxesButNotAPR)
