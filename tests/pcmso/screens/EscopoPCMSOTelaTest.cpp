@@ -143,12 +143,14 @@ TEST_F(EscopoPCMSOTela, ClienteSemAnoBaseGanhaOPrimeiroDoMesDeEntrega)
     dm->cliente().seleciona(novo);
     TfrmEscopoPCMSO t(*dm);
     t.show();
+    // A January start month: the programme year is the calendar year of today.
+    const int ano = QDate::currentDate().year();
     const auto anos = A::anosBase(c, novo);
     ASSERT_EQ(anos.size(), 1);
-    EXPECT_EQ(anos[0].anoBase, 2018);
-    EXPECT_EQ(anos[0].inicio, QDate(2018, 1, 1));
-    EXPECT_EQ(anos[0].fim, QDate(2018, 12, 31));
-    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2018"));
+    EXPECT_EQ(anos[0].anoBase, ano);
+    EXPECT_EQ(anos[0].inicio, QDate(ano, 1, 1));
+    EXPECT_EQ(anos[0].fim, QDate(ano, 12, 31));
+    EXPECT_EQ(t.pAnoBase->text(), QString::number(ano));
 }
 
 TEST_F(EscopoPCMSOTela, LiberacaoSoDoSupervisorComASenhaENaoSobreviveATela)
@@ -464,10 +466,11 @@ TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
     EXPECT_TRUE(abertoAposFalha);
     EXPECT_TRUE(falhas.contains(
         QStringLiteral("Erro de gravação. Tente Novamente\nPersistindo o erro consulte o administrador do sistema")));
+    const int ano = QDate::currentDate().year(); // January start month
     const auto anos = A::anosBase(c, novo);
     ASSERT_EQ(anos.size(), 1);
-    EXPECT_EQ(anos[0].anoBase, 2018);
+    EXPECT_EQ(anos[0].anoBase, ano);
     EXPECT_EQ(anos[0].descricao, QStringLiteral("NOVA LTDA"));
-    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2018"));
+    EXPECT_EQ(t.pAnoBase->text(), QString::number(ano));
     EXPECT_FALSE(t.bbInclui->isEnabled());
 }
