@@ -56,7 +56,8 @@ QString documentoAutorizacao(const Linha& e)
 {
     const QString rg = texto(e, QStringLiteral("RG"));
     if (!rg.isEmpty())
-        return QStringLiteral("RG: ") + rg + QLatin1Char(' ') + texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR"));
+        return QStringLiteral("RG: ")
+            + Geral::JuntaPartes(rg, { { QStringLiteral(" "), texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR")) } });
     const QString cpf = Geral::soNumeros(texto(e, QStringLiteral("CPF")));
     if (!cpf.isEmpty())
         return QStringLiteral("CPF: ") + Geral::formataCPF(cpf);
