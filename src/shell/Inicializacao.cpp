@@ -115,7 +115,7 @@ Telas telasPadrao()
         TfrmMaisDeUm frm(titulo, texto);
         frm.exec();
     };
-    t.telaParametros = [](TDMBase&) { ::Telas::abre(Chaves::Parametros); };
+    t.telaParametros = [](TDMBase&) { ::Telas::abre(Chaves::Parametros, {}); };
     t.telaUsuarios = [](TDMBase& dm) {
         TfrmUsuariosCad frm(dm);
         frm.exec();
