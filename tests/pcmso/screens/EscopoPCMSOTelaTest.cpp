@@ -7,6 +7,7 @@
 #include "core/screens/EditorDeTextos.h"
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EscopoPCMSO.h"
+#include "pcmso/screens/TelasPcmso.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -82,6 +83,24 @@ TEST_F(EscopoPCMSOTela, AbreNoUltimoAnoBaseComOGrupoDoSetor)
     EXPECT_EQ(t.dbgFuncoes->rowCount(), 1);
     EXPECT_EQ(t.caixasAso.value(0)->text(), QStringLiteral(" TRIMESTRAL"));
     EXPECT_FALSE(t.bbInclui->isEnabled());
+}
+
+// The eSocial panel's way in: the typed opening lands on the S-2240 page of
+// the last base year; the plain one stays on the base-year list.
+TEST_F(EscopoPCMSOTela, AberturaPelaChaveNaPaginaDoS2240)
+{
+    registraTelasEscopo();
+    EXPECT_TRUE(Telas::registradaComo(
+        QStringLiteral("TfrmEscopoPCMSO"), typeid(Chaves::AberturaEscopo), typeid(Telas::Nada)));
+    Telas::limpa();
+    for (const bool s2240 : { true, false }) {
+        TfrmEscopoPCMSO t(*dm, Chaves::AberturaEscopo { .abaS2240 = s2240 });
+        t.show();
+        EXPECT_EQ(t.pcPCMSO->currentIndex(), s2240 ? 1 : 0) << s2240;
+        if (s2240)
+            EXPECT_EQ(t.pcEscopo->currentIndex(), 3);
+        EXPECT_EQ(t.pcmso().anoBase, 2024);
+    }
 }
 
 TEST_F(EscopoPCMSOTela, EstadosDoAnoSelecionado)
