@@ -521,7 +521,7 @@ void exigeInalterados(Connection& c, const Parametros& n)
         D::requireUnchanged(c, QStringLiteral("PARAMETROS"), chaveDe(P::ID_PARAMETRO, n.parametro), n.parametroLido);
     }
     if (n.geralNovo) {
-        if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS_GERAIS")).toInt() > 0)
+        if (ParametrosGerais::le(c).existe())
             throw zk::ConflictError(QStringLiteral("PARAMETROS_GERAIS"));
     } else {
         D::requireUnchanged(c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(G::ID_CODIGO, n.geral), n.geralLido);

@@ -160,14 +160,31 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
 
     bool falhou = false;
     const int total = lista.size();
+    // The window is closed whatever ends the run.
+    struct FechaEspera {
+        const Interface& ui;
+        bool fechada = false;
+        void operator()()
+        {
+            if (!fechada && ui.aguarde)
+                ui.aguarde(QString());
+            fechada = true;
+        }
+        ~FechaEspera() { (*this)(); }
+    } fecha { ui };
     for (int i = 0; i < total && !falhou; ++i) {
         const QString nome = lista[i].mid(4);
+        // One window for the whole run: closing it after every file would
+        // make it flicker and leave nothing to read between files.
         if (ui.aguarde)
-            ui.aguarde(QStringLiteral("Atualizando o sistema...%1 de %2").arg(i + 1).arg(total));
+            ui.aguarde(QStringLiteral("Atualizando o sistema...%1 de %2\nAplicando o script %3")
+                           .arg(i + 1)
+                           .arg(total)
+                           .arg(nome));
         m_log << QStringLiteral("Rodando o script: ") + nome;
         if (scriptRegistrado(nome)) {
-            if (ui.aguarde)
-                ui.aguarde(QString());
+            if (ui.progresso)
+                ui.progresso((i + 1) * 100 / total);
             continue;
         }
         QFile f(QDir(pastaScripts).filePath(nome));
@@ -194,11 +211,12 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
                 m_log << QString() << QStringLiteral("*** Erro na linha: %1 ***").arg(r.line) << r.error << QString();
             }
         }
-        if (ui.aguarde)
-            ui.aguarde(QString());
+        if (ui.progresso)
+            ui.progresso((i + 1) * 100 / total);
         if (!ok || !scriptRegistrado(nome))
             falhou = true;
     }
+    fecha(); // before any message of the outcome
 
     // Every listed file must be recorded now.
     if (!falhou)

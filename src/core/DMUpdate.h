@@ -46,7 +46,11 @@ public:
     // What the run shows; each hook may be left empty (nothing shown).
     struct Interface {
         std::function<void(const QString& titulo, const QString& texto)> maisDeUm;
-        std::function<void(const QString& texto)> aguarde; // empty text closes
+        // Empty text closes. The window stays up from the first file to the
+        // end of the run (a new database takes a few hundred files), its text
+        // naming the file being applied.
+        std::function<void(const QString& texto)> aguarde;
+        std::function<void(int percentual)> progresso; // 0..100, after each file
         std::function<void(const QString& texto, bool erro)> boxAviso;
     };
 

@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralSistema.h"
 #include "core/ServicosSql.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
 
@@ -25,10 +26,7 @@ ClienteAuditoria ClienteDaAuditoria(zk::data::Connection& c, int idClienteFicha,
     // A record made for no one-off client keeps its own client even when
     // one-off clients are registered (and needs no parameter read).
     if (idClienteAvulsoFicha > 0
-        && inteiroDe(Sql::value(c,
-               QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS "
-                              "ORDER BY ID_CODIGO")))
-            >= 1)
+        && ParametrosGerais::le(c).AVULSO_CADASTRADO() >= 1)
         return {idClienteAvulsoFicha,
                 QStringLiteral("A-(") + RetornaNomeClienteAvulso(c, idClienteAvulsoFicha) + QStringLiteral(")")};
     return { idClienteFicha, RazaoSocialCliente(c, idClienteFicha) };

@@ -159,7 +159,17 @@ bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente)
            > 0;
 }
 
-bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente)
+int PrimeiroAnoBase(int mes, int dia, const QDate& hoje)
+{
+    if (mes < 1 || mes > 12)
+        return hoje.year();
+    QDate inicio(hoje.year(), mes, dia);
+    if (!inicio.isValid())
+        inicio = QDate(hoje.year(), mes, 1);
+    return hoje < inicio ? hoje.year() - 1 : hoje.year();
+}
+
+bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente, const QDate& hoje)
 {
     if (inteiro(c, QStringLiteral("SELECT COUNT(*) FROM PCMSO WHERE ID_CLIENTE = :C"), {{QStringLiteral("C"), idCliente}})
         > 0)
@@ -167,22 +177,32 @@ bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente)
     Geral::Aguarde(QStringLiteral("Ajustando PCMSO..."));
     try {
         zk::data::Transaction t(c);
-        const int mes = inteiroDe(cliente(c, idCliente).value(QStringLiteral("MES_PPRA")));
+        const QSqlRecord cli = cliente(c, idCliente);
+        const int mes = inteiroDe(cli.value(QStringLiteral("MES_PPRA")));
+        // A client met for the first time today: its programme year is the
+        // current one, never a year long past that would take one
+        // irreversible step per year to bring up to date.
+        const int ano = PrimeiroAnoBase(mes, inteiroDe(cli.value(QStringLiteral("DIA_INICIO_PCMSO_PPRA"))), hoje);
         QVariant inicio = QVariant(QMetaType::fromType<QDateTime>());
         QVariant fim = inicio;
         if (mes > 0 && mes <= 12) {
-            inicio = QDateTime(QDate(2018, mes, 1), QTime(0, 0));
-            fim = QDateTime(mes == 1 ? QDate(2018, 12, 31) : QDate(2019, mes - 1, 1).addMonths(1).addDays(-1),
-                            QTime(0, 0));
+            const QDate i(ano, mes, 1);
+            inicio = QDateTime(i, QTime(0, 0));
+            fim = QDateTime(i.addYears(1).addDays(-1), QTime(0, 0));
         }
+        // The first base year is the programme's elaboration; the start-up
+        // fix-up reads an empty type as an update.
         Sql::exec(c,
-                  QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DATA_INICIO, DATA_FIM) "
-                                 "VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, 2018, :I, :F)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}});
+                  QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DATA_INICIO, DATA_FIM, "
+                                 "TIPO_ELABORACAO_ATUALIZACAO) "
+                                 "VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, :A, :I, :F, 'E')"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("A"), ano}, {QStringLiteral("I"), inicio},
+                   {QStringLiteral("F"), fim}});
         Sql::exec(c,
-                  QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2017, DATA_INICIO = :I, DATA_FIM = :F "
+                  QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = :A, DATA_INICIO = :I, DATA_FIM = :F "
                                  "WHERE ID_CLIENTE = :C AND (ANO_BASE IS NULL OR ANO_BASE <= 0)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}});
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("A"), ano}, {QStringLiteral("I"), inicio},
+                   {QStringLiteral("F"), fim}});
         t.commit();
     } catch (...) {
         Geral::Aguarde(QString());
@@ -201,11 +221,15 @@ bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente)
                               .arg(ano),
                        p);
     };
-    if (conta(QStringLiteral("PCMSO"), 2018) > 0 && conta(QStringLiteral("ESCOPO_PCMSO"), 2018) == 0
+    // Groups an earlier migration left in 2017 belong to the client's base
+    // year when that year has none of its own.
+    const int ultimo = UltimoAnoBase_PCMSO(c, idCliente).anoBase;
+    if (ultimo > 2017 && conta(QStringLiteral("ESCOPO_PCMSO"), ultimo) == 0
         && conta(QStringLiteral("ESCOPO_PCMSO"), 2017) > 0 && conta(QStringLiteral("PCMSO"), 2017) == 0) {
         zk::data::Transaction t(c);
-        Sql::exec(
-            c, QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2018 WHERE ID_CLIENTE = :C AND ANO_BASE = 2017"), p);
+        Sql::exec(c,
+                  QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = :A WHERE ID_CLIENTE = :C AND ANO_BASE = 2017"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("A"), ultimo}});
         t.commit();
     }
     const QSqlRecord cli = cliente(c, idCliente);

@@ -67,11 +67,19 @@ std::optional<GrupoPCMSO> GrupoPCMSOEmpregado(zk::data::Connection& c, int idCli
 std::optional<GrupoPCMSO> GrupoPCMSONoAnoBase(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao,
                                               int anoBase);
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
-bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
+// The base year a client without any takes first: the one whose programme
+// year, from the client's start month and day (day 1 when the month lacks
+// it), holds `hoje`; the year of `hoje` for a client without a start month.
+int PrimeiroAnoBase(int mes, int dia, const QDate& hoje);
+// The first base year (PrimeiroAnoBase of `hoje`) of a client without any,
+// its period from the first day of the start month; the client's groups
+// without a base year go into it. A client with base years is left alone.
+bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente, const QDate& hoje = QDate::currentDate());
 // A client's PCMSO context: its PCMSOs adjusted (ProcessaAjustesPCMSO2017), then its last
 // base year.
 UltimoAnoBase ContextoPCMSO(zk::data::Connection& c, int idCliente);
-// Moves 2017 scope groups to 2018 where only a 2018 PCMSO exists, then
+// Moves 2017 scope groups to the client's last base year where that year has
+// no group and there is no 2017 PCMSO, then
 // recomputes the periods; false as Recalcula_e_Grava_AnoBase.
 bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente);
 // Calendar months from the start's month to the end's, both counted; 1

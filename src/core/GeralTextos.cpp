@@ -415,4 +415,22 @@ QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal)
     return tecla;
 }
 
+QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QString, QString>> partes)
+{
+    QString r = numero.trimmed();
+    if (r.isEmpty())
+        return r;
+    for (const auto& [separador, parte] : partes) {
+        const QString p = parte.trimmed();
+        if (!p.isEmpty())
+            r += separador + p;
+    }
+    return r;
+}
+
+QString RegistroConselho(const QString& numero, const QString& uf)
+{
+    return JuntaPartes(numero, { { QStringLiteral("-"), uf } });
+}
+
 } // namespace Geral

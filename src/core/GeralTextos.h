@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace Geral {
 
 // Padding and cutting.
@@ -53,6 +56,14 @@ double BRound(double valor, int decimais);
 double calcprcento(double valor, double percentagem);
 // "1,5 KB" with the default locale's decimal separator.
 QString TamanhoFormatado(qint64 bytes);
+// A document number and its qualifiers ("123", {{"/", "SSP"}, {"-", "SP"}}
+// -> "123/SSP-SP"): each separator is written only before a part that is
+// not blank, so a missing issuer or state leaves no dangling "/" or "-".
+// Parts are trimmed; empty when the number is blank.
+QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QString, QString>> partes);
+// A council registration with its state where the record has one:
+// "123456-SP", or "123456" without a state.
+QString RegistroConselho(const QString& numero, const QString& uf);
 // Key filter of numeric edits: the key to use, or a null QChar to swallow it.
 QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal);
 

@@ -154,11 +154,7 @@ bool AjustaReadmitidos(zk::data::Connection& c, int idCliente, int idEmpregado)
     if (!c.inTransaction())
         t.emplace(c);
     const Marcas atuais = marcasAtuais(c, idCliente, idEmpregado);
-    // One column of the wide parameter row.
-    const bool desconsiderar = num(Sql::value(c,
-                                   QStringLiteral("SELECT FIRST 1 DESCONSIDERAR_READMIT FROM PARAMETROS_GERAIS "
-                                                  "ORDER BY ID_CODIGO")))
-        >= 1;
+    const bool desconsiderar = ParametrosGerais::le(c).DESCONSIDERAR_READMIT() >= 1;
     const Marcas novas = derivaMarcas(fichas(c, idCliente, idEmpregado), atuais, desconsiderar);
     if (novas == atuais) {
         if (t)

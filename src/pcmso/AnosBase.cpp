@@ -4,6 +4,7 @@
 #include "pcmso/GruposPCMSO.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralPCMSO.h"
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
@@ -109,7 +110,7 @@ Situacao situacao(
 const QString kJaTemAnoBase = QStringLiteral("Este cliente já possui Ano Base cadastrado.\nUtilize \"Iniciar novo "
                                              "Ano Base\" para criar o ano seguinte.");
 
-int incluiPrimeiro(zk::data::Connection& c, int idCliente, const QString& descricao)
+int incluiPrimeiro(zk::data::Connection& c, int idCliente, const QString& descricao, const QDate& hoje)
 {
     if (descricao.trimmed().isEmpty())
         throw zk::ValidationError(QStringLiteral("Favor informar a descrição"), QStringLiteral("DESCRICAO"));
@@ -121,10 +122,17 @@ int incluiPrimeiro(zk::data::Connection& c, int idCliente, const QString& descri
             { { QStringLiteral("C"), idCliente } }))
         > 0)
         throw zk::ValidationError(kJaTemAnoBase);
+    const auto cli = Sql::rows(c,
+        QStringLiteral("SELECT MES_PPRA, DIA_INICIO_PCMSO_PPRA FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } });
+    const int ano = cli.empty() ? hoje.year()
+                                : Geral2::PrimeiroAnoBase(num(cli.front().value(0)), num(cli.front().value(1)), hoje);
     const int id = int(Sql::nextId(c, QStringLiteral("CODIGO_PCMSO")));
+    // An elaboration: an empty type would become an update at the next start.
     Sql::exec(c,
-        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DESCRICAO) VALUES (:P, :C, 2018, :D)"),
-        { { QStringLiteral("P"), id }, { QStringLiteral("C"), idCliente },
+        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DESCRICAO, TIPO_ELABORACAO_ATUALIZACAO) "
+                       "VALUES (:P, :C, :A, :D, 'E')"),
+        { { QStringLiteral("P"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), ano },
             { QStringLiteral("D"), descricao.trimmed().left(100) } });
     t.commit();
     return id;

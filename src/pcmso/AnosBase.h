@@ -64,11 +64,14 @@ struct Situacao {
 Situacao situacao(
     const QVector<AnoBase>& anos, std::optional<int> selecionado, bool liberado, const QString& razaoSocial);
 
-// "&Inclui": the client's first base year (2018), without a period.
+// "&Inclui": the client's first base year, without a period: the year whose
+// programme year (from the client's start month) holds `hoje`
+// (Geral2::PrimeiroAnoBase), an elaboration ("E").
 // Refused with a description that is empty ("Favor informar a descrição",
 // field "DESCRICAO") and for a client that already has a base year.
 extern const QString kJaTemAnoBase;
-int incluiPrimeiro(zk::data::Connection& c, int idCliente, const QString& descricao);
+int incluiPrimeiro(
+    zk::data::Connection& c, int idCliente, const QString& descricao, const QDate& hoje = QDate::currentDate());
 
 // The selected year must be the client's last ("O ano selecionado não é o
 // último ano lançado").

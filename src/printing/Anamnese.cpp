@@ -1,4 +1,5 @@
 #include "printing/Anamnese.h"
+#include "core/GeralTextos.h"
 
 #include "core/Progresso.h"
 #include "core/GeralDiversos.h"
@@ -42,7 +43,7 @@ QString cpfComMascara(const QString& cpf)
 QString documento(const QString& rg, const QString& orgao, const QString& cpf, const QString& ctps)
 {
     if (!rg.trimmed().isEmpty())
-        return QStringLiteral("RG: ") + rg.trimmed() + QStringLiteral(" -") + orgao.trimmed();
+        return QStringLiteral("RG: ") + Geral::JuntaPartes(rg, { { QStringLiteral(" -"), orgao } });
     if (!cpf.trimmed().isEmpty())
         return QStringLiteral("CPF: ") + cpfComMascara(cpf);
     if (!ctps.trimmed().isEmpty())

@@ -1,4 +1,5 @@
 #include "printing/AsoExterno.h"
+#include "core/GeralTextos.h"
 
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
@@ -383,7 +384,8 @@ QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& 
         m.insert(QStringLiteral("NomeCli"), d.clienteAvulso ? txt(x.value(13)) : d.nomeCliente);
         m.insert(QStringLiteral("OutroDocumento"), txt(x.value(14)));
         if (!rg.isEmpty())
-            m.insert(QStringLiteral("Documento"), QStringLiteral("RG: ") + rg + QStringLiteral(" -") + orgao);
+            m.insert(QStringLiteral("Documento"),
+                QStringLiteral("RG: ") + Geral::JuntaPartes(rg, { { QStringLiteral(" -"), orgao } }));
         else if (!ctps.isEmpty())
             m.insert(QStringLiteral("Documento"), QStringLiteral("CTPS: ") + ctps);
         const int holding = x.value(15).toInt();

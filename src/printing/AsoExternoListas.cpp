@@ -269,8 +269,9 @@ QVector<Autorizacao> autorizacoes(
         base.dataNascimento = dataDe(e.value(2));
         base.idade = AsoExternoVariaveis::textoIdade(base.dataNascimento, hoje);
         if (!txt(e.value(3)).isEmpty())
-            base.documento = QStringLiteral("RG: ") + txt(e.value(3)) + QLatin1Char('/') + txt(e.value(4))
-                + QLatin1Char('-') + txt(e.value(5));
+            base.documento = QStringLiteral("RG: ")
+                + Geral::JuntaPartes(txt(e.value(3)),
+                    { { QStringLiteral("/"), txt(e.value(4)) }, { QStringLiteral("-"), txt(e.value(5)) } });
         else if (!txt(e.value(6)).isEmpty())
             base.documento = QStringLiteral("CTPS: ") + txt(e.value(6));
         QString digitos = txt(e.value(7));

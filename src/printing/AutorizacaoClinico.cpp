@@ -56,7 +56,8 @@ QString documentoAutorizacao(const Linha& e)
 {
     const QString rg = texto(e, QStringLiteral("RG"));
     if (!rg.isEmpty())
-        return QStringLiteral("RG: ") + rg + QLatin1Char(' ') + texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR"));
+        return QStringLiteral("RG: ")
+            + Geral::JuntaPartes(rg, { { QStringLiteral(" "), texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR")) } });
     const QString cpf = Geral::soNumeros(texto(e, QStringLiteral("CPF")));
     if (!cpf.isEmpty())
         return QStringLiteral("CPF: ") + Geral::formataCPF(cpf);
@@ -146,10 +147,9 @@ bool gravaObsAutorizacaoClinico(zk::data::Connection& c, const QString& texto, c
     if (texto == carregado)
         return false;
     zk::data::Transaction t(c);
-    Sql::exec(c,
-        QStringLiteral("UPDATE PARAMETROS_GERAIS SET OBS_AUTORIZACAO_EXAME_CLINICO = :O "
-                       "WHERE ID_CODIGO = (SELECT MIN(ID_CODIGO) FROM PARAMETROS_GERAIS)"),
-        { { QStringLiteral("O"), texto } });
+    // The row the parameters are read from.
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET OBS_AUTORIZACAO_EXAME_CLINICO = :O WHERE ID_CODIGO = :K"),
+        { { QStringLiteral("O"), texto }, { QStringLiteral("K"), ParametrosGerais::le(c).ID_CODIGO() } });
     t.commit();
     return true;
 }

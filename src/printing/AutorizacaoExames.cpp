@@ -125,8 +125,10 @@ QString documentoEncaminhamento(const Linha& e)
         return texto(e, QStringLiteral("ESTRANGEIRO_DOC"));
     const QString rg = texto(e, QStringLiteral("RG"));
     if (!rg.isEmpty())
-        return QStringLiteral("RG: ") + rg + QLatin1Char('/') + texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR"))
-            + QLatin1Char('-') + texto(e, QStringLiteral("RG_ESTADO"));
+        return QStringLiteral("RG: ")
+            + Geral::JuntaPartes(rg,
+                { { QStringLiteral("/"), texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR")) },
+                    { QStringLiteral("-"), texto(e, QStringLiteral("RG_ESTADO")) } });
     const QString ctps = texto(e, QStringLiteral("CTPS"));
     if (!ctps.isEmpty())
         return QStringLiteral("CTPS: ") + ctps;

@@ -1,4 +1,5 @@
 #include "printing/DespachoImpressao.h"
+#include "core/GeralTextos.h"
 
 #include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
@@ -165,7 +166,7 @@ QString documentoEmpregado(const QVariantMap& e)
 {
     const auto t = [&](const char* c) { return e.value(QLatin1String(c)).toString().trimmed(); };
     if (!t("RG").isEmpty())
-        return QStringLiteral("RG: ") + t("RG") + QStringLiteral(" -") + t("RG_ORGAO_EXPEDIDOR");
+        return QStringLiteral("RG: ") + Geral::JuntaPartes(t("RG"), { { QStringLiteral(" -"), t("RG_ORGAO_EXPEDIDOR") } });
     const QString cpf = t("CPF");
     if (!cpf.isEmpty()) {
         QString m;

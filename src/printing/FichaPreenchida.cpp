@@ -1,4 +1,5 @@
 #include "printing/FichaPreenchida.h"
+#include "core/GeralTextos.h"
 
 #include "core/Progresso.h"
 #include "core/GeralDatas.h"
@@ -43,7 +44,7 @@ QVector<Empregado> empregados(zk::data::Connection& c, int idCliente, const QDat
             cidades.insert(chave, Geral::RetornaNomeCidade(c, e.naturalCidade, e.naturalEstado).trimmed());
         x.natural = cidades.value(chave) + QLatin1Char('-') + e.naturalEstado;
         if (!e.rg.isEmpty())
-            x.rgCtps = e.rg + QLatin1Char('-') + e.rgOrgao + QLatin1Char('/') + e.rgEstado;
+            x.rgCtps = Geral::JuntaPartes(e.rg, { { QStringLiteral("-"), e.rgOrgao }, { QStringLiteral("/"), e.rgEstado } });
         else if (!e.ctps.isEmpty())
             x.rgCtps = e.ctps + e.ctpsEstado;
         if (e.dataNascimento.isValid())

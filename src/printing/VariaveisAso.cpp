@@ -108,7 +108,8 @@ QString cpfEditor(const Contexto& ctx)
 QString rgCompleto(const Contexto& ctx)
 {
     const Linha& e = ctx.empregado;
-    return col(e, "RG") + QLatin1Char('/') + col(e, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('-') + col(e, "RG_ESTADO");
+    return Geral::JuntaPartes(col(e, "RG"),
+        { { QStringLiteral("/"), col(e, "RG_ORGAO_EXPEDIDOR") }, { QStringLiteral("-"), col(e, "RG_ESTADO") } });
 }
 
 QString ctps(const Contexto& ctx)
@@ -129,10 +130,14 @@ Resposta documentoIdentificacao(const Contexto& ctx, bool especial)
     if (estrangeiro(ctx))
         return txt((especial ? QStringLiteral("Doc.Estrangeiro: ") : QString()) + col(e, "ESTRANGEIRO_DOC"));
     if (!col(e, "RG").isEmpty())
-        return txt(especial ? QStringLiteral("R.G.: ") + col(e, "RG") + QLatin1Char(' ') + col(e, "RG_ORGAO_EXPEDIDOR")
-                    + QLatin1Char('-') + col(e, "RG_ESTADO")
-                            : QStringLiteral("RG: ") + col(e, "RG") + QLatin1Char(' ') + col(e, "RG_ORGAO_EXPEDIDOR")
-                    + QLatin1Char(' ') + col(e, "RG_ESTADO"));
+        return txt(especial ? QStringLiteral("R.G.: ")
+                    + Geral::JuntaPartes(col(e, "RG"),
+                        { { QStringLiteral(" "), col(e, "RG_ORGAO_EXPEDIDOR") },
+                            { QStringLiteral("-"), col(e, "RG_ESTADO") } })
+                            : QStringLiteral("RG: ")
+                    + Geral::JuntaPartes(col(e, "RG"),
+                        { { QStringLiteral(" "), col(e, "RG_ORGAO_EXPEDIDOR") },
+                            { QStringLiteral(" "), col(e, "RG_ESTADO") } }));
     if (!cpfEditor(ctx).isEmpty() && (especial || !variante(ctx, V::V32)))
         return txt(QStringLiteral("CPF: ") + cpfEditor(ctx));
     if (!col(e, "CTPS").isEmpty())
@@ -492,10 +497,12 @@ Resposta obs(const Contexto& ctx)
 
 // ---- physicians -------------------------------------------------------
 
+// The council number with its state where the physician's row has one
+// ("123456-SP"), as the coordinator's registration line prints it.
 QString crm(const Linha& m)
 {
     const QString n = col(m, "RESPREG_NROC");
-    return n.isEmpty() ? col(m, "CRM") : n;
+    return Geral::RegistroConselho(n.isEmpty() ? col(m, "CRM") : n, col(m, "RESPREG_UFOC"));
 }
 
 Resposta medicoExaminador(const Contexto& ctx)
@@ -601,7 +608,7 @@ Resposta crmMedCoordenador(const Contexto& ctx)
     const Linha& m = ctx.coordenador;
     if (semCoordenador(ctx) || col(m, "RESPREG_NROC").isEmpty())
         return vazio();
-    const QString registro = col(m, "RESPREG_NROC") + QLatin1Char('-') + col(m, "RESPREG_UFOC");
+    const QString registro = Geral::RegistroConselho(col(m, "RESPREG_NROC"), col(m, "RESPREG_UFOC"));
     if (avulso(ctx))
         return avulsoMostrado(ctx) ? txt(col(m, "NOME") + QStringLiteral(" CRM:") + registro) : vazio();
     return txt(QStringLiteral("CRM: ") + registro);
@@ -689,7 +696,7 @@ const QHash<QString, Regra>& tabela()
             const QString orgao = col(c.empregado, "RG_ORGAO_EXPEDIDOR");
             if (semIdentidade(c) || estrangeiro(c) || orgao.isEmpty())
                 return vazio();
-            return txt(orgao + QLatin1Char('-') + col(c.empregado, "RG_ESTADO"));
+            return txt(Geral::JuntaPartes(orgao, { { QStringLiteral("-"), col(c.empregado, "RG_ESTADO") } }));
         });
         add("TitOrgaoEmissor", [](const Contexto& c) {
             return semIdentidade(c) || estrangeiro(c) ? vazio() : txt(QStringLiteral("Órgão Emissor:"));
@@ -876,8 +883,7 @@ const QHash<QString, Regra>& tabela()
         add("Variante14_Cidade", [](const Contexto& c) { return txt(c.cidadePadrao); });
         add("Variante14_UF", coluna(&Contexto::parametros, "ESTADO_PADRAO"));
         add("Variante14_Identidade", [](const Contexto& c) {
-            return txt(col(c.empregado, "RG") + QLatin1Char('/') + col(c.empregado, "RG_ORGAO_EXPEDIDOR")
-                + QLatin1Char('-') + col(c.empregado, "RG_ESTADO"));
+            return txt(rgCompleto(c));
         });
         add("CabeDtNasc_Variante12", [](const Contexto& c) {
             const QDate d = dt(c.empregado, "DATA_NASCIMENTO");
@@ -970,7 +976,8 @@ const QHash<QString, Regra>& tabela()
             [](const Contexto& c) { return variante(c, V::V34) ? txt(QStringLiteral("Médico Examinador")) : vazio(); });
         add("MedicoExaminador_Nome_Variante13", [](const Contexto& c) {
             return variante(c, V::V34)
-                ? txt(col(c.examinador, "NOME") + QStringLiteral(" CRM:") + col(c.examinador, "RESPREG_NROC"))
+                ? txt(col(c.examinador, "NOME") + QStringLiteral(" CRM:")
+                    + Geral::RegistroConselho(col(c.examinador, "RESPREG_NROC"), col(c.examinador, "RESPREG_UFOC")))
                 : vazio();
         });
         // The shipped model-4 document memo prints no CPF: the line adds it.

@@ -50,8 +50,9 @@ QDateTime agora(const Contexto& c)
 
 QString rgComOrgao(const Contexto& c)
 {
-    return col(c.empregado, "RG") + QLatin1Char('/') + col(c.empregado, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('-')
-        + bruto(c.empregado, "RG_ESTADO");
+    return Geral::JuntaPartes(col(c.empregado, "RG"),
+        { { QStringLiteral("/"), col(c.empregado, "RG_ORGAO_EXPEDIDOR") },
+            { QStringLiteral("-"), bruto(c.empregado, "RG_ESTADO") } });
 }
 
 Resposta documentoPNE(const Contexto& c)

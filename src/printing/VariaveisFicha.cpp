@@ -119,7 +119,7 @@ Resposta rg(const Contexto& c)
     const QString orgao = col(e, "RG_ORGAO_EXPEDIDOR");
     const QString uf = col(e, "RG_ESTADO");
     if (!col(e, "RG").isEmpty())
-        return txt(col(e, "RG") + QStringLiteral("  ") + orgao + QLatin1Char('-') + uf);
+        return txt(Geral::JuntaPartes(col(e, "RG"), { { QStringLiteral("  "), orgao }, { QStringLiteral("-"), uf } }));
     if (!col(e, "CTPS").isEmpty())
         return txt(
             bruto(e, "CTPS") + QStringLiteral(" S-") + col(e, "CTPS_SERIE") + QLatin1Char(' ') + col(e, "CTPS_ESTADO"));
@@ -132,8 +132,8 @@ Resposta rgCtps(const Contexto& c)
 {
     const Linha& e = c.empregado;
     if (!bruto(e, "RG").isEmpty())
-        return txt(
-            col(e, "RG") + QLatin1Char('-') + col(e, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('/') + bruto(e, "RG_ESTADO"));
+        return txt(Geral::JuntaPartes(col(e, "RG"),
+            { { QStringLiteral("-"), col(e, "RG_ORGAO_EXPEDIDOR") }, { QStringLiteral("/"), bruto(e, "RG_ESTADO") } }));
     if (!bruto(e, "CTPS").isEmpty())
         return txt(col(e, "CTPS") + col(e, "CTPS_ESTADO"));
     return kSemResposta;
@@ -145,8 +145,8 @@ Resposta documentoRegra(const Contexto& c)
     if (!cpfEditor(c).isEmpty())
         return txt(cpfEditor(c));
     if (!col(e, "RG").isEmpty())
-        return txt(col(e, "RG") + QLatin1Char(' ') + bruto(e, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('-')
-            + bruto(e, "RG_ESTADO"));
+        return txt(Geral::JuntaPartes(col(e, "RG"),
+            { { QStringLiteral(" "), bruto(e, "RG_ORGAO_EXPEDIDOR") }, { QStringLiteral("-"), bruto(e, "RG_ESTADO") } }));
     if (!col(e, "CTPS").isEmpty())
         return txt(bruto(e, "CTPS"));
     return kSemResposta;

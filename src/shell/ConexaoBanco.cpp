@@ -82,6 +82,7 @@ bool abre(TDMBase& dm, const Interface& ui)
             TDMUpdate::Interface uiUpd;
             uiUpd.maisDeUm = ui.maisDeUm;
             uiUpd.aguarde = ui.aguarde;
+            uiUpd.progresso = ui.progresso;
             uiUpd.boxAviso = [](const QString& texto, bool erro) {
                 Dialogos::mensagem(grInfo.Sistema, texto, erro ? Dialogos::Icone::Erro : Dialogos::Icone::Informacao);
             };

@@ -26,6 +26,7 @@ struct Interface {
     std::function<void()> telaAtualizacoes;
     std::function<void(const QString& titulo, const QString& texto)> maisDeUm;
     std::function<void(const QString& texto)> aguarde;
+    std::function<void(int percentual)> progresso; // the wait window's bar
 };
 
 // Connects `dm` with the settings, asking what it needs asked; false when the

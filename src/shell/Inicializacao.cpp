@@ -116,7 +116,7 @@ Telas telasPadrao()
         TfrmMaisDeUm frm(titulo, texto);
         frm.exec();
     };
-    t.telaParametros = [](TDMBase&) { ::Telas::abre(Chaves::Parametros); };
+    t.telaParametros = [](TDMBase&) { ::Telas::abre(Chaves::Parametros, {}); };
     t.telaUsuarios = [](TDMBase& dm) {
         TfrmUsuariosCad frm(dm);
         frm.exec();
@@ -327,7 +327,14 @@ bool Sequencia::prepara()
         ui.telaConfiguracao = m_telas.telaConfiguracao;
         ui.telaAtualizacoes = m_telas.telaAtualizacoes;
         ui.maisDeUm = m_telas.maisDeUm;
-        ui.aguarde = [](const QString& texto) { Geral::Aguarde(texto); };
+        // The information splash would hide the wait window of a database
+        // being created or updated.
+        ui.aguarde = [&splashInf](const QString& texto) {
+            if (!texto.isEmpty())
+                splashInf.reset();
+            Geral::Aguarde(texto);
+        };
+        ui.progresso = [](int p) { Geral::AguardeProgresso(p); };
         const bool conectou = ConexaoBanco::abre(*m_dm, ui);
         // 10-11: eSocial folder, stop mark (the colour model came first).
         zk::os::tightenPrivateFolder(m_caminhos.pastaUsuario); // the model just copied is the user's only

@@ -620,6 +620,9 @@ void TfrmPrincipal::ShowForm()
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     mObs->setStyleSheet(QStringLiteral("background-color: white; color: #800000;"));
+    // The clinic's logo of the operator's parameters, from the first show on.
+    Geral::Aguarde(QStringLiteral("Configurando..."));
+    LancaImgLogosEmpresaCliente(QStringLiteral("EMPRESA"));
     CarregaContextoCliente();
     ChecaObs();
     Geral::Aguarde(QString());

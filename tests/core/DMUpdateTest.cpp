@@ -85,6 +85,27 @@ TEST_F(DMUpdateTest, RecordedFileInsideTheRangeIsListedThenSkipped)
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DOIS'")).toInt(), 0);
 }
 
+// A long run (a new database) keeps one wait window up, naming the file
+// being applied and moving its bar, and closes it once before the outcome.
+TEST_F(DMUpdateTest, WaitWindowNamesEachFileAndStaysUpUntilTheEnd)
+{
+    arquivo(QStringLiteral("ZK99_0001.SQL"), QStringLiteral("CREATE TABLE UM (ID INTEGER);"));
+    arquivo(QStringLiteral("ZK99_0002.SQL"), QStringLiteral("CREATE TABLE DOIS (ID INTEGER);"));
+    QStringList vistos;
+    TDMUpdate::Interface ui;
+    ui.aguarde = [&](const QString& t) { vistos << (t.isEmpty() ? QStringLiteral("<fecha>") : t); };
+    ui.progresso = [&](int p) { vistos << QString::number(p) + QLatin1Char('%'); };
+    ui.boxAviso = [&](const QString& t, bool) { vistos << QStringLiteral("aviso: ") + t; };
+    TDMUpdate upd(db());
+    ASSERT_EQ(upd.Atualiza_Sistema(pendentes(QStringLiteral("ZK99_0002.SQL")), pasta, tempDir(), ui),
+        TDMUpdate::Resultado::Sucesso);
+    EXPECT_EQ(vistos,
+        QStringList({ QStringLiteral("Atualizando o sistema...1 de 2\nAplicando o script ZK99_0001.SQL"),
+            QStringLiteral("50%"), QStringLiteral("Atualizando o sistema...2 de 2\nAplicando o script ZK99_0002.SQL"),
+            QStringLiteral("100%"), QStringLiteral("<fecha>"),
+            QStringLiteral("aviso: Atualização concluída com sucesso.") }));
+}
+
 TEST_F(DMUpdateTest, FailingFileStopsTheRunLeavesItUndoneAndWritesTheLog)
 {
     arquivo(QStringLiteral("ZK99_0001.SQL"), QStringLiteral("CREATE TABLE PRIMEIRA (ID INTEGER);"));

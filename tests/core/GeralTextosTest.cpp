@@ -330,3 +330,26 @@ TEST(Moeda, ExactArithmeticAndRounding)
 }
 
 } // namespace
+
+// Separators only before parts that are there: no "123/SSP-" on a printout.
+TEST(GeralTextos, DocumentPartsWithoutDanglingSeparators)
+{
+    const QString barra = QStringLiteral("/"), traco = QStringLiteral("-");
+    const struct {
+        const char *numero, *orgao, *uf, *esperado;
+    } casos[] = {
+        { "123456789", "SSP", "SP", "123456789/SSP-SP" },
+        { "123456789", "SSP", "", "123456789/SSP" },
+        { "123456789", "", "SP", "123456789-SP" },
+        { "123456789", " ", " ", "123456789" },
+        { " 123 ", " SSP ", " SP ", "123/SSP-SP" },
+        { "", "SSP", "SP", "" },
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(Geral::JuntaPartes(QString::fromUtf8(k.numero),
+                      { { barra, QString::fromUtf8(k.orgao) }, { traco, QString::fromUtf8(k.uf) } }),
+            QString::fromUtf8(k.esperado))
+            << k.numero << "|" << k.orgao << "|" << k.uf;
+    EXPECT_EQ(Geral::RegistroConselho(QStringLiteral("123456"), QStringLiteral("SP")), QStringLiteral("123456-SP"));
+    EXPECT_EQ(Geral::RegistroConselho(QStringLiteral("123456"), QString()), QStringLiteral("123456"));
+}

@@ -206,22 +206,23 @@ TEST_F(DominioTest, MigrationOfAClientWithoutBaseYearsAndExpiry)
              {QStringLiteral("COORDENACAO_TIPO"), 1}});
     sql(QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR) VALUES (1, 1, 5)"));
     EXPECT_EQ(Geral2::UltimoAnoBase_PCMSO(db(), 1).anoBase, 0);
-    ASSERT_TRUE(Geral2::ProcessaAjustesPCMSO2017(db(), 1));
+    // Met on 05/01/2026, before the start day: the programme year of 2025.
+    ASSERT_TRUE(Geral2::ProcessaAjustesPCMSO2017(db(), 1, QDate(2026, 1, 5)));
     const auto u = Geral2::UltimoAnoBase_PCMSO(db(), 1);
-    EXPECT_EQ(u.anoBase, 2018);
+    EXPECT_EQ(u.anoBase, 2025);
     EXPECT_GT(u.idPCMSO, 0);
     const auto g = zk::data::Sql::rows(db(), QStringLiteral("SELECT ANO_BASE, DATA_INICIO, DATA_FIM FROM ESCOPO_PCMSO"));
-    EXPECT_EQ(g[0].value(0).toInt(), 2018);
-    EXPECT_EQ(g[0].value(1).toDate(), QDate(2018, 1, 1));
-    EXPECT_EQ(g[0].value(2).toDate(), QDate(2018, 12, 31));
+    EXPECT_EQ(g[0].value(0).toInt(), 2025);
+    EXPECT_EQ(g[0].value(1).toDate(), QDate(2025, 1, 1));
+    EXPECT_EQ(g[0].value(2).toDate(), QDate(2025, 12, 31));
     // The programme row was then recalculated from the start day.
-    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_INICIO FROM PCMSO")).toDate(), QDate(2018, 1, 10));
-    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_FIM FROM PCMSO")).toDate(), QDate(2019, 1, 9));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_INICIO FROM PCMSO")).toDate(), QDate(2025, 1, 10));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DATA_FIM FROM PCMSO")).toDate(), QDate(2026, 1, 9));
     EXPECT_TRUE(Geral2::ProcessaAjustesPCMSO2017(db(), 1));
     EXPECT_EQ(conta(QStringLiteral("PCMSO")), 1);
 
-    EXPECT_FALSE(ChecaPCMSOVencido(db(), 1, QDateTime(QDate(2019, 1, 8), QTime(23, 59, 59))));
-    EXPECT_TRUE(ChecaPCMSOVencido(db(), 1, QDateTime(QDate(2019, 1, 9), QTime(0, 0))));
+    EXPECT_FALSE(ChecaPCMSOVencido(db(), 1, QDateTime(QDate(2026, 1, 8), QTime(23, 59, 59))));
+    EXPECT_TRUE(ChecaPCMSOVencido(db(), 1, QDateTime(QDate(2026, 1, 9), QTime(0, 0))));
     sql(QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = 'AVULSO'"));
     EXPECT_FALSE(ChecaPCMSOVencido(db(), 1, QDateTime(QDate(2030, 1, 1), QTime(0, 0))));
 }

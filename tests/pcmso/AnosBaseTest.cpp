@@ -2,12 +2,14 @@
 // next years with their copies, and the deletion of the last year.
 #include "pcmso/AnosBase.h"
 #include "AnosBaseFixture.h"
+#include "core/AjustesAbertura.h"
 #include "core/GeralPCMSO.h"
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Transaction.h"
+#include "registry/clients/ClienteRegras.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
@@ -33,40 +35,138 @@ protected:
     }
 };
 
+// A client met for the first time gets the programme year that holds today,
+// not a year long past: from the start month (and day, when the month has
+// it), with the year before while today is still before this year's start.
+TEST(AnosBasePrimeiro, AnoQueContemHoje)
+{
+    struct Caso {
+        int mes, dia;
+        QDate hoje;
+        int ano;
+    } casos[] = {
+        { 12, 0, QDate(2026, 12, 28), 2026 },
+        { 12, 0, QDate(2026, 11, 30), 2025 },
+        { 1, 0, QDate(2026, 1, 1), 2026 },
+        { 3, 15, QDate(2026, 3, 14), 2025 },
+        { 3, 15, QDate(2026, 3, 15), 2026 },
+        { 4, 31, QDate(2026, 4, 1), 2026 }, // a day April lacks: its first
+        { 0, 0, QDate(2026, 6, 1), 2026 }, // no start month: the calendar year
+    };
+    for (const Caso& k : casos)
+        EXPECT_EQ(Geral2::PrimeiroAnoBase(k.mes, k.dia, k.hoje), k.ano) << k.mes << "/" << k.dia << " " << k.hoje.toString().toStdString();
+}
+
 TEST_F(AnosBaseTest, PrimeiroAnoBaseDoMesDeEntrega)
 {
     struct Caso {
         int mes;
+        QDate hoje;
+        int ano;
         QDate inicio, fim;
     } casos[] = {
-        { 1, QDate(2018, 1, 1), QDate(2018, 12, 31) },
-        { 7, QDate(2018, 7, 1), QDate(2019, 6, 30) },
-        { 3, QDate(2018, 3, 1), QDate(2019, 2, 28) },
+        { 12, QDate(2026, 12, 28), 2026, QDate(2026, 12, 1), QDate(2027, 11, 30) },
+        { 12, QDate(2026, 11, 15), 2025, QDate(2025, 12, 1), QDate(2026, 11, 30) },
+        { 1, QDate(2026, 12, 28), 2026, QDate(2026, 1, 1), QDate(2026, 12, 31) },
+        { 3, QDate(2026, 3, 1), 2026, QDate(2026, 3, 1), QDate(2027, 2, 28) },
     };
     for (const Caso& k : casos) {
         const int cli = zktest::makeClient(db(), { { "MES_PPRA", k.mes } });
-        Geral2::ProcessaAjustesPCMSO2017(db(), cli); // false: the start day is not set, the period stays
+        Geral2::ProcessaAjustesPCMSO2017(db(), cli, k.hoje); // false: the start day is not set, the period stays
         const auto anos = A::anosBase(db(), cli);
         ASSERT_EQ(anos.size(), 1) << k.mes;
-        EXPECT_EQ(anos[0].anoBase, 2018);
+        EXPECT_EQ(anos[0].anoBase, k.ano) << k.mes;
         EXPECT_EQ(anos[0].inicio, k.inicio) << k.mes;
         EXPECT_EQ(anos[0].fim, k.fim) << k.mes;
+        EXPECT_EQ(anos[0].tipo, QStringLiteral("E")) << k.mes;
     }
+    // A client that has base years keeps them as they are.
+    const int antigo = zktest::makeClient(db(), { { "MES_PPRA", 12 } });
+    Geral2::ProcessaAjustesPCMSO2017(db(), antigo, QDate(2018, 12, 5));
+    EXPECT_TRUE(Geral2::ProcessaAjustesPCMSO2017(db(), antigo, QDate(2026, 12, 28)));
+    const auto anos = A::anosBase(db(), antigo);
+    ASSERT_EQ(anos.size(), 1);
+    EXPECT_EQ(anos[0].anoBase, 2018);
 }
 
 TEST_F(AnosBaseTest, IncluiSoParaClienteSemAnoBase)
 {
-    const int cli = zktest::makeClient(db());
+    const int cli = zktest::makeClient(db(), { { "MES_PPRA", 12 } });
     EXPECT_EQ(mensagem([&] { A::incluiPrimeiro(db(), cli, QStringLiteral("  ")); }),
         QStringLiteral("Favor informar a descrição"));
-    const int id = A::incluiPrimeiro(db(), cli, QStringLiteral("CLIENTE DE TESTE"));
+    const int id = A::incluiPrimeiro(db(), cli, QStringLiteral("CLIENTE DE TESTE"), QDate(2026, 12, 28));
     const auto anos = A::anosBase(db(), cli);
     ASSERT_EQ(anos.size(), 1);
     EXPECT_EQ(anos[0].idPCMSO, id);
-    EXPECT_EQ(anos[0].anoBase, 2018);
+    EXPECT_EQ(anos[0].anoBase, 2026);
+    EXPECT_EQ(anos[0].tipo, QStringLiteral("E"));
     EXPECT_FALSE(anos[0].inicio.isValid());
     EXPECT_EQ(mensagem([&] { A::incluiPrimeiro(db(), cli, QStringLiteral("OUTRO")); }), A::kJaTemAnoBase);
     EXPECT_EQ(A::anosBase(db(), cli).size(), 1);
+    // Without a start month: the calendar year.
+    const int semMes = zktest::makeClient(db());
+    A::incluiPrimeiro(db(), semMes, QStringLiteral("SEM MÊS"), QDate(2026, 6, 1));
+    EXPECT_EQ(A::anosBase(db(), semMes).value(0).anoBase, 2026);
+}
+
+// The period and revision type the operator gives the first base year stay
+// through what a restart and the client registry do afterwards: the start-up
+// fix-ups, the PCMSO context every screen reads, and a save of the client
+// that leaves its start month and day alone. Only a change of those
+// recomputes the period.
+TEST_F(AnosBaseTest, PeriodoETipoDoOperadorSobrevivemAoReinicioEAoCliente)
+{
+    auto& c = db();
+    ClienteRegras::Entrada e;
+    e.campos = { { QStringLiteral("ID_CLIENTE"), Sql::nextId(c, QStringLiteral("CODIGO_CLIENTE")) },
+        { QStringLiteral("CNPJ_CPF"), QStringLiteral("529.982.247-25") },
+        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLIENTE NOVO") }, { QStringLiteral("ATIVO"), QStringLiteral("S") },
+        { QStringLiteral("COORDENACAO_TIPO"), 1 }, { QStringLiteral("TPINSC"), 2 }, { QStringLiteral("ES_PRODUCAO"), 2 },
+        { QStringLiteral("MES_PPRA"), 12 }, { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 1 } };
+    // An activity of the delivered catalogue whose economic sector exists.
+    e.cnae = Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 a.CODIGO FROM CNAE a WHERE EXISTS (SELECT 1 FROM SETOR_ECONOMICO s "
+                       "WHERE s.CODIGO_SETOR_ECONOMICO = SUBSTRING(a.CODIGO FROM 1 FOR 2)) ORDER BY a.CODIGO"))
+                 .toString();
+    ASSERT_FALSE(e.cnae.isEmpty());
+    e.risco = 3;
+    ClienteRegras::Contexto novo;
+    novo.incluindo = true;
+    const int cli = ClienteRegras::salva(c, e, novo).idCliente;
+
+    // The scope screen's opening gives the client its first base year.
+    Geral2::ProcessaAjustesPCMSO2017(c, cli, QDate(2026, 12, 28));
+    A::AnoBase ano = A::anosBase(c, cli).value(0);
+    ASSERT_EQ(ano.anoBase, 2026);
+    EXPECT_EQ(ano.inicio, QDate(2026, 12, 1));
+    A::alteraPeriodo(c, ano, QDate(2026, 12, 15), QDate(2027, 12, 14));
+
+    const auto confere = [&](const char* passo, const QDate& inicio, const QDate& fim) {
+        const A::AnoBase a = A::anosBase(c, cli).value(0);
+        EXPECT_EQ(a.inicio, inicio) << passo;
+        EXPECT_EQ(a.fim, fim) << passo;
+        EXPECT_EQ(a.tipo, QStringLiteral("E")) << passo;
+        EXPECT_EQ(A::anosBase(c, cli).size(), 1) << passo;
+    };
+    // A restart: the fix-ups of the first show, then the context the main
+    // window and the screens read.
+    EXPECT_TRUE(AjustesAbertura::primeiraExibicao(c, QDateTime(QDate(2026, 12, 29), QTime(8, 0))).isEmpty());
+    Geral2::ContextoPCMSO(c, cli);
+    confere("reinício", QDate(2026, 12, 15), QDate(2027, 12, 14));
+
+    // The client saved with another trade name.
+    const auto salvaCom = [&](const QString& col, const QVariant& v) {
+        ClienteRegras::Entrada x = e;
+        x.campos[col] = v;
+        x.carregados = zk::data::loadRow(c, QStringLiteral("CLIENTE"), { { QStringLiteral("ID_CLIENTE"), cli } });
+        ClienteRegras::salva(c, x, {});
+    };
+    salvaCom(QStringLiteral("FANTASIA"), QStringLiteral("NOVO"));
+    confere("cliente gravado", QDate(2026, 12, 15), QDate(2027, 12, 14));
+
+    // A new start day is the operator's own change of the period.
+    salvaCom(QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 10);
+    confere("dia inicial alterado", QDate(2026, 12, 10), QDate(2027, 12, 9));
 }
 
 TEST(AnosBasePeriodo, ChecagensEmOrdem)
@@ -320,7 +420,7 @@ TEST_F(NovoAnoBaseTest, Recusas)
     const int outro = zktest::makeClient(db());
     EXPECT_EQ(mensagem([&] { A::verificaNovoAnoBase(db(), outro, 2022); }),
         QStringLiteral("Não existe PCMSO para gerar inicio de novo ano base."));
-    A::incluiPrimeiro(db(), outro, QStringLiteral("SEM PERIODO"));
+    A::incluiPrimeiro(db(), outro, QStringLiteral("SEM PERIODO"), QDate(2018, 6, 1));
     const QString semPeriodo = mensagem([&] { A::iniciaNovoAnoBase(db(), outro, 2018, 2025, {}); });
     EXPECT_TRUE(semPeriodo.startsWith(QStringLiteral("O Ano Base atual não tem período definido.")))
         << semPeriodo.toStdString();

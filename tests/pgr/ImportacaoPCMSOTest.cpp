@@ -28,11 +28,12 @@ TEST_F(ImportacaoPCMSOTest, GroupsBecomeGHEsByDescriptionOnce)
 {
     auto& c = db();
     const int cliente = zktest::makeClient(c);
+    // The base year first: a client without any is given the current one.
+    const ContextoEscopo ctx = zktest::escopo::anoBase(c, cliente, 2024);
     EXPECT_TRUE(P::grupos(c, cliente).isEmpty());
     const int pintura = zktest::makeSector(c, cliente, { { "DESCRICAO", "PINTURA" } });
     const int pintor = zktest::makeFunction(c, cliente, { { "DESCRICAO", "PINTOR" } });
     const int ajudante = zktest::makeFunction(c, cliente, { { "DESCRICAO", "AJUDANTE" } });
-    const ContextoEscopo ctx = zktest::escopo::anoBase(c, cliente, 2024);
     const int g1 = zktest::escopo::grupo(c, ctx, pintura, "PINTURA", { pintor });
     zktest::escopo::grupo(c, ctx, pintura, "PINTURA", { ajudante });
     const int g3 = zktest::escopo::grupo(c, ctx, pintura, "AJUDANTES", { ajudante });

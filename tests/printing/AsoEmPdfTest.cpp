@@ -126,7 +126,7 @@ TEST_F(AsoEmPdfTest, TheA4CoordinatorLineNamesTheCoordinatorOrNobody)
         int coordenacao; // CLIENTE.COORDENACAO_TIPO
         const char* linha; // what follows "Médico Coordenador:" on the line
     };
-    for (const Caso& k : { Caso { 1, "DRA. ANA COORDENADORA CRM:123456" }, Caso { 3, "" }, Caso { 2, "" } }) {
+    for (const Caso& k : { Caso { 1, "DRA. ANA COORDENADORA CRM:123456-SP" }, Caso { 3, "" }, Caso { 2, "" } }) {
         SCOPED_TRACE(k.coordenacao);
         Sql::exec(c,
             QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = :T, TIPO_MEDICO_COORDENADOR = 'P' "
@@ -185,7 +185,7 @@ TEST_F(AsoEmPdfTest, TheVariantLayoutsNeverPrintABareCoordinatorRegistration)
             QString texto;
             for (const QString& pdf : montagem.asoEmPdf(ctx, QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"))))
                 texto += textoDoPdf(pdf);
-            EXPECT_EQ(texto.contains(QStringLiteral("DRA. ANA COORDENADORA CRM:123456")), coordenacao == 1)
+            EXPECT_EQ(texto.contains(QStringLiteral("DRA. ANA COORDENADORA CRM:123456-SP")), coordenacao == 1)
                 << texto.toStdString();
             EXPECT_FALSE(texto.contains(QStringLiteral("CRM: 123456-SP"))) << texto.toStdString();
         }

@@ -94,6 +94,9 @@ const auto semDocumentos = [](Contexto& c) {
     poe(c.empregado, "OUTRO_DOCUMENTO", u("OAB 12345"));
 };
 
+const auto semEstadoDoRG = [](Contexto& c) { poe(c.empregado, "RG_ESTADO", u("")); };
+const auto semOrgaoDoRG = [](Contexto& c) { poe(c.empregado, "RG_ORGAO_EXPEDIDOR", u("")); };
+
 } // namespace
 
 TEST(VariaveisAso, NamesAreExactAndUnknownOnesAreLeftUnset)
@@ -126,6 +129,13 @@ TEST(VariaveisAso, TheEmployeesDocuments)
         { "Brazilian", {}, "Identidade", u("123456789 SSP SP") },
         { "Brazilian", {}, "OrgaoEmissor", u("SSP-SP") },
         { "Brazilian", {}, "Documento Identificacao Esp", u("R.G.: 123456789 SSP-SP") },
+        // A missing issuer or state leaves no separator behind.
+        { "no issuing state", semEstadoDoRG, "RG", u("123456789/SSP") },
+        { "no issuing state", semEstadoDoRG, "OrgaoEmissor", u("SSP") },
+        { "no issuing state", semEstadoDoRG, "Documento Identificacao Esp", u("R.G.: 123456789 SSP") },
+        { "no issuing state", semEstadoDoRG, "Documento Identificacao", u("RG: 123456789 SSP") },
+        { "no issuer", semOrgaoDoRG, "RG", u("123456789-SP") },
+        { "no issuer", semOrgaoDoRG, "Documento Identificacao", u("RG: 123456789 SP") },
         { "RG and CPF: the CPF is the type", {}, "TipoDocumento", u("CPF") },
         { "foreign", estrangeiro, "RG", u("RNE V123456-7") },
         { "foreign", estrangeiro, "TitRG", kVazio },
@@ -482,7 +492,19 @@ TEST(VariaveisAso, ThePhysiciansAndTheFooter)
                 poe(c.parametrosGerais, "ASO_NAO_MOSTRAR_MEDICO_EXAMIN", 1);
             },
             "MedicoExaminador", kVazio },
-        { "coordinator", coordenador, "MedicoCoordenador", u("DRA. ANA COORDENADORA CRM:22222") },
+        { "coordinator", coordenador, "MedicoCoordenador", u("DRA. ANA COORDENADORA CRM:22222-SP") },
+        { "examiner with the council's state",
+            [&](Contexto& c) {
+                examinador("", 0)(c);
+                poe(c.examinador, "RESPREG_UFOC", u("GO"));
+            },
+            "MedicoExaminador", u("DR. PAULO EXAMINADOR CRM:12345-GO") },
+        { "coordinator without the council's state",
+            [&](Contexto& c) {
+                coordenador(c);
+                poe(c.coordenador, "RESPREG_UFOC", u(""));
+            },
+            "crm_med_coordenador", u("CRM: 22222") },
         { "coordinator", coordenador, "TituloMedicoCoordenador", u("Médico Responsável") },
         { "coordinator", coordenador, "crm_med_coordenador", u("CRM: 22222-SP") },
         { "coordinator", coordenador, "reg_mtb", u("MTB 9876") },

@@ -27,6 +27,8 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -588,6 +590,24 @@ TEST_F(PrincipalTest, AFailedFixUpOfTheFirstShowIsToldAndTheWindowStillOpens)
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->Timer1->isActive());
     EXPECT_TRUE(Sql::value(db(), QStringLiteral("SELECT TIPO_ELABORACAO_ATUALIZACAO FROM PCMSO")).isNull());
+    p->FinalizarAplicacao = true;
+}
+
+// The clinic's logo stored in the operator's parameters shows from the first
+// show of the window, not only after the parameters screen saved it again.
+TEST_F(PrincipalTest, TheFirstShowLoadsTheClinicsLogo)
+{
+    zktest::DialogosGuard d;
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buf, "JPG"));
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET LOGOTIPO_EMPRESA = :L WHERE ID_USUARIO = :U"),
+        { { QStringLiteral("L"), jpeg }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
+    p->show();
+    EXPECT_FALSE(p->FotoLogotipo->pixmap().isNull());
     p->FinalizarAplicacao = true;
 }
 

@@ -194,6 +194,34 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
     Geral::Aguarde(QString());
 }
 
+TfrmParametros::TfrmParametros(TDMBase& dm, const Chaves::CampoParametros& campo, QWidget* parent)
+    : TfrmParametros(dm, parent)
+{
+    if (!campo.campo.isEmpty())
+        mostraCampo(campo.campo);
+}
+
+bool TfrmParametros::mostraCampo(const QString& objeto)
+{
+    QWidget* w = findChild<QWidget*>(objeto);
+    if (!w)
+        return false;
+    // From the outermost tab inwards, each page holding the field made current.
+    QList<QPair<QTabWidget*, QWidget*>> paginas;
+    for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            paginas.prepend({ tabs, p });
+    for (const auto& [tabs, pagina] : paginas)
+        tabs->setCurrentWidget(pagina);
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(p)) {
+            rolagem->ensureWidgetVisible(w);
+            break;
+        }
+    w->setFocus();
+    return true;
+}
+
 void TfrmParametros::carregaListagemAso()
 {
     QList<ExamesPadrao::FaixaAso> faixas;
@@ -1000,8 +1028,8 @@ void TfrmParametros::aplicaModeloCores(int numero)
 void registraTfrmParametros()
 {
     ParametrosRegras::registraPreview(&LayoutsPreview::mostra);
-    Telas::registra(Chaves::Parametros, [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::Parametros, [](QWidget* parent, const Chaves::CampoParametros& campo) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmParametros(*dm, parent) : nullptr;
+        return dm ? new TfrmParametros(*dm, campo, parent) : nullptr;
     });
 }

@@ -11,6 +11,7 @@
 // meanwhile is not overwritten.
 
 #include "admin/ParametrosRegras.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 
 #include <QDialog>
 #include <QHash>
@@ -38,6 +39,8 @@ class TfrmParametros : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmParametros(TDMBase& dm, QWidget* parent = nullptr);
+    // Opened on the page of `campo.campo` with the focus on it.
+    TfrmParametros(TDMBase& dm, const Chaves::CampoParametros& campo, QWidget* parent = nullptr);
     ~TfrmParametros() override;
 
     void escondeSecundario();
@@ -45,6 +48,10 @@ public:
     // The field bound to a column ("G.ESOCIAL_AVISAR_DIAS_ANTES"), for tests.
     QWidget* campo(const QString& chave) const;
     QString paginaAtual() const;
+    // Shows the page of the field of that object name (its tabs and their
+    // parents made current, scrolled to it) and gives it the focus; false
+    // when there is no such field.
+    bool mostraCampo(const QString& objeto);
     // Draws the QR code of the memo's text beside it ("&Testar"); an empty
     // text or a failure leaves the picture as it was.
     void testaQrCode();

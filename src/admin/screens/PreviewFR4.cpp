@@ -81,8 +81,8 @@ TfrmPreviewFR4::TfrmPreviewFR4(QWidget* parent)
         F formato;
         bool dialogo;
     } itens[] = {
-        {"Excel XLsX", F::Xlsx, false},     {"Excel XLS v2", F::Xls, true},  {"Excel XLSX v3", F::Xlsx, true},
-        {"CSV (Excel sen Formatação)", F::Csv, true}, {"RTF (Word)", F::Rtf, false}, {"RTF (Word) v2", F::Rtf, true},
+        {"Excel XLsX", F::Xlsx, true},     {"Excel XLS v2", F::Xls, true},  {"Excel XLSX v3", F::Xlsx, true},
+        {"CSV (Excel sen Formatação)", F::Csv, true}, {"RTF (Word)", F::Rtf, true}, {"RTF (Word) v2", F::Rtf, true},
         {"DOC (Word) v2", F::Docx, true},
     };
     for (const auto& item : itens) {
@@ -251,9 +251,25 @@ QString TfrmPreviewFR4::nomeBase() const
     return QStringLiteral("ZK%1").arg(QRandomGenerator::global()->bounded(5000), 5, 10, QLatin1Char('0'));
 }
 
+// Every export asks where: a file written unasked under a random name is
+// hard to find and, with a few thousand names, overwrites an older export.
 QString TfrmPreviewFR4::exportaPdf()
 {
-    return exporta(zk::report::ExportFormat::Pdf, false);
+    return exporta(zk::report::ExportFormat::Pdf, true);
+}
+
+// The report's title as a file name (characters no file system takes
+// dropped); the generated base name for a report without a title.
+QString TfrmPreviewFR4::nomeProposto() const
+{
+    QString nome;
+    for (const QChar ch : m_titulo.simplified())
+        if (!QStringLiteral("\\/:*?\"<>|").contains(ch) && ch.isPrint())
+            nome += ch;
+    nome = nome.simplified().left(100).trimmed();
+    while (nome.endsWith(QLatin1Char('.')))
+        nome.chop(1);
+    return nome.isEmpty() ? nomeBase() : nome;
 }
 
 QString TfrmPreviewFR4::exportaPdfComDialogo()
@@ -292,7 +308,7 @@ constexpr qint64 kLimiteEnvio = 2000000;
 QString TfrmPreviewFR4::exporta(zk::report::ExportFormat formato, bool comDialogo)
 {
     habilita(false);
-    const QString proposto = pastaDocumentos + QLatin1Char('/') + nomeBase() + zk::report::extension(formato);
+    const QString proposto = pastaDocumentos + QLatin1Char('/') + nomeProposto() + zk::report::extension(formato);
     const QString path = comDialogo ? escolheArquivo(proposto, filtro(formato)) : proposto;
     QString out;
     if (!path.isEmpty()) {

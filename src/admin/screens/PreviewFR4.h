@@ -61,7 +61,7 @@ public:
     QPrinter* impressora();
 
     // Operations of the buttons and menu items.
-    QString exportaPdf();          // "PDF": documents folder, no dialog; the path, or "" after an error
+    QString exportaPdf();          // "PDF": the save dialog on the title's name; the path, or "" (cancel, error)
     QString exportaPdfComDialogo(); // "PDF 2 - v2"
     // Any format, into the documents folder or through the save dialog; the
     // path, or "" after a cancel or an error.
@@ -85,6 +85,7 @@ private:
     void zoomSelecionado(int indice);
     bool envia(zk::report::ExportFormat formato);
     QString nomeBase() const;
+    QString nomeProposto() const;
     bool teclas(QKeyEvent* e);
     // The title, shortened to the label's width.
     void mostraTitulo();

@@ -520,6 +520,36 @@ QVariantMap RegistryScreen::valoresDoRegistro() const
     return m;
 }
 
+QVariantMap RegistryScreen::linhaParaLista(QVariantMap m) const
+{
+    // A list read through a view shows columns the edited table has not
+    // (descriptions of the codes): the saved row is read back through it.
+    const P::Lista& l = m_p.lista;
+    if (l.tabela.isEmpty() || l.chave.isEmpty() || l.tabela.compare(m_registro->table(), Qt::CaseInsensitive) == 0)
+        return m;
+    QStringList condicoes;
+    QVariantMap params;
+    for (int i = 0; i < l.chave.size(); ++i) {
+        zk::data::Sql::requireIdentifier(l.chave[i]);
+        const QVariant v = m.value(l.chave[i]);
+        if (v.isNull() || !v.isValid())
+            return m;
+        condicoes << QStringLiteral("%1 = :ZK_K%2").arg(l.chave[i]).arg(i);
+        params.insert(QStringLiteral("ZK_K%1").arg(i), v);
+    }
+    zk::data::Sql::requireIdentifier(l.tabela);
+    try {
+        const auto rs = zk::data::Sql::rows(m_conexao,
+            QStringLiteral("SELECT * FROM %1 WHERE %2").arg(l.tabela, condicoes.join(QStringLiteral(" AND "))), params);
+        if (!rs.empty())
+            for (int i = 0; i < rs.front().count(); ++i)
+                m.insert(rs.front().fieldName(i), rs.front().value(i));
+    } catch (const zk::Error&) {
+        // The row was saved; the list keeps what the record holds.
+    }
+    return m;
+}
+
 void RegistryScreen::estadoMudou()
 {
     const bool ed = editando();
@@ -685,7 +715,7 @@ void RegistryScreen::grava()
         mostraErroGravacao(e);
         return;
     }
-    const QVariantMap valores = valoresDoRegistro();
+    const QVariantMap valores = linhaParaLista(valoresDoRegistro());
     if (novo) {
         const int pos = qMax(0, linhaAtual());
         m_modelo->insertRowValues(pos, valores);
@@ -764,7 +794,7 @@ void RegistryScreen::carregaPorChave(const QVariant& chave)
 void RegistryScreen::recarregaPelaChave(const QVariant& chave, bool novo)
 {
     carregaPorChave(chave);
-    const QVariantMap valores = valoresDoRegistro();
+    const QVariantMap valores = linhaParaLista(valoresDoRegistro());
     if (novo) {
         const int pos = qMax(0, linhaAtual());
         m_modelo->insertRowValues(pos, valores);

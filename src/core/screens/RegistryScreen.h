@@ -337,6 +337,9 @@ private:
     void eliminaPelasRegras(int row);
     void aposRemover(int row);
     void focaCampo(QWidget* campo);
+    // A saved row as the list shows it: read back through the list's view
+    // when the list reads another table than the record edits.
+    QVariantMap linhaParaLista(QVariantMap valores) const;
 
     zk::data::Connection& m_conexao;
     std::unique_ptr<Ui::RegistryScreen> ui;

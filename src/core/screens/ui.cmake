@@ -10,6 +10,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     DialogosQt.h DialogosQt.cpp
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp FabricaTela.h
+    AcessoParametros.h AcessoParametros.cpp
     chaves/Todas.h chaves/ChavesAdmin.h chaves/ChavesCatalogos.h chaves/ChavesClientes.h chaves/ChavesESocial.h chaves/ChavesEmpregados.h chaves/ChavesFicha.h chaves/ChavesImpressao.h chaves/ChavesPcmso.h
     Formulario.h Formulario.cpp
     NavegacaoTeclas.h NavegacaoTeclas.cpp

@@ -10,6 +10,7 @@
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesESocial.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "esocial/CertificadoDigital.h"
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
@@ -1088,9 +1089,7 @@ void TfrmeSocial::bbAcessaS2240Click()
         Dialogos::erro(recusa);
         return;
     }
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) { w->setProperty("abreNoS2240", true); };
-    Telas::abre(QStringLiteral("TfrmEscopoPCMSO"), this, a);
+    Telas::abre(Chaves::EscopoPCMSO, Chaves::AberturaEscopo { .abaS2240 = true }, this);
 }
 
 void TfrmeSocial::mConsultarIdEventoClick()

@@ -1467,8 +1467,9 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     est.inclusao = f.INCLUSAO;
     est.admissional = f.tipo() == TiposFicha::kAdmissional;
     est.varianteB = Variantes::instalacao().ativa(V::B);
-    if (!ProximoPeriodico::editorRecalcula(est))
-        return;
+    // A record shown again keeps its stored date, but its periodicity text
+    // is the record's own and is shown all the same.
+    const bool recalcula = ProximoPeriodico::editorRecalcula(est);
     const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
     ProximoPeriodico::Entrada en;
     en.base = ProximoPeriodico::editorBase(decidido, dbeDataConclusao->date(), f.dataExame(), hoje);
@@ -1485,11 +1486,12 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     en.varianteH = Variantes::instalacao().ativa(V::H);
     en.temExame003 = f.temExame(QStringLiteral("003"));
     const ProximoPeriodico::Resultado r = ProximoPeriodico::calcula(ProximoPeriodico::Variante::Editor, en);
-    m_carregando = true;
-    dbeDataRetorno->setDate(r.data);
-    m_carregando = false;
-    if (r.texto)
-        lPeriodicidade->setText(*r.texto);
+    if (recalcula) {
+        m_carregando = true;
+        dbeDataRetorno->setDate(r.data);
+        m_carregando = false;
+    }
+    lPeriodicidade->setText(r.texto.value_or(QString()));
     lPeriodicidade->setVisible(r.textoVisivel);
 }
 

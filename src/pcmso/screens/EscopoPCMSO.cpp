@@ -113,8 +113,14 @@ bool assistenteAberto()
 } // namespace EscopoTela
 
 TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
+    : TfrmEscopoPCMSO(dm, Chaves::AberturaEscopo {}, parent)
+{
+}
+
+TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, const Chaves::AberturaEscopo& abertura, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_abertura(abertura)
 {
     setObjectName(QStringLiteral("TfrmEscopoPCMSO"));
     setWindowTitle(QStringLiteral("Formatação (Grupos) do PCMSO (S-2220 e S-2240)"));
@@ -450,7 +456,7 @@ void TfrmEscopoPCMSO::abre()
     if (m_situacao.estado == A::Estado::Nulo)
         return;
     LePCMSO();
-    if (property("abreNoS2240").toBool()) {
+    if (m_abertura.abaS2240) {
         pcPCMSO->setCurrentIndex(1);
         pcEscopo->setCurrentIndex(3);
     }

@@ -15,6 +15,7 @@
 // at once by the rules it calls (AnosBase, EscopoPCMSO, EdicaoGrupo).
 
 #include "core/GeralPCMSO.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/ContextoEscopo.h"
 
@@ -37,6 +38,7 @@ class TfrmEscopoPCMSO : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmEscopoPCMSO(TDMBase& dm, const Chaves::AberturaEscopo& abertura, QWidget* parent = nullptr);
     ~TfrmEscopoPCMSO() override;
 
     // What the pages and dialogs work on now.
@@ -147,6 +149,7 @@ private:
 
     TDMBase& m_dm;
     ContextoEscopo m_ctx;
+    Chaves::AberturaEscopo m_abertura;
     AnosBase::Situacao m_situacao;
     PCMSOAtual m_pcmso;
     QVector<AnosBase::AnoBase> m_anos;

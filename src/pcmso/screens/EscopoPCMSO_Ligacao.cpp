@@ -119,8 +119,9 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
                                              "BIANUAL = Entre 18 e 45 anos"),
         aso);
     lFaixaEtaria->setObjectName(QStringLiteral("lFaixaEtaria"));
-    fa.grid()->addWidget(lFaixaEtaria, fa.grid()->rowCount(), 1);
-    fa.newRow();
+    // A row of its own under the choice: placed beside the builder, the
+    // next fields would take the same row and cover it.
+    fa.add(lFaixaEtaria, QString());
     QList<zk::grid::Option> msg;
     for (const QString& t : G::itensMensagemAso())
         msg << zk::grid::Option { t, {} };

@@ -5,5 +5,5 @@
 
 void registraTelasEscopo()
 {
-    Telas::registra(QStringLiteral("TfrmEscopoPCMSO"), Telas::fabricaComDM<TfrmEscopoPCMSO>());
+    Telas::registraTela<TfrmEscopoPCMSO>(Chaves::EscopoPCMSO);
 }

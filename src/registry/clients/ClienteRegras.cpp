@@ -257,10 +257,17 @@ Resultado salva(Connection& c, const Entrada& e, const Contexto& ctx)
     }
     // Part of the save: a database error here undoes the client's row too, so
     // the screen never shows a failed save of a row that was stored.
-    if (!ctx.incluindo)
-        Geral2::Recalcula_e_Grava_AnoBase(c, res.idCliente, inteiro(r, "MES_PPRA"),
-                                         inteiro(r, "DIA_INICIO_PCMSO_PPRA"));
-    else
+    // The periods follow the client's start month and day only when the
+    // operator changed them here: any other save of the client would put back
+    // a period the operator set on the PCMSO screen ("Altera Período").
+    if (!ctx.incluindo) {
+        const auto mudou = [&](const char* col) {
+            return inteiro(r, col) != inteiro(e.carregados, col);
+        };
+        if (mudou("MES_PPRA") || mudou("DIA_INICIO_PCMSO_PPRA"))
+            Geral2::Recalcula_e_Grava_AnoBase(c, res.idCliente, inteiro(r, "MES_PPRA"),
+                                             inteiro(r, "DIA_INICIO_PCMSO_PPRA"));
+    } else
         lancaAgenda(c, res.idCliente);
     t.commit();
     res.gravados = r;

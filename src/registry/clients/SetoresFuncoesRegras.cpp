@@ -229,7 +229,8 @@ QString restamCaracteresSetor(int tamanho)
 
 QString caracteresFuncao(int tamanho)
 {
-    return QStringLiteral("%1 de 999 caracteres digitados. (eSocial)").arg(tamanho + 1);
+    // The length typed, not one more: the count is taken after the key.
+    return QStringLiteral("%1 de 999 caracteres digitados. (eSocial)").arg(tamanho);
 }
 
 QString inscricaoDoCliente(const QString& cnpjCpfCliente)

@@ -939,7 +939,8 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
             QStringLiteral("Erro de acesso à evolução da ficha médica (A.S.O.)"));
     if (p.medicoCoordenador <= 0)
         throw zk::ValidationError(
-            QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"), QString(), {},
+            QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
+            QStringLiteral("MEDICO_COORDENADOR"), {},
             QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
 }
 

@@ -6,6 +6,7 @@
 #include "admin/screens/Parametros.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "core/DMBase.h"
+#include "core/screens/AcessoParametros.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -62,6 +63,33 @@ protected:
 private:
     std::unique_ptr<TDMBase> m_dm;
 };
+
+// Asked from a refusal that names a field, the screen opens on that field's
+// page with the focus in it, and the way there the refusal's question gives
+// is the one the screen's tabs show.
+TEST_F(ParametrosTela, OpensOnTheFieldItIsAskedFor)
+{
+    zktest::DialogosGuard d;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
+    TfrmParametros frm(dm, Chaves::CampoParametros { AcessoParametros::kCampoMedicoCoordenador });
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    QWidget* campo = frm.findChild<QWidget*>(AcessoParametros::kCampoMedicoCoordenador);
+    ASSERT_NE(campo, nullptr);
+    EXPECT_TRUE(campo->isVisible());
+    EXPECT_EQ(frm.focusWidget(), campo);
+    QStringList caminho;
+    for (auto* t = frm.findChild<QTabWidget*>(); t; t = qobject_cast<QTabWidget*>(t->currentWidget()))
+        caminho << t->tabText(t->currentIndex());
+    EXPECT_EQ(caminho.join(QStringLiteral(" > ")), AcessoParametros::kCaminhoMedicoCoordenador);
+    bool rotulo = false;
+    for (QLabel* l : frm.findChildren<QLabel*>())
+        rotulo = rotulo || (l->buddy() == campo && l->text().startsWith(AcessoParametros::kRotuloMedicoCoordenador));
+    EXPECT_TRUE(rotulo);
+    EXPECT_FALSE(frm.mostraCampo(QStringLiteral("naoExiste")));
+}
 
 // Two periods share one message: each refusal names its field by the label
 // the user sees, on its page brought forward, and puts the focus in it.

@@ -101,6 +101,7 @@ TEST(PreviewFR4, SearchAndPageEditor)
     // Edits survive an export: the prepared pages are not rebuilt.
     QTemporaryDir dir;
     f.pastaDocumentos = dir.path();
+    f.escolheArquivo = [](const QString& proposto, const QString&) { return proposto; };
     ASSERT_FALSE(f.exportaPdf().isEmpty());
     EXPECT_TRUE(f.preview()->report().plainText().contains(QStringLiteral("SETOR CORRIGIDO")));
 }
@@ -118,39 +119,40 @@ TEST(PreviewFR4, ExportMenu)
     EXPECT_EQ(itens, (QStringList{"PDF", "PDF 2 - v2", "Excel XLsX", "Excel XLS v2", "Excel XLSX v3",
                                   "CSV (Excel sen Formatação)", "RTF (Word)", "RTF (Word) v2", "DOC (Word) v2"}));
 
-    // "PDF": straight into the documents folder under a ZK + five digits
-    // name, and the user is told where.
+    // Every item asks where, proposing the report's title as the name in the
+    // documents folder with the format's filter; cancelling writes nothing.
     const QString gravado = QStringLiteral("Arquivo gravado em: ");
-    f.menuExportar()->actions().at(0)->trigger();
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")});
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZK\\d{5}\\.pdf$")).match(files.first()).hasMatch());
-    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(files.first()) });
-    // "Excel XLsX": the spreadsheet likewise.
-    d->mostrados.clear();
-    f.menuExportar()->actions().at(2)->trigger();
-    const QStringList planilhas = QDir(dir.path()).entryList({ QStringLiteral("*.xlsx") });
-    ASSERT_EQ(planilhas.size(), 1);
-    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(planilhas.first()) });
-    d->mostrados.clear();
-
-    // "PDF 2 - v2": the save dialog proposes the same kind of name; cancelling writes nothing.
-    QString proposto, filtro;
+    f.setTitulo(QStringLiteral("Listagem de Setores: 2026/A"));
+    QStringList propostos, filtros;
+    QString resposta;
     f.escolheArquivo = [&](const QString& p, const QString& fl) {
-        proposto = p;
-        filtro = fl;
-        return QString();
+        propostos << p;
+        filtros << fl;
+        return resposta;
     };
-    EXPECT_TRUE(f.exportaPdfComDialogo().isEmpty());
-    EXPECT_EQ(filtro, QStringLiteral("Adobe Acrobat (*.pdf)"));
-    EXPECT_TRUE(proposto.startsWith(dir.path() + QStringLiteral("/ZK")));
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+    for (QAction* a : f.menuExportar()->actions())
+        a->trigger();
+    EXPECT_EQ(propostos.size(), 9);
+    EXPECT_EQ(propostos.value(0), dir.path() + QStringLiteral("/Listagem de Setores 2026A.pdf"));
+    EXPECT_EQ(propostos.value(2), dir.path() + QStringLiteral("/Listagem de Setores 2026A.xlsx"));
+    EXPECT_EQ(propostos.value(6), dir.path() + QStringLiteral("/Listagem de Setores 2026A.rtf"));
+    EXPECT_EQ(filtros.value(0), QStringLiteral("Adobe Acrobat (*.pdf)"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(d->textos().isEmpty()); // a cancel says nothing
-    f.escolheArquivo = [&](const QString&, const QString&) { return dir.filePath(QStringLiteral("escolhido.pdf")); };
-    EXPECT_EQ(f.exportaPdfComDialogo(), dir.filePath(QStringLiteral("escolhido.pdf")));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("escolhido.pdf"))));
-    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(QStringLiteral("escolhido.pdf")) });
+
+    // The name accepted: written there, and the user is told where.
+    resposta = dir.filePath(QStringLiteral("escolhido.pdf"));
+    EXPECT_EQ(f.exportaPdf(), resposta);
+    EXPECT_TRUE(QFileInfo::exists(resposta));
+    EXPECT_EQ(d->textos(), QStringList { gravado + resposta });
     d->mostrados.clear();
+    // A report without a title still proposes a name.
+    f.setTitulo(QString());
+    propostos.clear();
+    resposta.clear();
+    f.exportaPdfComDialogo();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/ZK\\d{5}\\.pdf$")).match(propostos.value(0)).hasMatch())
+        << propostos.value(0).toStdString();
 
     // Sending needs the own company configured first.
     botao(f, "bbEnviaPDF")->click();
@@ -159,6 +161,7 @@ TEST(PreviewFR4, ExportMenu)
     // A failed export says it failed, and only that.
     d->mostrados.clear();
     f.pastaDocumentos = QStringLiteral("/proc/sem/permissao");
+    f.escolheArquivo = [](const QString& proposto, const QString&) { return proposto; };
     EXPECT_TRUE(f.exportaPdf().isEmpty());
     ASSERT_EQ(d->mostrados.size(), 1);
     EXPECT_EQ(d->mostrados.first().titulo, QStringLiteral("Erro"));

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -102,6 +103,37 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("."));
     EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("GLICEMIA"));
     EXPECT_EQ(r[0].value(3).toInt(), 1);
+}
+
+// A new exam's row in the list shows its procedure's description and its
+// category at once, as the list view gives them for the stored rows.
+TEST_F(ExamesTela, ANewExamsRowShowsItsProcedureAndCategory)
+{
+    const QString t27 = value(db(),
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO <> '0295' ORDER BY CODIGO"))
+                            .toString();
+    const QString proc = value(db(), QStringLiteral("SELECT DESCRICAO FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO = :C"),
+        { { QStringLiteral("C"), t27 } })
+                             .toString();
+    const QSqlRecord cat = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT FIRST 1 ID_CATEGORIA_EXAME, DESCRICAO FROM CATEGORIA_EXAME ORDER BY ID_CATEGORIA_EXAME"))
+                               .front();
+    TfrmCadExames t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    digita(t, "dbeDescricao", QStringLiteral("GLICEMIA"));
+    digita(t, "dbeTabela27", t27);
+    digita(t, "dbeCategoria", cat.value(0).toString());
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    int linha = -1;
+    for (int r = 0; r < t.lista().rowCount(); ++r)
+        if (t.lista().value(r, QStringLiteral("DESCRICAO")).toString().trimmed() == u"GLICEMIA")
+            linha = r;
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(t.lista().value(linha, QStringLiteral("DESCRICAO_TABELA27")).toString().trimmed(), proc.trimmed());
+    EXPECT_EQ(t.lista().value(linha, QStringLiteral("DESCRICAO_CATEGORIA")).toString().trimmed(),
+        cat.value(1).toString().trimmed());
 }
 
 // A code emptied while including comes back as the proposal when the field

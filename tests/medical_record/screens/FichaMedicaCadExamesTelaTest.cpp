@@ -65,7 +65,7 @@ protected:
         ContextoEscopo ctx;
         ctx.idCliente = cliente;
         ctx.idPCMSO = AnosBase::incluiPrimeiro(c, cliente, QStringLiteral("PCMSO"));
-        ctx.anoBase = 2018;
+        ctx.anoBase = AnosBase::anosBase(c, cliente).value(0).anoBase;
         ctx.editavel = true;
         GruposPCMSO::Grupo g;
         g.idSetor = setor;

@@ -333,6 +333,22 @@ TEST_F(FichaMedicaCadTela, ProximoPeriodicoEAptidoesDoGrupo)
     fechaSemGravar(*e);
 }
 
+// A record opened again keeps its stored next periodic date and shows the
+// periodicity it was made with.
+TEST_F(FichaMedicaCadTela, FichaReabertaMostraAPeriodicidadeSemMudarAData)
+{
+    auto& c = dm->dbTolvane();
+    escopoteste::anoBase(c, cliente, 2024);
+    escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao },
+        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("P") } });
+    auto e = abre(ficha("1", { { "SITUACAO", "A" }, { "DATA_CONCLUSAO", QDate(2024, 3, 1) },
+                                 { "DATA_RETORNO", QDate(2026, 2, 20) } }));
+    EXPECT_EQ(e->dbeDataRetorno->date(), QDate(2026, 2, 20));
+    EXPECT_EQ(e->lPeriodicidade->text(), QStringLiteral("POR FAIXA ETÁRIA: 33 anos = BIANUAL"));
+    EXPECT_FALSE(e->lPeriodicidade->isHidden());
+    fechaSemGravar(*e);
+}
+
 TEST_F(FichaMedicaCadTela, LaudoPCDDesmarcaAsOpcoesQueExclui)
 {
     auto e = abre(ficha("1"));

@@ -7,6 +7,7 @@
 #include "core/screens/EditorDeTextos.h"
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EscopoPCMSO.h"
+#include "pcmso/screens/TelasPcmso.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -84,6 +85,24 @@ TEST_F(EscopoPCMSOTela, AbreNoUltimoAnoBaseComOGrupoDoSetor)
     EXPECT_FALSE(t.bbInclui->isEnabled());
 }
 
+// The eSocial panel's way in: the typed opening lands on the S-2240 page of
+// the last base year; the plain one stays on the base-year list.
+TEST_F(EscopoPCMSOTela, AberturaPelaChaveNaPaginaDoS2240)
+{
+    registraTelasEscopo();
+    EXPECT_TRUE(Telas::registradaComo(
+        QStringLiteral("TfrmEscopoPCMSO"), typeid(Chaves::AberturaEscopo), typeid(Telas::Nada)));
+    Telas::limpa();
+    for (const bool s2240 : { true, false }) {
+        TfrmEscopoPCMSO t(*dm, Chaves::AberturaEscopo { .abaS2240 = s2240 });
+        t.show();
+        EXPECT_EQ(t.pcPCMSO->currentIndex(), s2240 ? 1 : 0) << s2240;
+        if (s2240)
+            EXPECT_EQ(t.pcEscopo->currentIndex(), 3);
+        EXPECT_EQ(t.pcmso().anoBase, 2024);
+    }
+}
+
 TEST_F(EscopoPCMSOTela, EstadosDoAnoSelecionado)
 {
     TfrmEscopoPCMSO t(*dm);
@@ -143,12 +162,14 @@ TEST_F(EscopoPCMSOTela, ClienteSemAnoBaseGanhaOPrimeiroDoMesDeEntrega)
     dm->cliente().seleciona(novo);
     TfrmEscopoPCMSO t(*dm);
     t.show();
+    // A January start month: the programme year is the calendar year of today.
+    const int ano = QDate::currentDate().year();
     const auto anos = A::anosBase(c, novo);
     ASSERT_EQ(anos.size(), 1);
-    EXPECT_EQ(anos[0].anoBase, 2018);
-    EXPECT_EQ(anos[0].inicio, QDate(2018, 1, 1));
-    EXPECT_EQ(anos[0].fim, QDate(2018, 12, 31));
-    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2018"));
+    EXPECT_EQ(anos[0].anoBase, ano);
+    EXPECT_EQ(anos[0].inicio, QDate(ano, 1, 1));
+    EXPECT_EQ(anos[0].fim, QDate(ano, 12, 31));
+    EXPECT_EQ(t.pAnoBase->text(), QString::number(ano));
 }
 
 TEST_F(EscopoPCMSOTela, LiberacaoSoDoSupervisorComASenhaENaoSobreviveATela)
@@ -464,10 +485,11 @@ TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
     EXPECT_TRUE(abertoAposFalha);
     EXPECT_TRUE(falhas.contains(
         QStringLiteral("Erro de gravação. Tente Novamente\nPersistindo o erro consulte o administrador do sistema")));
+    const int ano = QDate::currentDate().year(); // January start month
     const auto anos = A::anosBase(c, novo);
     ASSERT_EQ(anos.size(), 1);
-    EXPECT_EQ(anos[0].anoBase, 2018);
+    EXPECT_EQ(anos[0].anoBase, ano);
     EXPECT_EQ(anos[0].descricao, QStringLiteral("NOVA LTDA"));
-    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2018"));
+    EXPECT_EQ(t.pAnoBase->text(), QString::number(ano));
     EXPECT_FALSE(t.bbInclui->isEnabled());
 }

@@ -194,6 +194,25 @@ TEST_F(GruposTela, EditorPanelWidthsStayInTheUsersOwnFile)
     EXPECT_EQ(acha<QSplitter>(t, "pPaineis")->sizes(), larguras);
 }
 
+// The age-band legend under the periodicity has a row of its own: no field
+// below it (the balance-test mark first) is drawn over it.
+TEST_F(GruposTela, TheAgeBandLegendOverlapsNoField)
+{
+    TfrmEscopoPCMSO_Ligacao t(*dm, ctx, std::nullopt);
+    t.resize(1366, 700);
+    t.show();
+    t.rgPeriodicidade->setCurrentIndex(0); // "Por faixa etária" shows the legend
+    QApplication::processEvents();
+    const auto area = [&](QWidget* w) { return QRect(w->mapTo(&t, QPoint(0, 0)), w->size()); };
+    const QRect legenda = area(t.lFaixaEtaria);
+    ASSERT_TRUE(t.lFaixaEtaria->isVisible());
+    QList<QWidget*> campos { t.rgPeriodicidade, t.rgMensagemAso };
+    for (QCheckBox* m : std::as_const(t.marcas))
+        campos << m;
+    for (QWidget* w : campos)
+        EXPECT_FALSE(area(w).intersects(legenda)) << w->objectName().toStdString();
+}
+
 TEST_F(GruposTela, OperationsOfAClosedYearOrWithoutGroupChangeNothing)
 {
     const int id = grupo(c(), ctx, producao, QStringLiteral("PRODUÇÃO A"), { f1 });

@@ -170,6 +170,7 @@ TEST_F(Regras, ASaveWhoseFollowUpIsRefusedIsUndoneWhole)
             [&] {
                 ClienteRegras::Entrada e = entrada(QStringLiteral("JA GRAVADA"), numero);
                 e.campos.insert(programa);
+                e.campos[QStringLiteral("MES_PPRA")] = 4; // a new start month recomputes the periods
                 e.campos[QStringLiteral("ID_CLIENTE")] = alterado;
                 e.campos[QStringLiteral("FANTASIA")] = QStringLiteral("NOVA");
                 e.carregados = linhaCliente(dm->dbTolvane(), alterado);

@@ -115,7 +115,7 @@ TEST_F(SetoresRegras, ChecagensDaGravacaoDaFuncaoECentroDeCusto)
     EXPECT_EQ(mensagemDe([&] { R::validaCentroCusto(QStringLiteral("  ")); }),
         QStringLiteral("Favor informar a Descrição do Centro de Custos."));
     EXPECT_EQ(R::restamCaracteresSetor(0), QStringLiteral("Restam 8000 de 8000 caracteres."));
-    EXPECT_EQ(R::caracteresFuncao(0), QStringLiteral("1 de 999 caracteres digitados. (eSocial)"));
+    EXPECT_EQ(R::caracteresFuncao(0), QStringLiteral("0 de 999 caracteres digitados. (eSocial)"));
 }
 
 TEST_F(SetoresRegras, ListaDoDireitoParcialSoTemAtivos)

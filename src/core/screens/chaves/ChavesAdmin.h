@@ -13,8 +13,15 @@ inline const Telas::Chave<Telas::Nada, int> Funcionarios { "TfrmFuncionarioCad" 
 inline const Telas::Chave<Telas::Nada, int> SetoresEmpresa { "TfrmSetoresEmpresaCad" };
 inline const Telas::Chave<Telas::Nada, int> FuncoesEmpresa { "TfrmFuncoesEmpresaCad" };
 
+// The parameters, opened on the page of one field and with the focus on it
+// (its object name, e.g. "cbMedicoPcmso"); empty: the first page.
+struct CampoParametros {
+    QString campo;
+    bool operator==(const CampoParametros&) const = default;
+};
+inline const Telas::Chave<CampoParametros, Telas::Nada> Parametros { "TfrmParametros" };
+
 // Screens that take nothing and give nothing back.
-inline const Telas::ChaveSimples Parametros { "TfrmParametros" };
 inline const Telas::ChaveSimples ModelosCores { "TfrmPadroes" };
 inline const Telas::ChaveSimples Empresas { "TfrmEmpresaCad" };
 inline const Telas::ChaveSimples Agenda { "TfrmAgendaCad" };

@@ -16,6 +16,14 @@ struct InformacaoPCMSO {
 };
 inline const Telas::Chave<InformacaoPCMSO, Telas::Nada> FormatacaoInformacao { "TfrmFormatacaoPCMSOInformacao" };
 
+// How the selected client's PCMSO scope opens: on the S-2240 page of its
+// last base year (the eSocial panel's way in), or on the base-year list.
+struct AberturaEscopo {
+    bool abaS2240 = false;
+    bool operator==(const AberturaEscopo&) const = default;
+};
+inline const Telas::Chave<AberturaEscopo, Telas::Nada> EscopoPCMSO { "TfrmEscopoPCMSO" };
+
 // A function of the selected client in a base year.
 struct FuncaoNoAnoBase {
     int funcao = 0;

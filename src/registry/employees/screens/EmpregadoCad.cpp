@@ -18,6 +18,7 @@
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
+#include "core/screens/AcessoParametros.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -1180,6 +1181,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
     if (m_par.medicoCoordenador <= 0) {
         Dialogos::erro(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
             QStringLiteral("Erro de Acesso à evolução da ficha médica (A.S.O.)"));
+        AcessoParametros::ofereceMedicoCoordenador(this);
         return;
     }
     QString status;
@@ -1297,6 +1299,8 @@ void TfrmEmpregadoCad::fichaMedica()
         return;
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message(), e.title());
+        if (e.field() == QLatin1String("MEDICO_COORDENADOR"))
+            AcessoParametros::ofereceMedicoCoordenador(this);
         return;
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

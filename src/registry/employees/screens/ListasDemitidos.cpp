@@ -10,6 +10,7 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
+#include "core/screens/AcessoParametros.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "platform/report/view/PreviewView.h"
@@ -441,6 +442,7 @@ void TfrmEmpregadosCadDemitidos::fichaMedica()
     }
     if (m_dm.parametros().usuario.MEDICO_COORDENADOR() <= 0) {
         Dialogos::erro(D::kSemCoordenador, D::kTituloSemCoordenador);
+        AcessoParametros::ofereceMedicoCoordenador(this);
         return;
     }
     Telas::abre(Chaves::FichasDoEmpregado, codigo, this);

@@ -168,6 +168,19 @@ TEST_F(SetoresTelas, TresSetoresEFuncoesDesativaMoveEElimina)
     EXPECT_EQ(nomes(f).size(), 2);
 }
 
+// The function's activities counter reads what is typed: 0 on an empty field.
+TEST_F(SetoresTelas, ContadorDasAtividadesDaFuncaoContaOQueFoiDigitado)
+{
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    clica(f, "bbInclui");
+    auto* contador = acha<QLabel>(f, "leSocialInf");
+    EXPECT_EQ(contador->text(), QStringLiteral("0 de 999 caracteres digitados. (eSocial)"));
+    acha<QPlainTextEdit>(f, "dbmDescricaoDetalhada")->setPlainText(QStringLiteral("SOLDA"));
+    EXPECT_EQ(contador->text(), QStringLiteral("5 de 999 caracteres digitados. (eSocial)"));
+    clica(f, "bbCancela");
+}
+
 TEST_F(SetoresTelas, DireitoParcialNuncaVeDesativados)
 {
     setor(8001, QStringLiteral("ATIVO"));

@@ -7,8 +7,10 @@
 #include "core/DMBase.h"
 #include "core/Enderecos.h"
 #include "core/GeralTextos.h"
+#include "core/screens/AcessoParametros.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/screens/EmpregadoCad.h"
@@ -240,9 +242,26 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
     QTest::qWait(0);
     busca(t, QStringLiteral("ANA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    // The refusal, then the way to the field: "Sim" opens the parameters on it.
+    QStringList pedidos;
+    Telas::registra(Chaves::Parametros, [&](QWidget* pai, const Chaves::CampoParametros& c) -> QWidget* {
+        pedidos << c.campo;
+        auto* dlg = new QDialog(pai);
+        QTimer::singleShot(0, dlg, &QDialog::accept);
+        return dlg;
+    });
+    d->respostas.enqueue(Dialogos::Botao::Sim);
     t.bbFicha->click();
-    EXPECT_TRUE(d->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema")))
-        << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(d->textos(),
+        QStringList({ QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
+            AcessoParametros::perguntaMedicoCoordenador() }));
+    EXPECT_EQ(pedidos, QStringList { QStringLiteral("cbMedicoPcmso") });
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    t.bbFicha->click();
+    EXPECT_EQ(d->textos().size(), 2);
+    EXPECT_EQ(pedidos.size(), 1); // "Não": nothing opens
+    Telas::limpa();
 
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     w<QPushButton>(t, "bbAltera")->click();
@@ -532,7 +551,8 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
                 { "demissão sem ficha", [&] { t.bbDemitir->click(); }, indisponivel },
                 { "demissão em lote", [&] { t.bbEmLote->click(); }, indisponivel },
                 { "ficha médica", [&] { t.bbFicha->click(); },
-                    "Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema" },
+                    "Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema|"
+                        + AcessoParametros::perguntaMedicoCoordenador().toStdString() + "|" + indisponivel },
                 { "aba de manutenção",
                     [&] {
                         abas->setCurrentIndex(1);
