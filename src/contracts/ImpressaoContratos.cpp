@@ -5,6 +5,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Moeda.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -65,13 +66,9 @@ QString simNao(const QString& v)
 Lembrado lembrado(zk::data::Connection& c)
 {
     Lembrado l;
-    const auto linhas = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 TIPO_CONTRATO_ORCAMENTO, PERIODO_CONTRATO_ORCAMENTO FROM PARAMETROS_GERAIS "
-                       "ORDER BY ID_CODIGO"));
-    if (linhas.empty())
-        return l;
-    l.modelo = linhas.front().value(0).toInt() == 2 ? 2 : 1;
-    l.periodo = linhas.front().value(1).toString();
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    l.modelo = g.TIPO_CONTRATO_ORCAMENTO(0) == 2 ? 2 : 1;
+    l.periodo = g.PERIODO_CONTRATO_ORCAMENTO(QString());
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralDominio.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -208,7 +209,7 @@ QDate dataElaboracaoPGR(Connection& c, int idPGR)
 
 bool mostraLogoAssinatura(Connection& c)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 MOSTRAR_LOGO_ASSINATURA FROM PARAMETROS_GERAIS")).toInt() >= 1;
+    return ParametrosGerais::le(c).MOSTRAR_LOGO_ASSINATURA(0) >= 1;
 }
 
 bool gravaMostraLogoAssinatura(Connection& c, bool mostra)
@@ -393,9 +394,7 @@ bool ocultaCodigoESocial(Connection& c, int idCliente)
         { { QStringLiteral("C"), idCliente } });
     if (doCliente.toInt() >= 1)
         return true;
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM PARAMETROS_GERAIS"))
-               .toInt()
-        >= 1;
+    return ParametrosGerais::le(c).ESOCIAL_OCUL_COD_RISC_ASO_PCMSO(0) >= 1;
 }
 
 } // namespace

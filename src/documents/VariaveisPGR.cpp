@@ -5,6 +5,7 @@
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
+#include "core/TabelaParametros.h"
 #include "documents/Contagens.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -634,7 +635,7 @@ void carrega(zk::data::Connection& c, Contexto& ctx, int idCliente, int idEmpres
         : linha(c, QStringLiteral("SELECT * FROM CNAE WHERE CODIGO = :C"), { { QStringLiteral("C"), cnae } });
     ctx.parametros = linha(c, QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
         { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
-    ctx.parametrosGerais = linha(c, QStringLiteral("SELECT * FROM PARAMETROS_GERAIS"), zk::data::Params());
+    ctx.parametrosGerais = ParametrosGerais::le(c).colunas();
     const auto medico = [&](const QString& nome) {
         return nome.isEmpty() ? Linha()
                               : linha(c,
