@@ -398,11 +398,24 @@ QVariantMap valoresGravados(const QVariantMap& cat)
     return v;
 }
 
-QVariantMap carregadaParaConferencia(Connection& c, int idCodigo)
+namespace {
+
+// What an alteration compares with the stored row: the edited columns, the
+// situation and the government's verdict (an answer read by another desk
+// meanwhile changes what the save may write).
+QStringList colunasConferidas()
 {
     QStringList colunas = colunasEditadas();
-    colunas << QStringLiteral("SITUACAO");
-    return zk::data::loadRow(c, kTabela, { { QStringLiteral("ID_CODIGO"), idCodigo } }, colunas);
+    colunas << QStringLiteral("SITUACAO") << QStringLiteral("MENSAGERIA_STATUS_EVENTO")
+            << QStringLiteral("MENSAGERIA_NR_RECIBO");
+    return colunas;
+}
+
+} // namespace
+
+QVariantMap carregadaParaConferencia(Connection& c, int idCodigo)
+{
+    return zk::data::loadRow(c, kTabela, { { QStringLiteral("ID_CODIGO"), idCodigo } }, colunasConferidas());
 }
 
 QVariantMap carrega(Connection& c, int idCodigo)
@@ -432,11 +445,13 @@ int grava(
         v.insert(QStringLiteral("ID_CODIGO"), id);
         eSocial::insere(c, kTabela, v);
     } else {
-        QStringList colunas = colunasEditadas();
-        colunas << QStringLiteral("SITUACAO");
-        zk::data::requireUnchanged(c, kTabela, { { QStringLiteral("ID_CODIGO"), id } }, carregada, colunas);
-        if (!Ev::alteravel(txt(carregada, QStringLiteral("SITUACAO"))))
+        zk::data::requireUnchanged(c, kTabela, { { QStringLiteral("ID_CODIGO"), id } }, carregada, colunasConferidas());
+        if (!Ev::alteravel(Ev::Evento::CAT, carregada))
             throw zk::ValidationError(Ev::kNaoEditavel);
+        // An accepted CAT keeps its state, environment, receipt and XML:
+        // only its data changes, for the rectification to carry.
+        if (Ev::aceito(carregada))
+            eSocial::semColunasDeEstado(v);
         v.remove(QStringLiteral("ID_CODIGO"));
         eSocial::atualiza(c, kTabela, { { QStringLiteral("ID_CODIGO"), id } }, v);
     }

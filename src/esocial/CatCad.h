@@ -68,7 +68,10 @@ QVariantMap valoresGravados(const QVariantMap& cat);
 // Writes the CAT (valoresGravados) with the opener's header values in one
 // transaction: an inclusion (idCodigo 0) takes its key from CODIGO_ES_2210;
 // an alteration refuses a row another desk changed since `carregada` was
-// read (zk::ConflictError) or one no longer "A VALIDAR" (zk::ValidationError).
+// read (zk::ConflictError) or one in a closed situation
+// (zk::ValidationError). A CAT the government accepted is altered in its
+// data only: its situation, flags, environment, receipt and XML stay, and
+// its rectification from the event panel carries the change.
 // Returns the row's key.
 int grava(
     Connection& c, const QVariantMap& cat, const QVariantMap& cabecalho, int idCodigo, const QVariantMap& carregada);

@@ -153,25 +153,67 @@ void avanca(const Progresso& p, int posicao, int total)
 
 enum class TipoConsulta { Lote, Id, Recibo };
 
+// The return memo of a query: the batch's lines, then each event's.
+QString memoConsulta(const RetornoESocial& r)
+{
+    return QStringLiteral("### CONSULTA PROTOCOLO ###") + CRLF + QStringLiteral("Número do Protocolo: ") + r.protocolo
+        + CRLF + QStringLiteral("Mensagem de Retorno: ") + r.mensagem + CRLF + QStringLiteral("Status do Lote: ")
+        + QString::number(r.statusLote) + CRLF + QStringLiteral("Tempo estimado para conclusão do processamento: ")
+        + QString::number(r.tempoEstimado) + CRLF + QStringLiteral("Id do Lote: ") + r.idLote + CRLF;
+}
+
+QString memoEvento(int n, const zk::esocial::RetornoEvento& ev)
+{
+    QString m = QStringLiteral("    Evento: ") + QString::number(n) + CRLF + QStringLiteral("    Id Evento: ") + ev.id
+        + CRLF + QStringLiteral("    Número Recibo: ") + ev.recibo + CRLF + QStringLiteral("    Código de Status: ")
+        + QString::number(ev.codigo) + CRLF + QStringLiteral("    Mensagem: ") + ev.mensagem + CRLF
+        + QStringLiteral("    Status do Evento: ") + ev.status + CRLF;
+    return m;
+}
+
+const QString kTabelaRetificacoes = QStringLiteral("ES1_EVENTOS_RETIFICACOES");
+
+Retificacao retificacaoDe(const QSqlRecord& r)
+{
+    Retificacao x;
+    x.id = inteiroDe(r, "ID_RETIFICACAO");
+    x.idEvento = inteiroDe(r, "ID_EVENTO");
+    x.reciboRetificado = textoDe(r, "NR_RECIBO_RETIFICADO");
+    x.lote = textoDe(r, "NR_LOTE");
+    x.envio = r.value(QStringLiteral("DATA_HORA_ENVIO")).toDateTime();
+    x.status = textoDe(r, "STATUS_EVENTO");
+    x.recibo = textoDe(r, "NR_RECIBO");
+    x.mensagem = textoDe(r, "MENSAGEM");
+    x.assinado = r.value(QStringLiteral("ARQUIVO_XML_ASSINADO")).toString().toUtf8();
+    x.xmlRetorno = r.value(QStringLiteral("XML_RETORNO")).toString().toUtf8();
+    return x;
+}
+
+// A query's "MONITOR" entry in the event's history (S-2240 also its latest
+// entry); a failure is listed in the result.
+void anotaConsulta(Connection& c, Evento e, int chave, const QString& rotulo, const QString& memo,
+    const QDateTime& agora, int idUsuario, ResultadoConsulta& res)
+{
+    const QString data = QStringLiteral("Data: ") + carimbo(agora) + CR + QStringLiteral("----------");
+    try {
+        anotaHistorico(c, e, chave, false, CR + rotulo + CR + memo + CR + data,
+            e == Evento::S2240 ? memo + CR + data : QString(), idUsuario);
+    } catch (const zk::Error& erro) {
+        res.errosGravacao << falhaGravacao(QStringLiteral("o histórico"), chave, erro);
+    }
+}
+
 ResultadoConsulta registraConsulta(
     Connection& c, Evento e, int chave, const RetornoESocial& r, TipoConsulta tipo, int idUsuario)
 {
     ResultadoConsulta res;
-    QString memo = QStringLiteral("### CONSULTA PROTOCOLO ###") + CRLF + QStringLiteral("Número do Protocolo: ")
-        + r.protocolo + CRLF + QStringLiteral("Mensagem de Retorno: ") + r.mensagem + CRLF
-        + QStringLiteral("Status do Lote: ") + QString::number(r.statusLote) + CRLF
-        + QStringLiteral("Tempo estimado para conclusão do processamento: ") + QString::number(r.tempoEstimado) + CRLF
-        + QStringLiteral("Id do Lote: ") + r.idLote + CRLF;
+    QString memo = memoConsulta(r);
     const QString rotulo = tipo == TipoConsulta::Lote ? QStringLiteral("Operação: CONSULTA DE LOTE")
         : tipo == TipoConsulta::Id                    ? QStringLiteral("Operação: CONSULTA DE EVENTO")
                                                       : QStringLiteral("Operação: CONSULTA DE RECIBO");
     int n = 0;
     for (const zk::esocial::RetornoEvento& ev : r.eventos) {
-        ++n;
-        memo += QStringLiteral("    Evento: ") + QString::number(n) + CRLF + QStringLiteral("    Id Evento: ") + ev.id
-            + CRLF + QStringLiteral("    Número Recibo: ") + ev.recibo + CRLF + QStringLiteral("    Código de Status: ")
-            + QString::number(ev.codigo) + CRLF + QStringLiteral("    Mensagem: ") + ev.mensagem + CRLF
-            + QStringLiteral("    Status do Evento: ") + ev.status + CRLF;
+        memo += memoEvento(++n, ev);
         const QDateTime agora = QDateTime::currentDateTime();
         QVariantMap v = { { QStringLiteral("MENSAGERIA_NR_EVENTO"), ev.id },
             { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), r.protocolo },
@@ -202,13 +244,7 @@ ResultadoConsulta registraConsulta(
         } catch (const zk::Error& erro) {
             res.errosGravacao << falhaGravacao(QStringLiteral("a resposta do eSocial"), chave, erro);
         }
-        const QString data = QStringLiteral("Data: ") + carimbo(agora) + CR + QStringLiteral("----------");
-        try {
-            anotaHistorico(c, e, chave, false, CR + rotulo + CR + memo + CR + data,
-                e == Evento::S2240 ? memo + CR + data : QString(), idUsuario);
-        } catch (const zk::Error& erro) {
-            res.errosGravacao << falhaGravacao(QStringLiteral("o histórico"), chave, erro);
-        }
+        anotaConsulta(c, e, chave, rotulo, memo, agora, idUsuario, res);
     }
     res.retorno = memo;
     res.xmlEnviado = r.xmlEnviado;
@@ -366,22 +402,27 @@ ResultadoRun AssinaXML(
     return res;
 }
 
-ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e, int idCliente, int idEvento,
-    const QByteArray& assinado, int idUsuario)
+namespace {
+
+// The engine's send of one signed event and its history entry ("ENVIO");
+// false with `res.erro` when the engine failed (nothing written).
+bool enviaEAnota(Connection& c, const MotorESocial& motor, Evento e, int idEvento, const QByteArray& assinado,
+    const QString& reciboRetificado, int idUsuario, ResultadoEnvio& res, QDateTime& agora)
 {
-    ResultadoEnvio res;
     RetornoESocial r;
     try {
         r = motor.enviarLoteEventos(assinado, 2);
     } catch (const std::exception& ex) {
         res.erro = textoDoErro(ex);
-        return res;
+        return false;
     }
     res.idLote = r.idLote;
-    res.retorno = QStringLiteral("### Evento: %1 ###").arg(nomeEvento(e)) + CRLF
-        + QStringLiteral("Identificador do Lote: ") + r.idLote + CRLF + QStringLiteral("Mensagem de Retorno: ")
+    res.retorno = (reciboRetificado.isEmpty() ? QStringLiteral("### Evento: %1 ###").arg(nomeEvento(e))
+                                              : QStringLiteral("### Evento: %1 (Retificação) ###").arg(nomeEvento(e))
+                              + CRLF + QStringLiteral("Recibo retificado: ") + reciboRetificado)
+        + CRLF + QStringLiteral("Identificador do Lote: ") + r.idLote + CRLF + QStringLiteral("Mensagem de Retorno: ")
         + r.mensagem + CRLF;
-    const QDateTime agora = QDateTime::currentDateTime();
+    agora = QDateTime::currentDateTime();
     const QString entrada
         = CR + res.retorno + CR + QStringLiteral("Data: ") + carimbo(agora) + CR + QStringLiteral("----------");
     try {
@@ -390,6 +431,19 @@ ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e,
     } catch (const zk::Error& ex) {
         res.errosGravacao << falhaGravacao(QStringLiteral("o histórico do envio"), idEvento, ex);
     }
+    return true;
+}
+
+} // namespace
+
+ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e, int idCliente, int idEvento,
+    const QByteArray& assinado, int idUsuario)
+{
+    ResultadoEnvio res;
+    QDateTime agora;
+    if (!enviaEAnota(c, motor, e, idEvento, assinado, QString(), idUsuario, res, agora))
+        return res;
+    const QString idLote = res.idLote;
     try {
         Transaction t(c);
         Sql::requireIdentifier(chaveEvento(e));
@@ -400,17 +454,115 @@ ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e,
                            "MENSAGERIA_DATA_HORA_ENVIO = :D, MENSAGERIA_STATUS_EVENTO = NULL "
                            "WHERE %2 = :K AND ID_CLIENTE = :C")
                 .arg(tabelaEvento(e), chaveEvento(e)),
-            { { QStringLiteral("S"), kEnviadoESocial }, { QStringLiteral("L"), r.idLote },
-                { QStringLiteral("D"), agora }, { QStringLiteral("K"), idEvento },
-                { QStringLiteral("C"), idCliente } });
+            { { QStringLiteral("S"), kEnviadoESocial }, { QStringLiteral("L"), idLote }, { QStringLiteral("D"), agora },
+                { QStringLiteral("K"), idEvento }, { QStringLiteral("C"), idCliente } });
         t.commit();
         res.ok = true;
     } catch (const zk::Error& ex) {
         res.erro = QStringLiteral("O evento foi enviado ao eSocial no lote %1, mas o lote não pôde ser gravado no "
                                   "evento; o lote está no histórico do evento. %2")
-                       .arg(r.idLote, ex.fullText());
-        res.errosGravacao << falhaGravacao(QStringLiteral("o lote %1 do envio").arg(r.idLote), idEvento, ex);
+                       .arg(idLote, ex.fullText());
+        res.errosGravacao << falhaGravacao(QStringLiteral("o lote %1 do envio").arg(idLote), idEvento, ex);
     }
+    return res;
+}
+
+std::vector<Retificacao> retificacoes(Connection& c, Evento e, int idCliente, int chave)
+{
+    std::vector<Retificacao> v;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT * FROM ES1_EVENTOS_RETIFICACOES WHERE TIPO_EVENTO = :T AND ID_EVENTO = :K AND "
+                            "ID_CLIENTE = :C ORDER BY ID_RETIFICACAO"),
+             { { QStringLiteral("T"), nomeEvento(e) }, { QStringLiteral("K"), chave },
+                 { QStringLiteral("C"), idCliente } }))
+        v.push_back(retificacaoDe(r));
+    return v;
+}
+
+std::optional<Retificacao> retificacaoPendente(Connection& c, Evento e, int idCliente, int chave)
+{
+    const auto todas = retificacoes(c, e, idCliente, chave);
+    for (auto it = todas.rbegin(); it != todas.rend(); ++it)
+        if (!it->lote.isEmpty() && it->status.isEmpty())
+            return *it;
+    return std::nullopt;
+}
+
+ResultadoEnvio EnvioRetificacao_eSocial(Connection& c, const MotorESocial& motor, Evento e, int idCliente, int idEvento,
+    const QByteArray& assinado, const QString& reciboRetificado, int idUsuario)
+{
+    ResultadoEnvio res;
+    QDateTime agora;
+    if (!enviaEAnota(c, motor, e, idEvento, assinado, reciboRetificado, idUsuario, res, agora))
+        return res;
+    try {
+        Transaction t(c);
+        QVariantMap v = { { QStringLiteral("ID_RETIFICACAO"),
+                              Sql::nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_RETIFICACOES")) },
+            { QStringLiteral("TIPO_EVENTO"), nomeEvento(e) }, { QStringLiteral("ID_EVENTO"), idEvento },
+            { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("NR_RECIBO_RETIFICADO"), reciboRetificado },
+            { QStringLiteral("ARQUIVO_XML_ASSINADO"), QString::fromUtf8(assinado) },
+            { QStringLiteral("NR_LOTE"), res.idLote }, { QStringLiteral("DATA_HORA_ENVIO"), agora },
+            { QStringLiteral("USUARIO"), idUsuario } };
+        insere(c, kTabelaRetificacoes, v);
+        t.commit();
+        res.ok = true;
+    } catch (const zk::Error& ex) {
+        res.erro = QStringLiteral("A retificação foi enviada ao eSocial no lote %1, mas o lote não pôde ser gravado; "
+                                  "o lote está no histórico do evento. %2")
+                       .arg(res.idLote, ex.fullText());
+        res.errosGravacao << falhaGravacao(QStringLiteral("o lote %1 da retificação").arg(res.idLote), idEvento, ex);
+    }
+    return res;
+}
+
+ResultadoConsulta ConsultaRetificacaoPeloLote(
+    Connection& c, const MotorESocial& motor, Evento e, const Retificacao& retificacao, bool reconsultar, int idUsuario)
+{
+    if (reconsultar)
+        motor.reconsultarLoteSefaz(retificacao.lote);
+    const RetornoESocial r = motor.consultarLoteEventos(retificacao.lote);
+    ResultadoConsulta res;
+    QString memo
+        = QStringLiteral("### RETIFICAÇÃO DO RECIBO %1 ###").arg(retificacao.reciboRetificado) + CRLF + memoConsulta(r);
+    const int chave = retificacao.idEvento;
+    int n = 0;
+    for (const zk::esocial::RetornoEvento& ev : r.eventos) {
+        memo += memoEvento(++n, ev);
+        const QDateTime agora = QDateTime::currentDateTime();
+        try {
+            Transaction t(c);
+            QVariantMap v = { { QStringLiteral("NR_EVENTO"), ev.id }, { QStringLiteral("NR_PROTOCOLO"), r.protocolo },
+                { QStringLiteral("STATUS_LOTE"), QString::number(r.statusLote) },
+                { QStringLiteral("STATUS_EVENTO"), ev.status },
+                { QStringLiteral("COD_STATUS"), QString::number(ev.codigo) },
+                { QStringLiteral("MENSAGEM"), ev.mensagem }, { QStringLiteral("DT_ULT_MONIT"), agora },
+                { QStringLiteral("XML_ENVIO"), QString::fromUtf8(r.xmlEnviado) },
+                { QStringLiteral("XML_RETORNO"), QString::fromUtf8(r.xmlRetornado) } };
+            if (!ev.recibo.isEmpty()) {
+                v.insert(QStringLiteral("NR_RECIBO"), ev.recibo);
+                v.insert(QStringLiteral("DATA_HORA_RECIBO"), agora);
+            }
+            atualiza(c, kTabelaRetificacoes, { { QStringLiteral("ID_RETIFICACAO"), retificacao.id } }, v);
+            // Accepted: the government now holds the rectification, and a
+            // later one must name its receipt. Rejected: the event stays
+            // authorised under the receipt it had.
+            if (ev.status == kAutorizado && !ev.recibo.isEmpty())
+                gravaEvento(c, e, chave,
+                    { { QStringLiteral("MENSAGERIA_NR_RECIBO"), ev.recibo },
+                        { QStringLiteral("MENSAGERIA_DATA_HORA_RECIBO"), agora },
+                        { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), kAutorizado },
+                        { QStringLiteral("MENSAGERIA_DT_ULT_MONIT"), agora } });
+            t.commit();
+        } catch (const zk::Error& erro) {
+            res.errosGravacao << falhaGravacao(QStringLiteral("a resposta da retificação"), chave, erro);
+        }
+        anotaConsulta(
+            c, e, chave, QStringLiteral("Operação: CONSULTA DE LOTE (RETIFICAÇÃO)"), memo, agora, idUsuario, res);
+    }
+    res.retorno = memo;
+    res.xmlEnviado = r.xmlEnviado;
+    res.xmlRetornado = r.xmlRetornado;
     return res;
 }
 
@@ -541,6 +693,22 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
     const QString data = colunaData(e);
     if (!data.isEmpty())
         sql += QStringLiteral(" AND %1 >= :D").arg(data);
+    // A ticked event's rectification sent and unanswered.
+    const QString marcado = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K AND ID_CLIENTE = :C AND SELECAO > 0")
+                                .arg(tabelaEvento(e), chaveEvento(e));
+    const auto consultaRetificacoes = [&](int id, const QDateTime& t) {
+        const auto pendente = retificacaoPendente(c, e, idCliente, id);
+        if (!pendente
+            || Sql::value(c, marcado, { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente } }).toInt() == 0)
+            return;
+        const bool envioAntigo = !pendente->envio.isValid() || pendente->envio.secsTo(t) > 1500;
+        ResultadoConsulta q = ConsultaRetificacaoPeloLote(c, motor, e, *pendente, envioAntigo, idUsuario);
+        res.errosGravacao << q.errosGravacao;
+        res.retorno = q.retorno;
+        res.xmlEnviado = q.xmlEnviado;
+        res.xmlRetornado = q.xmlRetornado;
+        ++res.consultados;
+    };
     int pos = 0;
     for (int id : ids) {
         avanca(p, ++pos, int(ids.size()));
@@ -552,13 +720,14 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
             = { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), kFinalizado } };
         if (!data.isEmpty())
             par.insert(QStringLiteral("D"), QDateTime(desde, QTime(0, 0)));
+        const QDateTime t = agora ? agora() : QDateTime::currentDateTime();
+        consultaRetificacoes(id, t);
         const auto r = Sql::rows(c, sql, par);
         if (r.empty())
             continue;
         const QString lote = textoDe(r.front(), "MENSAGERIA_NR_LOTE");
         if (lote.isEmpty())
             continue; // never sent: nothing to ask
-        const QDateTime t = agora ? agora() : QDateTime::currentDateTime();
         const QFileInfo arquivo(textoDe(r.front(), "ARQUIVO_XML"));
         const bool velho = !arquivo.filePath().isEmpty() && arquivo.exists() && arquivo.lastModified().secsTo(t) > 1800;
         const QDateTime envio = r.front().value(QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO")).toDateTime();

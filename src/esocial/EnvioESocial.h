@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zk::data {
@@ -132,8 +133,11 @@ inline const QString kClienteNaoEnvia = QStringLiteral(
 // The monitoring walk: each of `ids` ticked and still open (not
 // "FINALIZADO", no receipt, dated on or after `desde` for S-2220 and S-2240)
 // is queried twice by its batch (the re-query flag by the age of its XML
-// file and of its sending time), then every authorised row of the kind with
-// a receipt gets its five flags. `agora` is the clock (tests fix it).
+// file and of its sending time); each of `ids` ticked with a rectification
+// still unanswered has that rectification's batch queried (whatever its
+// date and situation: an accepted event is the one rectified); then every
+// authorised row of the kind with a receipt gets its five flags. `agora` is
+// the clock (tests fix it).
 struct ResultadoMonitoracao {
     int consultados = 0;
     QStringList errosGravacao;
@@ -145,6 +149,48 @@ struct ResultadoMonitoracao {
 ResultadoMonitoracao Processa_eSocial(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     int idCliente, const std::vector<int>& ids, const QDate& desde, int idUsuario, const Progresso& p = {},
     const std::function<QDateTime()>& agora = {});
+
+// Rectifications -----------------------------------------------------------
+//
+// A rectification of an accepted event travels as a new event (indRetif 2,
+// naming the receipt it corrects) and is kept beside the event row, in
+// ES1_EVENTOS_RETIFICACOES: the row keeps the original's signed XML, batch
+// and answer. Its accepted answer makes its receipt the event's (the one a
+// later rectification names); a rejected one leaves the event authorised
+// under its previous receipt.
+struct Retificacao {
+    int id = 0;
+    int idEvento = 0;
+    QString reciboRetificado; // the receipt it names
+    QString lote;
+    QDateTime envio;
+    QString status; // "AUTORIZADO", "REJEITADO"; empty: no answer yet
+    QString recibo; // its own receipt, once accepted
+    QString mensagem;
+    QByteArray assinado;
+    QByteArray xmlRetorno;
+};
+// The client's rectifications of the event `chave` of the kind, oldest first.
+std::vector<Retificacao> retificacoes(zk::data::Connection& c, Evento e, int idCliente, int chave);
+// The latest one sent and still unanswered, if any.
+std::optional<Retificacao> retificacaoPendente(zk::data::Connection& c, Evento e, int idCliente, int chave);
+
+// The send of a rectification: the signed bytes to the engine as they are;
+// the history entry ("ENVIO", naming the receipt rectified) and a new
+// rectification row with the signed XML, the batch and the sending time.
+// The event row is not touched. Not `ok` when the engine failed (`erro`,
+// nothing written) or the batch could not be stored (`erro` says so; the
+// batch stays in the history and in `retorno`).
+ResultadoEnvio EnvioRetificacao_eSocial(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
+    int idCliente, int idEvento, const QByteArray& assinado, const QString& reciboRetificado, int idUsuario);
+
+// The query of a rectification's batch: the answer stored in its row and
+// appended to the event's history; accepted with a receipt, the event row
+// takes that receipt as its own ("AUTORIZADO"); rejected, the event row is
+// left as it was. An answer without events (the batch still in process)
+// changes nothing.
+ResultadoConsulta ConsultaRetificacaoPeloLote(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
+    const Retificacao& retificacao, bool reconsultar, int idUsuario);
 
 // The five flags "S" on every authorised row with a receipt of the kind;
 // a database failure is rolled back and reported (false).

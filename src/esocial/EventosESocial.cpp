@@ -80,6 +80,13 @@ QVariantMap camposEmpregador(const QSqlRecord& cli, int ambiente)
     };
 }
 
+void semColunasDeEstado(QVariantMap& valores)
+{
+    for (const char* f : { "SITUACAO", "VALIDADO", "GERADO", "ASSINADO", "ENVIADO", "PROCESSADO", "IDEEVENTO_TPAMB",
+             "IDEEVENTO_INDRETIF", "TIPO_EVENTO", "ID_CLIENTE", "ID_EMPREGADO", "ID_EVENTO", "ID_CODIGO" })
+        valores.remove(QString::fromLatin1(f));
+}
+
 QString tipoExameOcupacional(const QString& tipoExame)
 {
     const QString t = tipoExame.trimmed();

@@ -57,6 +57,12 @@ QString versaoProcesso();
 // VALIDADO/GERADO/ASSINADO/ENVIADO flags cleared ("N").
 QVariantMap camposEmpregador(const QSqlRecord& cliente, int ambiente);
 
+// Drops from a row's new values the columns of the event's state and
+// identity (SITUACAO, the five step flags, the environment, indRetif, the
+// kind and the key columns of the row): what a refresh of an accepted
+// event's data leaves as the event holds it.
+void semColunasDeEstado(QVariantMap& valores);
+
 // EXMEDOCUP_TPEXAMEOCUP of a record's exam type ("0" to "4"); empty for any
 // other type (the column is then left as it was).
 QString tipoExameOcupacional(const QString& tipoExame);

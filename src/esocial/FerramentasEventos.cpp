@@ -2,6 +2,8 @@
 
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/GeraS2220.h"
+#include "esocial/GeraS2240.h"
 #include "esocial/GeracaoXML.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -269,22 +271,49 @@ QString reciboDoEvento(zk::data::Connection& c, Evento e, int idCliente, int cha
     return r ? textoDe(*r, "MENSAGERIA_NR_RECIBO") : QString();
 }
 
+void atualizaDadosDaFonte(zk::data::Connection& c, Evento e, int idCliente, int chave)
+{
+    switch (e) {
+    case Evento::S2220:
+        atualizaDadosS2220(c, idCliente, chave);
+        break;
+    case Evento::S2240:
+        atualizaDadosS2240(c, idCliente, chave, contextoDoCliente(c, idCliente, 2).anoBase);
+        break;
+    case Evento::S2210: // the CAT form writes the event row itself
+    case Evento::S2221:
+        break;
+    }
+}
+
 ResultadoEnvio enviaRetificacao(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     int idCliente, int chave, const QString& pastaTemplates, int idUsuario)
 {
+    ResultadoEnvio r;
+    const QString recibo = reciboDoEvento(c, e, idCliente, chave);
+    if (recibo.isEmpty()) {
+        r.erro = kSemReciboRetificacao;
+        return r;
+    }
+    if (const auto pendente = retificacaoPendente(c, e, idCliente, chave)) {
+        r.erro = kRetificacaoPendente.arg(pendente->lote);
+        return r;
+    }
     QByteArray assinado;
     try {
+        // The correction made in the source since the event was accepted is
+        // what the rectification carries.
+        atualizaDadosDaFonte(c, e, idCliente, chave);
         const QByteArray xml = GeraXMLRetificacao(c, e, idCliente, chave, pastaTemplates,
             [&motor](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); });
         assinado = motor.assinarEvento(xml);
     } catch (const zk::DbError&) {
         throw;
     } catch (const std::exception& ex) {
-        ResultadoEnvio r;
         r.erro = textoDoErro(ex);
         return r;
     }
-    return Envio_eSocial(c, motor, e, idCliente, chave, assinado, idUsuario);
+    return EnvioRetificacao_eSocial(c, motor, e, idCliente, chave, assinado, recibo, idUsuario);
 }
 
 QString RemoveColchetes(const QString& texto)

@@ -120,14 +120,25 @@ ResultadoExportacao exportaXML(
 inline const QString kSemReciboRetificacao = QStringLiteral(
     "Este evento não possui um arquivo original enviado e autorizado para retificação.\rÉ preciso fazer um "
     "primeiro envio.");
-// The event's receipt, read again (empty when none or the row is gone).
+inline const QString kRetificacaoPendente = QStringLiteral(
+    "A retificação anterior deste evento (lote %1) ainda não tem a resposta do eSocial.\rUse \"Monitorar\" "
+    "para lê-la antes de enviar outra retificação.");
+// The event's receipt, read again (empty when none or the row is gone): the
+// original's, or the latest accepted rectification's.
 QString reciboDoEvento(zk::data::Connection& c, Evento e, int idCliente, int chave);
-// The rectification of the client's accepted event `chave`: its XML rebuilt
-// from its row as a rectification of its receipt (GeraXMLRetificacao with
-// the templates of `pastaTemplates`), signed and sent as a batch of its own
-// (Envio_eSocial: the history entry and the batch id on the row). The row
-// keeps the original's XML and receipt. An engine failure is `erro` with
-// nothing sent; a database failure throws zk::DbError.
+// The event's data columns refreshed from its source as it stands now (the
+// record for S-2220, the employee's agents for S-2240; the CAT form writes
+// the S-2210 row itself), its state, receipt, XML and history kept.
+void atualizaDadosDaFonte(zk::data::Connection& c, Evento e, int idCliente, int chave);
+// The rectification of the client's accepted event `chave`: its data
+// refreshed from its source, its XML rebuilt from the row as a rectification
+// of its receipt (GeraXMLRetificacao with the templates of `pastaTemplates`:
+// schema-checked), signed and sent as a batch of its own
+// (EnvioRetificacao_eSocial: the history entry and a rectification row with
+// its signed XML and batch). The row keeps the original's XML, batch and
+// receipt. Refused (`erro`, nothing sent) without a receipt or while an
+// earlier rectification awaits its answer; an engine or source failure is
+// `erro` with nothing sent; a database failure throws zk::DbError.
 ResultadoEnvio enviaRetificacao(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     int idCliente, int chave, const QString& pastaTemplates, int idUsuario);
 

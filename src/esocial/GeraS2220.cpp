@@ -147,23 +147,13 @@ void profissional(zk::data::Connection& c, int idMedico, const std::function<voi
         usa(*m);
 }
 
-void constroi(
-    zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente, int ambiente)
+// The event's data columns from the record, its employee, the client and
+// the two physicians (the state columns as a new build leaves them).
+QVariantMap valoresDoEvento(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, int ambiente)
 {
-    const int idEvento
-        = existente ? *existente : int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2220")));
-    if (!existente)
-        insere(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } });
-    gravaExames(c, idEvento, f);
-
-    QString situacao = kAValidar;
-    if (inteiro(cli, "NAO_ENVIAR_S2240") <= 0 && !temS2240Enviado(c, f.idEmpregado))
-        situacao = kS2240NaoGerado;
-
     const QString inscricao = Geral::NormalizaCNPJ(texto(cli, "CNPJ_CPF"));
     QVariantMap v = camposEmpregador(cli, ambiente);
     v.insert({
-        { QStringLiteral("SITUACAO"), situacao },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2220") },
         { QStringLiteral("PRAZO"), dataHora(prazo(f.dataExame)) },
         { QStringLiteral("CNPJ_CPF"), inscricao },
@@ -198,6 +188,23 @@ void constroi(
         v.insert(QStringLiteral("RESPMONIT_NRCRM"), texto(m, "RESPREG_NROC"));
         v.insert(QStringLiteral("RESPMONIT_UFCRM"), texto(m, "RESPREG_UFOC"));
     });
+    return v;
+}
+
+void constroi(
+    zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente, int ambiente)
+{
+    const int idEvento
+        = existente ? *existente : int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2220")));
+    if (!existente)
+        insere(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } });
+    gravaExames(c, idEvento, f);
+
+    QString situacao = kAValidar;
+    if (inteiro(cli, "NAO_ENVIAR_S2240") <= 0 && !temS2240Enviado(c, f.idEmpregado))
+        situacao = kS2240NaoGerado;
+    QVariantMap v = valoresDoEvento(c, f, cli, ambiente);
+    v.insert(QStringLiteral("SITUACAO"), situacao);
     atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
 }
 
@@ -277,6 +284,29 @@ bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, 
                 .arg(idEmpregado)
                 .arg(idCliente));
     return Gera_Evento_S2220(c, *f, ambiente);
+}
+
+void atualizaDadosS2220(zk::data::Connection& c, int idCliente, int idEvento)
+{
+    zk::data::Transaction t(c);
+    const auto ev = rows(c,
+        QStringLiteral("SELECT ID_EMPREGADO, ID_FICHA_MEDICA FROM ES1_EVENTOS_S_2220 WHERE ID_CLIENTE = :CLI AND "
+                       "ID_EVENTO = :EV"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EV"), idEvento } });
+    if (ev.empty())
+        throw zk::Error(QStringLiteral("O evento S-2220 %1 não existe mais.").arg(idEvento));
+    const auto f
+        = fonteDaFicha(c, idCliente, inteiro(ev.front(), "ID_EMPREGADO"), inteiro(ev.front(), "ID_FICHA_MEDICA"));
+    const auto cli = clienteESocial(c, idCliente);
+    if (!f || !cli)
+        throw zk::Error(QStringLiteral("A ficha médica do evento S-2220 %1 não existe mais.").arg(idEvento));
+    gravaExames(c, idEvento, *f);
+    // The environment is the original's: a rectification goes where the
+    // event it corrects went.
+    QVariantMap v = valoresDoEvento(c, *f, *cli, 2);
+    semColunasDeEstado(v);
+    atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
+    t.commit();
 }
 
 QString ResultadoS2220::mensagem() const

@@ -62,6 +62,13 @@ bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte, int amb
 // ran it once before its builds.
 bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte, int ambiente);
 
+// The data columns of the client's event `idEvento` refreshed from its
+// record as it stands now (the same filling as a build, exams included),
+// for the rectification of an accepted event: its state, environment,
+// receipt, XML and history stay as they are. Throws zk::Error when the event
+// or its record is gone, zk::DbError on a database failure (rolled back).
+void atualizaDadosS2220(zk::data::Connection& c, int idCliente, int idEvento);
+
 // The record save's entry: the source row read from the database; a record
 // that is not the employee's of that client is a failed build.
 bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha, int ambiente);

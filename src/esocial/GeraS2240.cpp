@@ -92,8 +92,10 @@ bool emAndamento(const QString& situacao, const QString& status)
     return enviados.contains(situacao) || status == kAutorizado;
 }
 
-void preencheEvento(zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli,
-    const QDate& referencia, int ambiente)
+// The event's data columns from the employee, his sector and function and
+// the client (the state columns as a new build leaves them).
+QVariantMap valoresDoEvento(
+    zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli, const QDate& referencia, int ambiente)
 {
     const auto setor = rows(c,
         QStringLiteral(
@@ -125,7 +127,14 @@ void preencheEvento(zk::data::Connection& c, int idEvento, const Empregado& e, c
         { QStringLiteral("INFOATIV_DSCATIVDES"),
             atividades.isValid() ? atividades : QVariant(QMetaType(QMetaType::QString)) },
     });
-    atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
+    return v;
+}
+
+void preencheEvento(zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli,
+    const QDate& referencia, int ambiente)
+{
+    atualiza(
+        c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, valoresDoEvento(c, e, cli, referencia, ambiente));
 }
 
 bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli, const QString& tipo,
@@ -379,6 +388,32 @@ bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, i
                     { QStringLiteral("RESPREG_DSCOC"), orgaoClasse(ideoc, textoDe(m, "RESPREG_DSCOC"), false) } });
         }
     return agentes > 0;
+}
+
+void atualizaDadosS2240(zk::data::Connection& c, int idCliente, int idEvento, int anoBase)
+{
+    zk::data::Transaction t(c);
+    const auto ev = rows(c,
+        QStringLiteral("SELECT ID_EMPREGADO, INIEXPRISCO_DTINICONDICAO FROM ES1_EVENTOS_S_2240 WHERE ID_CLIENTE = "
+                       ":CLI AND ID_EVENTO = :EV"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EV"), idEvento } });
+    if (ev.empty())
+        throw zk::Error(QStringLiteral("O evento S-2240 %1 não existe mais.").arg(idEvento));
+    const auto e = leEmpregado(c, idCliente, inteiroDe(ev.front(), "ID_EMPREGADO"));
+    const auto cli = clienteESocial(c, idCliente);
+    if (!e || !cli)
+        throw zk::Error(QStringLiteral("O empregado do evento S-2240 %1 não existe mais.").arg(idEvento));
+    // The start of the conditions is the event's own: the rectification
+    // corrects that event, it does not open another period.
+    QVariantMap v = valoresDoEvento(c, *e, *cli, dataDe(ev.front(), "INIEXPRISCO_DTINICONDICAO"), 2);
+    semColunasDeEstado(v);
+    atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
+    if (!LancaAgentesNocivos(c, idCliente, idEvento, e->setor, e->funcao, anoBase))
+        throw zk::Error(QStringLiteral("O setor/função de %1 não tem agente nocivo lançado no PCMSO do ano base %2: "
+                                       "a retificação do S-2240 não pode ser montada.")
+                            .arg(e->nome)
+                            .arg(anoBase));
+    t.commit();
 }
 
 QDate referenciaInicial(

@@ -94,6 +94,15 @@ bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase
 // the sector and function; true when at least one agent was written.
 bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, int idSetor, int idFuncao, int anoBase);
 
+// The data columns of the client's event `idEvento` refreshed from its
+// employee and the agents, equipment and responsibles of his group in
+// `anoBase` as they stand now (the same filling as a build), for the
+// rectification of an accepted event: its state, environment, start of the
+// conditions, receipt, XML and history stay as they are. Throws zk::Error
+// (rolled back) when the event or its employee is gone or the group has no
+// agent.
+void atualizaDadosS2240(zk::data::Connection& c, int idCliente, int idEvento, int anoBase);
+
 // The start date of the conditions of an initial run for an employee.
 QDate referenciaInicial(
     zk::data::Connection& c, int idCliente, int idEmpregado, const QDate& admissao, const ContextoS2240& ctx);

@@ -185,6 +185,19 @@ QString xmlDoEvento(zk::data::Connection& c, Evento e, int id, const QString& co
 {
     if (coluna != u"ARQUIVO_XML_GERADO" && coluna != u"MENSAGERIA_XML_ENVIO" && coluna != u"MENSAGERIA_XML_RETORNO")
         throw zk::Error(QStringLiteral("Coluna de XML desconhecida: %1").arg(coluna));
+    // The latest answer speaks for the event: once a rectification was
+    // answered, its sent and returned XML (its occurrences) are what to read.
+    if (coluna != u"ARQUIVO_XML_GERADO") {
+        const QString daRetificacao = Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 %1 FROM ES1_EVENTOS_RETIFICACOES WHERE TIPO_EVENTO = :T AND ID_EVENTO = :ID "
+                           "AND XML_RETORNO IS NOT NULL ORDER BY ID_RETIFICACAO DESC")
+                .arg(coluna == u"MENSAGERIA_XML_ENVIO" ? QStringLiteral("XML_ENVIO") : QStringLiteral("XML_RETORNO")),
+            { { QStringLiteral("T"), nomeEvento(e) },
+                { QStringLiteral("ID"),
+                    id } }).toString();
+        if (!daRetificacao.trimmed().isEmpty())
+            return daRetificacao;
+    }
     return Sql::value(c,
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID").arg(coluna, tabelaEvento(e), chaveEvento(e)),
         { { QStringLiteral("ID"), id } })

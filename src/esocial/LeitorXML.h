@@ -56,7 +56,8 @@ QString solucaoSequenciaExames();
 
 // An XML column of the event row by its key (ARQUIVO_XML_GERADO,
 // MENSAGERIA_XML_ENVIO or MENSAGERIA_XML_RETORNO; the lists leave them
-// out); empty when null or gone.
+// out); empty when null or gone. The sent and returned XML are those of the
+// event's latest answered rectification when it has one.
 QString xmlDoEvento(zk::data::Connection& c, Evento e, int id, const QString& coluna);
 
 } // namespace eSocial

@@ -1,5 +1,7 @@
 #include "esocial/PainelESocial.h"
 
+#include <QRegularExpression>
+
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace eSocial {
@@ -263,6 +266,44 @@ std::vector<QSqlRecord> LancaEmpregados(Connection& c, int idCliente)
             "LEFT JOIN CLIENTE_FUNCAO FU ON FU.ID_CLIENTE = EMP.ID_CLIENTE AND FU.CODIGO = EMP.CODIGO_FUNCAO "
             "WHERE EV.ID_CLIENTE = :C ORDER BY EV.NOME_EMPREGADO, EV.ID_CODIGO"),
         { { QStringLiteral("C"), idCliente } });
+}
+
+QString motivoListaVazia(
+    Evento e, int idCliente, bool clienteValidado, const QString& problemasCliente, const QString& tipoFiltro)
+{
+    const QString nome = nomeEvento(e);
+    if (idCliente <= 0)
+        return QStringLiteral("Nenhum evento %1 listado: nenhum cliente selecionado.\nEscolha o cliente na lista "
+                              "da aba \"Clientes\".")
+            .arg(nome);
+    if (!clienteValidado) {
+        QStringList problemas;
+        for (const QString& p :
+            problemasCliente.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            problemas << QStringLiteral(" - ") + p.trimmed();
+        return QStringLiteral("Nenhum evento %1 listado. O cliente está \"A VALIDAR\" no eSocial:\n%2\nCorrija no "
+                              "Cadastro de Clientes, aba eSocial.")
+            .arg(nome, problemas.join(u'\n'));
+    }
+    if (tipoFiltro != u"SEM")
+        return QStringLiteral("Nenhum evento %1 neste filtro.\nEscolha \"Sem Filtro\" ou outras datas para ver os "
+                              "demais eventos do cliente.")
+            .arg(nome);
+    switch (e) {
+    case Evento::S2220:
+        return QStringLiteral("Nenhum evento S-2220 deste cliente nas datas escolhidas.\nO S-2220 nasce de cada "
+                              "ficha médica ocupacional gravada, ou de \"Gerar S-2220\".");
+    case Evento::S2240:
+        return QStringLiteral("Nenhum evento S-2240 deste cliente nas datas escolhidas.\nO S-2240 nasce dos agentes "
+                              "nocivos do PCMSO (\"Acessar S-2240\"), ou de \"Gerar S-2240\".");
+    case Evento::S2210:
+        return QStringLiteral("Nenhuma CAT (S-2210) deste cliente.\nA CAT é lançada na aba CAT do cadastro do "
+                              "empregado.");
+    case Evento::S2221:
+        break;
+    }
+    return QStringLiteral("Nenhum exame toxicológico (S-2221) deste cliente nas datas escolhidas.\nO exame é lançado "
+                          "na aba Toxicológico do cadastro do empregado.");
 }
 
 std::vector<QSqlRecord> clientesEnviar(Connection& c, ProcuraCliente coluna, const QString& texto)

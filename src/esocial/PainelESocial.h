@@ -77,6 +77,13 @@ struct SituacaoDetalhada {
 };
 SituacaoDetalhada situacaoDetalhada(zk::data::Connection& c, Evento e, const QSqlRecord& linha);
 
+// Why a list of the panel shows no row, said where its rows would be: no
+// client selected; the problems of the client's eSocial data (the client
+// check's messages, one a line); a filter hiding the rows; else where the
+// kind's events come from.
+QString motivoListaVazia(Evento e, int idCliente, bool clienteValidado, const QString& problemasCliente,
+    const QString& tipoFiltro = QStringLiteral("SEM"));
+
 // Client list ---------------------------------------------------------
 enum class ProcuraCliente { Codigo, RazaoSocial, Cnpj, Fantasia, Cnae };
 // Active clients that generate eSocial events, with their group; `texto`

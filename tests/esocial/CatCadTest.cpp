@@ -337,6 +337,45 @@ TEST_F(CatCadTest, AnAlterationRefusesAnotherDesksChange)
     EXPECT_EQ(linha(id).value(s("BAIRRO")).toString(), s("OUTRO"));
 }
 
+// An accepted CAT opens for change in its data, whatever its situation,
+// and keeps its state, environment, receipt and signed XML; a closed CAT the
+// government never accepted stays closed.
+TEST_F(CatCadTest, AnAcceptedCATIsAlteredInItsDataOnly)
+{
+    QVariantMap cat = valida();
+    ASSERT_FALSE(recusa(cat));
+    const int id = CatCad::grava(db(), cat, cabecalho, 0, {});
+    Sql::exec(db(),
+        s("UPDATE ES1_EVENTOS_S_2210 SET SITUACAO = 'FINALIZADO', VALIDADO = 'S', GERADO = 'S', ENVIADO = 'S', "
+          "ARQUIVO_XML_ASSINADO = '<eSocial/>', MENSAGERIA_STATUS_EVENTO = 'AUTORIZADO', "
+          "MENSAGERIA_NR_RECIBO = '1.2.0000000000012345678' WHERE ID_CODIGO = :I"),
+        { { s("I"), id } });
+    EXPECT_TRUE(EventosEmpregado::alteravel(EventosEmpregado::Evento::CAT, linha(id)));
+    EXPECT_FALSE(EventosEmpregado::alteravel(EventosEmpregado::Evento::Toxicologico, linha(id)))
+        << "only the CAT is rectified from here";
+    const QVariantMap alteracao = EventosEmpregado::cabecalho(
+        db(), EventosEmpregado::Evento::CAT, cen.cliente, cen.empregado, { 1, QStringLiteral("1.0") }, false);
+    cat.insert(s("BAIRRO"), s("JARDIM"));
+    CatCad::grava(db(), cat, alteracao, id, CatCad::carregadaParaConferencia(db(), id));
+    const QVariantMap l = linha(id);
+    EXPECT_EQ(l.value(s("BAIRRO")).toString(), s("JARDIM"));
+    for (const auto& [coluna, valor] :
+        std::initializer_list<std::pair<const char*, const char*>> { { "SITUACAO", "FINALIZADO" }, { "VALIDADO", "S" },
+            { "GERADO", "S" }, { "ENVIADO", "S" }, { "IDEEVENTO_TPAMB", "2" }, { "ARQUIVO_XML_ASSINADO", "<eSocial/>" },
+            { "MENSAGERIA_STATUS_EVENTO", "AUTORIZADO" }, { "MENSAGERIA_NR_RECIBO", "1.2.0000000000012345678" } })
+        EXPECT_EQ(l.value(s(coluna)).toString().trimmed(), s(valor)) << coluna;
+
+    // Not accepted and closed: refused, nothing written.
+    Sql::exec(db(),
+        s("UPDATE ES1_EVENTOS_S_2210 SET MENSAGERIA_STATUS_EVENTO = NULL, MENSAGERIA_NR_RECIBO = NULL "
+          "WHERE ID_CODIGO = :I"),
+        { { s("I"), id } });
+    cat.insert(s("BAIRRO"), s("OUTRO"));
+    EXPECT_THROW(
+        CatCad::grava(db(), cat, alteracao, id, CatCad::carregadaParaConferencia(db(), id)), zk::ValidationError);
+    EXPECT_EQ(linha(id).value(s("BAIRRO")).toString(), s("JARDIM"));
+}
+
 TEST_F(CatCadTest, CodeDescriptionsByTheirTables)
 {
     EXPECT_EQ(CatCad::descricao(db(), s("CODPARTEATING"), s("753030000")), s("Crânio (inclusive encéfalo)"));

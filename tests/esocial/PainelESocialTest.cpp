@@ -142,6 +142,32 @@ TEST_F(PainelESocialTest, EventOfAGoneEmployeeSectorOrFunctionIsListedOnlyOnS221
     }
 }
 
+TEST_F(PainelESocialTest, TheEmptyListsReasonInItsOrder)
+{
+    using eSocial::motivoListaVazia;
+    struct Caso {
+        const char* nome;
+        int cliente;
+        bool validado;
+        const char* filtro;
+        const char* contem;
+    };
+    const QString problemas = QStringLiteral("CNPJ/CPF do Cliente não cadastrado.\rGrupo do eSocial não informado.\r");
+    const Caso casos[] = {
+        { "no client first", 0, false, "AUT", "nenhum cliente selecionado" },
+        { "the client's problems before a filter", 7, false, "AUT",
+            " - CNPJ/CPF do Cliente não cadastrado.\n - Grupo do eSocial não informado.\n" },
+        { "a filter", 7, true, "REJ", "Nenhum evento S-2220 neste filtro." },
+        { "the origin", 7, true, "SEM", "ficha médica ocupacional" },
+    };
+    for (const Caso& k : casos)
+        EXPECT_TRUE(motivoListaVazia(Evento::S2220, k.cliente, k.validado, problemas, QString::fromLatin1(k.filtro))
+                        .contains(QString::fromUtf8(k.contem)))
+            << k.nome;
+    EXPECT_TRUE(motivoListaVazia(Evento::S2210, 7, true, {}).contains(QStringLiteral("aba CAT")));
+    EXPECT_TRUE(motivoListaVazia(Evento::S2240, 7, true, {}).contains(QStringLiteral("agentes nocivos")));
+}
+
 TEST_F(PainelESocialTest, S2210ListCarriesSectorFunctionAndReceiptDate)
 {
     evento(Evento::S2210,

@@ -12,6 +12,7 @@
 #include "esocial/EventosESocial.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeracaoXML.h"
+#include "esocial/LeitorXML.h"
 #include "esocial/engine/Comunicacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -125,14 +126,102 @@ TEST_F(Retificacao, TheAcceptedEventIsRebuiltAsARectificationOfItsReceiptAndSent
     };
     EXPECT_NE(idDe(enviado), idDe(assinadoOriginal));
 
-    // The row keeps the original; the send is in its history and its batch.
+    // The row keeps the original, still authorised; the send is in its
+    // history and the rectification's own row holds its batch.
     EXPECT_EQ(campo(id, "ARQUIVO_XML_ASSINADO"), assinadoOriginal);
     EXPECT_EQ(campo(id, "MENSAGERIA_NR_RECIBO"), kRecibo);
-    EXPECT_EQ(campo(id, "MENSAGERIA_NR_LOTE"), kLote);
-    EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220_HIST WHERE ID_CODIGO_EVENTO = :K"),
-                  { { QStringLiteral("K"), id } })
-                  .toInt(),
-        1);
+    EXPECT_EQ(campo(id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    EXPECT_EQ(campo(id, "MENSAGERIA_NR_LOTE"), QString());
+    EXPECT_EQ(campo(id, "SITUACAO"), eSocial::kFinalizado);
+    const auto feitas = eSocial::retificacoes(db(), Evento::S2220, s.cliente, id);
+    ASSERT_EQ(feitas.size(), 1u);
+    EXPECT_EQ(feitas.front().lote, kLote);
+    EXPECT_EQ(feitas.front().reciboRetificado, kRecibo);
+    EXPECT_TRUE(feitas.front().status.isEmpty());
+    const QString historico = value(db(),
+        QStringLiteral("SELECT HISTORICO FROM ES1_EVENTOS_S_2220_HIST WHERE ID_CODIGO_EVENTO = :K"),
+        { { QStringLiteral("K"),
+            id } }).toString();
+    EXPECT_TRUE(historico.contains(QStringLiteral("Recibo retificado: ") + kRecibo)) << historico.toStdString();
+    EXPECT_TRUE(historico.contains(kLote));
+}
+
+// The refresh of an accepted event's data takes the record as it is now and
+// leaves everything the government holds, and the event's state, alone.
+TEST_F(Retificacao, TheRefreshFromTheRecordKeepsTheStateReceiptAndXml)
+{
+    const int id = aceito();
+    static const char* const kMantidos[] = { "SITUACAO", "VALIDADO", "GERADO", "ASSINADO", "ENVIADO", "PROCESSADO",
+        "IDEEVENTO_TPAMB", "MENSAGERIA_STATUS_EVENTO", "MENSAGERIA_NR_RECIBO", "ARQUIVO_XML_ASSINADO",
+        "ARQUIVO_XML_GERADO", "ARQUIVO_XML_A_ASSINAR", "NOME_ARQUIVO_XML_GERADO", "SELECAO" };
+    exec(db(),
+        QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET IDEEVENTO_TPAMB = '1', PROCESSADO = 'S' WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), id } });
+    QStringList antes;
+    for (const char* f : kMantidos)
+        antes << campo(id, f);
+    const int outro = zktest::makeProfissional(db(), { { QStringLiteral("NOME"), QStringLiteral("DR. OUTRO") } });
+    exec(db(), QStringLiteral("UPDATE FICHA_MEDICA SET ID_MEDICO_EXAMINADOR = :M, SITUACAO = 'I' WHERE ID_FICHA = :F"),
+        { { QStringLiteral("M"), outro }, { QStringLiteral("F"), campo(id, "ID_FICHA_MEDICA").toInt() } });
+
+    eSocial::atualizaDadosDaFonte(db(), Evento::S2220, s.cliente, id);
+    EXPECT_EQ(campo(id, "MEDICO_NMMED"), QStringLiteral("DR. OUTRO"));
+    EXPECT_EQ(campo(id, "ASO_RESASO"), QStringLiteral("2")) << "unfit now";
+    for (std::size_t i = 0; i < std::size(kMantidos); ++i)
+        EXPECT_EQ(campo(id, kMantidos[i]), antes[int(i)]) << kMantidos[i];
+    // Another client's key refreshes nothing.
+    EXPECT_THROW(eSocial::atualizaDadosDaFonte(db(), Evento::S2220, zktest::makeClient(db()), id), zk::Error);
+}
+
+// A rectification's answer: still in process changes nothing and it stays
+// pending; rejected, the event keeps its receipt; the walk asks only for a
+// ticked event's rectification.
+TEST_F(Retificacao, TheAnswersOfARectificationAsMonitoringReadsThem)
+{
+    const int id = aceito();
+    exec(db(),
+        QStringLiteral(
+            "UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), s.cliente } });
+    servico->roteiro(zk::esocial::acaoSoap(zk::esocial::Servico::Envio),
+        { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
+    ASSERT_TRUE(eSocial::enviaRetificacao(db(), motor, Evento::S2220, s.cliente, id, modelos(), 7).ok);
+    // A second one waits for the first's answer, nothing sent.
+    const int pedidos = servico->pedidos().size();
+    const auto segunda = eSocial::enviaRetificacao(db(), motor, Evento::S2220, s.cliente, id, modelos(), 7);
+    EXPECT_FALSE(segunda.ok);
+    EXPECT_TRUE(segunda.erro.contains(kLote));
+    EXPECT_EQ(servico->pedidos().size(), pedidos);
+
+    exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), id } });
+    const auto nada = eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, { id }, QDate(2022, 1, 10), 7);
+    EXPECT_EQ(nada.consultados, 0) << "an unticked event is not asked for";
+    EXPECT_EQ(servico->pedidos().size(), pedidos);
+
+    exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), id } });
+    servico->roteiro(zk::esocial::acaoSoap(zk::esocial::Servico::Consulta),
+        { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote, {}, 30) },
+            { 200,
+                Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLote,
+                    { { QStringLiteral("ID1123456780000002026121000000000000009"), 401,
+                        QStringLiteral("Evento rejeitado."), QString(),
+                        { QStringLiteral("1099|O recibo informado não corresponde ao evento.") } } }) } });
+    auto r = eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, { id }, QDate(2022, 1, 10), 7);
+    EXPECT_EQ(r.consultados, 1);
+    ASSERT_TRUE(eSocial::retificacaoPendente(db(), Evento::S2220, s.cliente, id)) << "still in process";
+    r = eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, { id }, QDate(2022, 1, 10), 7);
+    EXPECT_TRUE(r.errosGravacao.isEmpty()) << r.errosGravacao.join(u';').toStdString();
+    EXPECT_FALSE(eSocial::retificacaoPendente(db(), Evento::S2220, s.cliente, id));
+    const auto feita = eSocial::retificacoes(db(), Evento::S2220, s.cliente, id).back();
+    EXPECT_EQ(feita.status, eSocial::kRejeitado);
+    EXPECT_TRUE(QString::fromUtf8(feita.xmlRetorno).contains(QStringLiteral("1099")));
+    EXPECT_EQ(campo(id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+    EXPECT_EQ(campo(id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    // The reader's returned XML is the rectification's answer.
+    EXPECT_TRUE(eSocial::xmlDoEvento(db(), Evento::S2220, id, QStringLiteral("MENSAGERIA_XML_RETORNO"))
+                    .contains(QStringLiteral("1099")));
 }
 
 TEST_F(Retificacao, AnEventWithoutAReceiptIsRefused)

@@ -288,6 +288,7 @@ void TfrmeSocial::LancaEmpregadosSQL(Evento e)
     Geral::Aguarde(QStringLiteral("Atualizando %1...").arg(eSocial::nomeEvento(e)));
     Dialogos::protege([&] { modelo(e)->define(eSocial::listaEventos(m_dm.dbTolvane(), e, filtro())); });
     Geral::Aguarde(QString());
+    mostraMotivoVazio(e);
 }
 
 void TfrmeSocial::LancaEmpregados(Evento e)
@@ -297,6 +298,29 @@ void TfrmeSocial::LancaEmpregados(Evento e)
     Geral::Aguarde(QStringLiteral("Processando eventos S-2210..."));
     Dialogos::protege([&] { modelo(e)->define(eSocial::LancaEmpregados(m_dm.dbTolvane(), m_dm.cliente().id())); });
     Geral::Aguarde(QString());
+    mostraMotivoVazio(e);
+}
+
+QLabel* TfrmeSocial::motivoVazio(Evento e) const
+{
+    return m_vazios[std::size_t(painel::indiceDe(e))];
+}
+
+void TfrmeSocial::mostraMotivoVazio(Evento e)
+{
+    QLabel* l = motivoVazio(e);
+    if (!l)
+        return;
+    const int id = m_dm.cliente().id();
+    const auto it = mdClientesValidados.constFind(id);
+    // Before the client's check has run, its list alone says nothing yet.
+    const bool validado = it == mdClientesValidados.constEnd() || it->validado;
+    const QString problemas = it == mdClientesValidados.constEnd() ? QString() : it->mensagem;
+    const bool vazia = modelo(e)->rowCount() == 0;
+    if (vazia)
+        l->setText(eSocial::motivoListaVazia(
+            e, id, validado, problemas, e == Evento::S2220 || e == Evento::S2240 ? TipoFiltro : QStringLiteral("SEM")));
+    l->setVisible(vazia);
 }
 
 void TfrmeSocial::AtualizaRegistros()

@@ -85,6 +85,8 @@ public:
     QLineEdit* edtProcura = nullptr;
     QTableView* dbgClientes = nullptr;
     QTabWidget* pcEventos = nullptr;
+    // The empty list's reason of a kind (shown only while its list is empty).
+    QLabel* motivoVazio(eSocial::Evento e) const;
     QLabel* lFiltroS2220 = nullptr;
     QLabel* lFiltroS2240 = nullptr;
     QLineEdit* edtDataInicial = nullptr;
@@ -261,6 +263,9 @@ private:
     std::unique_ptr<painel::ModeloLinhas> m_clientes;
     std::array<std::unique_ptr<painel::ModeloLinhas>, 4> m_eventos;
     std::array<QTableView*, 4> m_grades {};
+    // Where an empty list's rows would be: why it is empty.
+    std::array<QLabel*, 4> m_vazios {};
+    void mostraMotivoVazio(eSocial::Evento e);
 };
 
 void registraPainelESocial();

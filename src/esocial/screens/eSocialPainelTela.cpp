@@ -32,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using eSocial::Evento;
 using zk::grid::FormBuilder;
@@ -481,6 +482,18 @@ void TfrmeSocial::montaAbasEventos()
         if (e == Evento::S2240)
             g->setColumnHidden(m->colunaDe(QStringLiteral("ID_SETOR")), true);
         m_grades[std::size_t(i)] = g;
+        {
+            // Over the list's rows: why there are none.
+            auto* vazio = new QLabel(g->viewport());
+            vazio->setObjectName(QStringLiteral("lVazio") + eSocial::nomeEvento(e).remove(u'-'));
+            vazio->setWordWrap(true);
+            vazio->setAlignment(Qt::AlignCenter);
+            vazio->setTextFormat(Qt::PlainText);
+            auto* lv = new QVBoxLayout(g->viewport());
+            lv->addWidget(vazio);
+            vazio->hide();
+            m_vazios[std::size_t(i)] = vazio;
+        }
         f.add(g, QString());
         if (e == Evento::S2220)
             f.add(montaFichasEmAberto(), QString());

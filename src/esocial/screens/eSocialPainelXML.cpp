@@ -12,6 +12,7 @@
 #include "esocial/RespRegAmb.h"
 #include "esocial/ValidaESocial.h"
 #include "esocial/ValidacaoEventos.h"
+#include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/common/Error.h"
 
 #include <QAction>
@@ -151,6 +152,8 @@ bool TfrmeSocial::ValidaDadosCliente(int idCliente)
                     "QPushButton { background-color: rgb(192, 0, 0); color: rgb(255, 255, 0); border: 1px solid "
                     "rgb(96, 0, 0); padding: 3px 8px; }"));
         bbValidar->show();
+        for (Evento e : painel::kEventos)
+            mostraMotivoVazio(e);
     }
     return ClienteValidado;
 }

@@ -337,6 +337,18 @@ void ChecaCPF_NIF(Connection& c, const QVariantMap& v)
                         "do eSocial."),
                 QStringLiteral("MATRICULA_NO_EMPREGADOR"));
     }
+    // The opening says what the client's option really is: without it no
+    // S-2220 is made for the records, and the operator learns why here.
+    if (!matricula.isEmpty() && !categoria.isEmpty() && inteiroDe(rs.front().value(1)) <= 0)
+        throw zk::ValidationError(
+            QStringLiteral(
+                "Este Cliente não gera os eventos SST do eSocial (\"Gerar Eventos para o eSocial\" desmarcado no "
+                "Cadastro de Clientes): os eventos S-2220 das fichas médicas não são gerados.\nMesmo assim, pelas "
+                "regras do eSocial, se informar a matrícula a categoria não poderá ser informada: a categoria do "
+                "trabalhador é informada somente no caso de TSVE (Trabalhador Sem Vínculo Empregatício) sem "
+                "matrícula.\nA categoria, se informada deve ser um código válido existente na TABELA 01 do "
+                "eSocial."),
+            QStringLiteral("CATEGORIA_TRABALHADOR"));
     if (!matricula.isEmpty() && !categoria.isEmpty())
         throw zk::ValidationError(
             QStringLiteral(

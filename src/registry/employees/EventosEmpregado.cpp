@@ -57,6 +57,19 @@ bool alteravel(const QString& situacao)
     return !fechadas.contains(situacao.trimmed().toUpper());
 }
 
+bool aceito(const QVariantMap& linha)
+{
+    return linha.value(QStringLiteral("MENSAGERIA_STATUS_EVENTO")).toString().trimmed() == u"AUTORIZADO"
+        || !linha.value(QStringLiteral("MENSAGERIA_NR_RECIBO")).toString().trimmed().isEmpty();
+}
+
+bool alteravel(Evento e, const QVariantMap& linha)
+{
+    if (e == Evento::CAT && aceito(linha))
+        return true;
+    return alteravel(linha.value(QStringLiteral("SITUACAO")).toString());
+}
+
 bool eliminavel(const QString& situacao)
 {
     return situacao.trimmed().toUpper() == kSituacaoInicial;

@@ -38,6 +38,13 @@ QString perguntaEliminacao(Evento e);
 // "FINALIZADO", "A ENVIAR" and "REJEITADO"; a delete outside "A VALIDAR".
 bool alteravel(const QString& situacao);
 bool eliminavel(const QString& situacao);
+// Whether the government accepted the event: its status says "AUTORIZADO"
+// or it has a receipt (a row as `evento` reads it).
+bool aceito(const QVariantMap& linha);
+// The alteration rule of a row: a CAT the government accepted opens for
+// change whatever its situation (its rectification carries the correction);
+// any other event by its situation.
+bool alteravel(Evento e, const QVariantMap& linha);
 
 // The employee's events (by his client and code), newest key first; every
 // column of the row, upper-case names.

@@ -96,6 +96,31 @@ TEST_F(PainelTela, OpensOnlyWithTheESocialRight)
     EXPECT_EQ(p->pceSocial->currentIndex(), 1);
 }
 
+// An empty list says, where its rows would be, why it is empty: first the
+// client's eSocial problems (the scenario's client has no eSocial group),
+// then where the events come from; a list with rows says nothing.
+TEST_F(PainelTela, AnEmptyListSaysWhyWhereItsRowsWouldBe)
+{
+    auto p = abre();
+    QLabel* motivo = p->motivoVazio(Evento::S2220);
+    ASSERT_TRUE(motivo);
+    EXPECT_FALSE(motivo->isHidden());
+    EXPECT_TRUE(motivo->text().contains(QStringLiteral(" - Grupo do eSocial não informado.")))
+        << motivo->text().toStdString();
+    EXPECT_TRUE(motivo->text().contains(QStringLiteral("Cadastro de Clientes, aba eSocial")));
+    EXPECT_TRUE(p->motivoVazio(Evento::S2210)->text().contains(QStringLiteral("Grupo do eSocial não informado.")));
+
+    exec(c(), QStringLiteral("UPDATE CLIENTE SET GRUPO_ESOCIAL = 2 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), s.cliente } });
+    p->Proc_SelCliente();
+    EXPECT_FALSE(motivo->isHidden());
+    EXPECT_TRUE(motivo->text().contains(QStringLiteral("ficha médica ocupacional"))) << motivo->text().toStdString();
+
+    evento(Evento::S2220);
+    p->AtualizaRegistros();
+    EXPECT_TRUE(motivo->isHidden());
+}
+
 TEST_F(PainelTela, ClosingGivesTheMainWindowItsClientBack)
 {
     const int outro = zktest::makeClient(c(), { { "RAZAO_SOCIAL", QStringLiteral("OUTRA EMPRESA") } });

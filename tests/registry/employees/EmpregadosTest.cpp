@@ -169,6 +169,30 @@ TEST_F(EmpregadosTest, ClienteCoordenadoExigeIdentificacaoDoESocial)
     EXPECT_EQ(mensagemDe(v, ctx), QString());
 }
 
+// The refusal of a registration with a category says what the client's
+// option really is: "Você optou..." only when it generates the events.
+TEST_F(EmpregadosTest, AMensagemDoESocialSegueAOpcaoDoCliente)
+{
+    struct Caso {
+        int id;
+        int gera;
+        const char* inicio;
+    };
+    for (const Caso& k : { Caso { 41, 1, "Você optou por gerar os eventos SST do eSocial para esse Cliente." },
+             Caso { 42, 0,
+                 "Este Cliente não gera os eventos SST do eSocial (\"Gerar Eventos para o eSocial\" "
+                 "desmarcado no Cadastro de Clientes)" } }) {
+        const Cliente co = makeClient(db(), k.id, QStringLiteral("COORDENADO %1").arg(k.id), 1, k.gera);
+        ctx.idClienteSel = co.id;
+        QVariantMap v = makeEmployee(co, QStringLiteral("LIA"), QString::fromLatin1(kCPF));
+        v.insert(QStringLiteral("MATRICULA_NO_EMPREGADOR"), QStringLiteral("M-1"));
+        v.insert(QStringLiteral("CATEGORIA_TRABALHADOR"), QStringLiteral("101"));
+        const QString m = mensagemDe(v, ctx);
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(k.inicio))) << m.toStdString();
+        EXPECT_EQ(m.contains(QStringLiteral("Você optou")), k.gera > 0) << m.toStdString();
+    }
+}
+
 TEST_F(EmpregadosTest, RenomearGravaParesDeAuditoriaPorFichaEAdmissao)
 {
     const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("CARLOS")), ctx);

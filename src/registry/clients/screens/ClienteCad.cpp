@@ -737,7 +737,21 @@ void TfrmClienteCad::montaESocial(QWidget* w)
             { QStringLiteral("Grupo 2 - DEMAIS EMPRESAS ..."), 2 },
             { QStringLiteral("Grupo 3 - EMPRESAS DO SIMPLES NACIONAL ..."), 3 },
             { QStringLiteral("Grupo 4 - ADM. PÚBLICAS E ÓRG. INTERNACIONAIS ..."), 4 } });
-    f.number({ .name = "dbeES_PRODUCAO", .column = "ES_PRODUCAO", .label = "Ambiente" });
+    {
+        // The environment is the installation's one (the parameters'
+        // ES1_TIPO_AMBIENTE, read at login): every event of every client goes
+        // there, the main window and the event panel show it, and so does
+        // this tab, whatever the row's old ES_PRODUCAO holds.
+        auto* ambiente = new QLineEdit(w);
+        ambiente->setObjectName(QStringLiteral("edtAmbienteeSocial"));
+        ambiente->setReadOnly(true);
+        ambiente->setFocusPolicy(Qt::NoFocus);
+        if (m_dm.Tipo_Ambiente_eSocial_Desc.isEmpty()) // not read by a login yet
+            protege([&] { m_dm.carregaAmbienteeSocial(); });
+        ambiente->setText(m_dm.Tipo_Ambiente_eSocial_Desc);
+        ambiente->setMinimumWidth(zk::grid::FormBuilder::widthFor(ambiente, 28, false));
+        f.add(ambiente, QStringLiteral("Ambiente"));
+    }
     auto* g = new QGroupBox(QStringLiteral("Grupo de Empresas:"), w);
     {
         Formulario e(binder(), g, conexao());

@@ -139,7 +139,7 @@ void AbaEventos::altera()
         Dialogos::erro(Ev::kAlteracaoArquivoVazio);
         return;
     }
-    if (!Ev::alteravel(l.value(QStringLiteral("SITUACAO")).toString())) {
+    if (!Ev::alteravel(m_evento, l)) {
         Dialogos::erro(Ev::kNaoEditavel);
         return;
     }

@@ -206,6 +206,23 @@ TEST_F(Tela, LookupWhileBrowsingChangesNothing)
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração.")});
 }
 
+// The eSocial tab shows the one environment every event goes to (the
+// parameters' ES1_TIPO_AMBIENTE, production on a new database), as the main
+// window does, never the client row's old "Ambiente 2".
+TEST_F(Tela, TheESocialTabShowsTheProgramsOneEnvironment)
+{
+    dm->carregaAmbienteeSocial();
+    ASSERT_EQ(dm->ambienteeSocial(), 1);
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    auto* ambiente = tela.findChild<QLineEdit*>(QStringLiteral("edtAmbienteeSocial"));
+    ASSERT_TRUE(ambiente);
+    EXPECT_EQ(ambiente->text(), QStringLiteral("PRODUÇÃO (Oficial)"));
+    EXPECT_EQ(ambiente->text(), dm->Tipo_Ambiente_eSocial_Desc);
+    EXPECT_TRUE(ambiente->isReadOnly());
+    EXPECT_FALSE(tela.findChild<QLineEdit*>(QStringLiteral("dbeES_PRODUCAO")));
+}
+
 // The observation frame of the data page: its title whole above the frame's
 // line, in a red that reads on the frame's white.
 TEST_F(Tela, TheObservationFrameShowsItsWholeTitleReadably)
