@@ -610,13 +610,22 @@ void frRelatorioBeforePrint(const Dados& d, R::ObjectEvent& e)
 
 void frRelatorioBeforeBand(const Dados& d, const QString& layout, R::BandEvent& e)
 {
-    // A client's eSocial page only when it has event lines.
-    if (ehFatura(layout) && e.band.name == u"chFatESocial") {
+    if (!ehFatura(layout))
+        return;
+    const auto temEventos = [&] {
         const int i = linhaAtual(e.data, QStringLiteral("frdsFicha"), d.t.mdTemp.size());
         const int cliente = i >= 0 ? d.t.mdTemp[size_t(i)].ID_CLIENTE : 0;
-        e.visible = std::any_of(
+        return std::any_of(
             d.eventos.begin(), d.eventos.end(), [&](const LinhaEvento& l) { return l.idCliente == cliente; });
-    }
+    };
+    // A client's eSocial page only when it has event lines. The page band
+    // opens a new page before its own event runs, so a client without
+    // events drops the link to it at the client's footer: hiding the band
+    // alone left an empty page with only the page header.
+    if (e.band.name == u"GroupFooterCliente" && e.child == u"chFatESocial" && !temEventos())
+        e.child.clear();
+    if (e.band.name == u"chFatESocial")
+        e.visible = temEventos();
 }
 
 R::Template modelo(const Dados& d, const QString& layout)

@@ -2,6 +2,7 @@
 
 #include "contracts/ClientesAvulsos.h"
 #include "platform/common/Error.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/report/DataSource.h"
@@ -151,7 +152,7 @@ QList<LinhaProcedimento> procedimentos(
     return r;
 }
 
-void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico)
+void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico, int idMedicoCarregado)
 {
     if (idMedico <= 0)
         throw zk::ValidationError(
@@ -159,6 +160,11 @@ void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico)
     zk::data::Transaction t(c);
     if (!P::existe(c, QStringLiteral("MEDICO"), QStringLiteral("ID_MEDICO"), idMedico))
         throw zk::ValidationError(QStringLiteral("Médico não cadastrado."), QStringLiteral("ID_MEDICO"));
+    // The list reads a procedure without a physician as 0.
+    zk::data::requireUnchanged(c, QStringLiteral("AMB92"), { { QStringLiteral("ID_AMB92"), idAmb92 } },
+        { { QStringLiteral("ID_MEDICO"),
+            idMedicoCarregado > 0 ? QVariant(idMedicoCarregado) : QVariant(QMetaType(QMetaType::Int)) } },
+        { QStringLiteral("ID_MEDICO") });
     if (zk::data::Sql::execAffected(c, QStringLiteral("UPDATE AMB92 SET ID_MEDICO = :M WHERE ID_AMB92 = :ID"),
             { { QStringLiteral("M"), idMedico }, { QStringLiteral("ID"), idAmb92 } })
         < 1)

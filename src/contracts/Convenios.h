@@ -76,8 +76,10 @@ QList<LinhaProcedimento> procedimentos(
     zk::data::Connection& c, ProcuraPor campo, const QString& texto, ProcuraPor ordemSemTexto);
 // Stores the physician who performs the procedure, in one transaction:
 // "Código do médico inexistente ou inválido." for an id not above 0,
-// "Médico não cadastrado." for one not registered.
-void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico);
+// "Médico não cadastrado." for one not registered. `idMedicoCarregado` is
+// the physician the list showed (0: none); when another desk stored a
+// different one since, zk::ConflictError and nothing changes.
+void gravaMedicoProcedimento(zk::data::Connection& c, int idAmb92, int idMedico, int idMedicoCarregado);
 // "LISTAGEM DE PROCEDIMENTOS DA AMB92": one line per procedure listed.
 zk::report::PreparedReport relatorioProcedimentos(const QList<LinhaProcedimento>& linhas, const QDateTime& agora = {});
 

@@ -158,17 +158,31 @@ QString perguntaMovimentos(int quantos)
 }
 
 void regenera(zk::data::Connection& c, const Contrato& k, const QString& servico, const QString& descricaoServico,
-    const Plano& p, const QDate& hoje, bool removeMovimentos)
+    const Plano& p, const QDate& hoje, int movimentosConfirmados)
 {
     zk::data::Transaction t(c);
+    // The receivables go first: a settlement of one of them at another desk
+    // now waits for this save or fails, rather than booking in between.
     Geral::DeletaReceber(c, k.idEmpresa, k.idContrato, servico);
-    if (removeMovimentos)
+    // Counted again under lock, as this transaction sees them: the operator
+    // agreed to remove the rows counted before the save, never one that
+    // another desk booked since.
+    const int n = int(Sql::rows(c,
+        QStringLiteral("SELECT CODIGO FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO_CONTRATO = :K "
+                       "AND CODIGO_SERVICO = :S WITH LOCK"),
+        chave(k, servico))
+                          .size());
+    if (n > 0 && movimentosConfirmados <= 0)
+        throw zk::Error(perguntaMovimentos(n).section(QLatin1Char('\n'), 0, 0));
+    if (n != movimentosConfirmados && movimentosConfirmados > 0)
+        throw zk::ConflictError(QStringLiteral("MOVIMENTACAO: %1 lançamento(s) confirmado(s), %2 no banco")
+                                    .arg(movimentosConfirmados)
+                                    .arg(n));
+    if (n > 0)
         Sql::exec(c,
             QStringLiteral(
                 "DELETE FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO_CONTRATO = :K AND CODIGO_SERVICO = :S"),
             chave(k, servico));
-    else if (const int n = movimentosDoServico(c, k, servico); n > 0)
-        throw zk::Error(perguntaMovimentos(n).section(QLatin1Char('\n'), 0, 0));
     const QList<Parcela> linhas = parcelas(p, k, hoje);
     if (!linhas.isEmpty()) {
         const int idHistorico = historico(c, k.idEmpresa, servico, descricaoServico);

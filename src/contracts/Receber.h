@@ -71,9 +71,14 @@ QString perguntaMovimentos(int quantos);
 
 // Replaces the service's receivables by its plan's, with the history named
 // after the service (created when missing), inside the caller's
-// transaction. The cash-book rows go only with `removeMovimentos`; without
-// it a service that has some is refused (zk::Error) and nothing changes.
+// transaction. The cash-book rows go only when the operator confirmed their
+// removal: `movimentosConfirmados` is the count they were asked about
+// (movimentosDoServico before the save, 0 when not asked). A service that
+// has some without a confirmation is refused (zk::Error); one whose count
+// is no longer the confirmed one, because another desk booked or removed a
+// row meanwhile, is refused with zk::ConflictError. Either way nothing
+// changes.
 void regenera(zk::data::Connection& c, const Contrato& k, const QString& servico, const QString& descricaoServico,
-    const Plano& p, const QDate& hoje, bool removeMovimentos);
+    const Plano& p, const QDate& hoje, int movimentosConfirmados);
 
 } // namespace Receber

@@ -378,7 +378,7 @@ int movimentos(zk::data::Connection& c, const Contrato& k, const QString& codigo
 }
 
 Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valores, const Itens& itens, bool incluindo,
-    const QVariantMap& carregados, const QDate& hoje, bool removeMovimentos)
+    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados)
 {
     QVariantMap v = valores;
     // The checks again, on what the database holds now; the screen asked
@@ -425,7 +425,7 @@ Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valor
             throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
     }
     Receber::regenera(c, k.receber, codigo, descricaoServico(c, k.receber.idEmpresa, codigo).value_or(QString()),
-        plano(v), hoje, removeMovimentos);
+        plano(v), hoje, movimentosConfirmados);
     const Moeda total = atualizaTotal(c, k);
     t.commit();
     return total;

@@ -103,9 +103,11 @@ int movimentos(zk::data::Connection& c, const Contrato& k, const QString& codigo
 // Writes the items (for "PCMSO" and "COMPLEMENT"), the service row, its
 // receivables and the contract's total in one transaction; gives the new
 // total. An alteration refuses another desk's change of the row as loaded.
-// The cash-book rows go only with `removeMovimentos`.
+// The cash-book rows go only when the operator confirmed removing
+// `movimentosConfirmados` of them (the count `movimentos` gave before the
+// save) and the service still has exactly those (Receber::regenera).
 Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valores, const Itens& itens, bool incluindo,
-    const QVariantMap& carregados, const QDate& hoje, bool removeMovimentos);
+    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados);
 // Deletes the service with its receivables and items, and gives the new
 // total; its cash-book rows stay.
 Moeda elimina(zk::data::Connection& c, const Contrato& k, const QString& codigo);

@@ -40,18 +40,25 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     VariaveisPGR::Contexto& x = d->ctx;
     VariaveisPGR::carrega(c, x, cli, idEmpresa, idUsuario, elaborador, engenheiro, tecnico);
 
-    // The revision printed: its caption, and its own period when it is an
-    // older one (the assistant's fields show the latest's unless told).
+    // The revision printed: its caption, and its own period and date of
+    // elaboration when it is an older one (the assistant's fields show the
+    // latest's unless told).
     const auto rev = Sql::rows(c,
-        QStringLiteral("SELECT REVISAO, REVISAO_DESCRICAO, DATA_INICIO, DATA_FIM FROM PGR WHERE ID_CLIENTE = :C "
-                       "AND ID_CODIGO = :R"),
+        QStringLiteral("SELECT REVISAO, REVISAO_DESCRICAO, DATA_INICIO, DATA_FIM, DATA_ELABORADO_EM FROM PGR "
+                       "WHERE ID_CLIENTE = :C AND ID_CODIGO = :R"),
         { { QStringLiteral("C"), cli }, { QStringLiteral("R"), v.idPGR } });
     if (!rev.empty()) {
         const QSqlRecord& r = rev.front();
         x.pgrUltimaRevisao = ImpressaoPGR::legendaRevisao(r.value(0).toString(), r.value(1).toString());
-        if (v.idPGR != PGR::ultimoPGR(c, cli) && r.value(2).toDate().isValid() && r.value(3).toDate().isValid()) {
-            x.dataIniPGR = r.value(2).toDate();
-            x.dataFimPGR = r.value(3).toDate();
+        if (v.idPGR != PGR::ultimoPGR(c, cli)) {
+            if (r.value(2).toDate().isValid() && r.value(3).toDate().isValid()) {
+                x.dataIniPGR = r.value(2).toDate();
+                x.dataFimPGR = r.value(3).toDate();
+            }
+            // Never the latest revision's date: an older revision without
+            // one of its own counts from its start, as the latest does.
+            const QDate elaborado = r.value(4).toDate();
+            x.dataElaboracaoPGR = elaborado.isValid() ? elaborado : r.value(2).toDate();
         }
     }
 

@@ -13,10 +13,10 @@ int registra(Connection& c, const Entrega& e)
     try {
         zk::data::Transaction tr(c);
         const QVariant achado = Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 ID_DOCUMENTO FROM DOCUMENTOS_ENTREGUES WHERE ID_CLIENTE = :C "
-                           "AND ID_SERVICO = :S AND DATA_VENCIMENTO = :V ORDER BY ID_DOCUMENTO"),
-            { { QStringLiteral("C"), e.idCliente }, { QStringLiteral("S"), e.servico },
-                { QStringLiteral("V"), e.vencimento } });
+            QStringLiteral("SELECT FIRST 1 ID_DOCUMENTO FROM DOCUMENTOS_ENTREGUES WHERE ID_EMPRESA = :E "
+                           "AND ID_CLIENTE = :C AND ID_SERVICO = :S AND DATA_VENCIMENTO = :V ORDER BY ID_DOCUMENTO"),
+            { { QStringLiteral("E"), e.idEmpresa }, { QStringLiteral("C"), e.idCliente },
+                { QStringLiteral("S"), e.servico }, { QStringLiteral("V"), e.vencimento } });
         const bool novo = !achado.isValid() || achado.isNull();
         const int id = novo ? int(Sql::nextId(c, QStringLiteral("CODIGO_DOCUMENTO_ENTREGUE"))) : achado.toInt();
         const zk::data::Params p { { QStringLiteral("ID"), id }, { QStringLiteral("E"), e.idEmpresa },
@@ -31,9 +31,9 @@ int registra(Connection& c, const Entrega& e)
                 p);
         else
             Sql::exec(c,
-                QStringLiteral("UPDATE DOCUMENTOS_ENTREGUES SET ID_EMPRESA = :E, ID_CLIENTE = :C, DATA_ENTREGA = :D, "
+                QStringLiteral("UPDATE DOCUMENTOS_ENTREGUES SET ID_CLIENTE = :C, DATA_ENTREGA = :D, "
                                "DATA_VENCIMENTO = :V, ID_USUARIO = :U, VENCIMENTO = :A, ID_SERVICO = :S "
-                               "WHERE ID_DOCUMENTO = :ID"),
+                               "WHERE ID_DOCUMENTO = :ID AND ID_EMPRESA = :E"),
                 p);
         tr.commit();
         return id;

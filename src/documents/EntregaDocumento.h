@@ -1,6 +1,6 @@
 #pragma once
 // The delivery record of a printed programme document (DOCUMENTOS_ENTREGUES):
-// one row per client, service and due date, edited when the print is
+// one row per company, client, service and due date, edited when the print is
 // repeated for the same due date and added otherwise. Rules only.
 
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "pcmso/EscopoPCMSO.h"
 
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -360,7 +361,8 @@ std::optional<ConfiguracaoAso> configuracaoAso(zk::data::Connection& c, int idEs
     return r;
 }
 
-QString alternaProntoImpressao(zk::data::Connection& c, int idCliente, int idSetor)
+QString alternaProntoImpressao(
+    zk::data::Connection& c, int idCliente, int idSetor, std::optional<bool> prontoMostrado)
 {
     const zk::data::Params p { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), idSetor } };
     zk::data::Transaction t(c);
@@ -368,6 +370,9 @@ QString alternaProntoImpressao(zk::data::Connection& c, int idCliente, int idSet
         QStringLiteral("SELECT PRONTO_IMPRESSAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S "
                        "WITH LOCK"),
         p));
+    // Read under lock: only from the state the operator saw.
+    if (prontoMostrado && (atual == QLatin1String("S")) != *prontoMostrado)
+        throw zk::ConflictError(QStringLiteral("CLIENTE_SETOR.PRONTO_IMPRESSAO"));
     const QString novo = atual == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
     zk::data::Params q = p;
     q.insert(QStringLiteral("P"), novo);

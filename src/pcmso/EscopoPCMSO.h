@@ -128,7 +128,12 @@ const QStringList& rotulosMarcasAso();
 std::optional<ConfiguracaoAso> configuracaoAso(zk::data::Connection& c, int idEscopo);
 
 // Switches the sector's PRONTO_IMPRESSAO between "S" and "N"; the new value.
-QString alternaProntoImpressao(zk::data::Connection& c, int idCliente, int idSetor);
+// With `prontoMostrado` (the state the operator saw: true for "S"), a sector
+// another desk switched meanwhile is left as that desk left it and
+// zk::ConflictError is thrown: switching it again would silently undo that
+// desk's change.
+QString alternaProntoImpressao(
+    zk::data::Connection& c, int idCliente, int idSetor, std::optional<bool> prontoMostrado = std::nullopt);
 
 // Creates the empty ESCOPO_INF_SETORES row of (client, sector) when it is
 // missing; true when it created it.

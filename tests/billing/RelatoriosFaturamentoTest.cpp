@@ -182,6 +182,26 @@ RF::Dados fixture()
     return d;
 }
 
+// eSocial on the invoice, with one sent event of the first client (ACME)
+// and none of the second.
+void eventoDaAcme(RF::Dados& d)
+{
+    d.r.incluirESocial = true;
+    FaturamentoESocial::LinhaHistorico h;
+    h.NomeCliente = QStringLiteral("ACME LTDA");
+    h.NomeEmpregado = QStringLiteral("ANA");
+    h.TipoEvento = QStringLiteral("S-2220");
+    h.STATUS = QStringLiteral("AUTORIZADO");
+    h.MENSAGERIA_NR_EVENTO = QStringLiteral("ID1234");
+    h.MENSAGERIA_NR_RECIBO = QStringLiteral("1.2.3");
+    h.MENSAGERIA_DATA_HORA_RECIBO = QDateTime(QDate(2024, 3, 20), QTime(15, 0));
+    h.CONFIGURACAO_ENVIO = QStringLiteral("GERA E ENVIA");
+    h.VlrEnviarXML = reais(25);
+    d.eventos = { { 11, h } };
+    d.eSocialPorCliente = { { 11, reais(25) } };
+    d.eSocialTotal = reais(25);
+}
+
 QString dump(const RF::Dados& d, const QString& layout)
 {
     return RF::prepara(d, layout, kAgora).dump();
@@ -215,21 +235,8 @@ TEST(RelatoriosFaturamento, ReferenciasDosRelatorios)
         { "fatura-esocial", "frRelatorio",
             [](RF::Dados& d) {
                 // Events of a sending client: event and receipt columns shown.
-                d.r.incluirESocial = true;
                 d.t.EnviaAoeSocial = true;
-                FaturamentoESocial::LinhaHistorico h;
-                h.NomeCliente = QStringLiteral("ACME LTDA");
-                h.NomeEmpregado = QStringLiteral("ANA");
-                h.TipoEvento = QStringLiteral("S-2220");
-                h.STATUS = QStringLiteral("AUTORIZADO");
-                h.MENSAGERIA_NR_EVENTO = QStringLiteral("ID1234");
-                h.MENSAGERIA_NR_RECIBO = QStringLiteral("1.2.3");
-                h.MENSAGERIA_DATA_HORA_RECIBO = QDateTime(QDate(2024, 3, 20), QTime(15, 0));
-                h.CONFIGURACAO_ENVIO = QStringLiteral("GERA E ENVIA");
-                h.VlrEnviarXML = reais(25);
-                d.eventos = { { 11, h } };
-                d.eSocialPorCliente = { { 11, reais(25) } };
-                d.eSocialTotal = reais(25);
+                eventoDaAcme(d);
                 d.o.numeracaoAso = false;
             } },
         { "resumo-clientes", "frResumoFat", [](RF::Dados&) {} },
@@ -700,6 +707,31 @@ TEST(RelatoriosFaturamento, PlanilhaGeralEmXlsx)
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(2) == "PK"); // an Office Open XML package
+}
+
+// An eSocial invoice of two clients, only the first with events: its
+// events' page follows its invoice, and the second client's invoice goes
+// straight on to the summary, with no page holding only the page header.
+TEST(RelatoriosFaturamento, ClienteSemEventosNaoAbrePaginaDoESocial)
+{
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" }) {
+        SCOPED_TRACE(layout);
+        RF::Dados d = fixture();
+        eventoDaAcme(d);
+        const R::PreparedReport r = RF::prepara(d, QString::fromLatin1(layout), kAgora);
+        QStringList paginas;
+        for (const auto& pg : r.pages) {
+            QStringList nomes;
+            for (const auto& i : pg.items)
+                if (!i.name.startsWith(u"mDataHora") && !i.name.startsWith(u"mPagina"))
+                    nomes << i.name;
+            EXPECT_FALSE(nomes.isEmpty()) << "página " << paginas.size() + 1 << " vazia";
+            paginas << (nomes.contains(QStringLiteral("mTitChESocial")) ? QStringLiteral("eSocial")
+                                                                         : nomes.value(0));
+        }
+        EXPECT_EQ(paginas.count(QStringLiteral("eSocial")), 1) << paginas.join(u',').toStdString();
+        EXPECT_TRUE(r.plainText().contains(QStringLiteral("Empresa: ACME LTDA")));
+    }
 }
 
 class RelatoriosFaturamentoBanco : public zktest::DbTest { };

@@ -264,7 +264,7 @@ TEST_F(ReceberBanco, MovimentosDoCaixaSoSaemConfirmados)
     EXPECT_EQ(codigos(), antes);
     EXPECT_EQ(R::movimentosDoServico(db(), k, "HOM"), 1);
     // Confirmed: removed, receivables rewritten.
-    R::regenera(db(), k, "HOM", "HOMOLOGAÇÃO", plano, hoje, true);
+    R::regenera(db(), k, "HOM", "HOMOLOGAÇÃO", plano, hoje, 1);
     EXPECT_EQ(R::movimentosDoServico(db(), k, "HOM"), 0);
     EXPECT_EQ(codigos().size(), 3u);
     EXPECT_TRUE(R::perguntaMovimentos(2).startsWith("Este serviço possui 2 lançamento(s)"));

@@ -7,3 +7,7 @@ zk_test(test_contracts_receber_faturamento
     SOURCES ReceberFaturamentoTest.cpp
     DEPENDS zk_contracts zk_billing
     DATABASE)
+zk_test(test_contracts_receber_mesas
+    SOURCES ContratoFixture.h ReceberMesasTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

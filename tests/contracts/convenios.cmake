@@ -16,3 +16,7 @@ zk_test(test_contracts_impressao_convenios GUI
     SOURCES ImpressaoConveniosTest.cpp
     DEPENDS zk_contracts
     DATABASE)
+zk_test(test_contracts_convenios_mesas
+    SOURCES ConveniosMesasTest.cpp
+    DEPENDS zk_contracts
+    DATABASE)

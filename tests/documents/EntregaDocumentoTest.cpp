@@ -1,5 +1,6 @@
 // The delivery record of a printed document: edited for a repeated due date,
-// added for a new one, dated with the print date, and all or nothing.
+// added for a new one or another company, dated with the print date, and all
+// or nothing.
 
 #include "documents/EntregaDocumento.h"
 #include "platform/common/Error.h"
@@ -46,6 +47,10 @@ TEST_F(EntregaDb, ARepeatedDueDateEditsItsRowAndAnyOtherAddsOne)
             false },
         { "another client", { 1, outro, 7, QStringLiteral("PCMSO"), venc, 2025, QDate(2026, 3, 9) }, false },
         { "another service", { 1, cli, 7, QStringLiteral("PGR"), venc, 2025, QDate(2026, 3, 9) }, false },
+        // The clinic's other company delivering to the same client keeps a
+        // row of its own: the first company's row is never taken over.
+        { "another company", { 2, cli, 7, QStringLiteral("PCMSO"), venc, 2025, QDate(2026, 3, 9) }, false },
+        { "the first company again", { 1, cli, 8, QStringLiteral("PCMSO"), venc, 2025, QDate(2026, 3, 10) }, true },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -65,7 +70,7 @@ TEST_F(EntregaDb, ARepeatedDueDateEditsItsRowAndAnyOtherAddsOne)
         EXPECT_EQ(r.value(3).toInt(), c.e.idUsuario);
         EXPECT_EQ(r.value(4).toInt(), c.e.anoBase);
         EXPECT_EQ(r.value(5).toString(), c.e.servico);
-        EXPECT_EQ(r.value(6).toInt(), 1);
+        EXPECT_EQ(r.value(6).toInt(), c.e.idEmpresa);
     }
 }
 

@@ -101,6 +101,7 @@ protected:
         const Assistente::ContextoPGR pgr = Assistente::contextoPGR(db(), cli);
         base.dataIniPGR = pgr.inicio;
         base.dataFimPGR = pgr.fim;
+        base.dataElaboracaoPGR = Assistente::dataElaboracaoPGR(db(), pgr.idUltimo);
         return DocumentoPGR::prepara(db(), p, v, base, 1, 1, QString(), QString(), QString());
     }
     QString imprime(const ImpressaoPGR::Pedido& p)
@@ -175,10 +176,11 @@ TEST_F(PGRImpresso, InventoryDefinitionsAndErgonomicAnalysisPrintTheirData)
     EXPECT_TRUE(tem(d, QStringLiteral("Medidas de controle: RODÍZIO DE TAREFAS")));
 }
 
-// Last year's PGR reprinted from its base year: its own caption and period,
-// after the older-revision question.
+// Last year's PGR reprinted from its base year: its own caption, period and
+// date of elaboration on the cover, after the older-revision question.
 TEST_F(PGRImpresso, AnOlderRevisionIsReprintedFromItsBaseYear)
 {
+    InventarioPGR::defineElaboradoEm(db(), rev); // 01/03/2024, while it is the latest
     CopiasPGR::DadosNovaRevisao n;
     n.mes = 3;
     n.ano = 2025;
@@ -186,7 +188,11 @@ TEST_F(PGRImpresso, AnOlderRevisionIsReprintedFromItsBaseYear)
     CopiasPGR::criaRevisao(db(), cli, QStringLiteral("CONSULTORIA"), n, QDate(2025, 3, 10));
 
     ImpressaoPGR::Pedido p = pedido(Assistente::PgrCapa, { "cgControleRevisoes" });
-    EXPECT_TRUE(tem(imprime(p), QStringLiteral("REVISÃO: MARÇO/2025 (REVISÃO ANUAL)")));
+    const QString atual = texto(DocumentoPGR::monta(*prepara(p)));
+    EXPECT_TRUE(tem(atual, QStringLiteral("REVISÃO: MARÇO/2025 (REVISÃO ANUAL)")));
+    const QString elaboradoAtual = QStringLiteral("Elaborado em: ")
+        + Assistente::dataElaboracaoPGR(db(), PGR::ultimoPGR(db(), cli)).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(tem(atual, elaboradoAtual)) << atual.toStdString();
     p.anoBase = 2024;
     EXPECT_TRUE(ImpressaoPGR::verifica(db(), p).perguntaRevisao);
     auto doc = prepara(p);
@@ -194,6 +200,9 @@ TEST_F(PGRImpresso, AnOlderRevisionIsReprintedFromItsBaseYear)
     const QString d = DocumentoPGR::monta(*doc).dump();
     EXPECT_TRUE(tem(d, QStringLiteral("REVISÃO: MARÇO/2024 (INICIAL)"))) << d.toStdString();
     EXPECT_FALSE(tem(d, QStringLiteral("REVISÃO ANUAL")));
+    const QString capa = texto(DocumentoPGR::monta(*doc));
+    EXPECT_TRUE(tem(capa, QStringLiteral("Elaborado em: 01/03/2024"))) << capa.toStdString();
+    EXPECT_FALSE(tem(capa, elaboradoAtual));
 }
 
 // "Imprimir como AET": the map lists every agent whose group its slices draw.

@@ -232,10 +232,20 @@ void TfrmAMB92Sel::gravaMedico()
         return;
     const int id = l->id;
     try {
-        C::gravaMedicoProcedimento(m_dm.dbTolvane(), id, dbeMedico->text().toInt());
+        C::gravaMedicoProcedimento(m_dm.dbTolvane(), id, dbeMedico->text().toInt(), l->idMedico);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeMedico->setFocus();
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk stored a physician since the list was read: say so
+        // and show what is stored now.
+        Dialogos::erro(e.message());
+        pesquisa();
+        for (int i = 0; i < m_linhas.size(); ++i)
+            if (m_linhas[i].id == id)
+                dbgProcedimentos->setCurrentCell(i, 1);
+        mostraMedicoAtual();
         return;
     } catch (const std::exception&) {
         // As before: a failed store leaves the page without a message.

@@ -80,7 +80,7 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         if (!incluindo)
             for (const QString& f : registro().dataFieldNames())
                 carregados.insert(f.toUpper(), registro().oldValue(f));
-        m_k.total = S::grava(c, m_k, v, m_itens, incluindo, carregados, hoje(), m_removeMovimentos);
+        m_k.total = S::grava(c, m_k, v, m_itens, incluindo, carregados, hoje(), m_movimentosConfirmados);
         return QVariantMap { { QStringLiteral("ID_EMPRESA"), empresa() },
             { QStringLiteral("CODIGO_CONTRATO"), m_idContrato },
             { QStringLiteral("CODIGO_SERVICO"), v.value(QStringLiteral("CODIGO_SERVICO")).toString().trimmed() } };
@@ -577,7 +577,7 @@ void TfrmContratosServ::aoMudarAba(int aba)
 
 bool TfrmContratosServ::validaGravacao()
 {
-    m_removeMovimentos = false;
+    m_movimentosConfirmados = 0;
     std::optional<QString> pergunta;
     int movimentos = 0;
     if (!validaPelasRegras([&] {
@@ -605,7 +605,7 @@ bool TfrmContratosServ::validaGravacao()
                 Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
             != Dialogos::Botao::Sim)
             return false;
-        m_removeMovimentos = true;
+        m_movimentosConfirmados = movimentos;
     }
     return true;
 }

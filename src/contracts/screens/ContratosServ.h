@@ -62,7 +62,8 @@ private:
     int m_idContrato;
     ServicosContrato::Contrato m_k;
     ServicosContrato::Itens m_itens;
-    bool m_removeMovimentos = false;
+    // The cash-book rows the operator agreed to remove at this save.
+    int m_movimentosConfirmados = 0;
     QHash<QString, QLabel*> m_cabecalho;
     zk::grid::PagedQueryModel* m_itensLista;
     QPlainTextEdit* m_detalhamentoLista;

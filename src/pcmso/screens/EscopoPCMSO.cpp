@@ -964,7 +964,14 @@ void TfrmEscopoPCMSO::alteraProntoImpressao()
 {
     if (m_ctx.idSetor == 0)
         return;
-    E::alternaProntoImpressao(m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.idSetor);
+    // From the state the label shows: another desk's switch is never undone
+    // by this click.
+    try {
+        E::alternaProntoImpressao(
+            m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.idSetor, lProntoImpressao->text().startsWith(u'S'));
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
+    }
     ProcessaEscopoSetores();
 }
 

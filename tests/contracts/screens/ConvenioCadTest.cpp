@@ -5,6 +5,7 @@
 #include "contracts/screens/AMB92Manut.h"
 #include "contracts/screens/AMB92Sel.h"
 #include "core/DMBase.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "support/SessaoTeste.h"
@@ -170,4 +171,26 @@ TEST_F(ConvenioCadTela, MedicoDoProcedimentoEhOMostrado)
         EXPECT_EQ(dialogos->textos().value(0), c.erro) << c.codigo;
         EXPECT_EQ(medico(), c.guardado) << c.codigo;
     }
+}
+
+// A physician stored at another desk since the list was read: "Grava" says
+// so, keeps that desk's physician and shows it.
+TEST_F(ConvenioCadTela, MedicoGravadoNoutraMesaRecusaEMostraOGuardado)
+{
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR ANA', 'M', 0)"));
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (902, 'DR BIA', 'M', 0)"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO AMB92 (ID_AMB92, ID_TABELA, CODIGO, PROCEDIMENTO) "
+                       "VALUES (10, 1, '99990010', 'CONSULTA')"));
+    TfrmAMB92Sel t(*dm);
+    t.show();
+    Sql::exec(db(), QStringLiteral("UPDATE AMB92 SET ID_MEDICO = 901 WHERE ID_AMB92 = 10")); // the other desk
+    acha<QTabWidget>(t, "pcPaginas")->setCurrentIndex(1);
+    acha<QLineEdit>(t, "dbeMedico")->setText(QStringLiteral("902"));
+    clica(t, "bbGrava");
+    EXPECT_EQ(dialogos->textos().value(0), zk::ConflictError::texto());
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ID_MEDICO FROM AMB92 WHERE ID_AMB92 = 10")).toInt(), 901);
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeMedico")->text(), QStringLiteral("901"));
 }

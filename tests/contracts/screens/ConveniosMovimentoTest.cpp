@@ -47,8 +47,8 @@ protected:
         // The standard table's CH counts come with an installation's import.
         Sql::exec(db(), QStringLiteral("UPDATE AMB92 SET VALOR = 40 WHERE ID_AMB92 = :A"),
             { { QStringLiteral("A"), consulta.id } });
-        Convenios::gravaMedicoProcedimento(db(), consulta.id, 901);
-        Convenios::gravaMedicoProcedimento(db(), retorno.id, 901);
+        Convenios::gravaMedicoProcedimento(db(), consulta.id, 901, 0);
+        Convenios::gravaMedicoProcedimento(db(), retorno.id, 901, 0);
         Pacientes::Entrada e;
         e.campos = { { QStringLiteral("NOME_PACIENTE"), QStringLiteral("JOANA PRADO") } };
         paciente = Pacientes::salva(db(), e, true);

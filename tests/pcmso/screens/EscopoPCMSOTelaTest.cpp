@@ -8,6 +8,7 @@
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EscopoPCMSO.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -492,4 +493,31 @@ TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
     EXPECT_EQ(anos[0].descricao, QStringLiteral("NOVA LTDA"));
     EXPECT_EQ(t.pAnoBase->text(), QString::number(ano));
     EXPECT_FALSE(t.bbInclui->isEnabled());
+}
+
+// "Alterar" of the ready-to-print state switches it from what the label
+// shows; a sector switched at another desk meanwhile keeps that desk's state,
+// the conflict message is shown and the label reloads.
+TEST_F(EscopoPCMSOTela, ProntoParaImpressaoSoAPartirDoMostrado)
+{
+    const auto guardado = [&] {
+        return Sql::value(dm->dbTolvane(), QStringLiteral("SELECT PRONTO_IMPRESSAO FROM CLIENTE_SETOR WHERE CODIGO = :S"),
+            { { QStringLiteral("S"), setor } })
+            .toString();
+    };
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    t.pcPCMSO->setCurrentIndex(1);
+    ASSERT_EQ(t.lProntoImpressao->text(), QStringLiteral("Sim"));
+    t.bbAlteraPronto->click();
+    EXPECT_EQ(guardado(), QStringLiteral("N"));
+    EXPECT_EQ(t.lProntoImpressao->text(), QStringLiteral("Não"));
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+
+    Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE CLIENTE_SETOR SET PRONTO_IMPRESSAO = 'S' WHERE CODIGO = :S"),
+        { { QStringLiteral("S"), setor } }); // another desk
+    t.bbAlteraPronto->click();
+    EXPECT_EQ(dialogos->textos().value(0), zk::ConflictError::texto());
+    EXPECT_EQ(guardado(), QStringLiteral("S"));
+    EXPECT_EQ(t.lProntoImpressao->text(), QStringLiteral("Sim"));
 }
