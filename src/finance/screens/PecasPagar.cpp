@@ -126,7 +126,9 @@ bool ordem(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDa
 
 bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
 {
-    if (g_conferindo)
+    // A box losing the focus as its window closes is not being left: no
+    // message may come up over a window that is going.
+    if (g_conferindo || inicial->window()->isHidden())
         return true;
     const QScopedValueRollback<bool> guarda(g_conferindo, true);
     const Geral::CaixaData deixada

@@ -47,6 +47,7 @@ FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFil
 // ("31/06/2027", half typed) is refused with "Data Inicial Inválida" or
 // "Data Final Inválida", never read as blank; an initial date after the
 // final one is refused with its message. The focus goes back to the box left.
+// A box losing the focus as its window closes is not checked.
 bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial);
 // The period at "Confirma": both boxes' text, then the order, as when the
 // initial date is left.

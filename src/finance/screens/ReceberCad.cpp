@@ -261,6 +261,9 @@ TfrmReceberCadImp::TfrmReceberCadImp(TDMBase& dm, QWidget* parent)
 
 bool TfrmReceberCadImp::saiDaData(bool inicial)
 {
+    // A box losing the focus as the window closes is not being left.
+    if (isHidden())
+        return true;
     zk::grid::DateEdit* e = inicial ? edtDataIni : edtDataFim;
     const QString corrigido = LR::corrigeData(e->text(), inicial);
     if (corrigido != e->text())

@@ -486,6 +486,30 @@ TEST_F(PagarCadTela, AnImpossibleFilterDateIsRefusedByItsBox)
     verifica(filtroCaixa, "cash book");
 }
 
+// Closing a filter window while a box holds half a date filters nothing and
+// says nothing: the box losing the focus as the window goes is no leaving.
+TEST_F(PagarCadTela, ClosingAFilterWithHalfADateSaysNothing)
+{
+    const auto verifica = [&](QDialog& d, const char* tela) {
+        SCOPED_TRACE(tela);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* caixa = acha<zk::grid::DateEdit>(d, "dtInicial");
+        caixa->setFocus();
+        QTest::keyClicks(caixa, QStringLiteral("3104"));
+        dialogos->mostrados.clear();
+        d.reject();
+        EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    };
+    TfrmPagarCad pagar(*dm);
+    TfrmPagarCadFiltro filtroPagar(*dm, pagar);
+    verifica(filtroPagar, "payables");
+    TfrmFluxoCaixaCad caixa(*dm);
+    TfrmFluxoCaixaCadFiltro filtroCaixa(*dm, caixa);
+    verifica(filtroCaixa, "cash book");
+}
+
 // Printing "Agrupado por Conta" after a filter: only the filtered payables,
 // under the layout's viewer title; the dialog stays open and the screen's
 // list keeps its order. With an empty list printing is off.

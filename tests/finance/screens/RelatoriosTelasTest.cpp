@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,19 @@ TEST_F(RelatoriosTelas, TheReceivablesPrintDatesAreCorrectedOrRefused)
             EXPECT_EQ(d.focusWidget(), caixa);
         }
     }
+
+    // Closed while a box holds such a year: nothing comes up over it.
+    TfrmReceberCadImp d(*dm);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* caixa = acha<zk::grid::DateEdit>(d, "edtDataIni");
+    caixa->setFocus();
+    QTest::keyClicks(caixa, QStringLiteral("010227"));
+    EXPECT_EQ(caixa->text(), QStringLiteral("01/02/27"));
+    dialogos->mostrados.clear();
+    d.reject();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
 
 // The open report's days around the program's date and its filter text; the
