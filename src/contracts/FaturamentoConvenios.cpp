@@ -51,9 +51,12 @@ Listas listas(zk::data::Connection& c)
         QStringLiteral("SELECT NOME_PACIENTE FROM CONVENIOS_PACIENTE WHERE TRIM(COALESCE(NOME_PACIENTE, '')) <> '' "
                        "ORDER BY NOME_PACIENTE"));
     l.atendentes = lista(c, QStringLiteral("SELECT NOME FROM OPERADORES ORDER BY NOME"));
-    l.medicos = lista(c,
-        QStringLiteral("SELECT NOME FROM MEDICO WHERE (TIPO = 'M' AND COALESCE(INATIVO, 0) <> 1) OR (TIPO = 'P' AND "
-                       "MEDICO_CONVENIO = 1) ORDER BY NOME"));
+    l.medicos << Medico { 0, kTodos };
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT ID_MEDICO, NOME FROM MEDICO WHERE (TIPO = 'M' AND COALESCE(INATIVO, 0) <> 1) OR "
+                            "(TIPO = 'P' AND MEDICO_CONVENIO = 1) ORDER BY NOME, ID_MEDICO"),
+             {}))
+        l.medicos << Medico { r.value(0).toInt(), r.value(1).toString().trimmed() };
     l.descricoes = lista(c, QStringLiteral("SELECT PROCEDIMENTO FROM AMB92 ORDER BY PROCEDIMENTO"));
     l.codigos = lista(c, QStringLiteral("SELECT CODIGO FROM AMB92 ORDER BY CODIGO"));
     return l;
@@ -92,8 +95,8 @@ Resultado reune(zk::data::Connection& c, int idEmpresa, const Escolhas& e)
     };
     if (e.convenio != kTodos)
         condicao("X.ID_CONVENIO = :CONV", "CONV", Geral::RetornaCodConvenio(c, idEmpresa, e.convenio).inteiro());
-    if (e.medico != kTodos)
-        condicao("X.ID_MEDICO = :MED", "MED", Geral::RetornaCodigoMedico(c, e.medico));
+    if (e.idMedico > 0)
+        condicao("X.ID_MEDICO = :MED", "MED", e.idMedico);
     if (e.filtroExame == FiltroExame::Descricao && e.descricao != kTodos)
         condicao("X.ID_EXAME = :EX", "EX", Geral::RetornaCodExameAMB92(c, e.descricao));
     else if (e.filtroExame == FiltroExame::Codigo && e.codigo != kTodos)

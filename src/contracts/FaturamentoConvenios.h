@@ -23,19 +23,28 @@ namespace FaturamentoConvenios {
 
 inline const QString kTodos = QStringLiteral("Todos");
 
-// The screen's lists, each headed by "Todos".
+// A physician of the list, by the id the filter takes: two may share a name.
+struct Medico {
+    int id = 0;
+    QString nome;
+};
+
+// The screen's lists, each headed by "Todos" (the physicians' "Todos" has id 0).
 struct Listas {
-    QStringList convenios, pacientes, atendentes, medicos, descricoes, codigos;
+    QStringList convenios, pacientes, atendentes, descricoes, codigos;
+    QList<Medico> medicos;
 };
 Listas listas(zk::data::Connection& c);
 
 enum class FiltroExame { Nenhum, Descricao, Codigo };
 enum class Faturar { Todos, AFaturar, NaoFaturar };
 
-// The choices as the screen shows them: names, or "Todos".
+// The choices as the screen shows them: names, or "Todos"; the physician by
+// the id of the one chosen (0: every physician).
 struct Escolhas {
     QDate inicio, fim;
-    QString convenio = kTodos, paciente = kTodos, atendente = kTodos, medico = kTodos;
+    QString convenio = kTodos, paciente = kTodos, atendente = kTodos;
+    int idMedico = 0;
     FiltroExame filtroExame = FiltroExame::Nenhum;
     QString descricao = kTodos, codigo = kTodos; // only the list the filter shows counts
     Faturar faturar = Faturar::Todos;

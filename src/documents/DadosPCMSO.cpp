@@ -112,6 +112,9 @@ QString texto(const QVariant& v)
     return v.toString().trimmed();
 }
 
+// What the print's wait window says while the document is read.
+const QString kProcessandoPCMSO = QStringLiteral("Processando PCMSO...");
+
 void avanca(const zk::Progresso& progresso, int feito)
 {
     progresso.avanca(feito);
@@ -196,7 +199,7 @@ private:
     void grupos(Dados& d);
     void matriz(Dados& d);
     void quadro(Dados& d, bool& clinicos, bool& complementares);
-    void calendario(Dados& d);
+    void calendario(Dados& d, const zk::Progresso& progresso);
     void empregados(Dados& d);
     bool subContratada(Dados& d);
     void preAnexos(Dados& d);
@@ -486,10 +489,11 @@ void Montagem::quadro(Dados& d, bool& clinicos, bool& complementares)
     enche(*d.tabelas.at(QStringLiteral("mdTemp1")), linhas(r.complementar, true));
 }
 
-void Montagem::calendario(Dados& d)
+void Montagem::calendario(Dados& d, const zk::Progresso& progresso)
 {
     if (!parte(Assistente::PcmsoCalendarioVacinacao))
         return;
+    progresso.mostra(QStringLiteral("Processando calendário..."));
     std::vector<QVariantList> v;
     for (const CalendarioVacinacao::Linha& l : CalendarioVacinacao::carregaCalendario(m_c, m_p.idCliente)) {
         if (l.ignorar)
@@ -501,6 +505,7 @@ void Montagem::calendario(Dados& d)
     }
     ordena(v, { 0 });
     enche(*d.tabelas.at(QStringLiteral("mdCalendarioVacinacao")), v);
+    progresso.mostra(kProcessandoPCMSO);
 }
 
 void Montagem::empregados(Dados& d)
@@ -626,7 +631,7 @@ Dados Montagem::monta(const zk::Progresso& progresso)
     bool clinicos = false, complementares = false;
     quadro(d, clinicos, complementares);
     avanca(progresso, 70);
-    calendario(d);
+    calendario(d, progresso);
     empregados(d);
     avanca(progresso, 85);
     PaginasPCMSO::Achados a;

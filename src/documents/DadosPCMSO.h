@@ -166,7 +166,9 @@ struct Dados {
 
 // Assembles every table. Throws zk::Error for a request without client or
 // options; database errors go through; cancelling the progress throws
-// zk::AbortoSilencioso.
+// zk::AbortoSilencioso. With the vaccination calendar asked for, the
+// progress reads "Processando calendário..." while it is read, then
+// "Processando PCMSO..." again, the print's text while the document is read.
 Dados prepara(Connection& c, const Pedido& p, const zk::Progresso& progresso = {});
 
 // As the planning group header of mdRelatorio's row `linha` prints: refills

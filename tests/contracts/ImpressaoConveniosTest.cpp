@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace A = Atendimentos;
 namespace F = FaturamentoConvenios;
 namespace I = ImpressaoConvenios;
@@ -184,7 +186,8 @@ TEST_F(FaturamentoConveniosTest, FiltrosEPeriodo)
         { "agreement", [](F::Escolhas& e) { e.convenio = QStringLiteral("UNIMED CH"); }, 2 },
         { "unknown agreement", [](F::Escolhas& e) { e.convenio = QStringLiteral("NINGUEM"); }, 0 },
         { "patient", [](F::Escolhas& e) { e.paciente = QStringLiteral("PEDRO LIMA"); }, 2 },
-        { "physician", [](F::Escolhas& e) { e.medico = QStringLiteral("DRA BEATRIZ"); }, 1 },
+        { "physician", [](F::Escolhas& e) { e.idMedico = 902; }, 1 },
+        { "physician without exams", [](F::Escolhas& e) { e.idMedico = 903; }, 0 },
         { "description",
             [](F::Escolhas& e) {
                 e.filtroExame = F::FiltroExame::Descricao;
@@ -229,6 +232,10 @@ TEST_F(FaturamentoConveniosTest, FiltrosEPeriodo)
     const F::Listas l = F::listas(db());
     EXPECT_EQ(l.convenios, (QStringList { F::kTodos, QStringLiteral("AMIL REAL"), QStringLiteral("UNIMED CH") }));
     EXPECT_EQ(l.pacientes, (QStringList { F::kTodos, QStringLiteral("JOANA PRADO"), QStringLiteral("PEDRO LIMA") }));
-    EXPECT_TRUE(l.medicos.contains(QStringLiteral("DR CARLOS")));
+    ASSERT_FALSE(l.medicos.isEmpty());
+    EXPECT_EQ(l.medicos[0].nome, F::kTodos);
+    EXPECT_EQ(l.medicos[0].id, 0);
+    EXPECT_TRUE(std::any_of(l.medicos.begin(), l.medicos.end(),
+        [](const F::Medico& m) { return m.id == 901 && m.nome == QStringLiteral("DR CARLOS"); }));
     EXPECT_EQ(l.descricoes.value(1), QStringLiteral("AUDIOMETRIA"));
 }

@@ -3,7 +3,8 @@
 // another client's), each group's functions, exams and risks, the matrix as
 // read from the groups (page groups, shared and missing columns, one row per
 // sector and agent), Quadro III without toxicological rows, the lists, the
-// schedule period with a start day the month lacks, and the protocol choice.
+// schedule period with a start day the month lacks, the protocol choice, and
+// the wait window's text while the vaccination calendar is read.
 
 #include "pcmso/EscopoFixture.h"
 
@@ -12,6 +13,7 @@
 #include "exam_reports/ProximoPeriodicoFixture.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
@@ -333,6 +335,28 @@ TEST_F(DadosPCMSODb, QuadroThreeNeverReceivesToxicologicalRows)
     d = D::prepara(db(), p);
     EXPECT_EQ(d.tabela(QStringLiteral("mdTemp"))->rowCount() + d.tabela(QStringLiteral("mdTemp1"))->rowCount(), 0);
     EXPECT_FALSE(d.paginas.relatorioAnual);
+}
+
+// With the vaccination calendar asked for, the wait window names it while
+// it is read and then shows the document's text again; without it, the
+// calendar is never named.
+TEST_F(PlanejamentoDb, TheWaitWindowNamesTheCalendarWhileItIsRead)
+{
+    for (const bool calendario : { true, false }) {
+        SCOPED_TRACE(calendario);
+        D::Pedido p = pedido(cli);
+        p.partes.pcmso[Assistente::PcmsoCalendarioVacinacao] = calendario;
+        zktest::ProgressoGravado g;
+        D::prepara(db(), p, g.progresso());
+        QStringList textos;
+        for (const QString& passo : g.passos)
+            if (!passo.startsWith(u'%'))
+                textos << passo;
+        const QStringList esperados = calendario
+            ? QStringList { QStringLiteral("Processando calendário..."), QStringLiteral("Processando PCMSO...") }
+            : QStringList();
+        EXPECT_EQ(textos, esperados);
+    }
 }
 
 TEST_F(PlanejamentoDb, TheListsTheSchedulePeriodAndTheProtocol)

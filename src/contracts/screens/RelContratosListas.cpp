@@ -6,6 +6,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
@@ -38,6 +39,9 @@ TfrmRelContratosVencidos::TfrmRelContratosVencidos(TDMBase& dm, QWidget* parent)
 
 void TfrmRelContratosVencidos::confirma()
 {
+    // A blank limit lists nothing; a limit that is no date must not pass as one.
+    if (!Geral::DatasDigitadasValidas({ { dbeDataLimite, QStringLiteral("Data Limite Inválida") } }))
+        return;
     Dialogos::protege([this] {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));
         const auto r

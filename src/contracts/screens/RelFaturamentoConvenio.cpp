@@ -85,12 +85,16 @@ TfrmrelfaturamentoConvenio::TfrmrelfaturamentoConvenio(TDMBase& dm, QWidget* par
         const F::Listas l = F::listas(m_dm.dbTolvane());
         const std::pair<QComboBox*, const QStringList*> listas[]
             = { { cbConvenio, &l.convenios }, { cbPaciente, &l.pacientes }, { cbAtendente, &l.atendentes },
-                  { cbProfissional, &l.medicos }, { cbExame, &l.descricoes }, { cbProcedimento, &l.codigos } };
+                  { cbExame, &l.descricoes }, { cbProcedimento, &l.codigos } };
         for (const auto& [c, itens] : listas) {
             const QSignalBlocker b(c);
             c->addItems(*itens);
             c->setCurrentIndex(0);
         }
+        // Each physician with the id the filter takes: namesakes stay apart.
+        for (const F::Medico& m : l.medicos)
+            cbProfissional->addItem(m.nome, m.id);
+        cbProfissional->setCurrentIndex(0);
     });
     rgFiltroExame->setCurrentIndex(0);
     rgFaturar->setCurrentIndex(0);
@@ -145,7 +149,7 @@ F::Escolhas TfrmrelfaturamentoConvenio::escolhas() const
     e.convenio = cbConvenio->currentText();
     e.paciente = cbPaciente->currentText();
     e.atendente = cbAtendente->currentText();
-    e.medico = cbProfissional->currentText();
+    e.idMedico = cbProfissional->currentData().toInt();
     e.filtroExame = F::FiltroExame(qMax(0, rgFiltroExame->currentIndex()));
     e.descricao = cbExame->currentText();
     e.codigo = cbProcedimento->currentText();

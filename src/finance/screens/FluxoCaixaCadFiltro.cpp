@@ -59,7 +59,7 @@ TfrmFluxoCaixaCadFiltro::~TfrmFluxoCaixaCadFiltro()
 
 void TfrmFluxoCaixaCadFiltro::confirma()
 {
-    if (!PecasPagar::confereDatas(dtInicial, dtFinal, true))
+    if (!PecasPagar::conferePeriodo(dtInicial, dtFinal))
         return;
     Caixa::Criterios cr;
     cr.nomes.inicio = dtInicial->date();

@@ -52,7 +52,7 @@ bool TfrmPagarCadFiltro::confereDatas(bool inicial)
 
 void TfrmPagarCadFiltro::confirma()
 {
-    if (!confereDatas(true))
+    if (!PecasPagar::conferePeriodo(dtInicial, dtFinal))
         return;
     Pagar::Criterios cr;
     cr.inicio = dtInicial->date();

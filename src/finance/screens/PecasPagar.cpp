@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/chaves/ChavesFinanceiro.h"
 #include "platform/grid/DateEdit.h"
@@ -101,21 +102,47 @@ FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFil
     return c;
 }
 
-bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
+namespace {
+
+// Giving the focus back makes the other box lose it, and its own check
+// would take it again, for ever: only the check that started speaks.
+bool g_conferindo = false;
+
+const QString kInicialInvalida = QStringLiteral("Data Inicial Inválida");
+const QString kFinalInvalida = QStringLiteral("Data Final Inválida");
+
+bool ordem(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
 {
-    // Giving the focus back makes the other box lose it, and its own check
-    // would take it again, for ever: only the check that started speaks.
-    static bool conferindo = false;
-    if (conferindo)
-        return true;
     const QDate i = inicial->date(), f = final->date();
     if (!i.isValid() || !f.isValid() || i <= f)
         return true;
-    const QScopedValueRollback<bool> guarda(conferindo, true);
     Dialogos::erro(saindoDaInicial ? QStringLiteral("Data Inicial maior que Data Final")
                                    : QStringLiteral("Data Final menor que Data Inicial"));
-    (saindoDaInicial ? inicial : final)->setFocus();
+    Geral::FocaCampo(saindoDaInicial ? inicial : final);
     return false;
+}
+
+} // namespace
+
+bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial)
+{
+    // A box losing the focus as its window closes is not being left: no
+    // message may come up over a window that is going.
+    if (g_conferindo || inicial->window()->isHidden())
+        return true;
+    const QScopedValueRollback<bool> guarda(g_conferindo, true);
+    const Geral::CaixaData deixada
+        = saindoDaInicial ? Geral::CaixaData { inicial, kInicialInvalida } : Geral::CaixaData { final, kFinalInvalida };
+    return Geral::DatasDigitadasValidas({ deixada }) && ordem(inicial, final, saindoDaInicial);
+}
+
+bool conferePeriodo(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final)
+{
+    if (g_conferindo)
+        return true;
+    const QScopedValueRollback<bool> guarda(g_conferindo, true);
+    return Geral::DatasDigitadasValidas({ { inicial, kInicialInvalida }, { final, kFinalInvalida } })
+        && ordem(inicial, final, true);
 }
 
 QTableWidget* lista(const char* nome, const QStringList& titulos)

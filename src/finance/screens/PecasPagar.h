@@ -43,9 +43,15 @@ struct FiltroCadastros {
 };
 FiltroCadastros filtroCadastros(zk::grid::FormBuilder& f, const Pagar::OpcoesFiltro& o, const Pagar::Criterios& cr);
 
-// Leaving either date of a period: an initial date after the final one is
-// refused with its message and the focus goes back to the box left.
+// Leaving either date of a period: a box holding text that is no date
+// ("31/06/2027", half typed) is refused with "Data Inicial Inválida" or
+// "Data Final Inválida", never read as blank; an initial date after the
+// final one is refused with its message. The focus goes back to the box left.
+// A box losing the focus as its window closes is not checked.
 bool confereDatas(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final, bool saindoDaInicial);
+// The period at "Confirma": both boxes' text, then the order, as when the
+// initial date is left.
+bool conferePeriodo(zk::grid::DateEdit* inicial, zk::grid::DateEdit* final);
 
 // A read-only list named `nome` with the column titles `titulos`: whole rows
 // selected one at a time, columns as wide as their contents, the last one

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/ImpressaoRelatoriosFinanceiro.h"
@@ -260,10 +261,18 @@ TfrmReceberCadImp::TfrmReceberCadImp(TDMBase& dm, QWidget* parent)
 
 bool TfrmReceberCadImp::saiDaData(bool inicial)
 {
+    // A box losing the focus as the window closes is not being left.
+    if (isHidden())
+        return true;
     zk::grid::DateEdit* e = inicial ? edtDataIni : edtDataFim;
     const QString corrigido = LR::corrigeData(e->text(), inicial);
     if (corrigido != e->text())
         e->setText(corrigido);
+    // What the correction keeps but the box cannot hold as a date (a
+    // two-digit year) is refused: it must not be taken as a blank date.
+    if (!Geral::DatasDigitadasValidas(
+            { { e, inicial ? QStringLiteral("Data Inicial Inválida") : QStringLiteral("Data Final Inválida") } }))
+        return false;
     if (const auto r = LR::recusaDatas(edtDataIni->date(), edtDataFim->date(), inicial)) {
         Dialogos::erro(*r);
         e->setFocus();

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/DatasDigitadas.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "finance/Pagar.h"
@@ -109,7 +110,12 @@ void TfrmRelFiltroPagar::constroi()
     f.add(grupo, m_rotuloAgrupamento, 2, m_grupos.first());
     montaExtras(f);
 
-    botoesConfirmaFecha(this, v, [this] { confirma(); });
+    botoesConfirmaFecha(this, v, [this] {
+        // A period box holding text that is no date must not run as an open bound.
+        if (Geral::DatasDigitadasValidas({ { edtDataIni, QStringLiteral("Data Inicial Inválida") },
+                { edtDataFim, QStringLiteral("Data Final Inválida") } }))
+            confirma();
+    });
     NavegacaoTeclas::instala(this);
 }
 

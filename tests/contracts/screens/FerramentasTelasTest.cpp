@@ -1,5 +1,6 @@
 // The contract tools driven offscreen: the clone's target dialog and the
-// listing's "&Clona", and the readjustment's two modes with their refusals.
+// listing's "&Clona", the readjustment's two modes with their refusals, and
+// the contract listings with the limit date's refusal.
 #include "contracts/Contratos.h"
 #include "contracts/ServicosContrato.h"
 #include "contracts/screens/ContratoCad.h"
@@ -12,6 +13,7 @@
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/chaves/ChavesContratos.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
@@ -196,6 +198,28 @@ TEST_F(FerramentasTela, ListagensDeVencidosESemContratoNaJanelaDeRelatorio)
     EXPECT_TRUE(textos[1].contains("ALFA VENCIDO"));
     EXPECT_EQ(titulos[2], "Clientes Sem Contrato - INATIVOS");
     EXPECT_TRUE(textos[2].contains("FILTRO: Clientes Sem Contrato - INATIVOS"));
+}
+
+// A limit that is no date is refused by its box, with the focus on it, and
+// nothing is listed: it never passes as the blank limit that lists nothing.
+TEST_F(FerramentasTela, ALimitThatIsNoDateIsRefusedByItsBox)
+{
+    int previas = 0;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport&, const QString&) { ++previas; });
+    contrato(zktest::makeClient(db()));
+    for (const char* texto : { "31/06/2026", "29/02/2027", "3112" }) {
+        SCOPED_TRACE(texto);
+        TfrmRelContratosVencidos v(*dm);
+        v.show();
+        auto* caixa = acha<zk::grid::DateEdit>(v, "dbeDataLimite");
+        caixa->setText(QString::fromLatin1(texto));
+        dialogos->mostrados.clear();
+        v.confirma();
+        EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Data Limite Inválida") });
+        EXPECT_EQ(v.focusWidget(), caixa);
+    }
+    zk::report::setPreviewHandler({});
+    EXPECT_EQ(previas, 0);
 }
 
 TEST_F(FerramentasTela, DescritivoDoClienteEscolhidoEAberturaSemContratos)

@@ -1,5 +1,7 @@
 #include "finance/screens/PagarCad.h"
 #include "finance/screens/CentroCustosCad.h"
+#include "finance/screens/FluxoCaixaCad.h"
+#include "finance/screens/FluxoCaixaCadFiltro.h"
 #include "finance/screens/FormaPagamento.h"
 #include "finance/screens/FornecCad.h"
 #include "finance/screens/HistoricoCad.h"
@@ -15,6 +17,7 @@
 #include "finance/Historicos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "support/InstalacaoGuard.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -435,6 +438,76 @@ TEST_F(PagarCadTela, FiltroDaLista)
     clica(tela, "bbCancelaFiltro");
     EXPECT_EQ(tela.linhas().size(), 2);
     EXPECT_EQ(acha<QLabel>(tela, "lFiltro")->text(), QStringLiteral("   SEM FILTRO"));
+}
+
+// The payables filter and the cash-book filter share their period check: a
+// date that does not exist, or half a date, is refused by its box on leaving
+// it and at "Confirma", with the focus on it, and the filter is not applied
+// (it never passes as an open bound).
+TEST_F(PagarCadTela, AnImpossibleFilterDateIsRefusedByItsBox)
+{
+    const struct {
+        const char* caixa;
+        const char* texto;
+        bool saindo; // leaving the box, else "Confirma"
+        const char* recusa;
+    } casos[] = {
+        { "dtInicial", "31/06/2027", true, "Data Inicial Inválida" },
+        { "dtFinal", "31/06/2027", true, "Data Final Inválida" },
+        { "dtInicial", "3104", false, "Data Inicial Inválida" },
+        { "dtFinal", "29/02/2027", false, "Data Final Inválida" },
+    };
+    const auto verifica = [&](QDialog& d, const char* tela) {
+        d.show();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(tela) + " " + c.caixa + " " + c.texto + (c.saindo ? " leaving" : " confirming"));
+            auto* caixa = acha<zk::grid::DateEdit>(d, c.caixa);
+            caixa->setText(QString::fromLatin1(c.texto));
+            dialogos->mostrados.clear();
+            if (c.saindo)
+                emit caixa->editingFinished();
+            else
+                clica(d, "bbConfirma");
+            EXPECT_EQ(dialogos->textos(), QStringList { QString::fromUtf8(c.recusa) });
+            EXPECT_EQ(d.focusWidget(), caixa);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            caixa->clear();
+        }
+        // Both boxes blank: no period, and the filter applies.
+        clica(d, "bbConfirma");
+        EXPECT_EQ(d.result(), QDialog::Accepted) << dialogos->textos().join(u'|').toStdString();
+    };
+    TfrmPagarCad pagar(*dm);
+    TfrmPagarCadFiltro filtroPagar(*dm, pagar);
+    verifica(filtroPagar, "payables");
+    TfrmFluxoCaixaCad caixa(*dm);
+    TfrmFluxoCaixaCadFiltro filtroCaixa(*dm, caixa);
+    verifica(filtroCaixa, "cash book");
+}
+
+// Closing a filter window while a box holds half a date filters nothing and
+// says nothing: the box losing the focus as the window goes is no leaving.
+TEST_F(PagarCadTela, ClosingAFilterWithHalfADateSaysNothing)
+{
+    const auto verifica = [&](QDialog& d, const char* tela) {
+        SCOPED_TRACE(tela);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* caixa = acha<zk::grid::DateEdit>(d, "dtInicial");
+        caixa->setFocus();
+        QTest::keyClicks(caixa, QStringLiteral("3104"));
+        dialogos->mostrados.clear();
+        d.reject();
+        EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    };
+    TfrmPagarCad pagar(*dm);
+    TfrmPagarCadFiltro filtroPagar(*dm, pagar);
+    verifica(filtroPagar, "payables");
+    TfrmFluxoCaixaCad caixa(*dm);
+    TfrmFluxoCaixaCadFiltro filtroCaixa(*dm, caixa);
+    verifica(filtroCaixa, "cash book");
 }
 
 // Printing "Agrupado por Conta" after a filter: only the filtered payables,

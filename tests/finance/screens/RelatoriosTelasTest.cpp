@@ -1,7 +1,8 @@
 // The finance report screens as an operator uses them: the receivables list
 // with its colours, view page, legend and print dialog; the cost report and
-// the payables reports from their filter windows; the exam values with the
-// client picker and Esc in the wait window.
+// the payables reports from their filter windows, each refusing a period
+// date that does not exist; the exam values with the client picker and Esc
+// in the wait window.
 #include "finance/screens/ReceberCad.h"
 #include "finance/screens/RelContasPagar.h"
 #include "finance/screens/RelCustos.h"
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,78 @@ TEST_F(RelatoriosTelas, CustosDaTela)
     EXPECT_EQ(titulos.first(), QStringLiteral("Relatório de Custos"));
     EXPECT_TRUE(dumps[0].contains(QStringLiteral("RELATÓRIO DE CUSTOS - POR FORNECEDOR")));
     EXPECT_TRUE(dumps[0].contains(QStringLiteral("FILTRO: Sem Filtro")));
+}
+
+// A period box holding a date that does not exist (or half a date) is
+// refused by its own message with the focus on it, in each report of the
+// shared filter window; nothing is printed, as if the bound were open.
+TEST_F(RelatoriosTelas, AnImpossibleDateIsRefusedByItsBox)
+{
+    payable(QDate(2027, 4, 5), 250);
+    const std::pair<const char*, const char*> caixas[]
+        = { { "edtDataIni", "Data Inicial Inválida" }, { "edtDataFim", "Data Final Inválida" } };
+    const auto verifica = [&]<class Tela>(const char* tela) {
+        for (const auto& [nome, mensagem] : caixas) {
+            for (const char* texto : { "31/06/2027", "10/04" }) {
+                SCOPED_TRACE(std::string(tela) + " " + nome + " " + texto);
+                Tela t(*dm);
+                t.show();
+                auto* caixa = acha<zk::grid::DateEdit>(t, nome);
+                caixa->setText(QString::fromLatin1(texto));
+                dialogos->mostrados.clear();
+                clica(t, "bbConfirma");
+                EXPECT_EQ(dialogos->textos(), QStringList { QString::fromUtf8(mensagem) });
+                EXPECT_EQ(t.focusWidget(), caixa);
+                EXPECT_TRUE(dumps.isEmpty());
+            }
+        }
+    };
+    verifica.operator()<TfrmRelCustos>("custos");
+    verifica.operator()<TfrmRelContasAPagar>("a pagar");
+    verifica.operator()<TfrmRelContasPagas>("pagas");
+}
+
+// Leaving a date of the receivables' print: text that is no date becomes
+// the open bound's date without a word; text the correction keeps but that
+// is no date of the box (a two-digit year) is refused, the focus kept.
+TEST_F(RelatoriosTelas, TheReceivablesPrintDatesAreCorrectedOrRefused)
+{
+    const struct {
+        const char *caixa, *texto, *fica, *recusa;
+    } casos[] = {
+        { "edtDataIni", "31/02/2027", "01/01/1900", nullptr },
+        { "edtDataFim", "31/06/2027", "31/12/2029", nullptr },
+        { "edtDataIni", "01/02/27", "01/02/27", "Data Inicial Inválida" },
+        { "edtDataFim", "01/02/27", "01/02/27", "Data Final Inválida" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + c.texto);
+        TfrmReceberCadImp d(*dm);
+        d.show();
+        auto* caixa = acha<zk::grid::DateEdit>(d, c.caixa);
+        caixa->setText(QString::fromLatin1(c.texto));
+        dialogos->mostrados.clear();
+        emit caixa->editingFinished();
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.fica));
+        const QStringList recusas = c.recusa ? QStringList { QString::fromUtf8(c.recusa) } : QStringList();
+        EXPECT_EQ(dialogos->textos(), recusas);
+        if (c.recusa) {
+            EXPECT_EQ(d.focusWidget(), caixa);
+        }
+    }
+
+    // Closed while a box holds such a year: nothing comes up over it.
+    TfrmReceberCadImp d(*dm);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* caixa = acha<zk::grid::DateEdit>(d, "edtDataIni");
+    caixa->setFocus();
+    QTest::keyClicks(caixa, QStringLiteral("010227"));
+    EXPECT_EQ(caixa->text(), QStringLiteral("01/02/27"));
+    dialogos->mostrados.clear();
+    d.reject();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
 
 // The open report's days around the program's date and its filter text; the
