@@ -298,6 +298,30 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
     EXPECT_EQ(colunas(), 3);
 }
 
+// The update runner's scripts may drop what kept statements name: a table,
+// an index of their plan. The statements kept across transactions do not
+// hold them.
+TEST_F(StatementReuseTest, AScriptDropsWhatKeptStatementsName)
+{
+    escreve(db(), QStringLiteral("CREATE INDEX IX_T_REUSO_NOME ON T_REUSO (NOME)"));
+    const auto usa = [&] {
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')"));
+        EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ID FROM T_REUSO WHERE NOME = :N"),
+                      { { QStringLiteral("N"), QStringLiteral("A") } })
+                      .toInt(),
+            1);
+        t.commit();
+    };
+    usa();
+    for (const char* script : { "DROP INDEX IX_T_REUSO_NOME;\n", "DROP TABLE T_REUSO;\n" }) {
+        SCOPED_TRACE(script);
+        const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(db(), QString::fromLatin1(script));
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+    }
+    EXPECT_THROW(usa(), zk::DbError);
+}
+
 // A statement kept outside a transaction is not run again after a column it
 // names was dropped by another connection: the engine would still run it on
 // the table as it was, and the missing column would go unnoticed.
