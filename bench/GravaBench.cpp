@@ -17,6 +17,7 @@
 #include "medical_record/NovaFicha.h"
 #include "medical_record/OpenRecord.h"
 #include "platform/data/Connection.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
@@ -277,6 +278,7 @@ void criaEGrava(benchmark::State& state, bool soGravacao)
         return;
     static int proximo[5] = {};
     const bool linhas = qEnvironmentVariableIsSet("ZK_BENCH_LINHAS");
+    const quint64 preparos = zk::data::firebird::prepares();
     for (auto _ : state) {
         const int n = proximo[cliente]++;
         if (n >= 400) {
@@ -312,6 +314,10 @@ void criaEGrava(benchmark::State& state, bool soGravacao)
             state.ResumeTiming();
         }
     }
+    // Statements the driver prepared per iteration (the creation's too,
+    // timed or not).
+    if (state.iterations() > 0)
+        state.counters["preparos"] = double(zk::data::firebird::prepares() - preparos) / double(state.iterations());
 }
 
 void BM_CriaEGravaNovoPeriodico(benchmark::State& state)

@@ -10,7 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -160,9 +163,158 @@ P::Contexto contexto()
     return ctx;
 }
 
+// The same selection as one block on the engine: the employees of the
+// active coordinated clients, each one's last counted record (the same
+// newest-first look-up, its values in one text), the months of the group of
+// the client's last base year, the return date and the two lists' rules;
+// rows as (employee, return date, name, listed, audiometry). A block and
+// not a select: a select's scalar subquery runs again for each expression
+// naming it (the record's text is read five times). It does not order the
+// rows.
+QString referencia(bool semRetorno)
+{
+    const P::Filtro f = filtro();
+    const P::Contexto ctx = contexto();
+    const QString hoje = ctx.dataAtual.toString(Qt::ISODate), limite = f.dataLimite.toString(Qt::ISODate);
+    const QString tipos = semRetorno ? QStringLiteral("'0', '1', '2'") : QStringLiteral("'0', '1', '2', '3'");
+    // The newest dated record, else the dateless one of highest id.
+    const QString umaFicha = QStringLiteral(
+        "(SELECT FIRST 1 LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), "
+        "'          ') || CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM FICHA_MEDICA_EXAMES a "
+        "WHERE a.ID_FICHA = r.ID_FICHA AND a.ID_EXAME || '' = 'AUD') THEN '1' ELSE '0' END || "
+        "COALESCE(CAST(CAST(r.DATA_CONCLUSAO AS DATE) AS CHAR(10)), '') FROM FICHA_MEDICA r "
+        "WHERE r.ID_EMPREGADO = e.CODIGO AND %2 AND r.TIPO_EXAME || '' IN (%1) AND r.SITUACAO || '' IN ('A', 'I') "
+        "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC)")
+                                 .arg(tipos);
+    const QString ficha = QStringLiteral("COALESCE(%1, %2)")
+                              .arg(umaFicha.arg(QStringLiteral("r.DATA_EXAME <= TIMESTAMP '9999-12-31 23:59:59'")),
+                                  umaFicha.arg(QStringLiteral("r.DATA_EXAME IS NULL")));
+    const QString grupo = QStringLiteral(
+        "(SELECT FIRST 1 UPPER(TRIM(g.PERIODICIDADE_EXAME_CLINICO)) FROM ESCOPO_PCMSO g JOIN ESCOPO_FUNCOES gf "
+        "ON gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = e.ID_CLIENTE AND g.ID_SETOR = e.CODIGO_SETOR "
+        "AND gf.ID_FUNCAO = e.CODIGO_FUNCAO AND g.ANO_BASE = (SELECT MAX(p.ANO_BASE) FROM PCMSO p "
+        "WHERE p.ID_CLIENTE = e.ID_CLIENTE) ORDER BY g.ID_ESCOPO)");
+    return QStringLiteral(
+        "EXECUTE BLOCK RETURNS (CODIGO INTEGER, RETORNO DATE, NOME TYPE OF COLUMN EMPREGADO.NOME, "
+        "LISTADO SMALLINT, AUDIO SMALLINT) AS\n"
+        "DECLARE NASC DATE; DECLARE PER VARCHAR(10); DECLARE F VARCHAR(40); DECLARE EXAME DATE;\n"
+        "DECLARE CONCLUSAO DATE; DECLARE AUD CHAR(1); DECLARE IDADE INTEGER; DECLARE MESES INTEGER;\n"
+        "DECLARE DIF INTEGER;\n"
+        "BEGIN\n"
+        "FOR SELECT e.CODIGO, e.NOME, CAST(e.DATA_NASCIMENTO AS DATE), %1, %2 FROM EMPREGADO e "
+        "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE c.ID_CLIENTE <> 0 AND c.ATIVO = 'S' "
+        "AND c.COORDENACAO_TIPO = 1 AND e.DEMITIDO IS NULL AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL) "
+        "INTO :CODIGO, :NOME, :NASC, :PER, :F DO\n"
+        "BEGIN\n"
+        "  IF (F IS NOT NULL) THEN BEGIN\n"
+        "    EXAME = CAST(NULLIF(TRIM(SUBSTRING(F FROM 12 FOR 10)), '') AS DATE);\n"
+        "    AUD = SUBSTRING(F FROM 22 FOR 1);\n"
+        "    CONCLUSAO = CAST(NULLIF(SUBSTRING(F FROM 23 FOR 10), '') AS DATE);\n"
+        "    IDADE = 0;\n"
+        "    IF (NASC IS NOT NULL AND NASC <= DATE '%3') THEN\n"
+        "      IDADE = %4 - EXTRACT(YEAR FROM NASC) - IIF(%5 < EXTRACT(MONTH FROM NASC) * 100 "
+        "+ EXTRACT(DAY FROM NASC), 1, 0);\n"
+        "    MESES = CASE PER WHEN 'A' THEN 12 WHEN 'S' THEN 6 WHEN 'T' THEN 3 WHEN 'B' THEN 24 "
+        "WHEN 'P' THEN IIF(IDADE < 18 OR IDADE > 45, 12, 24) ELSE 12 END;\n"
+        "    RETORNO = DATEADD(MONTH, MESES, CONCLUSAO);\n"
+        "    DIF = 0;\n"
+        "    IF (EXAME IS NOT NULL AND RETORNO IS NOT NULL) THEN\n"
+        "      DIF = (EXTRACT(YEAR FROM RETORNO) * 12 + EXTRACT(MONTH FROM RETORNO)) "
+        "- (EXTRACT(YEAR FROM EXAME) * 12 + EXTRACT(MONTH FROM EXAME));\n"
+        "    LISTADO = IIF(RETORNO > DATE '1900-01-01' AND RETORNO <= DATE '%6' AND DIF > 6, 1, 0);\n"
+        "    AUDIO = IIF(AUD = '1' AND DATEADD(MONTH, 6, EXAME) <= DATE '%6' AND RETORNO <= DATE '%6', 1, 0);\n"
+        "    IF (LISTADO = 1 OR AUDIO = 1) THEN SUSPEND;\n"
+        "  END\n"
+        "END\n"
+        "END")
+        .arg(grupo, ficha, hoje)
+        .arg(ctx.dataAtual.year())
+        .arg(ctx.dataAtual.month() * 100 + ctx.dataAtual.day())
+        .arg(limite);
+}
+
+// What both sides list: the listed employees and those due an audiometry,
+// each as (employee, return date, name), by employee.
+struct Listas {
+    std::vector<std::tuple<int, QDate, QString>> base, audiometrias;
+    bool operator==(const Listas&) const = default;
+};
+
+Listas listasDe(const P::Resultado& r)
+{
+    Listas l;
+    for (const P::LinhaBase& b : r.base)
+        l.base.emplace_back(b.idEmpregado, b.dataRetorno, b.nomeEmpregado);
+    for (const P::LinhaAudiometria& a : r.audiometrias)
+        l.audiometrias.emplace_back(a.idEmpregado, a.dataRetorno, a.nomeEmpregado);
+    std::sort(l.base.begin(), l.base.end());
+    std::sort(l.audiometrias.begin(), l.audiometrias.end());
+    return l;
+}
+
+bool semRetorno(Banco& b)
+{
+    QSqlQuery q(b.conn.db());
+    return q.exec(QStringLiteral("SELECT FIRST 1 PROX_PERIO_RETOR_TRAB FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
+        && q.next() && q.value(0).toInt() > 0;
+}
+
+Listas listasDaReferencia(Banco& b, const QString& sql, benchmark::State& state)
+{
+    Listas l;
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    // Run as it stands: the block's ":NAME" are its own variables.
+    if (!q.exec(sql)) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        state.SkipWithError(q.lastError().text().toUtf8().constData());
+        return l;
+    }
+    while (q.next()) {
+        const auto linha = std::make_tuple(q.value(0).toInt(), q.value(1).toDate(), q.value(2).toString().trimmed());
+        if (q.value(3).toInt() == 1)
+            l.base.push_back(linha);
+        if (q.value(4).toInt() == 1)
+            l.audiometrias.push_back(linha);
+    }
+    if (q.lastError().isValid()) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        state.SkipWithError(q.lastError().text().toUtf8().constData());
+    }
+    return l;
+}
+
+const QString& textoReferencia(Banco& b)
+{
+    static const QString sql = referencia(semRetorno(b));
+    return sql;
+}
+
+// Both sides list the same employees with the same dates, or the ratio
+// means nothing.
+bool confere(Banco& b, benchmark::State& state)
+{
+    static const bool iguais = [&] {
+        const Listas produto = listasDe(P::lista(b.conn, filtro(), P::Tipo::Empregado, contexto()));
+        Listas ref = listasDaReferencia(b, textoReferencia(b), state);
+        std::sort(ref.base.begin(), ref.base.end());
+        std::sort(ref.audiometrias.begin(), ref.audiometrias.end());
+        if (produto == ref && !produto.base.empty() && !produto.audiometrias.empty())
+            return true;
+        std::fprintf(stderr, "product %zu listed, %zu audiometries; reference %zu, %zu\n", produto.base.size(),
+            produto.audiometrias.size(), ref.base.size(), ref.audiometrias.size());
+        return false;
+    }();
+    if (!iguais)
+        state.SkipWithError("the reference's lists differ from the run's");
+    return iguais;
+}
+
 void BM_ProximoPeriodico100000Empregados(benchmark::State& state)
 {
     Banco& b = banco();
+    if (!confere(b, state))
+        return;
     qsizetype linhas = 0;
     for (auto _ : state) {
         const auto r = P::lista(b.conn, filtro(), P::Tipo::Empregado, contexto());
@@ -172,6 +324,22 @@ void BM_ProximoPeriodico100000Empregados(benchmark::State& state)
     state.counters["listados"] = double(linhas);
 }
 BENCHMARK(BM_ProximoPeriodico100000Empregados)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReferenciaProximoPeriodico(benchmark::State& state)
+{
+    Banco& b = banco();
+    if (!confere(b, state))
+        return;
+    const QString& sql = textoReferencia(b);
+    size_t linhas = 0;
+    for (auto _ : state) {
+        const Listas l = listasDaReferencia(b, sql, state);
+        linhas = l.base.size();
+        benchmark::DoNotOptimize(linhas);
+    }
+    state.counters["listados"] = double(linhas);
+}
+BENCHMARK(BM_ReferenciaProximoPeriodico)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResumoDasEmpresas(benchmark::State& state)
 {

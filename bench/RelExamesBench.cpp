@@ -9,6 +9,14 @@
 #include "platform/data/Transaction.h"
 
 #include <QGuiApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -68,15 +76,89 @@ RelExamesRealizados::Filtro ano2024()
     return f;
 }
 
+// The same rows as one statement through the driver, every value read: the
+// year's records with their client, sector, function, employee and
+// attendant, without the lines' texts, the order or the totals.
+const char* const kReferencia
+    = "SELECT C.RAZAO_SOCIAL, C.CNPJ_CPF, S.DESCRICAO, FU.DESCRICAO, F.ID_EMPREGADO, E.NOME, F.TIPO_EXAME, "
+      "F.DATA_EXAME, F.SITUACAO, (SELECT FIRST 1 O.NOME FROM OPERADORES O WHERE O.ID_USUARIO = F.ID_ATENDENTE), "
+      "F.HORA_EXAME FROM FICHA_MEDICA F JOIN CLIENTE C ON C.ID_CLIENTE = F.ID_CLIENTE "
+      "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = F.ID_CLIENTE AND S.CODIGO = F.ID_SETOR "
+      "LEFT JOIN CLIENTE_FUNCAO FU ON FU.ID_CLIENTE = F.ID_CLIENTE AND FU.CODIGO = F.ID_FUNCAO "
+      "LEFT JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO "
+      "WHERE F.DATA_EXAME >= :INICIO AND F.DATA_EXAME < :FIM";
+
+// Each row as (employee, date, employee's name, sector), by employee.
+using Chaves = std::vector<std::tuple<int, QDate, QString, QString>>;
+
+Chaves daReferencia(Banco& b, benchmark::State& state)
+{
+    Chaves out;
+    const auto f = ano2024();
+    Transaction t(b.conn);
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(kReferencia));
+    q.bindValue(QStringLiteral(":INICIO"), f.inicial.startOfDay());
+    q.bindValue(QStringLiteral(":FIM"), f.final_.addDays(1).startOfDay());
+    if (!q.exec()) {
+        state.SkipWithError(q.lastError().text().toUtf8().constData());
+        return out;
+    }
+    const int n = q.record().count();
+    std::vector<QVariant> lidos(static_cast<size_t>(n));
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            lidos[size_t(i)] = q.value(i);
+        out.emplace_back(lidos[4].toInt(), lidos[7].toDate(), lidos[5].toString().trimmed(),
+            lidos[2].toString().trimmed());
+    }
+    return out;
+}
+
+// Both sides give the same rows, or the ratio means nothing.
+bool confere(Banco& b, benchmark::State& state)
+{
+    static const bool iguais = [&] {
+        Chaves produto;
+        for (const auto& l : RelExamesRealizados::seleciona(b.conn, ano2024()).linhas)
+            produto.emplace_back(l.codigoEmp, l.dataRealizacao, l.nomeEmp, l.descSetor);
+        Chaves ref = daReferencia(b, state);
+        std::sort(produto.begin(), produto.end());
+        std::sort(ref.begin(), ref.end());
+        if (produto == ref && !produto.empty())
+            return true;
+        std::fprintf(stderr, "product %zu rows, reference %zu\n", produto.size(), ref.size());
+        return false;
+    }();
+    if (!iguais)
+        state.SkipWithError("the reference's rows differ from the run's");
+    return iguais;
+}
+
 void BM_RealizadosNoAnoSelecao(benchmark::State& state)
 {
     Banco& b = banco();
+    if (!confere(b, state))
+        return;
     qsizetype linhas = 0;
     for (auto _ : state)
         linhas = RelExamesRealizados::seleciona(b.conn, ano2024()).linhas.size();
     state.counters["linhas"] = double(linhas);
 }
 BENCHMARK(BM_RealizadosNoAnoSelecao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReferenciaRealizadosNoAnoSelecao(benchmark::State& state)
+{
+    Banco& b = banco();
+    if (!confere(b, state))
+        return;
+    size_t linhas = 0;
+    for (auto _ : state)
+        linhas = daReferencia(b, state).size();
+    state.counters["linhas"] = double(linhas);
+}
+BENCHMARK(BM_ReferenciaRealizadosNoAnoSelecao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RealizadosNoAnoRelatorio(benchmark::State& state)
 {

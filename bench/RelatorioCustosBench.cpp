@@ -8,13 +8,18 @@
 #include "finance/ImpressaoRelatoriosFinanceiro.h"
 #include "finance/RelatorioCustos.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 
 #include <QGuiApplication>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace C = RelatorioCustos;
 
@@ -106,9 +111,94 @@ C::Filtro ano()
     return f;
 }
 
+// The same lines as one statement: the year's principal and
+// fines-and-interest rows and the open payables with their descriptions and
+// effective values, in the account grouping's order, every value read; the
+// summaries are not built.
+const char* const kReferencia
+    = "SELECT ct.DESCRICAO, t.DATA_VENCIMENTO, f.RAZAO_SOCIAL, cc.DESCRICAO, h.DESCRICAO, t.DOCUMENTO, "
+      "CAST(100 * CASE WHEN t.TIPO_MOVIMENTO = 'M' THEN COALESCE(t.MULTA, 0) + COALESCE(t.JUROS, 0) "
+      "WHEN COALESCE(t.VALOR, 0) > 0 THEN t.VALOR ELSE COALESCE(t.VALOR_ORIGEM, 0) END AS BIGINT) "
+      "FROM MOVIMENTACAO t "
+      "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
+      "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
+      "JOIN FORNECEDORES f ON f.ID_EMPRESA = t.ID_EMPRESA AND f.ID_FORNEC = t.CODIGO_FORNECEDOR "
+      "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CODIGO_CONTA "
+      "WHERE t.ID_EMPRESA = 1 AND t.TIPO_MOVIMENTO IN ('P', 'M') AND t.DATA_VENCIMENTO >= :DI "
+      "AND t.DATA_VENCIMENTO <= :DF "
+      "UNION ALL SELECT ct.DESCRICAO, t.DATA_VENCIMENTO, f.RAZAO_SOCIAL, cc.DESCRICAO, h.DESCRICAO, t.DOCUMENTO, "
+      "CAST(100 * COALESCE(t.VALOR, 0) AS BIGINT) FROM PAGAR t "
+      "JOIN CONTAS ct ON ct.ID_EMPRESA = t.ID_EMPRESA AND ct.ID_CONTA = t.CONTA "
+      "JOIN FORNECEDORES f ON f.ID_EMPRESA = t.ID_EMPRESA AND f.ID_FORNEC = t.CODIGO_FORNECEDOR "
+      "JOIN HISTORICOS h ON h.ID_EMPRESA = t.ID_EMPRESA AND h.ID_HISTORICO = t.ID_HISTORICO "
+      "JOIN CENTRO_CUSTOS cc ON cc.ID_EMPRESA = t.ID_EMPRESA AND cc.CODIGO = t.CODIGO_CENTRO_CUSTO "
+      "WHERE t.ID_EMPRESA = 1 AND t.DATA_VENCIMENTO >= :DI AND t.DATA_VENCIMENTO <= :DF "
+      "ORDER BY 1, 2, 3, 4, 5";
+
+// The lines' count and the sum of their effective values in centavos.
+struct Somas {
+    qint64 linhas = 0, centavos = 0;
+    bool operator==(const Somas&) const = default;
+};
+
+Somas daReferencia(Banco& b, benchmark::State& s)
+{
+    Somas out;
+    zk::data::Transaction t(b.conn);
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(kReferencia));
+    q.bindValue(QStringLiteral(":DI"), ano().criterios.inicio);
+    q.bindValue(QStringLiteral(":DF"), ano().criterios.fim);
+    if (!q.exec()) {
+        s.SkipWithError(q.lastError().text().toUtf8().constData());
+        return out;
+    }
+    const int n = q.record().count();
+    std::vector<QVariant> lidos(static_cast<size_t>(n));
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            lidos[size_t(i)] = q.value(i);
+        ++out.linhas;
+        out.centavos += lidos[6].toLongLong();
+    }
+    return out;
+}
+
+// Both sides give the same lines and total, or the ratio means nothing.
+bool confere(Banco& b, benchmark::State& s)
+{
+    static const bool iguais = [&] {
+        const C::Relatorio r = C::monta(b.conn, 1, ano(), C::Agrupamento::Conta);
+        const Somas produto { qint64(r.linhas.size()), r.totalGeral.centavos() };
+        const Somas ref = daReferencia(b, s);
+        if (produto == ref && produto.linhas > 0)
+            return true;
+        std::fprintf(stderr, "product %lld lines %lld, reference %lld lines %lld\n", qint64(produto.linhas),
+            qint64(produto.centavos), qint64(ref.linhas), qint64(ref.centavos));
+        return false;
+    }();
+    if (!iguais)
+        s.SkipWithError("the reference's lines differ from the run's");
+    return iguais;
+}
+
+void BM_ReferenciaCustosDoAno(benchmark::State& s)
+{
+    Banco& b = banco();
+    if (!confere(b, s))
+        return;
+    qint64 linhas = 0;
+    for (auto _ : s)
+        linhas = daReferencia(b, s).linhas;
+    s.counters["linhas"] = double(linhas);
+}
+
 void BM_CustosDoAno(benchmark::State& s)
 {
     Banco& b = banco();
+    if (!confere(b, s))
+        return;
     qsizetype linhas = 0;
     for (auto _ : s)
         linhas = C::monta(b.conn, 1, ano(), C::Agrupamento::Conta).linhas.size();
@@ -142,6 +232,7 @@ void BM_CustosDoAnoComLinhasImpresso(benchmark::State& s)
 } // namespace
 
 BENCHMARK(BM_CustosDoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReferenciaCustosDoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CustosDoAnoResumoImpresso)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CustosDoAnoComLinhasImpresso)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -138,12 +138,14 @@ void Connection::attach(const ConnectionParams& params)
 void Connection::clearStatements()
 {
     m_statements->clear();
+    ++m_keptEpoch;
     endStatements();
 }
 
 void Connection::dropStatements()
 {
-    m_statements->dropStatements();
+    if (m_statements->dropStatements(firebird::redirectsExecutions()))
+        ++m_keptEpoch;
     endStatements();
 }
 

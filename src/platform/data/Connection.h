@@ -100,13 +100,21 @@ public:
     // open(), close() and a statement that is not plain DML call it, and so
     // must whatever replaces the attachment.
     void clearStatements();
-    // Drops every kept statement, keeping what is known about the schema
-    // unless it may have changed (StatementCache.h); the start and the end
-    // of each owner transaction call it.
+    // Drops the kept statements but those kept across transactions (all of
+    // them when the schema may have changed), keeping what is known about
+    // the schema unless it may have changed (StatementCache.h); the start
+    // and the end of each owner transaction call it.
     void dropStatements();
-    // Changes at each clearStatements(): a statement taken out before may
-    // not be given back after.
+    // Changes whenever the kept statements are dropped: a statement taken
+    // out before may not be given back after.
     quint64 statementEpoch() const { return m_statementEpoch; }
+    // The same for the statements kept across transactions: changes only
+    // when those are dropped.
+    quint64 keptEpoch() const { return m_keptEpoch; }
+    // The engine's handle of the owner transaction, 0 outside one or when
+    // the client hooks cannot send a kept statement to it (FirebirdClient.h):
+    // what a statement kept across transactions runs in.
+    unsigned ownerTransaction() const { return m_depth > 0 ? m_ownerHandle : 0; }
     // The read-only read-committed transaction the Sql helpers run their
     // plain selects in outside an owner transaction (FirebirdClient.h).
     // clearStatements() and dropStatements() end it too, once no statement of it is in use (the
@@ -137,6 +145,8 @@ private:
     bool m_lost = false;
     int m_reconnections = 0;
     quint64 m_statementEpoch = 0;
+    quint64 m_keptEpoch = 0;
+    unsigned m_ownerHandle = 0;
     firebird::ReaderTransaction m_reader;
     int m_readerInUse = 0;
     bool m_readerStale = false;

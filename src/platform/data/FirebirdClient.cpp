@@ -29,6 +29,11 @@ static_assert(std::is_same_v<isc_tr_handle, unsigned>, "ReaderTransaction keeps 
 // The reader lent to the driver on this thread, if any.
 thread_local ReaderTransaction* t_loan = nullptr;
 
+// The transaction the driver's executions run in on this thread, if set.
+thread_local isc_tr_handle t_target = 0;
+// Where the next transaction the driver starts on this thread is written.
+thread_local isc_tr_handle* t_capture = nullptr;
+
 // Readers open, whose commit by the driver does nothing.
 std::mutex g_readersMutex;
 std::vector<isc_tr_handle> g_readers;
@@ -56,6 +61,19 @@ using CommitFn = ISC_STATUS (*)(ISC_STATUS*, isc_tr_handle*);
 using PrepareFn = ISC_STATUS (*)(
     ISC_STATUS*, isc_tr_handle*, isc_stmt_handle*, unsigned short, const ISC_SCHAR*, unsigned short, XSQLDA*);
 using SqlcodeFn = ISC_LONG (*)(const ISC_STATUS*);
+using ExecuteFn = ISC_STATUS (*)(ISC_STATUS*, isc_tr_handle*, isc_stmt_handle*, unsigned short, const XSQLDA*);
+using Execute2Fn
+    = ISC_STATUS (*)(ISC_STATUS*, isc_tr_handle*, isc_stmt_handle*, unsigned short, const XSQLDA*, const XSQLDA*);
+using CreateBlobFn
+    = ISC_STATUS (*)(ISC_STATUS*, isc_db_handle*, isc_tr_handle*, isc_blob_handle*, ISC_QUAD*, short, const ISC_SCHAR*);
+using FreeStatementFn = ISC_STATUS (*)(ISC_STATUS*, isc_stmt_handle*, unsigned short);
+
+// A statement run under a target takes the target's transaction.
+void retarget(isc_tr_handle* transaction)
+{
+    if (t_target && transaction)
+        *transaction = t_target;
+}
 
 // One attachment of a transaction, as isc_start_multiple reads it.
 struct Teb {
@@ -122,6 +140,38 @@ void record(const ISC_STATUS* status)
 }
 
 } // namespace
+
+ExecutionTarget::ExecutionTarget(unsigned handle)
+    : m_previous(t_target)
+{
+    if (handle)
+        t_target = handle;
+}
+
+ExecutionTarget::~ExecutionTarget()
+{
+    t_target = m_previous;
+}
+
+void closeCursor(unsigned statement)
+{
+    if (!statement)
+        return;
+    isc_stmt_handle h = statement;
+    ISC_STATUS_ARRAY ignored {};
+    isc_dsql_free_statement(ignored, &h, DSQL_close);
+}
+
+TransactionCapture::TransactionCapture(unsigned* handle)
+    : m_previous(t_capture)
+{
+    t_capture = handle;
+}
+
+TransactionCapture::~TransactionCapture()
+{
+    t_capture = m_previous;
+}
 
 ReaderLoan::ReaderLoan(ReaderTransaction& reader)
     : m_previous(t_loan)
@@ -232,6 +282,15 @@ bool keepEngineOnSignals()
     return ok;
 }
 
+bool redirectsExecutions()
+{
+    static const bool active = dlsym(RTLD_DEFAULT, "isc_dsql_execute") == reinterpret_cast<void*>(&::isc_dsql_execute)
+        && dlsym(RTLD_DEFAULT, "isc_dsql_execute2") == reinterpret_cast<void*>(&::isc_dsql_execute2)
+        && dlsym(RTLD_DEFAULT, "isc_create_blob2") == reinterpret_cast<void*>(&::isc_create_blob2)
+        && dlsym(RTLD_DEFAULT, "isc_dsql_free_statement") == reinterpret_cast<void*>(&::isc_dsql_free_statement);
+    return active;
+}
+
 bool countsPrepares()
 {
     static const bool active = dlsym(RTLD_DEFAULT, "isc_dsql_prepare") == reinterpret_cast<void*>(&::isc_dsql_prepare);
@@ -279,7 +338,10 @@ ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_ha
             t.tpb = tpb.data();
             t.tpbLength = int(tpb.size());
         }
-    return isc_start_multiple(status, transaction, count, tebs.data());
+    const ISC_STATUS rc = isc_start_multiple(status, transaction, count, tebs.data());
+    if (t_capture)
+        *t_capture = rc || !transaction ? 0 : *transaction;
+    return rc;
 }
 
 ISC_STATUS ISC_EXPORT isc_commit_transaction(ISC_STATUS* status, isc_tr_handle* transaction)
@@ -311,6 +373,45 @@ ISC_STATUS ISC_EXPORT isc_dsql_prepare(ISC_STATUS* status, isc_tr_handle* transa
     else if (sql && length > 0 && mayChangeSchema(QByteArray(sql, length).constData()))
         ++g_schemaChanges;
     return prepare(status, transaction, statement, length, sql, dialect, description);
+}
+
+ISC_STATUS ISC_EXPORT isc_dsql_execute(
+    ISC_STATUS* status, isc_tr_handle* transaction, isc_stmt_handle* statement, unsigned short dialect, const XSQLDA* in)
+{
+    static const ExecuteFn execute = next<ExecuteFn>("isc_dsql_execute");
+    retarget(transaction);
+    return execute(status, transaction, statement, dialect, in);
+}
+
+ISC_STATUS ISC_EXPORT isc_dsql_execute2(ISC_STATUS* status, isc_tr_handle* transaction, isc_stmt_handle* statement,
+    unsigned short dialect, const XSQLDA* in, const XSQLDA* out)
+{
+    static const Execute2Fn execute = next<Execute2Fn>("isc_dsql_execute2");
+    retarget(transaction);
+    return execute(status, transaction, statement, dialect, in, out);
+}
+
+ISC_STATUS ISC_EXPORT isc_create_blob2(ISC_STATUS* status, isc_db_handle* database, isc_tr_handle* transaction,
+    isc_blob_handle* blob, ISC_QUAD* id, short length, const ISC_SCHAR* bpb)
+{
+    static const CreateBlobFn create = next<CreateBlobFn>("isc_create_blob2");
+    // The blob of a parameter belongs to the transaction the statement will
+    // run in, not the one the driver remembers.
+    retarget(transaction);
+    return create(status, database, transaction, blob, id, length, bpb);
+}
+
+ISC_STATUS ISC_EXPORT isc_dsql_free_statement(ISC_STATUS* status, isc_stmt_handle* statement, unsigned short option)
+{
+    static const FreeStatementFn free = next<FreeStatementFn>("isc_dsql_free_statement");
+    const ISC_STATUS rc = free(status, statement, option);
+    // The driver closes a select's cursor before running it again; the end
+    // of the transaction it last ran in has closed it already.
+    if (rc && option == DSQL_close && status[1] == isc_dsql_cursor_close_err) {
+        succeed(status);
+        return 0;
+    }
+    return rc;
 }
 
 ISC_LONG ISC_EXPORT isc_sqlcode(const ISC_STATUS* status)

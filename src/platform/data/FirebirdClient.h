@@ -25,9 +25,14 @@
 // The first two also lend a Connection's reader (below) to the driver.
 // isc_dsql_prepare is defined again only to count: the statements prepared
 // (prepares()) and those that may change the schema (schemaChanges()).
-// The executables export these four symbols (the link option is an
-// interface option of this library), so the driver, loaded as a plugin,
-// binds to them; hooksActive() says whether it does.
+// The driver also keeps in each prepared statement the handle of the
+// transaction it was prepared in and runs it there ever after; the
+// executions and the blobs it writes are defined again so that a statement
+// can run in a later transaction (ExecutionTarget), and the closing of a
+// cursor so that a cursor the engine closed at a commit counts as closed.
+// The executables export these symbols (the link option is an interface
+// option of this library), so the driver, loaded as a plugin, binds to
+// them; hooksActive() and redirectsExecutions() say whether it does.
 
 #include <QList>
 #include <QStringList>
@@ -36,6 +41,10 @@ namespace zk::data::firebird {
 
 // True when the driver's calls reach the definitions here.
 bool hooksActive();
+
+// True when the driver's executions, blob creations and statement closes
+// reach the definitions here: ExecutionTarget works.
+bool redirectsExecutions();
 
 // True when the driver's prepares reach the definition here; without it
 // prepares() and schemaChanges() stay 0.
@@ -109,5 +118,42 @@ private:
 // prepared in it must be gone first: the engine may give its handle to the
 // next transaction.
 void endReader(ReaderTransaction& reader);
+
+// While a target is alive on this thread, every statement the driver runs
+// (and every blob it creates for a parameter) runs in the transaction
+// `handle`, whatever transaction it was prepared in, and keeps that handle
+// for the fetches and blob reads of its rows. A prepared statement belongs
+// to the attachment, not to a transaction: the engine runs it in any of the
+// attachment's transactions. 0 sets no target.
+class ExecutionTarget {
+public:
+    explicit ExecutionTarget(unsigned handle);
+    ~ExecutionTarget();
+    ExecutionTarget(const ExecutionTarget&) = delete;
+    ExecutionTarget& operator=(const ExecutionTarget&) = delete;
+
+private:
+    unsigned m_previous;
+};
+
+// Closes the open cursor of a prepared statement (`statement` is the
+// engine's statement handle; nothing when no cursor is open), so that none
+// stays open over the end of its transaction while the statement is kept.
+void closeCursor(unsigned statement);
+
+// While a capture is alive on this thread, the handle of each transaction
+// the driver starts outside a reader loan is written to `*handle` (0 when
+// the start failed): QSqlDatabase::transaction() inside it gives the
+// handle of the connection's transaction.
+class TransactionCapture {
+public:
+    explicit TransactionCapture(unsigned* handle);
+    ~TransactionCapture();
+    TransactionCapture(const TransactionCapture&) = delete;
+    TransactionCapture& operator=(const TransactionCapture&) = delete;
+
+private:
+    unsigned* m_previous;
+};
 
 } // namespace zk::data::firebird

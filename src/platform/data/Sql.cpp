@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <QSqlError>
+#include <QSqlResult>
 #include <ibase.h>
 
 #include <optional>
@@ -106,6 +107,7 @@ struct Run {
     QSqlQuery& q = st.query;
     QString key;
     quint64 epoch = 0; // the connection's statement epoch when it was taken
+    unsigned target = 0; // the owner transaction it runs in, when kept across transactions
     quint64 schema = 0; // firebird::schemaChanges() before it was prepared or taken
     Connection* reader = nullptr; // the connection whose reader it holds
     Run() = default;
@@ -153,6 +155,7 @@ bool prepareAndRun(Run& r, Connection& c, const QString& sql, const Params& para
             return false;
     }
     bind(r.q, params);
+    const firebird::ExecutionTarget target(r.target);
     return r.q.exec();
 }
 
@@ -166,9 +169,15 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
     const bool inReader = fora != Fora::Propria && !c.inTransaction() && isDml(sql) && isPlainRead(c, sql);
     if (!isDml(sql))
         c.clearStatements();
-    else if (c.inTransaction() || (inReader && fora == Fora::LeitorGuardado))
-        r.key = (inReader ? QStringLiteral("R\n") : QString()) + sql + u'\n' + QStringList(params.keys()).join(u',');
-    r.epoch = c.statementEpoch();
+    else if (c.inTransaction() || (inReader && fora == Fora::LeitorGuardado)) {
+        // Inside an owner transaction whose handle is known, a statement is
+        // kept across transactions; its own key keeps it apart from one
+        // prepared where it could not be (it would run in a stale handle).
+        r.target = c.ownerTransaction();
+        const QString kind = inReader ? QStringLiteral("R\n") : r.target ? QStringLiteral("T\n") : QString();
+        r.key = kind + sql + u'\n' + QStringList(params.keys()).join(u',');
+    }
+    r.epoch = r.target ? c.keptEpoch() : c.statementEpoch();
     r.schema = firebird::schemaChanges();
     const quint64 since = firebird::statusSequence();
     if (inReader) {
@@ -194,8 +203,16 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
 // nor when the schema may have changed since it was prepared.
 void giveBack(Connection& c, Run& r)
 {
-    if (!r.key.isEmpty() && c.statementEpoch() == r.epoch && firebird::schemaChanges() == r.schema)
-        c.statements().put(r.key, std::move(r.st));
+    const quint64 epoch = r.target ? c.keptEpoch() : c.statementEpoch();
+    if (r.key.isEmpty() || epoch != r.epoch || firebird::schemaChanges() != r.schema)
+        return;
+    // A kept select's cursor is closed now, not by the end of the
+    // transaction it ran in (the driver's next run closes it again, which
+    // the client hooks take as done).
+    if (r.target && r.q.isSelect())
+        if (const QSqlResult* result = r.q.result(); result && result->handle().metaType().sizeOf() == sizeof(unsigned))
+            firebird::closeCursor(*static_cast<const unsigned*>(result->handle().constData()));
+    c.statements().put(r.key, std::move(r.st), r.target != 0);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ std::optional<KeptStatement> StatementCache::take(const QString& key)
     return k;
 }
 
-void StatementCache::put(const QString& key, KeptStatement statement)
+void StatementCache::put(const QString& key, KeptStatement statement, bool acrossTransactions)
 {
     if (m_capacity <= 0)
         return;
@@ -41,7 +41,7 @@ void StatementCache::put(const QString& key, KeptStatement statement)
         m_entries.erase(it.value());
         m_index.erase(it);
     }
-    m_entries.push_front(Entry { key, std::move(statement) });
+    m_entries.push_front(Entry { key, std::move(statement), acrossTransactions });
     m_index.insert(key, m_entries.begin());
     while (int(m_entries.size()) > m_capacity) {
         m_index.remove(m_entries.back().key);
@@ -118,16 +118,30 @@ void StatementCache::dropSchema()
     m_schema = firebird::schemaChanges();
 }
 
-void StatementCache::dropStatements()
+bool StatementCache::dropStatements(bool keepAcrossTransactions)
 {
-    m_index.clear();
-    m_entries.clear();
     // A transaction that changed the schema may have rolled it back: what
-    // was learnt inside it is not kept either.
+    // was learnt inside it is not kept either, nor a statement prepared
+    // over the changed tables.
     const quint64 now = firebird::schemaChanges();
-    if (now != m_schemaAtDrop || !firebird::countsPrepares())
+    const bool schemaMoved = now != m_schemaAtDrop || !firebird::countsPrepares();
+    if (schemaMoved)
         dropSchema();
     m_schemaAtDrop = now;
+    if (keepAcrossTransactions && !schemaMoved) {
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->acrossTransactions) {
+                ++it;
+                continue;
+            }
+            m_index.remove(it->key);
+            it = m_entries.erase(it);
+        }
+        return false;
+    }
+    m_index.clear();
+    m_entries.clear();
+    return true;
 }
 
 void StatementCache::clear()

@@ -7,11 +7,19 @@
 // Qt's Firebird driver ties a prepared statement to the transaction it was
 // prepared in (it keeps that transaction's handle and executes on it later;
 // outside a transaction it starts one of its own and keeps it open while a
-// select's statement lives). So statements are kept inside an owner
-// Transaction, dropped when it ends, and outside one in the connection's
+// select's statement lives). Statements prepared inside an owner
+// Transaction are kept across the connection's owner transactions: each
+// run is sent to the transaction of the moment (firebird::ExecutionTarget),
+// so a statement prepared in one runs in the next, and sees what that
+// transaction sees. Without the client hooks that do this they are dropped
+// when their transaction ends, and so are all of them when that transaction
+// prepared a statement that may change the schema (it may have been rolled
+// back). Statements outside a transaction are kept in the connection's
 // reader (Connection::reader()), dropped when the next owner transaction
-// starts; the connection drops them too when it closes or opens, and before
-// a statement that is not plain DML; and every cache drops them once such a
+// starts or ends: the driver commits a reader statement's transaction when
+// the statement goes, which must happen while the reader is still open.
+// The connection drops them all too when it closes or opens, and before a
+// statement that is not plain DML; and every cache drops them once such a
 // statement was prepared on any connection of the process.
 //
 // A statement is taken out while it is in use and given back after, so a
@@ -63,7 +71,8 @@ public:
     std::optional<KeptStatement> take(const QString& key);
     // Keeps a prepared statement for `key` (a statement already kept for it
     // is dropped), dropping the least recently used beyond the capacity.
-    void put(const QString& key, KeptStatement statement);
+    // `acrossTransactions`: it stays when a transaction ends.
+    void put(const QString& key, KeptStatement statement, bool acrossTransactions = false);
     // The fields of the rows of a statement text (values empty), when known.
     const QSqlRecord* shape(const QString& sql);
     void keepShape(const QString& sql, const QSqlRecord& shape);
@@ -74,8 +83,10 @@ public:
     const QSet<QString>* procedures();
     const QSet<QString>& keepProcedures(const QSet<QString>& names);
     // Drops the statements, and what is known about the schema when a
-    // statement that may change it was prepared since the previous call.
-    void dropStatements();
+    // statement that may change it was prepared since the previous call;
+    // with `keepAcrossTransactions`, not those kept across transactions
+    // unless the schema may have changed. True when those went too.
+    bool dropStatements(bool keepAcrossTransactions = false);
     // Drops the statements and everything known about the schema.
     void clear();
 
@@ -95,6 +106,7 @@ private:
     struct Entry {
         QString key;
         KeptStatement statement;
+        bool acrossTransactions = false;
     };
     int m_capacity;
     quint64 m_hits = 0;

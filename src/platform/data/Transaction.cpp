@@ -39,7 +39,14 @@ Transaction::Transaction(Connection& connection)
         m_conn.dropStatements();
         QSqlDatabase db = m_conn.db();
         const quint64 since = firebird::statusSequence();
-        if (!db.transaction())
+        unsigned handle = 0;
+        bool started = false;
+        {
+            const firebird::TransactionCapture capture(&handle);
+            started = db.transaction();
+        }
+        m_conn.m_ownerHandle = started && firebird::redirectsExecutions() ? handle : 0;
+        if (!started)
             fail(m_conn, db.lastError(), since, QStringLiteral("Não foi possível iniciar a transação."));
     } else {
         m_savepoint = QStringLiteral("ZK_SP_%1").arg(++m_conn.m_savepointSeq);
@@ -64,8 +71,10 @@ void Transaction::commit()
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty()) {
-        // Kept statements hold this transaction's handle.
+        // Statements kept from this transaction's reads outside it go; those
+        // kept across transactions run in the next one.
         m_conn.dropStatements();
+        m_conn.m_ownerHandle = 0;
         const quint64 since = firebird::statusSequence();
         if (!db.commit()) {
             // The client library has rolled the transaction back already
@@ -85,8 +94,10 @@ void Transaction::rollback()
     m_active = false;
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
-    if (m_savepoint.isEmpty())
+    if (m_savepoint.isEmpty()) {
         m_conn.dropStatements();
+        m_conn.m_ownerHandle = 0;
+    }
     if (!db.isOpen())
         return;
     if (m_savepoint.isEmpty()) {

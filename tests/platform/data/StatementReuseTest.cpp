@@ -139,10 +139,104 @@ TEST_F(StatementReuseTest, ShapesAndColumnsOutliveTheTransactionThatLearntThem)
         t.commit();
     };
     preparos(salva);
-    // Each later transaction prepares its two selects and the locking read,
-    // nothing about the shapes.
+    // Each later transaction prepares nothing: neither its two selects and
+    // the locking read, kept from the first, nor anything about the shapes.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(preparos(salva), 3u);
+        EXPECT_EQ(preparos(salva), 0u);
+}
+
+// A statement prepared in one owner transaction runs, unprepared again, in
+// each later one, and there: its writes are that transaction's (undone by
+// its rollback, hidden from another desk until its commit, blobs
+// included), its reads see that transaction's snapshot (another desk's
+// commits before it began), and a select whose rows were not all read runs
+// again.
+TEST_F(StatementReuseTest, AStatementKeptAcrossTransactionsRunsInTheTransactionOfTheMoment)
+{
+    ASSERT_TRUE(firebird::redirectsExecutions());
+    escreve(db(), QStringLiteral("CREATE TABLE T_TEXTO (ID INTEGER NOT NULL PRIMARY KEY, TEXTO BLOB SUB_TYPE TEXT)"));
+    const std::unique_ptr<Connection> mesa = outraMesa();
+    Connection& outra = *mesa;
+    const QString insere = QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (:ID, :NOME)");
+    const QString insereTexto = QStringLiteral("INSERT INTO T_TEXTO (ID, TEXTO) VALUES (:ID, :TEXTO)");
+    const QString primeiro = QStringLiteral("SELECT NOME FROM T_REUSO ORDER BY ID");
+    const auto linhas = [](Connection& c) {
+        QStringList out;
+        for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT ID, NOME FROM T_REUSO ORDER BY ID")))
+            out << r.value(0).toString() + u':' + r.value(1).toString();
+        for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT ID, TEXTO FROM T_TEXTO ORDER BY ID")))
+            out << r.value(0).toString() + u'=' + r.value(1).toString().left(3) + QString::number(r.value(1).toString().size());
+        return out;
+    };
+    const QString longo = QStringLiteral("abc").repeated(30000);
+    const auto grava = [&](int id, const char* nome) {
+        Sql::exec(db(), insere, { { QStringLiteral("ID"), id }, { QStringLiteral("NOME"), QString::fromLatin1(nome) } });
+        Sql::exec(db(), insereTexto, { { QStringLiteral("ID"), id }, { QStringLiteral("TEXTO"), longo } });
+    };
+    {
+        Transaction t(db());
+        grava(1, "A");
+        EXPECT_EQ(Sql::value(db(), primeiro).toString(), QStringLiteral("A"));
+        linhas(db());
+        t.commit();
+    }
+    escreve(outra, QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (2, 'B')"));
+    // The other desk's reads, prepared once in its reader, are not counted.
+    linhas(outra);
+
+    // Rolled back: its rows go, the other desk never saw them.
+    quint64 feitos = preparos([&] {
+        Transaction t(db());
+        grava(3, "C");
+        EXPECT_EQ(linhas(db()),
+            (QStringList { QStringLiteral("1:A"), QStringLiteral("2:B"), QStringLiteral("3:C"), QStringLiteral("1=abc90000"),
+                QStringLiteral("3=abc90000") }));
+        EXPECT_EQ(linhas(outra), (QStringList { QStringLiteral("1:A"), QStringLiteral("2:B"), QStringLiteral("1=abc90000") }));
+        EXPECT_EQ(Sql::value(db(), primeiro).toString(), QStringLiteral("A"));
+    });
+    EXPECT_EQ(feitos, 0u);
+    const QStringList antes { QStringLiteral("1:A"), QStringLiteral("2:B"), QStringLiteral("1=abc90000") };
+    EXPECT_EQ(linhas(outra), antes);
+    EXPECT_EQ(linhas(db()), antes);
+
+    // Committed: the other desk sees them after the commit, not before.
+    feitos = preparos([&] {
+        Transaction t(db());
+        grava(4, "D");
+        EXPECT_EQ(linhas(outra), antes);
+        t.commit();
+    });
+    EXPECT_EQ(feitos, 0u);
+    EXPECT_EQ(linhas(outra),
+        (QStringList { QStringLiteral("1:A"), QStringLiteral("2:B"), QStringLiteral("4:D"), QStringLiteral("1=abc90000"),
+            QStringLiteral("4=abc90000") }));
+
+    // A snapshot begun before another desk's commit does not see it; the
+    // next transaction, with the same statements, does.
+    {
+        Transaction t(db());
+        EXPECT_EQ(Sql::value(db(), primeiro).toString(), QStringLiteral("A"));
+        escreve(outra, QStringLiteral("UPDATE T_REUSO SET NOME = 'Z' WHERE ID = 1"));
+        EXPECT_EQ(Sql::value(db(), primeiro).toString(), QStringLiteral("A"));
+        t.commit();
+    }
+    feitos = preparos([&] {
+        Transaction t(db());
+        EXPECT_EQ(Sql::value(db(), primeiro).toString(), QStringLiteral("Z"));
+        t.commit();
+    });
+    EXPECT_EQ(feitos, 0u);
+
+    // Reopened, the connection prepares again and still runs them right.
+    db().close();
+    db().open(db().params());
+    feitos = preparos([&] {
+        Transaction t(db());
+        grava(5, "E");
+        t.commit();
+    });
+    EXPECT_EQ(feitos, 2u);
+    EXPECT_EQ(linhas(outra).size(), 7);
 }
 
 // After a schema change (by the update runner, by a statement of this
@@ -202,6 +296,30 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
         requireUnchanged(db(), QStringLiteral("T_REUSO"), chave, lida);
     }
     EXPECT_EQ(colunas(), 3);
+}
+
+// The update runner's scripts may drop what kept statements name: a table,
+// an index of their plan. The statements kept across transactions do not
+// hold them.
+TEST_F(StatementReuseTest, AScriptDropsWhatKeptStatementsName)
+{
+    escreve(db(), QStringLiteral("CREATE INDEX IX_T_REUSO_NOME ON T_REUSO (NOME)"));
+    const auto usa = [&] {
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')"));
+        EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ID FROM T_REUSO WHERE NOME = :N"),
+                      { { QStringLiteral("N"), QStringLiteral("A") } })
+                      .toInt(),
+            1);
+        t.commit();
+    };
+    usa();
+    for (const char* script : { "DROP INDEX IX_T_REUSO_NOME;\n", "DROP TABLE T_REUSO;\n" }) {
+        SCOPED_TRACE(script);
+        const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(db(), QString::fromLatin1(script));
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+    }
+    EXPECT_THROW(usa(), zk::DbError);
 }
 
 // A statement kept outside a transaction is not run again after a column it
