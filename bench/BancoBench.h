@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace zkbench {
 
@@ -44,6 +47,26 @@ inline void atualizaEstatisticas(zk::data::Connection& conn)
 
 // A copy of the template database named `arquivo` in a folder removed with
 // it, writable by its owner, open on the connection `nomeConexao`.
+// Runs a reference's prepared statement and reads every value of every row,
+// as a program reading the same rows would, handing each row to `porLinha`;
+// a failure is the benchmark's error. False when the statement failed.
+inline bool leTudo(QSqlQuery& q, const std::function<void(const char*)>& falha,
+    const std::function<void(const std::vector<QVariant>&)>& porLinha)
+{
+    if (!q.exec()) {
+        falha(q.lastError().text().toUtf8().constData());
+        return false;
+    }
+    const int n = q.record().count();
+    std::vector<QVariant> lidos(static_cast<size_t>(n));
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            lidos[size_t(i)] = q.value(i);
+        porLinha(lidos);
+    }
+    return true;
+}
+
 struct BancoTemporario {
     explicit BancoTemporario(const QString& arquivo, const QString& nomeConexao = QStringLiteral("zorvik"))
         : conn(nomeConexao)

@@ -101,18 +101,11 @@ Chaves daReferencia(Banco& b, benchmark::State& state)
     q.prepare(QString::fromLatin1(kReferencia));
     q.bindValue(QStringLiteral(":INICIO"), f.inicial.startOfDay());
     q.bindValue(QStringLiteral(":FIM"), f.final_.addDays(1).startOfDay());
-    if (!q.exec()) {
-        state.SkipWithError(q.lastError().text().toUtf8().constData());
-        return out;
-    }
-    const int n = q.record().count();
-    std::vector<QVariant> lidos(static_cast<size_t>(n));
-    while (q.next()) {
-        for (int i = 0; i < n; ++i)
-            lidos[size_t(i)] = q.value(i);
-        out.emplace_back(lidos[4].toInt(), lidos[7].toDate(), lidos[5].toString().trimmed(),
-            lidos[2].toString().trimmed());
-    }
+    zkbench::leTudo(
+        q, [&](const char* e) { state.SkipWithError(e); },
+        [&](const std::vector<QVariant>& l) {
+            out.emplace_back(l[4].toInt(), l[7].toDate(), l[5].toString().trimmed(), l[2].toString().trimmed());
+        });
     return out;
 }
 

@@ -150,18 +150,12 @@ Somas daReferencia(Banco& b, benchmark::State& s)
     q.prepare(QString::fromLatin1(kReferencia));
     q.bindValue(QStringLiteral(":DI"), ano().criterios.inicio);
     q.bindValue(QStringLiteral(":DF"), ano().criterios.fim);
-    if (!q.exec()) {
-        s.SkipWithError(q.lastError().text().toUtf8().constData());
-        return out;
-    }
-    const int n = q.record().count();
-    std::vector<QVariant> lidos(static_cast<size_t>(n));
-    while (q.next()) {
-        for (int i = 0; i < n; ++i)
-            lidos[size_t(i)] = q.value(i);
-        ++out.linhas;
-        out.centavos += lidos[6].toLongLong();
-    }
+    zkbench::leTudo(
+        q, [&](const char* e) { s.SkipWithError(e); },
+        [&](const std::vector<QVariant>& l) {
+            ++out.linhas;
+            out.centavos += l[6].toLongLong();
+        });
     return out;
 }
 
