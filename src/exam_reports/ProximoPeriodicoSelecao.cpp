@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -231,20 +232,9 @@ Resultado lista(
     progresso.mostra(textoEspera(f, tipo));
     progresso.avanca(0);
 
-    const QVariantMap parametros = [&] {
-        const auto linhas = Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 PROX_PERIO_RETOR_TRAB, "
-                           "IGNORAR_EXPORADICO_PROX_PER FROM PARAMETROS_GERAIS "
-                           "ORDER BY ID_CODIGO"));
-        QVariantMap m;
-        if (!linhas.empty()) {
-            m.insert(QStringLiteral("RETORNO"), inteiro(linhas.front().value(0)));
-            m.insert(QStringLiteral("ESPORADICO"), inteiro(linhas.front().value(1)));
-        }
-        return m;
-    }();
-    const bool semRetorno = parametros.value(QStringLiteral("RETORNO")).toInt() > 0;
-    const bool ignoraEsporadico = parametros.value(QStringLiteral("ESPORADICO")).toInt() >= 1;
+    const ParametrosGerais gerais = ParametrosGerais::le(c);
+    const bool semRetorno = gerais.PROX_PERIO_RETOR_TRAB() > 0;
+    const bool ignoraEsporadico = gerais.IGNORAR_EXPORADICO_PROX_PER() >= 1;
 
     zk::data::Params p;
     p.insert(QStringLiteral("AVULSO"), idClienteAvulso(c, ctx.clienteAvulsoParticular));
