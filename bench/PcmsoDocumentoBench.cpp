@@ -350,11 +350,10 @@ Conteudo referencia(Connection& conn, benchmark::State& state)
          "gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = f.ID_CLIENTE AND g.ANO_BASE = :A AND gf.ID_FUNCAO = "
          "f.ID_FUNCAO) GROUP BY 1, 2, 3",
         [&](const std::vector<QVariant>&) { ++c.complementares; });
-    roda("SELECT V.*, F.DESCRICAO FROM VACINACAO_CALENDARIO V JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = V.ID_CLIENTE "
-         "AND F.CODIGO = V.ID_FUNCAO WHERE V.ID_CLIENTE = :C",
+    roda("SELECT V.ID_FUNCAO, F.DESCRICAO, V.IGNORAR, V.* FROM VACINACAO_CALENDARIO V JOIN CLIENTE_FUNCAO F ON "
+         "F.ID_CLIENTE = V.ID_CLIENTE AND F.CODIGO = V.ID_FUNCAO WHERE V.ID_CLIENTE = :C",
         [&](const std::vector<QVariant>& l) {
-            const QString ignorar = l[2].toString().trimmed();
-            if (l[2].isNull() || (ignorar != u"S" && ignorar != u"1"))
+            if (l[2].toInt() != 1)
                 ++c.calendario;
         });
     t.commit();
