@@ -385,10 +385,10 @@ QStringList eventosS2240(zk::data::Connection& c)
 }
 
 // The initial run's reference: the same rows written by the least machinery,
-// in one transaction: the client's previous rows removed by three
-// statements, what the run reads as three statements (the active employees
+// in one transaction: the client's previous rows removed by four
+// statements, what the run reads as four statements (the active employees
 // with their sector, function, last occupational record and group; the
-// groups' agents with their table-24 text and equipment; the
+// groups' agents with their table-24 text; their equipment; the
 // professionals), every value read, each row's values worked out as the run
 // does, the keys reserved in one step per generator, and the rows written by
 // prepared INSERTs. The client's own columns, the same in every event, are
