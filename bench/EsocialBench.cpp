@@ -13,8 +13,8 @@
 
 #include "BancoBench.h"
 #include "MainBench.h"
-#include "esocial/GeraS2220.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
 #include "esocial/ValidaESocial.h"
 #include "esocial/engine/GeradorEvento.h"
@@ -460,8 +460,8 @@ public:
                     Agente a;
                     a.codigo = texto(l[2]);
                     a.valores = { l[1].toInt(), a.codigo, l[3], ouNulo(texto(l[4])), l[5], l[6], ouNulo(texto(l[7])),
-                        ouNulo(texto(l[8])), ouNulo(texto(l[9])),
-                        l[10].isNull() ? QStringLiteral("1") : texto(l[10]), seUsa(epc, texto(l[11])),
+                        ouNulo(texto(l[8])), ouNulo(texto(l[9])), l[10].isNull() ? QStringLiteral("1") : texto(l[10]),
+                        seUsa(epc, texto(l[11])),
                         epiTexto == u"0" ? QStringLiteral("0")
                                          : (epiTexto == u"1" ? QStringLiteral("1") : QStringLiteral("2")),
                         seUsa(epi, texto(l[13])) };
@@ -538,14 +538,13 @@ public:
                         d = admissao;
                     const QDate seguinte = d.addMonths(1);
                     const bool setor = !l[6].isNull();
-                    empregados.push_back({ { l[0].toInt(), texto(l[1]), texto(l[2]), texto(l[3]), texto(l[4]),
-                                               dataHora(d),
-                                               dataHora(d.isValid() ? QDate(seguinte.year(), seguinte.month(), 15)
-                                                                    : QDate()),
-                                               setor ? l[7] : nuloInt, setor ? texto(l[8]) : QString(),
-                                               setor ? l[9] : nuloInt, setor ? texto(l[10]) : QString(),
-                                               l[11].isNull() ? QVariant(QMetaType(QMetaType::QString)) : l[12] },
-                        l[14].isNull() ? 0 : l[14].toInt() });
+                    empregados.push_back(
+                        { { l[0].toInt(), texto(l[1]), texto(l[2]), texto(l[3]), texto(l[4]), dataHora(d),
+                              dataHora(d.isValid() ? QDate(seguinte.year(), seguinte.month(), 15) : QDate()),
+                              setor ? l[7] : nuloInt, setor ? texto(l[8]) : QString(), setor ? l[9] : nuloInt,
+                              setor ? texto(l[10]) : QString(),
+                              l[11].isNull() ? QVariant(QMetaType(QMetaType::QString)) : l[12] },
+                            l[14].isNull() ? 0 : l[14].toInt() });
                 }))
             return falha(q);
 

@@ -235,7 +235,9 @@ Conteudo referencia(Connection& conn, const DadosPGR::Revisao& rev, bool aet, be
          "OBS_INFORMACOES_ADICIONAIS, OBS_MAPA_RISCO, ID_LAUDO_AMBIENTAL, ID_RESPONSAVEL_SST, EQUIPE, AREA, "
          "DEPARTAMENTO, GERENTE_AREA, ENCARREGADO_AREA, MOTIVO_AVALIACAO FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C "
          "AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X",
-        [&](const std::vector<QVariant>& l) { ghes.insert({ l[0].toInt(), l[1].toInt() }); });
+        [&](const std::vector<QVariant>& l) {
+            ghes.insert({ l[0].toInt(), l[1].toInt() });
+        });
     struct Risco {
         int setor, ghe, agente, perigo;
     };
@@ -268,7 +270,9 @@ Conteudo referencia(Connection& conn, const DadosPGR::Revisao& rev, bool aet, be
          "ID_AGENTE FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES "
          "= :M UNION SELECT ID_AGENTE FROM PGR_PLANO_ACAO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
          "REVISAO_ANO_MES = :M)",
-        [&](const std::vector<QVariant>& l) { agentes.insert(l[0].toInt(), { texto(l[1]), texto(l[2]) }); });
+        [&](const std::vector<QVariant>& l) {
+            agentes.insert(l[0].toInt(), { texto(l[1]), texto(l[2]) });
+        });
     QHash<int, QString> acoes, descPerigos;
     roda("SELECT ID_ACAO, DESCRICAO FROM PGR_TAB_ACOES WHERE ID_ACAO IN (SELECT ID_ACAO FROM PGR_PLANO_ACAO WHERE "
          "ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M)",
@@ -296,8 +300,7 @@ Conteudo referencia(Connection& conn, const DadosPGR::Revisao& rev, bool aet, be
         ++riscosDoGhe[{ r.setor, r.ghe }];
         const auto s = setores.find(r.setor);
         const auto a = agentes.constFind(r.agente);
-        if (s == setores.end() || !ghes.count({ r.setor, r.ghe }) || a == agentes.cend()
-            || (aet && a->second != u"E"))
+        if (s == setores.end() || !ghes.count({ r.setor, r.ghe }) || a == agentes.cend() || (aet && a->second != u"E"))
             continue;
         c.inventario.emplace_back(r.setor, r.ghe, r.agente, a->first, descPerigos.value(r.perigo));
         c.empregados += s->second.second;

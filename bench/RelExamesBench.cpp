@@ -10,8 +10,8 @@
 #include "MainBench.h"
 #include "core/GeralLookups.h"
 #include "exam_reports/RelExamesRealizados.h"
-#include "platform/report/PreparedReport.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QGuiApplication>
 #include <QSqlError>
@@ -21,8 +21,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -206,8 +206,8 @@ public:
     std::vector<PaginaRef> paginas;
 
     // A text box at (x, dy) of the band being built.
-    void texto(PaginaRef& band, double x, double dy, double w, double h, const zk::report::FontDef& f,
-        const QString& t, bool quebra = true, double cresce = -1)
+    void texto(PaginaRef& band, double x, double dy, double w, double h, const zk::report::FontDef& f, const QString& t,
+        bool quebra = true, double cresce = -1)
     {
         ItemRef it { QRectF(x, dy, w, h), t, zk::report::breakLines(t, f, w - 2 * zk::report::kGapX, quebra) };
         if (cresce >= 0)
@@ -274,9 +274,8 @@ const Coluna kColunas[] = { { 0, 166, QStringLiteral("Exame") }, { 170, 76, QStr
     { 250, 146, QStringLiteral("Situação") }, { 400, 36, QStringLiteral("Hora") },
     { 440, 116, QStringLiteral("Atendente") } };
 
-std::vector<PaginaRef> relatorioReferencia(
-    Banco& b, benchmark::State& state, const QHash<QString, QString>& descExames, const QString& periodo,
-    const QString& nomeFiltro)
+std::vector<PaginaRef> relatorioReferencia(Banco& b, benchmark::State& state, const QHash<QString, QString>& descExames,
+    const QString& periodo, const QString& nomeFiltro)
 {
     const auto f = ano2024();
     std::vector<LinhaRef> linhas;
@@ -373,8 +372,8 @@ std::vector<PaginaRef> relatorioReferencia(
         ++doCliente;
         ++doEmpregado;
         PaginaRef band;
-        const QString textos[] = { l.exame, l.data.toString(QStringLiteral("dd/MM/yyyy")), l.situacao, l.hora,
-            l.atendente };
+        const QString textos[]
+            = { l.exame, l.data.toString(QStringLiteral("dd/MM/yyyy")), l.situacao, l.hora, l.atendente };
         for (int c = 0; c < 5; ++c)
             d.texto(band, kColunas[c].x, 0, kColunas[c].w, 14, normal, textos[c], false);
         d.poe(std::move(band), 14);
@@ -483,8 +482,8 @@ bool confereRelatorio(Banco& b, benchmark::State& state)
         const auto f = ano2024();
         const zk::report::PreparedReport r = RelExamesRealizados::relatorio(
             RelExamesRealizados::seleciona(b.conn, f), f, QStringLiteral("CLINICA"), kAgora);
-        const std::vector<PaginaRef> ref = relatorioReferencia(b, state, contextoRelatorio().descExames,
-            contextoRelatorio().periodo, contextoRelatorio().nomeFiltro);
+        const std::vector<PaginaRef> ref = relatorioReferencia(
+            b, state, contextoRelatorio().descExames, contextoRelatorio().periodo, contextoRelatorio().nomeFiltro);
         if (size_t(r.pageCount()) != ref.size()) {
             std::fprintf(stderr, "product %d pages, reference %zu\n", r.pageCount(), ref.size());
             return false;
