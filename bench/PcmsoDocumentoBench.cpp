@@ -5,6 +5,9 @@
 // vaccination calendar of its 240 functions. Measures the whole assembly the
 // print runs before laying out a page, with every part ticked (planning,
 // matrix, Quadro III, lists), and the planning groups handed over one by one.
+// The assembly's reference, in the same run: its reads as seven statements,
+// every value read, checked equal in rows and key values before either is
+// timed.
 #include "BancoBench.h"
 #include "MainBench.h"
 #include "catalogues/CalendarioVacinacao.h"
@@ -14,6 +17,10 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <functional>
+#include <set>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -178,6 +185,8 @@ Banco& banco()
     return b;
 }
 
+bool confere(benchmark::State& state);
+
 DadosPCMSO::Pedido pedido(const Assistente::Opcoes& opcoes)
 {
     DadosPCMSO::Pedido p;
@@ -193,6 +202,8 @@ DadosPCMSO::Pedido pedido(const Assistente::Opcoes& opcoes)
 void BM_PreparaDadosPCMSO_5000Empregados60Grupos40Setores(benchmark::State& state)
 {
     Banco& b = banco();
+    if (!confere(state))
+        return;
     const Assistente::Opcoes opcoes;
     const DadosPCMSO::Pedido p = pedido(opcoes);
     int planejamento = 0, empregados = 0, matriz = 0;
@@ -221,7 +232,166 @@ void BM_PosicionaGruposPCMSO_240Linhas(benchmark::State& state)
     state.counters["linhas"] = linhas;
 }
 
+// What the reference and the run are compared by: the rows of each part
+// and a few of their values.
+struct Conteudo {
+    int planejamento = 0; // planning rows: sector, group, function
+    int exames = 0; // the groups' exam rows
+    int danos = 0; // one row per active sector and agent
+    int empregados = 0, primeiroEmpregado = 0, ultimoEmpregado = 0;
+    int clinicos = 0, realizados = 0, aptos = 0; // the annual report's clinical rows and totals
+    int complementares = 0;
+    int calendario = 0;
+    bool operator==(const Conteudo&) const = default;
+    void imprime(const char* quem) const
+    {
+        std::fprintf(stderr,
+            "%s: planning %d, exams %d, damages %d, employees %d (%d..%d), clinical %d (%d done, %d fit), "
+            "complementary %d, calendar %d\n",
+            quem, planejamento, exames, danos, empregados, primeiroEmpregado, ultimoEmpregado, clinicos, realizados,
+            aptos, complementares, calendario);
+    }
+};
+
+Conteudo doProduto(const DadosPCMSO::Dados& d)
+{
+    Conteudo c;
+    c.planejamento = d.tabela(QStringLiteral("mdRelatorio"))->rowCount();
+    for (const auto& [k, g] : d.grupos)
+        c.exames += int(g.exames.size());
+    c.danos = d.tabela(QStringLiteral("mdPossiveisDanos"))->rowCount();
+    const auto emp = d.tabela(QStringLiteral("qEmpregado"));
+    c.empregados = emp->rowCount();
+    if (c.empregados > 0) {
+        c.primeiroEmpregado = emp->value(0, QStringLiteral("CODIGO")).toInt();
+        c.ultimoEmpregado = emp->value(c.empregados - 1, QStringLiteral("CODIGO")).toInt();
+    }
+    const auto cli = d.tabela(QStringLiteral("mdTemp"));
+    c.clinicos = cli->rowCount();
+    for (int i = 0; i < c.clinicos; ++i) {
+        c.realizados += cli->value(i, QStringLiteral("TOTAL_EXAMES_REALIZADOS")).toInt();
+        c.aptos += cli->value(i, QStringLiteral("TOTAL_APTOS")).toInt();
+    }
+    c.complementares = d.tabela(QStringLiteral("mdTemp1"))->rowCount();
+    c.calendario = d.tabela(QStringLiteral("mdCalendarioVacinacao"))->rowCount();
+    return c;
+}
+
+// The reference: the document's reads as seven statements on the engine,
+// every value read, without the tables, sorting, matrix or texts the
+// assembly builds from them: the planning rows (sectors ready for print,
+// their groups and functions with their texts), the groups' exams with
+// their descriptions, the groups' agents, the active employees, the annual
+// report's clinical and complementary counts by sector, and the vaccination
+// calendar.
+Conteudo referencia(Connection& conn, benchmark::State& state)
+{
+    Conteudo c;
+    Transaction t(conn);
+    QSqlQuery q(conn.db());
+    q.setForwardOnly(true);
+    const auto falha = [&](const char* e) { state.SkipWithError(e); };
+    const auto roda = [&](const char* sql, const std::function<void(const std::vector<QVariant>&)>& porLinha) {
+        q.prepare(QString::fromLatin1(sql));
+        const QString texto = q.lastQuery();
+        for (const auto& [n, v] : std::initializer_list<std::pair<const char*, QVariant>> { { ":C", kCliente },
+                 { ":A", kAno }, { ":INI", dt(QDate(kAno, 3, 1)) }, { ":FIM", dt(QDate(kAno + 1, 3, 1)) } })
+            if (texto.contains(QLatin1String(n)))
+                q.bindValue(QLatin1String(n), v);
+        zkbench::leTudo(q, falha, porLinha);
+    };
+    roda("SELECT S.CODIGO, S.DESCRICAO, S.DESCRICAO_DETALHADA, S.PRONTO_IMPRESSAO, G.ID_ESCOPO, G.DESCRICAO, "
+         "G.OBS_FORMATACAO_PCMSO, G.PERIODICIDADE_EXAME_CLINICO, S.TURNO_TRABALHO_1, S.TURNO_TRABALHO_2, "
+         "S.JORNADA_TRABALHO_1, S.JORNADA_TRABALHO_2, F.CODIGO, F.DESCRICAO, F.CBO, F.ATIVIDADES_DESENVOLVIDAS "
+         "FROM ESCOPO_PCMSO G JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = G.ID_CLIENTE AND S.CODIGO = G.ID_SETOR "
+         "JOIN ESCOPO_FUNCOES EF ON EF.ID_ESCOPO = G.ID_ESCOPO JOIN CLIENTE_FUNCAO F ON F.CODIGO = EF.ID_FUNCAO "
+         "AND F.ID_CLIENTE = G.ID_CLIENTE WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A AND (S.DESATIVADO IS NULL "
+         "OR S.DESATIVADO < 1) AND S.PRONTO_IMPRESSAO = 'S'",
+        [&](const std::vector<QVariant>&) { ++c.planejamento; });
+    roda("SELECT X.ID_ESCOPO, X.ID_EXAME, T.DESCRICAO, X.ADMISSIONAL, X.PERIODICO, X.MUDANCA, X.RETORNO, "
+         "X.DEMISSIONAL, X.MESES_APOS_ADMISSAO, X.MESES_PERIODICIDADE FROM ESCOPO_EXAMES X JOIN ESCOPO_PCMSO G ON "
+         "G.ID_ESCOPO = X.ID_ESCOPO LEFT JOIN TIPO_EXAME T ON T.ID_EMPRESA = 1 AND T.CODIGO = X.ID_EXAME "
+         "WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A",
+        [&](const std::vector<QVariant>&) { ++c.exames; });
+    std::set<std::pair<int, int>> danos;
+    roda("SELECT R.ID_ESCOPO, G.ID_SETOR, G.DESCRICAO, R.ID_RISCO, R.ID_AGENTE, R.INTENSIDADE, R.GRAU_DE_RISCO, "
+         "A.CODIGO_ESOCIAL, A.DESCRICAO, A.DESCRICAO_ORDENADA, A.EFEITOS_NO_ORGANISMO, A.ID_RISCO, S.DESATIVADO "
+         "FROM ESCOPO_RISCOS_AGENTES R JOIN ESCOPO_PCMSO G ON G.ID_ESCOPO = R.ID_ESCOPO LEFT JOIN AGENTE A ON "
+         "A.ID_EMPRESA = 1 AND A.ID_AGENTE = R.ID_AGENTE LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = G.ID_CLIENTE "
+         "AND S.CODIGO = G.ID_SETOR WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A",
+        [&](const std::vector<QVariant>& l) {
+            if (l[12].isNull() || l[12].toInt() < 1)
+                danos.insert({ l[1].toInt(), l[4].toInt() });
+        });
+    c.danos = int(danos.size());
+    roda("SELECT DISTINCT E.ID_CLIENTE, E.CODIGO, E.NOME, F.DESCRICAO, F.CBO, S.DESCRICAO FROM EMPREGADO E "
+         "JOIN CLIENTE_FUNCAO F ON F.CODIGO = E.CODIGO_FUNCAO JOIN CLIENTE_SETOR S ON S.CODIGO = E.CODIGO_SETOR "
+         "WHERE E.ID_CLIENTE = :C AND S.ID_CLIENTE = :C AND (E.DEMITIDO IS NULL OR E.DEMITIDO = '') "
+         "ORDER BY E.NOME, E.CODIGO",
+        [&](const std::vector<QVariant>& l) {
+            if (c.empregados++ == 0)
+                c.primeiroEmpregado = l[1].toInt();
+            c.ultimoEmpregado = l[1].toInt();
+        });
+    roda("SELECT f.ID_SETOR, s.DESCRICAO, f.TIPO_EXAME, COUNT(*), SUM(IIF(f.SITUACAO = 'A', 1, 0)), "
+         "SUM(IIF(f.SITUACAO = 'I', 1, 0)) FROM FICHA_MEDICA f JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = f.ID_CLIENTE "
+         "AND s.CODIGO = f.ID_SETOR WHERE f.ID_CLIENTE = :C AND f.SITUACAO IN ('A', 'I') AND f.TIPO_EXAME IN ('0', "
+         "'1', '2', '3', '4') AND f.DATA_EXAME >= :INI AND f.DATA_EXAME < :FIM GROUP BY 1, 2, 3",
+        [&](const std::vector<QVariant>& l) {
+            ++c.clinicos;
+            c.realizados += l[3].toInt();
+            c.aptos += l[4].toInt();
+        });
+    roda("SELECT f.ID_SETOR, s.DESCRICAO, e.ID_EXAME, COUNT(DISTINCT f.ID_FICHA) FROM FICHA_MEDICA_EXAMES e "
+         "JOIN FICHA_MEDICA f ON f.ID_FICHA = e.ID_FICHA JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = f.ID_CLIENTE AND "
+         "s.CODIGO = f.ID_SETOR WHERE f.ID_CLIENTE = :C AND f.SITUACAO IN ('A', 'I') AND f.TIPO_EXAME IN ('0', "
+         "'1', '2', '3', '4') AND f.DATA_EXAME >= :INI AND f.DATA_EXAME < :FIM AND e.DATA_RESULTADO IS NOT NULL "
+         "AND e.RESULTADO IN ('N', 'A') AND EXISTS (SELECT 1 FROM ESCOPO_PCMSO g JOIN ESCOPO_FUNCOES gf ON "
+         "gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = f.ID_CLIENTE AND g.ANO_BASE = :A AND gf.ID_FUNCAO = "
+         "f.ID_FUNCAO) GROUP BY 1, 2, 3",
+        [&](const std::vector<QVariant>&) { ++c.complementares; });
+    roda("SELECT V.ID_FUNCAO, F.DESCRICAO, V.IGNORAR, V.* FROM VACINACAO_CALENDARIO V JOIN CLIENTE_FUNCAO F ON "
+         "F.ID_CLIENTE = V.ID_CLIENTE AND F.CODIGO = V.ID_FUNCAO WHERE V.ID_CLIENTE = :C",
+        [&](const std::vector<QVariant>& l) {
+            if (l[2].toInt() != 1)
+                ++c.calendario;
+        });
+    t.commit();
+    return c;
+}
+
+// Both sides read the same rows, or the ratio means nothing.
+bool confere(benchmark::State& state)
+{
+    static const bool iguais = [&] {
+        Banco& b = banco();
+        const Assistente::Opcoes opcoes;
+        const Conteudo produto = doProduto(DadosPCMSO::prepara(b.conn, pedido(opcoes)));
+        const Conteudo ref = referencia(b.conn, state);
+        if (produto == ref && produto.planejamento > 0 && produto.empregados > 0)
+            return true;
+        produto.imprime("product");
+        ref.imprime("reference");
+        return false;
+    }();
+    if (!iguais)
+        state.SkipWithError("the reference's rows differ from the assembly's");
+    return iguais;
+}
+
+void BM_ReferenciaDadosPCMSO_5000Empregados60Grupos40Setores(benchmark::State& state)
+{
+    Banco& b = banco();
+    if (!confere(state))
+        return;
+    int empregados = 0;
+    for (auto _ : state)
+        empregados = referencia(b.conn, state).empregados;
+    state.counters["qEmpregado"] = empregados;
+}
+
 BENCHMARK(BM_PreparaDadosPCMSO_5000Empregados60Grupos40Setores)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReferenciaDadosPCMSO_5000Empregados60Grupos40Setores)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PosicionaGruposPCMSO_240Linhas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
