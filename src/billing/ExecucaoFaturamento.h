@@ -4,6 +4,7 @@
 // TotaisFaturamento fill the tables).
 
 #include "billing/Faturamento.h"
+#include "billing/OrdemPorChaves.h"
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 
@@ -12,8 +13,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <functional>
-#include <limits>
 #include <memory>
 
 namespace Faturamento::detail {
@@ -104,53 +103,5 @@ void responsaveis(Execucao& x, bool complementares);
 void totais(Execucao& x);
 void resumos(Execucao& x);
 void fechamento(Execucao& x);
-
-// A stable sort of any table by keys read once per row: each key is a text
-// (compared by the run's collation) or a number.
-struct ChaveOrdem {
-    QString chave;
-    QString texto;
-    qint64 numero = 0;
-    static ChaveOrdem de(const QString& s) { return { chaveColacao(s), s, 0 }; }
-    static ChaveOrdem de(qint64 n) { return { {}, {}, n }; }
-    static ChaveOrdem de(const QDate& d)
-    {
-        return { {}, {}, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min() };
-    }
-    static ChaveOrdem de(Moeda m) { return { {}, {}, m.centavos() }; }
-};
-
-template <typename T>
-void ordenaPor(
-    std::vector<T>& linhas, const std::function<std::vector<ChaveOrdem>(const T&)>& chavesDe, bool descendente = false)
-{
-    std::vector<std::vector<ChaveOrdem>> chaves;
-    chaves.reserve(linhas.size());
-    for (const T& l : linhas)
-        chaves.push_back(chavesDe(l));
-    std::vector<size_t> idx(linhas.size());
-    for (size_t i = 0; i < idx.size(); ++i)
-        idx[i] = i;
-    const auto compara = [&](size_t a, size_t b) {
-        for (size_t k = 0; k < chaves[a].size(); ++k) {
-            const ChaveOrdem& x = chaves[a][k];
-            const ChaveOrdem& y = chaves[b][k];
-            int r = x.numero < y.numero ? -1 : (x.numero > y.numero ? 1 : 0);
-            if (r == 0)
-                r = x.chave.compare(y.chave);
-            if (r == 0)
-                r = x.texto.compare(y.texto);
-            if (r != 0)
-                return descendente ? r > 0 : r < 0;
-        }
-        return false;
-    };
-    std::stable_sort(idx.begin(), idx.end(), compara);
-    std::vector<T> r;
-    r.reserve(linhas.size());
-    for (size_t i : idx)
-        r.push_back(std::move(linhas[i]));
-    linhas = std::move(r);
-}
 
 } // namespace Faturamento::detail
