@@ -9,6 +9,7 @@
 #include "platform/data/Sql.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -16,6 +17,19 @@
 #include <memory>
 
 namespace Faturamento::detail {
+
+// Client columns of a line from a row read with the client's columns.
+struct DadosCliente {
+    QString razaoSocial, endereco, bairro, cep, cnpj, cnae, telefone, email;
+    QString optanteSimples, faturamentoExterno, nomeHolding;
+    int idHolding = 0;
+    int idRepresentante = 0; // read by id only (leClientes)
+};
+
+struct Medico {
+    QString nome;
+    bool inativo = false; // INATIVO = 1
+};
 
 struct Execucao {
     zk::data::Connection& c;
@@ -37,6 +51,13 @@ struct Execucao {
     // RAZAO_SOCIAL, as the clinical pass read them.
     QHash<qint64, QString> nomeClienteEmpregado;
     QHash<int, QString> nomeClienteAvulso;
+    // The rows a month repeats on thousands of lines, read once per key
+    // (leClientes and the like): a line's client columns, physician,
+    // clinic responsible and one-off client.
+    QHash<int, DadosCliente> clientes;
+    QHash<int, Medico> medicos;
+    QHash<int, QString> responsaveis;
+    QHash<int, QString> clientesAvulsos;
     zk::Progresso progresso; // the caller's: texts, bar and cancel request
     bool cancelado = false;
 
@@ -73,13 +94,13 @@ void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente);
 // Wait window progress; false when the operator cancelled.
 bool progresso(Execucao& x, qsizetype i, qsizetype total);
 
-// Client columns of a line from a row read with the client's columns.
-struct DadosCliente {
-    QString razaoSocial, endereco, bairro, cep, cnpj, cnae, telefone, email;
-    QString optanteSimples, faturamentoExterno, nomeHolding;
-    int idHolding = 0;
-};
 void copiaCliente(const DadosCliente& d, LinhaFatura& l);
+// The keys of `ids` not read yet, read into the run's maps: one statement
+// per group of keys (a key without a row stays out).
+void leClientes(Execucao& x, const QSet<int>& ids);
+void leMedicos(Execucao& x, const QSet<int>& ids);
+void leResponsaveis(Execucao& x, const QSet<int>& ids);
+void leClientesAvulsos(Execucao& x, const QSet<int>& ids);
 QString formataCep(const QString& cep);
 // The line's texts cut to their widths.
 void ajustaLarguras(LinhaFatura& l);

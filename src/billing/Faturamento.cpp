@@ -1,6 +1,7 @@
 #include "billing/Faturamento.h"
 
 #include "billing/ExecucaoFaturamento.h"
+#include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
 #include "core/TabelaParametros.h"
@@ -109,6 +110,95 @@ void copiaCliente(const DadosCliente& d, LinhaFatura& l)
     l.OPTANTE_SIMPLES = d.optanteSimples;
     l.FATURAMENTO_EXTERNO = d.faturamentoExterno;
     l.NOME_HOLDING = d.nomeHolding;
+}
+
+namespace {
+
+// Keys per look-up statement; the last group is padded with its last key,
+// so every group runs the one prepared text.
+constexpr int kPorGrupo = 64;
+
+// Runs `select` (a text ending where its key condition goes) for the keys
+// of `ids` that `lido` does not know yet, `coluna` IN one group at a time,
+// handing each row to `porLinha`.
+void porGrupos(Execucao& x, const QString& select, const QString& coluna, const QSet<int>& ids,
+    const std::function<bool(int)>& lido, const std::function<void(const Sql::RowValues::Row&)>& porLinha)
+{
+    QList<int> faltam;
+    for (int id : ids)
+        if (!lido(id))
+            faltam.append(id);
+    if (faltam.isEmpty())
+        return;
+    std::sort(faltam.begin(), faltam.end());
+    QStringList nomes;
+    for (int i = 0; i < kPorGrupo; ++i)
+        nomes.append(QStringLiteral(":K") + QString::number(i));
+    const QString sql = select + coluna + QStringLiteral(" IN (") + nomes.join(u", ") + u')';
+    for (qsizetype i = 0; i < faltam.size(); i += kPorGrupo) {
+        zk::data::Params p;
+        for (int j = 0; j < kPorGrupo; ++j)
+            p.insert(QStringLiteral("K") + QString::number(j), faltam[std::min(i + j, faltam.size() - 1)]);
+        const Sql::RowValues linhas = Sql::rowValues(x.c, sql, p);
+        for (qsizetype r = 0; r < linhas.size(); ++r)
+            porLinha(linhas[r]);
+    }
+}
+
+} // namespace
+
+void leClientes(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x,
+        QStringLiteral("SELECT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.ENDERECO, c.BAIRRO, c.CEP, c.CNPJ_CPF, c.CNAE, "
+                       "c.TELEFONE, c.E_MAIL, c.RETER_IRRF, c.FATURAMENTO_EXTERNO, c.ID_HOLDING, h.DESCRICAO, "
+                       "c.ID_REPRESENTANTE FROM CLIENTE c LEFT JOIN HOLDINGS h ON h.ID_HOLDING = c.ID_HOLDING WHERE "),
+        QStringLiteral("c.ID_CLIENTE"), ids, [&](int id) { return x.clientes.contains(id); },
+        [&](const Sql::RowValues::Row& r) {
+            DadosCliente d;
+            d.razaoSocial = textoDe(r.value(1));
+            d.endereco = textoDe(r.value(2));
+            d.bairro = textoDe(r.value(3));
+            d.cep = formataCep(textoDe(r.value(4)));
+            // By the length of the number: a CPF keeps its own mask.
+            d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(5)));
+            d.cnae = textoDe(r.value(6));
+            d.telefone = textoDe(r.value(7));
+            d.email = textoDe(r.value(8)).toLower();
+            d.optanteSimples = inteiroDe(r.value(9)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+            d.faturamentoExterno = inteiroDe(r.value(10)) >= 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+            d.idHolding = inteiroDe(r.value(11));
+            d.nomeHolding = textoDe(r.value(12));
+            d.idRepresentante = inteiroDe(r.value(13));
+            x.clientes.insert(inteiroDe(r.value(0)), d);
+        });
+}
+
+void leMedicos(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_MEDICO, NOME, INATIVO FROM MEDICO WHERE "), QStringLiteral("ID_MEDICO"), ids,
+        [&](int id) { return x.medicos.contains(id); },
+        [&](const Sql::RowValues::Row& r) {
+            x.medicos.insert(inteiroDe(r.value(0)), { textoDe(r.value(1)), inteiroDe(r.value(2)) == 1 });
+        });
+}
+
+void leResponsaveis(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_RESPONSAVEL, NOME FROM RESPONSAVEIS WHERE "), QStringLiteral("ID_RESPONSAVEL"),
+        ids, [&](int id) { return x.responsaveis.contains(id); },
+        [&](const Sql::RowValues::Row& r) { x.responsaveis.insert(inteiroDe(r.value(0)), textoDe(r.value(1))); });
+}
+
+void leClientesAvulsos(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE "), QStringLiteral("ID_CLIENTE"),
+        ids, [&](int id) { return x.clientesAvulsos.contains(id); },
+        [&](const Sql::RowValues::Row& r) { x.clientesAvulsos.insert(inteiroDe(r.value(0)), textoDe(r.value(1))); });
 }
 
 void ajustaLarguras(LinhaFatura& l)
