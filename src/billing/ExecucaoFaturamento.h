@@ -120,7 +120,12 @@ qsizetype passaClinica(Execucao& x);
 void passaComplementar(Execucao& x);
 void vidas(Execucao& x);
 void diario(Execucao& x);
+// Adds the rows of one pass's lines not yet in the table, unsorted.
 void responsaveis(Execucao& x, bool complementares);
+// The table by date, employee, record and exam. Its rows are unique in
+// those keys, so sorting once after both passes gives the order a sort
+// after each pass would.
+void ordenaResponsaveis(Execucao& x);
 void totais(Execucao& x);
 void resumos(Execucao& x);
 void fechamento(Execucao& x);

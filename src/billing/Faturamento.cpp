@@ -10,6 +10,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <cmath>
+
 namespace Sql = zk::data::Sql;
 
 namespace Faturamento {
@@ -248,6 +250,13 @@ Moeda moedaDe(const QVariant& v)
         if (auto m = Moeda::fromTexto(v.toString()))
             return *m;
     }
+    // A column of centavos comes as a double within a millionth of a whole
+    // number of centavos, which Moeda::fromDouble rounds to that number:
+    // taken directly, without its detour through a text.
+    const double centavos = v.toDouble() * 100.0;
+    const double inteiro = std::round(centavos);
+    if (std::abs(centavos) < 1e13 && std::abs(centavos - inteiro) < 1e-6)
+        return Moeda::fromCentavos(qint64(inteiro));
     return Moeda::fromDouble(v.toDouble());
 }
 
@@ -399,8 +408,10 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
             x.progresso.mostra(QStringLiteral("Processando... PASSO: 2 de 4"));
             passaComplementar(x);
         }
-        if (o.imprimirResponsaveis && !x.cancelado)
+        if (o.imprimirResponsaveis && !x.cancelado) {
             responsaveis(x, true);
+            ordenaResponsaveis(x);
+        }
     }
     x.precos.reset();
     leitura.rollback(); // it only read

@@ -1,6 +1,7 @@
 // The billing run as a whole: its refusals, its steps and a cancel through the progress,
 // the invoice remarks and two runs giving the same tables.
 #include "FaturamentoFixture.h"
+#include "billing/ExecucaoFaturamento.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 #include "support/ProgressoGravado.h"
@@ -231,6 +232,29 @@ TEST_F(ExecucaoTest, ReceivablesReportAndAsoNumbering)
     EXPECT_EQ(r.tabelas.numeracaoAso[1].DATA, em(31, 3, QTime(23, 59, 30)));
     o.numeracaoAso = false;
     EXPECT_TRUE(roda(o).tabelas.numeracaoAso.empty());
+}
+
+// Money read from a row: every double a NUMERIC column of centavos can come
+// as, and doubles that are not whole centavos, give what Moeda::fromDouble
+// gives (a null, nothing).
+TEST(ValoresLidosFaturamento, MoneyReadAsFromDouble)
+{
+    std::vector<double> valores;
+    for (qint64 c = -300000; c <= 300000; ++c)
+        valores.push_back(double(c) / 100.0);
+    for (qint64 c : { qint64(99999999999), qint64(123456789012), qint64(999999999999), qint64(1000000000000),
+             qint64(9999999999999), qint64(99999999999999), qint64(999999999999999) }) {
+        valores.push_back(double(c) / 100.0);
+        valores.push_back(double(-c) / 100.0);
+    }
+    for (double d : { 1.005, 2.675, 0.125, -0.125, 0.115, 1.0049999, 1.0050001, 0.1 + 0.2, 1e-9, -1e-9, 12.3456789,
+             99.995, 1234.5678, 1e14 + 0.5, 0.0049999999 })
+        valores.push_back(d);
+    for (double d : valores)
+        ASSERT_EQ(detail::moedaDe(QVariant(d)).centavos(), Moeda::fromDouble(d).centavos())
+            << qPrintable(QString::number(d, 'g', 17));
+    EXPECT_EQ(detail::moedaDe(QVariant()).centavos(), 0);
+    EXPECT_EQ(detail::moedaDe(QVariant(QStringLiteral("12,34"))), Moeda::fromTexto(QStringLiteral("12,34")).value());
 }
 
 // The run's collation: case and accents ignored, ties by the exact text.
