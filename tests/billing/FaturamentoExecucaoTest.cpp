@@ -6,6 +6,9 @@
 #include "platform/data/Transaction.h"
 #include "support/ProgressoGravado.h"
 
+#include <numeric>
+#include <random>
+
 using namespace Faturamento;
 
 namespace {
@@ -314,6 +317,55 @@ TEST(ColacaoFaturamento, SortByClientKeepsTiesAndAccentOrder)
     for (const LinhaFatura& x : l)
         ordem.push_back(x.NumeroGuia);
     EXPECT_EQ(ordem, (std::vector<int> { 12, 9, 8, 7, 6, 11, 10, 1, 4, 3, 0, 2, 5 }));
+}
+
+// Every table's sort, on keys ranked once: the order of a sort comparing
+// the keys themselves (number, collation key, exact text, key by key),
+// ascending and descending, ties in their first order, for texts that
+// differ only in case and accents, dates with an empty one, repeated
+// numbers, and a column mixing texts and numbers.
+TEST(ColacaoFaturamento, RankedKeysSortAsTheKeysCompare)
+{
+    const char* const textos[] = { "JOSÉ", "José", "jose", "JOSE", "Ágata", "agata", "AGATA", "Çarlos", "carlos", "",
+        "ZECA", "Zeça", "ana", "ANA", "Ana Maria", "ANA  MARIA", "ÁGUA", "agua" };
+    const QDate datas[] = { QDate(), QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2023, 12, 31) };
+    std::mt19937 gerador(20240301);
+    const auto sorteia = [&](size_t n) { return size_t(gerador() % n); };
+    for (const bool misto : { false, true }) {
+        std::vector<detail::ChaveOrdem> chaves;
+        const size_t linhas = 400, porLinha = 4;
+        for (size_t i = 0; i < linhas; ++i) {
+            chaves.push_back(detail::ChaveOrdem::de(QString::fromUtf8(textos[sorteia(std::size(textos))])));
+            chaves.push_back(detail::ChaveOrdem::de(datas[sorteia(std::size(datas))]));
+            chaves.push_back(detail::ChaveOrdem::de(qint64(sorteia(3))));
+            chaves.push_back(misto && sorteia(2) ? detail::ChaveOrdem::de(qint64(sorteia(3)) - 1)
+                                                 : detail::ChaveOrdem::de(QString::fromUtf8(textos[sorteia(4)])));
+        }
+        const auto compara = [&](size_t a, size_t b) {
+            for (size_t k = 0; k < porLinha; ++k) {
+                const detail::ChaveOrdem& x = chaves[a * porLinha + k];
+                const detail::ChaveOrdem& y = chaves[b * porLinha + k];
+                int r = x.numero < y.numero ? -1 : (x.numero > y.numero ? 1 : 0);
+                if (r == 0)
+                    r = chaveColacao(x.texto).compare(chaveColacao(y.texto));
+                if (r == 0)
+                    r = x.texto.compare(y.texto);
+                if (r != 0)
+                    return r;
+            }
+            return 0;
+        };
+        for (const bool descendente : { false, true }) {
+            std::vector<size_t> esperada(linhas);
+            std::iota(esperada.begin(), esperada.end(), size_t(0));
+            std::stable_sort(esperada.begin(), esperada.end(), [&](size_t a, size_t b) {
+                const int r = compara(a, b);
+                return descendente ? r > 0 : r < 0;
+            });
+            EXPECT_EQ(detail::ordemPorChaves(chaves, linhas, porLinha, descendente), esperada)
+                << "misto " << misto << " descendente " << descendente;
+        }
+    }
 }
 
 } // namespace
