@@ -1,8 +1,9 @@
 // The two exam passes of the billing run: the clinical exam of each record
 // of the period and each complementary exam scheduled in it, selected by one
-// statement each (records with their client, employee, sector, function,
-// holding, physician, clinic, one-off client and agreement), priced through
-// the run's price object and booked as lines of mdTemp.
+// statement each (records with their employee, sector, function and
+// agreement; the clients, holdings, physicians, clinics responsible and
+// one-off clients they name read once per key), priced through the run's
+// price object and booked as lines of mdTemp.
 #include "billing/ExecucaoFaturamento.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"

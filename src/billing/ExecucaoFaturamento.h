@@ -5,6 +5,7 @@
 
 #include "billing/Faturamento.h"
 #include "billing/OrdemPorChaves.h"
+#include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 
@@ -95,6 +96,10 @@ void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente);
 bool progresso(Execucao& x, qsizetype i, qsizetype total);
 
 void copiaCliente(const DadosCliente& d, LinhaFatura& l);
+// The client columns of a row whose column `k` is c.RAZAO_SOCIAL, followed by
+// ENDERECO, BAIRRO, CEP, CNPJ_CPF, CNAE, TELEFONE, E_MAIL, RETER_IRRF,
+// FATURAMENTO_EXTERNO, ID_HOLDING and the holding's DESCRICAO.
+template <typename Linha> DadosCliente dadosClienteDe(const Linha& r, int k);
 // The keys of `ids` not read yet, read into the run's maps: one statement
 // per group of keys (a key without a row stays out).
 void leClientes(Execucao& x, const QSet<int>& ids);
@@ -109,6 +114,25 @@ QString textoDe(const QVariant& v); // null: empty; CHAR padding trimmed on the 
 int inteiroDe(const QVariant& v);
 QDate dataDe(const QVariant& v);
 Moeda moedaDe(const QVariant& v);
+
+template <typename Linha> DadosCliente dadosClienteDe(const Linha& r, int k)
+{
+    DadosCliente d;
+    d.razaoSocial = textoDe(r.value(k));
+    d.endereco = textoDe(r.value(k + 1));
+    d.bairro = textoDe(r.value(k + 2));
+    d.cep = formataCep(textoDe(r.value(k + 3)));
+    // By the length of the number: a CPF keeps its own mask.
+    d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(k + 4)));
+    d.cnae = textoDe(r.value(k + 5));
+    d.telefone = textoDe(r.value(k + 6));
+    d.email = textoDe(r.value(k + 7)).toLower();
+    d.optanteSimples = inteiroDe(r.value(k + 8)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+    d.faturamentoExterno = inteiroDe(r.value(k + 9)) >= 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+    d.idHolding = inteiroDe(r.value(k + 10));
+    d.nomeHolding = textoDe(r.value(k + 11));
+    return d;
+}
 
 QString descricaoParcela(const QString& descricao, const QSqlRecord& r, int informarQtdParcelas);
 std::vector<LancamentoParte> ProcessaItensParteDe(zk::data::Connection& c);

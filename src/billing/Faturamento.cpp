@@ -1,7 +1,6 @@
 #include "billing/Faturamento.h"
 
 #include "billing/ExecucaoFaturamento.h"
-#include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
 #include "core/TabelaParametros.h"
@@ -158,20 +157,7 @@ void leClientes(Execucao& x, const QSet<int>& ids)
                        "c.ID_REPRESENTANTE FROM CLIENTE c LEFT JOIN HOLDINGS h ON h.ID_HOLDING = c.ID_HOLDING WHERE "),
         QStringLiteral("c.ID_CLIENTE"), ids, [&](int id) { return x.clientes.contains(id); },
         [&](const Sql::RowValues::Row& r) {
-            DadosCliente d;
-            d.razaoSocial = textoDe(r.value(1));
-            d.endereco = textoDe(r.value(2));
-            d.bairro = textoDe(r.value(3));
-            d.cep = formataCep(textoDe(r.value(4)));
-            // By the length of the number: a CPF keeps its own mask.
-            d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(5)));
-            d.cnae = textoDe(r.value(6));
-            d.telefone = textoDe(r.value(7));
-            d.email = textoDe(r.value(8)).toLower();
-            d.optanteSimples = inteiroDe(r.value(9)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-            d.faturamentoExterno = inteiroDe(r.value(10)) >= 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-            d.idHolding = inteiroDe(r.value(11));
-            d.nomeHolding = textoDe(r.value(12));
+            DadosCliente d = dadosClienteDe(r, 1);
             d.idRepresentante = inteiroDe(r.value(13));
             x.clientes.insert(inteiroDe(r.value(0)), d);
         });
