@@ -1,8 +1,9 @@
 // The two exam passes of the billing run: the clinical exam of each record
 // of the period and each complementary exam scheduled in it, selected by one
-// statement each (records with their client, employee, sector, function,
-// holding, physician, clinic, one-off client and agreement), priced through
-// the run's price object and booked as lines of mdTemp.
+// statement each (records with their employee, sector, function and
+// agreement; the clients, holdings, physicians, clinics responsible and
+// one-off clients they name read once per key), priced through the run's
+// price object and booked as lines of mdTemp.
 #include "billing/ExecucaoFaturamento.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
@@ -86,14 +87,30 @@ QString textoResultado(const QString& r)
     return QStringLiteral("PENDENTE");
 }
 
-// The columns both passes read, in this order, after their own.
-const QString kColunasComuns = QStringLiteral(
-    "f.ID_FICHA, f.ID_CLIENTE, f.ID_EMPREGADO, f.TIPO_EXAME, f.DATA_EXAME, f.SITUACAO, f.CORTESIA, "
-    "f.CATEGORIA_EXPORADICO, f.ID_CONVENIO, f.NUMERO_GUIA, f.QTD_EXAMES_GUIA, f.ID_ATENDENTE, "
-    "f.ID_MEDICO_EXAMINADOR, f.ID_RESPONSAVEL, f.ID_CLIENTE_AVULSO, f.VALOR_EXAME_CLINICO, "
-    "e.NOME, e.CPF, e.CODIGO_SETOR, s.DESCRICAO, fu.DESCRICAO, e.NOME_CLIENTE, "
-    "c.RAZAO_SOCIAL, c.ENDERECO, c.BAIRRO, c.CEP, c.CNPJ_CPF, c.CNAE, c.TELEFONE, c.E_MAIL, c.RETER_IRRF, "
-    "c.FATURAMENTO_EXTERNO, c.ID_HOLDING, h.DESCRICAO, r.NOME, ca.RAZAO_SOCIAL, cv.RAZAO_SOCIAL");
+// The walk-in records whose one-off client has another representative are
+// left out.
+bool filtraRepresentanteAvulso(const Execucao& x)
+{
+    return !x.o.excluirAvulsos && x.o.idRepresentanteAvulso > 0 && x.ctx.idClienteAvulso > 0;
+}
+
+// The columns both passes read, in this order, before their own: the
+// record's, its employee's, sector's and function's, and its agreement's.
+// What many lines share (the client's columns, the physician, the clinic
+// responsible, the one-off client) is read once per key after the rows
+// (leClientes and the like), and a text only an option prints is read with
+// that option only.
+QString colunasComuns(const Execucao& x)
+{
+    return QStringLiteral("f.ID_FICHA, f.ID_CLIENTE, f.ID_EMPREGADO, f.TIPO_EXAME, f.DATA_EXAME, f.SITUACAO, "
+                          "f.CORTESIA, f.CATEGORIA_EXPORADICO, f.NUMERO_GUIA, f.QTD_EXAMES_GUIA, f.ID_ATENDENTE, "
+                          "f.ID_MEDICO_EXAMINADOR, f.ID_RESPONSAVEL, f.ID_CLIENTE_AVULSO, f.VALOR_EXAME_CLINICO, "
+                          "e.NOME, ")
+        + (x.o.mostrarCpf ? QStringLiteral("e.CPF") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
+        + QStringLiteral(", e.CODIGO_SETOR, s.DESCRICAO, fu.DESCRICAO, ")
+        + (x.ctx.idClienteAvulso > 0 ? QStringLiteral("e.NOME_CLIENTE") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
+        + QStringLiteral(", cv.RAZAO_SOCIAL");
+}
 enum Col {
     cFicha,
     cCliente,
@@ -103,7 +120,6 @@ enum Col {
     cSituacao,
     cCortesia,
     cCategoria,
-    cConvenio,
     cGuia,
     cQtdGuia,
     cAtendente,
@@ -117,51 +133,57 @@ enum Col {
     cDescSetor,
     cDescFuncao,
     cNomeClienteEmp,
-    cRazao,
-    cEndereco,
-    cBairro,
-    cCep,
-    cCnpj,
-    cCnae,
-    cTelefone,
-    cEmail,
-    cReterIrrf,
-    cFatExterno,
-    cIdHolding,
-    cHolding,
-    cResponsavelNome,
-    cAvulsoNome,
     cConvenioNome,
     cComuns
 };
 
-const QString kJuncoesComuns
-    = QStringLiteral(" JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE"
-                     " JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO"
-                     " LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = e.ID_CLIENTE AND s.CODIGO = e.CODIGO_SETOR"
-                     " LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = e.ID_CLIENTE AND fu.CODIGO = e.CODIGO_FUNCAO"
-                     " LEFT JOIN HOLDINGS h ON h.ID_HOLDING = c.ID_HOLDING"
-                     " LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = f.ID_RESPONSAVEL"
-                     " LEFT JOIN CLIENTE_AVULSO ca ON ca.ID_CLIENTE = f.ID_CLIENTE_AVULSO"
-                     " LEFT JOIN CONVENIOS cv ON cv.ID_EMPRESA = :EMP AND cv.ID_CONVENIO = f.ID_CONVENIO");
-
-DadosCliente clienteDe(const Sql::RowValues::Row& r)
+// The joins of those columns; the one-off client only for the filter that
+// reads it (filtrosComuns).
+QString juncoesComuns(const Execucao& x)
 {
-    DadosCliente d;
-    d.razaoSocial = textoDe(r.value(cRazao));
-    d.endereco = textoDe(r.value(cEndereco));
-    d.bairro = textoDe(r.value(cBairro));
-    d.cep = formataCep(textoDe(r.value(cCep)));
-    // By the length of the number: a CPF keeps its own mask.
-    d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(cCnpj)));
-    d.cnae = textoDe(r.value(cCnae));
-    d.telefone = textoDe(r.value(cTelefone));
-    d.email = textoDe(r.value(cEmail)).toLower();
-    d.optanteSimples = inteiroDe(r.value(cReterIrrf)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-    d.faturamentoExterno = inteiroDe(r.value(cFatExterno)) >= 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-    d.idHolding = inteiroDe(r.value(cIdHolding));
-    d.nomeHolding = textoDe(r.value(cHolding));
-    return d;
+    QString j
+        = QStringLiteral(" JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE"
+                         " JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO"
+                         " LEFT JOIN CLIENTE_SETOR s ON s.ID_CLIENTE = e.ID_CLIENTE AND s.CODIGO = e.CODIGO_SETOR"
+                         " LEFT JOIN CLIENTE_FUNCAO fu ON fu.ID_CLIENTE = e.ID_CLIENTE AND fu.CODIGO = e.CODIGO_FUNCAO"
+                         " LEFT JOIN CONVENIOS cv ON cv.ID_EMPRESA = :EMP AND cv.ID_CONVENIO = f.ID_CONVENIO");
+    if (filtraRepresentanteAvulso(x))
+        j += QStringLiteral(" LEFT JOIN CLIENTE_AVULSO ca ON ca.ID_CLIENTE = f.ID_CLIENTE_AVULSO");
+    return j;
+}
+
+// The keys the rows name, read once each before the lines are made.
+void leChaves(Execucao& x, const Sql::RowValues& linhas)
+{
+    QSet<int> clientes, medicos, responsaveis, avulsos;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const Sql::RowValues::Row r = linhas[i];
+        clientes.insert(inteiroDe(r.value(cCliente)));
+        if (!r.value(cMedico).isNull())
+            medicos.insert(r.value(cMedico).toInt());
+        if (!r.value(cResponsavel).isNull())
+            responsaveis.insert(r.value(cResponsavel).toInt());
+        if (x.avulsoCadastrado > 0 && !r.value(cAvulso).isNull() && x.ehAvulso(inteiroDe(r.value(cCliente))))
+            avulsos.insert(r.value(cAvulso).toInt());
+    }
+    leClientes(x, clientes);
+    leMedicos(x, medicos);
+    leResponsaveis(x, responsaveis);
+    leClientesAvulsos(x, avulsos);
+}
+
+// The client columns of a line (read by leChaves).
+const DadosCliente& clienteDe(const Execucao& x, int idCliente)
+{
+    static const DadosCliente nenhum;
+    const auto it = x.clientes.constFind(idCliente);
+    return it == x.clientes.cend() ? nenhum : *it;
+}
+
+// A key's text of the run's maps; a null key or one without a row: empty.
+QString nomeDe(const QHash<int, QString>& nomes, const QVariant& id)
+{
+    return id.isNull() ? QString() : nomes.value(id.toInt());
 }
 
 Geral::CalculoPreco::DadosFicha dadosDe(const Sql::RowValues::Row& r)
@@ -215,7 +237,7 @@ void filtrosComuns(Execucao& x, Filtro& f, bool clinica)
     if (o.excluirAvulsos && x.ctx.idClienteAvulso > 0)
         f.e(QStringLiteral("f.ID_CLIENTE <> :AVULSO"), QStringLiteral("AVULSO"), x.ctx.idClienteAvulso);
     // A walk-in record whose one-off client has another representative.
-    if (!o.excluirAvulsos && o.idRepresentanteAvulso > 0 && x.ctx.idClienteAvulso > 0) {
+    if (filtraRepresentanteAvulso(x)) {
         f.e(QStringLiteral("NOT (f.ID_CLIENTE = :AVULSO2 AND COALESCE(ca.ID_REPRESENTANTE, 0) > 0 "
                            "AND ca.ID_REPRESENTANTE <> :REPAV)"));
         f.params.insert(QStringLiteral("AVULSO2"), x.ctx.idClienteAvulso);
@@ -260,12 +282,14 @@ qsizetype passaClinica(Execucao& x)
     // Sporadic and repeated records are billed by their exams only.
     f.e(QStringLiteral("f.TIPO_EXAME NOT IN ('6', 'R')"));
 
-    const QString sql = QStringLiteral("SELECT ") + kColunasComuns + QStringLiteral(", m.NOME FROM FICHA_MEDICA f")
-        + kJuncoesComuns + QStringLiteral(" LEFT JOIN MEDICO m ON m.ID_MEDICO = f.ID_MEDICO_EXAMINADOR WHERE ") + f.sql
-        + QStringLiteral(" ORDER BY f.ID_FICHA");
+    const QString sql = QStringLiteral("SELECT ") + colunasComuns(x) + QStringLiteral(" FROM FICHA_MEDICA f")
+        + juncoesComuns(x) + QStringLiteral(" WHERE ") + f.sql + QStringLiteral(" ORDER BY f.ID_FICHA");
     // The rows are read whole first: the price reads run their own
     // statements on the connection meanwhile.
     const Sql::RowValues linhas = Sql::rowValues(x.c, sql, f.params);
+    leChaves(x, linhas);
+    x.t.mdTemp.reserve(x.t.mdTemp.size() + size_t(linhas.size()));
+    x.t.mdFaturaListaAtendimento.reserve(x.t.mdFaturaListaAtendimento.size() + size_t(linhas.size()));
     QHash<QString, QString> descricoes; // kind -> description with its service
     const qsizetype total = linhas.size();
     for (qsizetype i = 0; i < total; ++i) {
@@ -285,8 +309,9 @@ qsizetype passaClinica(Execucao& x)
         if (o.naoMostrarZerados && venda == Moeda())
             continue;
 
+        const DadosCliente& cliente = clienteDe(x, idCliente);
         LinhaFatura l;
-        copiaCliente(clienteDe(r), l);
+        copiaCliente(cliente, l);
         l.ID_CLIENTE = idCliente;
         l.ID_FICHA = idFicha;
         l.ID_EMPREGADO = idEmpregado;
@@ -297,7 +322,7 @@ qsizetype passaClinica(Execucao& x)
         l.DATA_EXAME = dataDe(v(cData));
         l.DATA_REALIZACAO = l.DATA_EXAME;
         l.ID_RESPONSAVEL = inteiroDe(v(cResponsavel));
-        l.NomeResponsavel = textoDe(v(cResponsavelNome));
+        l.NomeResponsavel = nomeDe(x.responsaveis, v(cResponsavel));
         l.ID_USUARIO = inteiroDe(v(cAtendente));
         l.CategoriaEsporadico = categoriaEsporadico(textoDe(v(cCategoria)));
         nomeEmpregado(x, r, l);
@@ -311,15 +336,15 @@ qsizetype passaClinica(Execucao& x)
         }
         const bool avulso = x.ehAvulso(idCliente);
         if (avulso && x.avulsoCadastrado > 0) {
-            l.NOME_CLIENTE = QStringLiteral("(*)") + textoDe(v(cAvulsoNome));
+            l.NOME_CLIENTE = QStringLiteral("(*)") + nomeDe(x.clientesAvulsos, v(cAvulso));
             l.ID_CLIENTE_AVULSO = inteiroDe(v(cAvulso));
         } else {
-            l.NOME_CLIENTE = textoDe(v(cRazao));
+            l.NOME_CLIENTE = cliente.razaoSocial;
         }
         if (avulso) {
             x.nomeClienteEmpregado.insert(chaveEmpregado(idCliente, idEmpregado), textoDe(v(cNomeClienteEmp)));
             if (l.ID_CLIENTE_AVULSO > 0)
-                x.nomeClienteAvulso.insert(l.ID_CLIENTE_AVULSO, textoDe(v(cAvulsoNome)));
+                x.nomeClienteAvulso.insert(l.ID_CLIENTE_AVULSO, nomeDe(x.clientesAvulsos, v(cAvulso)));
         }
         l.ID_EXAME = codigoDoTipo(tipo);
         auto d = descricoes.constFind(tipo);
@@ -335,12 +360,13 @@ qsizetype passaClinica(Execucao& x)
         l.SITUACAO = situacao == u"A" ? QStringLiteral("APTO")
             : situacao == u"I"        ? QStringLiteral("INAPTO")
                                       : QStringLiteral("AGUARDANDO RESULTADO");
-        l.MEDICO = textoDe(v(cComuns));
+        if (!v(cMedico).isNull())
+            l.MEDICO = x.medicos.value(v(cMedico).toInt()).nome;
         ajustaLarguras(l);
 
         LinhaAtendimento a;
         a.IdCliente = idCliente;
-        a.RazaoSocial = textoDe(v(cRazao));
+        a.RazaoSocial = cliente.razaoSocial;
         a.IdMedico = inteiroDe(v(cMedico));
         a.NomeMedico = l.MEDICO;
         a.NomeFuncao = textoDe(v(cDescFuncao));
@@ -393,16 +419,16 @@ void passaComplementar(Execucao& x)
 
     // The exam type of the selected company's complementary catalogue: one
     // row per exam (a code repeated by another company would bill it twice).
-    const QString sql = QStringLiteral("SELECT ") + kColunasComuns
-        + QStringLiteral(", m.NOME, x.ID_EXAME, x.DATA_MARCACAO, x.RESULTADO, t.DESCRICAO, t.VALOR_CUSTO "
+    const QString sql = QStringLiteral("SELECT ") + colunasComuns(x)
+        + QStringLiteral(", x.ID_EXAME, x.DATA_MARCACAO, x.RESULTADO, t.DESCRICAO, t.VALOR_CUSTO "
                          "FROM FICHA_MEDICA_EXAMES x JOIN FICHA_MEDICA f ON f.ID_FICHA = x.ID_FICHA")
-        + kJuncoesComuns
+        + juncoesComuns(x)
         + QStringLiteral(" JOIN TIPO_EXAME t ON t.ID_EMPRESA = :EMP AND t.CODIGO_SERVICO = 'COMPLEMENT' "
-                         "AND t.CODIGO = x.ID_EXAME"
-                         " LEFT JOIN MEDICO m ON m.ID_MEDICO = f.ID_MEDICO_EXAMINADOR "
-                         "AND (m.INATIVO IS NULL OR m.INATIVO <> 1) WHERE ")
+                         "AND t.CODIGO = x.ID_EXAME WHERE ")
         + f.sql + QStringLiteral(" ORDER BY f.ID_FICHA, x.ID_EXAME");
     const Sql::RowValues linhas = Sql::rowValues(x.c, sql, f.params);
+    leChaves(x, linhas);
+    x.t.mdTemp.reserve(x.t.mdTemp.size() + size_t(linhas.size()));
     const qsizetype total = linhas.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (!progresso(x, i, total))
@@ -413,10 +439,10 @@ void passaComplementar(Execucao& x)
         const int idCliente = inteiroDe(v(cCliente));
         const int idEmpregado = inteiroDe(v(cEmpregado));
         const int idFicha = inteiroDe(v(cFicha));
-        const QString codigo = textoDe(v(cComuns + 1));
-        const QString resultado = textoDe(v(cComuns + 3));
+        const QString codigo = textoDe(v(cComuns));
+        const QString resultado = textoDe(v(cComuns + 2));
         const Geral::CalculoPreco::DadosFicha dados = dadosDe(r);
-        Moeda custo = moedaDe(v(cComuns + 5));
+        Moeda custo = moedaDe(v(cComuns + 4));
         Moeda venda = x.precos->complementar(idEmpregado, idCliente, idFicha, codigo, dados);
         if (x.cortesiaSeAplica() && inteiroDe(v(cCortesia)) > 0)
             venda = Moeda();
@@ -427,8 +453,9 @@ void passaComplementar(Execucao& x)
         if (o.naoMostrarZerados && venda == Moeda())
             continue;
 
+        const DadosCliente& cliente = clienteDe(x, idCliente);
         LinhaFatura l;
-        copiaCliente(clienteDe(r), l);
+        copiaCliente(cliente, l);
         l.VALOR_CUSTO = custo;
         l.VALOR = venda;
         l.CategoriaEsporadico = categoriaEsporadico(textoDe(v(cCategoria)));
@@ -436,7 +463,7 @@ void passaComplementar(Execucao& x)
         l.DESC_SETOR = textoDe(v(cDescSetor));
         l.ID_SETOR = inteiroDe(v(cSetor));
         l.DESC_FUNCAO = textoDe(v(cDescFuncao));
-        l.DATA_MARCACAO = dataDe(v(cComuns + 2));
+        l.DATA_MARCACAO = dataDe(v(cComuns + 1));
         l.DATA_REALIZACAO = l.DATA_MARCACAO;
         l.DATA_EXAME = dataDe(v(cData));
         l.RESULTADO = textoResultado(resultado);
@@ -444,15 +471,20 @@ void passaComplementar(Execucao& x)
         l.ID_FICHA = idFicha;
         l.ID_EMPREGADO = idEmpregado;
         l.CODIGO_EMP = idEmpregado;
-        l.DESC_EXAME = textoDe(v(cComuns + 4));
+        l.DESC_EXAME = textoDe(v(cComuns + 3));
         l.ID_EXAME = codigo;
         nomeEmpregado(x, r, l);
-        l.NOME_CLIENTE = textoDe(v(cRazao));
+        l.NOME_CLIENTE = cliente.razaoSocial;
         if (x.ehAvulso(idCliente) && x.avulsoCadastrado > 0)
             l.ID_CLIENTE_AVULSO = inteiroDe(v(cAvulso));
         l.ID_RESPONSAVEL = inteiroDe(v(cResponsavel));
-        l.NomeResponsavel = textoDe(v(cResponsavelNome));
-        l.MEDICO = textoDe(v(cComuns));
+        l.NomeResponsavel = nomeDe(x.responsaveis, v(cResponsavel));
+        // An inactive physician is not named on a complementary exam.
+        if (!v(cMedico).isNull()) {
+            const auto m = x.medicos.constFind(v(cMedico).toInt());
+            if (m != x.medicos.cend() && !m->inativo)
+                l.MEDICO = m->nome;
+        }
         l.ID_USUARIO = inteiroDe(v(cAtendente));
         ajustaLarguras(l);
         x.t.mdTemp.push_back(std::move(l));

@@ -4,19 +4,33 @@
 // TotaisFaturamento fill the tables).
 
 #include "billing/Faturamento.h"
+#include "billing/OrdemPorChaves.h"
+#include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
-#include <functional>
-#include <limits>
 #include <memory>
 
 namespace Faturamento::detail {
+
+// Client columns of a line from a row read with the client's columns.
+struct DadosCliente {
+    QString razaoSocial, endereco, bairro, cep, cnpj, cnae, telefone, email;
+    QString optanteSimples, faturamentoExterno, nomeHolding;
+    int idHolding = 0;
+    int idRepresentante = 0; // read by id only (leClientes)
+};
+
+struct Medico {
+    QString nome;
+    bool inativo = false; // INATIVO = 1
+};
 
 struct Execucao {
     zk::data::Connection& c;
@@ -38,6 +52,13 @@ struct Execucao {
     // RAZAO_SOCIAL, as the clinical pass read them.
     QHash<qint64, QString> nomeClienteEmpregado;
     QHash<int, QString> nomeClienteAvulso;
+    // The rows a month repeats on thousands of lines, read once per key
+    // (leClientes and the like): a line's client columns, physician,
+    // clinic responsible and one-off client.
+    QHash<int, DadosCliente> clientes;
+    QHash<int, Medico> medicos;
+    QHash<int, QString> responsaveis;
+    QHash<int, QString> clientesAvulsos;
     zk::Progresso progresso; // the caller's: texts, bar and cancel request
     bool cancelado = false;
 
@@ -74,13 +95,17 @@ void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente);
 // Wait window progress; false when the operator cancelled.
 bool progresso(Execucao& x, qsizetype i, qsizetype total);
 
-// Client columns of a line from a row read with the client's columns.
-struct DadosCliente {
-    QString razaoSocial, endereco, bairro, cep, cnpj, cnae, telefone, email;
-    QString optanteSimples, faturamentoExterno, nomeHolding;
-    int idHolding = 0;
-};
 void copiaCliente(const DadosCliente& d, LinhaFatura& l);
+// The client columns of a row whose column `k` is c.RAZAO_SOCIAL, followed by
+// ENDERECO, BAIRRO, CEP, CNPJ_CPF, CNAE, TELEFONE, E_MAIL, RETER_IRRF,
+// FATURAMENTO_EXTERNO, ID_HOLDING and the holding's DESCRICAO.
+template <typename Linha> DadosCliente dadosClienteDe(const Linha& r, int k);
+// The keys of `ids` not read yet, read into the run's maps: one statement
+// per group of keys (a key without a row stays out).
+void leClientes(Execucao& x, const QSet<int>& ids);
+void leMedicos(Execucao& x, const QSet<int>& ids);
+void leResponsaveis(Execucao& x, const QSet<int>& ids);
+void leClientesAvulsos(Execucao& x, const QSet<int>& ids);
 QString formataCep(const QString& cep);
 // The line's texts cut to their widths.
 void ajustaLarguras(LinhaFatura& l);
@@ -89,6 +114,25 @@ QString textoDe(const QVariant& v); // null: empty; CHAR padding trimmed on the 
 int inteiroDe(const QVariant& v);
 QDate dataDe(const QVariant& v);
 Moeda moedaDe(const QVariant& v);
+
+template <typename Linha> DadosCliente dadosClienteDe(const Linha& r, int k)
+{
+    DadosCliente d;
+    d.razaoSocial = textoDe(r.value(k));
+    d.endereco = textoDe(r.value(k + 1));
+    d.bairro = textoDe(r.value(k + 2));
+    d.cep = formataCep(textoDe(r.value(k + 3)));
+    // By the length of the number: a CPF keeps its own mask.
+    d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(k + 4)));
+    d.cnae = textoDe(r.value(k + 5));
+    d.telefone = textoDe(r.value(k + 6));
+    d.email = textoDe(r.value(k + 7)).toLower();
+    d.optanteSimples = inteiroDe(r.value(k + 8)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+    d.faturamentoExterno = inteiroDe(r.value(k + 9)) >= 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+    d.idHolding = inteiroDe(r.value(k + 10));
+    d.nomeHolding = textoDe(r.value(k + 11));
+    return d;
+}
 
 QString descricaoParcela(const QString& descricao, const QSqlRecord& r, int informarQtdParcelas);
 std::vector<LancamentoParte> ProcessaItensParteDe(zk::data::Connection& c);
@@ -100,57 +144,14 @@ qsizetype passaClinica(Execucao& x);
 void passaComplementar(Execucao& x);
 void vidas(Execucao& x);
 void diario(Execucao& x);
+// Adds the rows of one pass's lines not yet in the table, unsorted.
 void responsaveis(Execucao& x, bool complementares);
+// The table by date, employee, record and exam. Its rows are unique in
+// those keys, so sorting once after both passes gives the order a sort
+// after each pass would.
+void ordenaResponsaveis(Execucao& x);
 void totais(Execucao& x);
 void resumos(Execucao& x);
 void fechamento(Execucao& x);
-
-// A stable sort of any table by keys read once per row: each key is a text
-// (compared by the run's collation) or a number.
-struct ChaveOrdem {
-    QString chave;
-    QString texto;
-    qint64 numero = 0;
-    static ChaveOrdem de(const QString& s) { return { chaveColacao(s), s, 0 }; }
-    static ChaveOrdem de(qint64 n) { return { {}, {}, n }; }
-    static ChaveOrdem de(const QDate& d)
-    {
-        return { {}, {}, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min() };
-    }
-    static ChaveOrdem de(Moeda m) { return { {}, {}, m.centavos() }; }
-};
-
-template <typename T>
-void ordenaPor(
-    std::vector<T>& linhas, const std::function<std::vector<ChaveOrdem>(const T&)>& chavesDe, bool descendente = false)
-{
-    std::vector<std::vector<ChaveOrdem>> chaves;
-    chaves.reserve(linhas.size());
-    for (const T& l : linhas)
-        chaves.push_back(chavesDe(l));
-    std::vector<size_t> idx(linhas.size());
-    for (size_t i = 0; i < idx.size(); ++i)
-        idx[i] = i;
-    const auto compara = [&](size_t a, size_t b) {
-        for (size_t k = 0; k < chaves[a].size(); ++k) {
-            const ChaveOrdem& x = chaves[a][k];
-            const ChaveOrdem& y = chaves[b][k];
-            int r = x.numero < y.numero ? -1 : (x.numero > y.numero ? 1 : 0);
-            if (r == 0)
-                r = x.chave.compare(y.chave);
-            if (r == 0)
-                r = x.texto.compare(y.texto);
-            if (r != 0)
-                return descendente ? r > 0 : r < 0;
-        }
-        return false;
-    };
-    std::stable_sort(idx.begin(), idx.end(), compara);
-    std::vector<T> r;
-    r.reserve(linhas.size());
-    for (size_t i : idx)
-        r.push_back(std::move(linhas[i]));
-    linhas = std::move(r);
-}
 
 } // namespace Faturamento::detail

@@ -9,6 +9,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <cmath>
+
 namespace Sql = zk::data::Sql;
 
 namespace Faturamento {
@@ -111,6 +113,82 @@ void copiaCliente(const DadosCliente& d, LinhaFatura& l)
     l.NOME_HOLDING = d.nomeHolding;
 }
 
+namespace {
+
+// Keys per look-up statement; the last group is padded with its last key,
+// so every group runs the one prepared text.
+constexpr int kPorGrupo = 64;
+
+// Runs `select` (a text ending where its key condition goes) for the keys
+// of `ids` that `lido` does not know yet, `coluna` IN one group at a time,
+// handing each row to `porLinha`.
+void porGrupos(Execucao& x, const QString& select, const QString& coluna, const QSet<int>& ids,
+    const std::function<bool(int)>& lido, const std::function<void(const Sql::RowValues::Row&)>& porLinha)
+{
+    QList<int> faltam;
+    for (int id : ids)
+        if (!lido(id))
+            faltam.append(id);
+    if (faltam.isEmpty())
+        return;
+    std::sort(faltam.begin(), faltam.end());
+    QStringList nomes;
+    for (int i = 0; i < kPorGrupo; ++i)
+        nomes.append(QStringLiteral(":K") + QString::number(i));
+    const QString sql = select + coluna + QStringLiteral(" IN (") + nomes.join(u", ") + u')';
+    for (qsizetype i = 0; i < faltam.size(); i += kPorGrupo) {
+        zk::data::Params p;
+        for (int j = 0; j < kPorGrupo; ++j)
+            p.insert(QStringLiteral("K") + QString::number(j), faltam[std::min(i + j, faltam.size() - 1)]);
+        const Sql::RowValues linhas = Sql::rowValues(x.c, sql, p);
+        for (qsizetype r = 0; r < linhas.size(); ++r)
+            porLinha(linhas[r]);
+    }
+}
+
+} // namespace
+
+void leClientes(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x,
+        QStringLiteral("SELECT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.ENDERECO, c.BAIRRO, c.CEP, c.CNPJ_CPF, c.CNAE, "
+                       "c.TELEFONE, c.E_MAIL, c.RETER_IRRF, c.FATURAMENTO_EXTERNO, c.ID_HOLDING, h.DESCRICAO, "
+                       "c.ID_REPRESENTANTE FROM CLIENTE c LEFT JOIN HOLDINGS h ON h.ID_HOLDING = c.ID_HOLDING WHERE "),
+        QStringLiteral("c.ID_CLIENTE"), ids, [&](int id) { return x.clientes.contains(id); },
+        [&](const Sql::RowValues::Row& r) {
+            DadosCliente d = dadosClienteDe(r, 1);
+            d.idRepresentante = inteiroDe(r.value(13));
+            x.clientes.insert(inteiroDe(r.value(0)), d);
+        });
+}
+
+void leMedicos(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_MEDICO, NOME, INATIVO FROM MEDICO WHERE "), QStringLiteral("ID_MEDICO"), ids,
+        [&](int id) { return x.medicos.contains(id); },
+        [&](const Sql::RowValues::Row& r) {
+            x.medicos.insert(inteiroDe(r.value(0)), { textoDe(r.value(1)), inteiroDe(r.value(2)) == 1 });
+        });
+}
+
+void leResponsaveis(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_RESPONSAVEL, NOME FROM RESPONSAVEIS WHERE "), QStringLiteral("ID_RESPONSAVEL"),
+        ids, [&](int id) { return x.responsaveis.contains(id); },
+        [&](const Sql::RowValues::Row& r) { x.responsaveis.insert(inteiroDe(r.value(0)), textoDe(r.value(1))); });
+}
+
+void leClientesAvulsos(Execucao& x, const QSet<int>& ids)
+{
+    porGrupos(
+        x, QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE "), QStringLiteral("ID_CLIENTE"),
+        ids, [&](int id) { return x.clientesAvulsos.contains(id); },
+        [&](const Sql::RowValues::Row& r) { x.clientesAvulsos.insert(inteiroDe(r.value(0)), textoDe(r.value(1))); });
+}
+
 void ajustaLarguras(LinhaFatura& l)
 {
     l.DESC_SETOR = cortaTexto(l.DESC_SETOR, 60);
@@ -158,6 +236,13 @@ Moeda moedaDe(const QVariant& v)
         if (auto m = Moeda::fromTexto(v.toString()))
             return *m;
     }
+    // A column of centavos comes as a double within a millionth of a whole
+    // number of centavos, which Moeda::fromDouble rounds to that number:
+    // taken directly, without its detour through a text.
+    const double centavos = v.toDouble() * 100.0;
+    const double inteiro = std::round(centavos);
+    if (std::abs(centavos) < 1e13 && std::abs(centavos - inteiro) < 1e-6)
+        return Moeda::fromCentavos(qint64(inteiro));
     return Moeda::fromDouble(v.toDouble());
 }
 
@@ -309,8 +394,10 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
             x.progresso.mostra(QStringLiteral("Processando... PASSO: 2 de 4"));
             passaComplementar(x);
         }
-        if (o.imprimirResponsaveis && !x.cancelado)
+        if (o.imprimirResponsaveis && !x.cancelado) {
             responsaveis(x, true);
+            ordenaResponsaveis(x);
+        }
     }
     x.precos.reset();
     leitura.rollback(); // it only read

@@ -23,20 +23,7 @@ constexpr int kColunasClienteN = 13;
 
 DadosCliente clienteDe(const QSqlRecord& r)
 {
-    DadosCliente d;
-    d.razaoSocial = textoDe(r.value(1));
-    d.endereco = textoDe(r.value(2));
-    d.bairro = textoDe(r.value(3));
-    d.cep = formataCep(textoDe(r.value(4)));
-    d.cnpj = Geral::FormataCPFCNPJ(textoDe(r.value(5)));
-    d.cnae = textoDe(r.value(6));
-    d.telefone = textoDe(r.value(7));
-    d.email = textoDe(r.value(8)).toLower();
-    d.optanteSimples = inteiroDe(r.value(9)) < 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-    d.faturamentoExterno = inteiroDe(r.value(10)) < 1 ? QStringLiteral("NÃO") : QStringLiteral("SIM");
-    d.idHolding = inteiroDe(r.value(11));
-    d.nomeHolding = textoDe(r.value(12));
-    return d;
+    return dadosClienteDe(r, 1);
 }
 
 QString dataCurta(const QDate& d)

@@ -1,8 +1,8 @@
 #include "billing/TabelasFaturamento.h"
 
+#include "billing/OrdemPorChaves.h"
+
 #include <algorithm>
-#include <functional>
-#include <limits>
 
 namespace Faturamento {
 
@@ -53,32 +53,35 @@ GrupoTipo grupoDoTipo(const QString& t)
 
 namespace {
 
-// One field of a sort order, read from a line: a text (with its collation
-// key) or a number (a date as its Julian day, an empty one first).
-struct Valor {
-    QString chave;
-    QString texto;
-    qint64 numero = 0;
+// One field of a sort order, read from a line as the key of its type.
+struct Campo {
+    QString LinhaFatura::*texto = nullptr;
+    int LinhaFatura::*inteiro = nullptr;
+    QDate LinhaFatura::*data = nullptr;
+    detail::ChaveOrdem de(const LinhaFatura& l) const
+    {
+        if (texto)
+            return detail::ChaveOrdem::de(l.*texto);
+        if (inteiro)
+            return detail::ChaveOrdem::de(qint64(l.*inteiro));
+        return detail::ChaveOrdem::de(l.*data);
+    }
 };
 
-using Leitor = std::function<Valor(const LinhaFatura&)>;
-
-Leitor texto(QString LinhaFatura::*m)
+Campo texto(QString LinhaFatura::*m)
 {
-    return [m](const LinhaFatura& l) { return Valor { chaveColacao(l.*m), l.*m, 0 }; };
+    return { m, nullptr, nullptr };
 }
-Leitor inteiro(int LinhaFatura::*m)
+Campo inteiro(int LinhaFatura::*m)
 {
-    return [m](const LinhaFatura& l) { return Valor { {}, {}, l.*m }; };
+    return { nullptr, m, nullptr };
 }
-Leitor data(QDate LinhaFatura::*m)
+Campo data(QDate LinhaFatura::*m)
 {
-    return [m](const LinhaFatura& l) {
-        return Valor { {}, {}, (l.*m).isValid() ? (l.*m).toJulianDay() : std::numeric_limits<qint64>::min() };
-    };
+    return { nullptr, nullptr, m };
 }
 
-std::vector<Leitor> camposDa(OrdemTemp o)
+std::vector<Campo> camposDa(OrdemTemp o)
 {
     using L = LinhaFatura;
     switch (o) {
@@ -101,46 +104,17 @@ std::vector<Leitor> camposDa(OrdemTemp o)
     return {};
 }
 
-int compara(const Valor& a, const Valor& b)
-{
-    if (a.numero != b.numero)
-        return a.numero < b.numero ? -1 : 1;
-    if (const int c = a.chave.compare(b.chave))
-        return c;
-    return a.texto.compare(b.texto);
-}
-
 } // namespace
 
 void ordena(std::vector<LinhaFatura>& linhas, OrdemTemp ordem)
 {
-    // The keys are read once per line: the collation key costs a
-    // normalisation.
-    const std::vector<Leitor> campos = camposDa(ordem);
-    const size_t k = campos.size();
-    std::vector<Valor> chaves;
-    chaves.reserve(linhas.size() * k);
-    std::vector<size_t> idx(linhas.size());
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        idx[i] = i;
-        for (const Leitor& c : campos)
-            chaves.push_back(c(linhas[i]));
-    }
-    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
-        const Valor* x = chaves.data() + a * k;
-        const Valor* y = chaves.data() + b * k;
-        for (size_t j = 0; j < k; ++j) {
-            const int r = compara(x[j], y[j]);
-            if (r != 0)
-                return r < 0;
-        }
-        return false;
-    });
-    std::vector<LinhaFatura> ordenadas;
-    ordenadas.reserve(linhas.size());
-    for (size_t i : idx)
-        ordenadas.push_back(std::move(linhas[i]));
-    linhas = std::move(ordenadas);
+    const std::vector<Campo> campos = camposDa(ordem);
+    std::vector<detail::ChaveOrdem> chaves;
+    chaves.reserve(linhas.size() * campos.size());
+    for (const LinhaFatura& l : linhas)
+        for (const Campo& c : campos)
+            chaves.push_back(c.de(l));
+    detail::aplicaOrdem(linhas, detail::ordemPorChaves(chaves, linhas.size(), campos.size()));
 }
 
 } // namespace Faturamento

@@ -31,13 +31,19 @@ QString nomeAvulso(const Execucao& x, const LinhaFatura& l)
     return QStringLiteral("(*)") + x.nomeClienteAvulso.value(l.ID_CLIENTE_AVULSO);
 }
 
-void ordenaResponsaveis(std::vector<LinhaResponsavel>& r)
-{
-    ordenaPor<LinhaResponsavel>(r, [](const LinhaResponsavel& l) {
-        return std::vector<ChaveOrdem> { ChaveOrdem::de(l.Data), ChaveOrdem::de(l.Empregado),
-            ChaveOrdem::de(qint64(l.IdFicha)), ChaveOrdem::de(l.Exame) };
-    });
-}
+// A row of the responsible-clinic table once per date, employee, record and
+// exam.
+struct ChaveResponsavel {
+    qint64 dia = 0;
+    QString empregado;
+    int ficha = 0;
+    QString exame;
+    bool operator==(const ChaveResponsavel&) const = default;
+    friend size_t qHash(const ChaveResponsavel& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.dia, k.empregado, k.ficha, k.exame);
+    }
+};
 
 struct Representante {
     int id = 0;
@@ -207,20 +213,18 @@ void diario(Execucao& x)
 void responsaveis(Execucao& x, bool complementares)
 {
     Tabelas& t = x.t;
-    QSet<QString> vistos;
-    const auto chave = [](const QDate& d, const QString& emp, int ficha, const QString& exame) {
-        return QString::number(d.toJulianDay()) + QChar(1) + emp + QChar(1) + QString::number(ficha) + QChar(1) + exame;
-    };
+    QSet<ChaveResponsavel> vistos;
+    vistos.reserve(qsizetype(t.mdTempResponsaveis.size() + t.mdTemp.size()));
     for (const LinhaResponsavel& r : t.mdTempResponsaveis)
-        vistos.insert(chave(r.Data, r.Empregado, r.IdFicha, r.Exame));
+        vistos.insert({ r.Data.toJulianDay(), r.Empregado, r.IdFicha, r.Exame });
     for (const LinhaFatura& l : t.mdTemp) {
         const QDate data = complementares ? l.DATA_MARCACAO : l.DATA_EXAME;
         if (!naData(data, x.o))
             continue;
-        const QString k = chave(data, l.NOME_EMP, l.ID_FICHA, l.DESC_EXAME);
-        if (vistos.contains(k))
+        const qsizetype antes = vistos.size();
+        vistos.insert({ data.toJulianDay(), l.NOME_EMP, l.ID_FICHA, l.DESC_EXAME });
+        if (vistos.size() == antes)
             continue;
-        vistos.insert(k);
         LinhaResponsavel r;
         r.IdResponsavel = l.ID_RESPONSAVEL;
         r.NomeResponsavel = l.NomeResponsavel;
@@ -237,7 +241,14 @@ void responsaveis(Execucao& x, bool complementares)
         r.ValorCusto = l.VALOR_CUSTO;
         t.mdTempResponsaveis.push_back(std::move(r));
     }
-    ordenaResponsaveis(t.mdTempResponsaveis);
+}
+
+void ordenaResponsaveis(Execucao& x)
+{
+    ordenaPor<LinhaResponsavel>(x.t.mdTempResponsaveis, [](const LinhaResponsavel& l) {
+        return std::vector<ChaveOrdem> { ChaveOrdem::de(l.Data), ChaveOrdem::de(l.Empregado),
+            ChaveOrdem::de(qint64(l.IdFicha)), ChaveOrdem::de(l.Exame) };
+    });
 }
 
 void totais(Execucao& x)
@@ -330,6 +341,13 @@ void resumos(Execucao& x)
         x.progresso.mostra(QStringLiteral("Processando resumo do faturamento..."));
         t.mdResumo.clear();
         ordena(t.mdTemp, OrdemTemp::Index5);
+        // Each client's holding and representative, read once per client
+        // (the exam passes have read most of them already).
+        QSet<int> ids;
+        for (const LinhaFatura& l : t.mdTemp)
+            ids.insert(l.ID_CLIENTE);
+        leClientes(x, ids);
+        QHash<int, Representante> representantes;
         size_t i = 0;
         while (i < t.mdTemp.size()) {
             const LinhaFatura& primeira = t.mdTemp[i];
@@ -350,13 +368,12 @@ void resumos(Execucao& x)
                 = primeira.NOME_CLIENTE.startsWith(QStringLiteral("(*)")) ? x.ctx.clienteAvulso : primeira.NOME_CLIENTE;
             r.QTD_TOTAL = r.QTD_TOT_CLINICOS + r.QTD_TOT_COMPLEMENT;
             r.VLR_TOTAL = r.VLR_TOTAL_CLINICOS + r.VLR_TOTAL_COMPLEMENT;
-            const auto cli = Sql::rows(x.c,
-                QStringLiteral("SELECT ID_HOLDING, ID_REPRESENTANTE FROM CLIENTE "
-                               "WHERE ID_CLIENTE = :C"),
-                { { QStringLiteral("C"), r.ID_CLIENTE } });
-            if (!cli.empty()) {
-                r.ID_HOLDING = inteiroDe(cli.front().value(0));
-                comissao(r, representante(x, inteiroDe(cli.front().value(1))));
+            if (const auto cli = x.clientes.constFind(r.ID_CLIENTE); cli != x.clientes.cend()) {
+                r.ID_HOLDING = cli->idHolding;
+                auto rep = representantes.constFind(cli->idRepresentante);
+                if (rep == representantes.cend())
+                    rep = representantes.insert(cli->idRepresentante, representante(x, cli->idRepresentante));
+                comissao(r, *rep);
             }
             t.mdResumo.push_back(std::move(r));
         }

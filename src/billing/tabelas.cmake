@@ -3,4 +3,5 @@
 set(ZK_BILLING_TABELAS_SOURCES
     OpcoesFaturamento.h
     TabelasFaturamento.h TabelasFaturamento.cpp
+    OrdemPorChaves.h OrdemPorChaves.cpp
 )

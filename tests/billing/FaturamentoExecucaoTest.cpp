@@ -1,9 +1,13 @@
 // The billing run as a whole: its refusals, its steps and a cancel through the progress,
 // the invoice remarks and two runs giving the same tables.
 #include "FaturamentoFixture.h"
+#include "billing/ExecucaoFaturamento.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 #include "support/ProgressoGravado.h"
+
+#include <numeric>
+#include <random>
 
 using namespace Faturamento;
 
@@ -233,6 +237,29 @@ TEST_F(ExecucaoTest, ReceivablesReportAndAsoNumbering)
     EXPECT_TRUE(roda(o).tabelas.numeracaoAso.empty());
 }
 
+// Money read from a row: every double a NUMERIC column of centavos can come
+// as, and doubles that are not whole centavos, give what Moeda::fromDouble
+// gives (a null, nothing).
+TEST(ValoresLidosFaturamento, MoneyReadAsFromDouble)
+{
+    std::vector<double> valores;
+    for (qint64 c = -300000; c <= 300000; ++c)
+        valores.push_back(double(c) / 100.0);
+    for (qint64 c : { qint64(99999999999), qint64(123456789012), qint64(999999999999), qint64(1000000000000),
+             qint64(9999999999999), qint64(99999999999999), qint64(999999999999999) }) {
+        valores.push_back(double(c) / 100.0);
+        valores.push_back(double(-c) / 100.0);
+    }
+    for (double d : { 1.005, 2.675, 0.125, -0.125, 0.115, 1.0049999, 1.0050001, 0.1 + 0.2, 1e-9, -1e-9, 12.3456789,
+             99.995, 1234.5678, 1e14 + 0.5, 0.0049999999 })
+        valores.push_back(d);
+    for (double d : valores)
+        ASSERT_EQ(detail::moedaDe(QVariant(d)).centavos(), Moeda::fromDouble(d).centavos())
+            << qPrintable(QString::number(d, 'g', 17));
+    EXPECT_EQ(detail::moedaDe(QVariant()).centavos(), 0);
+    EXPECT_EQ(detail::moedaDe(QVariant(QStringLiteral("12,34"))), Moeda::fromTexto(QStringLiteral("12,34")).value());
+}
+
 // The run's collation: case and accents ignored, ties by the exact text.
 TEST(ColacaoFaturamento, CaseAndAccentsIgnoredTiesByText)
 {
@@ -290,6 +317,55 @@ TEST(ColacaoFaturamento, SortByClientKeepsTiesAndAccentOrder)
     for (const LinhaFatura& x : l)
         ordem.push_back(x.NumeroGuia);
     EXPECT_EQ(ordem, (std::vector<int> { 12, 9, 8, 7, 6, 11, 10, 1, 4, 3, 0, 2, 5 }));
+}
+
+// Every table's sort, on keys ranked once: the order of a sort comparing
+// the keys themselves (number, collation key, exact text, key by key),
+// ascending and descending, ties in their first order, for texts that
+// differ only in case and accents, dates with an empty one, repeated
+// numbers, and a column mixing texts and numbers.
+TEST(ColacaoFaturamento, RankedKeysSortAsTheKeysCompare)
+{
+    const char* const textos[] = { "JOSÉ", "José", "jose", "JOSE", "Ágata", "agata", "AGATA", "Çarlos", "carlos", "",
+        "ZECA", "Zeça", "ana", "ANA", "Ana Maria", "ANA  MARIA", "ÁGUA", "agua" };
+    const QDate datas[] = { QDate(), QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2023, 12, 31) };
+    std::mt19937 gerador(20240301);
+    const auto sorteia = [&](size_t n) { return size_t(gerador() % n); };
+    for (const bool misto : { false, true }) {
+        std::vector<detail::ChaveOrdem> chaves;
+        const size_t linhas = 400, porLinha = 4;
+        for (size_t i = 0; i < linhas; ++i) {
+            chaves.push_back(detail::ChaveOrdem::de(QString::fromUtf8(textos[sorteia(std::size(textos))])));
+            chaves.push_back(detail::ChaveOrdem::de(datas[sorteia(std::size(datas))]));
+            chaves.push_back(detail::ChaveOrdem::de(qint64(sorteia(3))));
+            chaves.push_back(misto && sorteia(2) ? detail::ChaveOrdem::de(qint64(sorteia(3)) - 1)
+                                                 : detail::ChaveOrdem::de(QString::fromUtf8(textos[sorteia(4)])));
+        }
+        const auto compara = [&](size_t a, size_t b) {
+            for (size_t k = 0; k < porLinha; ++k) {
+                const detail::ChaveOrdem& x = chaves[a * porLinha + k];
+                const detail::ChaveOrdem& y = chaves[b * porLinha + k];
+                int r = x.numero < y.numero ? -1 : (x.numero > y.numero ? 1 : 0);
+                if (r == 0)
+                    r = chaveColacao(x.texto).compare(chaveColacao(y.texto));
+                if (r == 0)
+                    r = x.texto.compare(y.texto);
+                if (r != 0)
+                    return r;
+            }
+            return 0;
+        };
+        for (const bool descendente : { false, true }) {
+            std::vector<size_t> esperada(linhas);
+            std::iota(esperada.begin(), esperada.end(), size_t(0));
+            std::stable_sort(esperada.begin(), esperada.end(), [&](size_t a, size_t b) {
+                const int r = compara(a, b);
+                return descendente ? r > 0 : r < 0;
+            });
+            EXPECT_EQ(detail::ordemPorChaves(chaves, linhas, porLinha, descendente), esperada)
+                << "misto " << misto << " descendente " << descendente;
+        }
+    }
 }
 
 } // namespace
