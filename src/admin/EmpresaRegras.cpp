@@ -38,12 +38,36 @@ const QStringList& estados()
 
 void validaFuncionario(const FuncionarioValores& v)
 {
-    if (v.nome.trimmed().isEmpty())
-        throw zk::ValidationError(QStringLiteral("Favor informar o Nome do Usuário"), QStringLiteral("NOME"));
-    if (semCodigo(v.codigoFuncao))
-        throw zk::ValidationError(QStringLiteral("Favor informar o Cargo do Usuário"), QStringLiteral("CODIGO_FUNCAO"));
-    if (semCodigo(v.codigoSetor))
-        throw zk::ValidationError(QStringLiteral("Favor informar o Setor do Usuário"), QStringLiteral("CODIGO_SETOR"));
+    // Checked in this order; the first refusal also names the other boxes
+    // still empty, so the first operator's staff member is not refused once
+    // per box.
+    struct Falta {
+        bool vazio;
+        const char* mensagem;
+        const char* rotulo;
+        const char* campo;
+    };
+    const Falta faltas[] = {
+        {v.nome.trimmed().isEmpty(), "Favor informar o Nome do Usuário", "Nome", "NOME"},
+        {semCodigo(v.codigoFuncao), "Favor informar o Cargo do Usuário", "Cargo", "CODIGO_FUNCAO"},
+        {semCodigo(v.codigoSetor), "Favor informar o Setor do Usuário", "Setor", "CODIGO_SETOR"},
+    };
+    const Falta* primeira = nullptr;
+    QStringList outras;
+    for (const Falta& f : faltas) {
+        if (!f.vazio)
+            continue;
+        if (!primeira)
+            primeira = &f;
+        else
+            outras << QString::fromUtf8(f.rotulo);
+    }
+    if (!primeira)
+        return;
+    QString mensagem = QString::fromUtf8(primeira->mensagem);
+    if (!outras.isEmpty())
+        mensagem += QStringLiteral("\r\rPreencha também: ") + outras.join(QStringLiteral(", ")) + QLatin1Char('.');
+    throw zk::ValidationError(mensagem, QString::fromLatin1(primeira->campo));
 }
 
 void validaSetorEmpresa(const QString& descricao)

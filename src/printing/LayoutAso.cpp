@@ -55,6 +55,15 @@ const QStringList& seteLayoutsA4()
     return l;
 }
 
+const QStringList& layoutsA4ComRiscos()
+{
+    static const QStringList l = seteLayoutsA4()
+        + QStringList { QStringLiteral("frxAsoA4Padrao_1_Coluna_Variante23"),
+              QStringLiteral("frxAsoA4PadraoVariante07"), QStringLiteral("frxAsoA4PadraoVariante32"),
+              QStringLiteral("frxAsoA4PadraoVariante33") };
+    return l;
+}
+
 const QStringList& layoutsFamiliaPadrao()
 {
     static const QStringList l = { QStringLiteral("frxAsoA4Padrao"), QStringLiteral("frxAsoA4PadraoVarianteA"),
@@ -197,6 +206,14 @@ PlanoLayout planoLayout(const EntradaLayout& e)
         for (int i = 1; i <= 3; ++i)
             p.modelos[m][n("mCumprimento", i)].texto = cumprimento;
 
+    // A record without risks says so under the risks' title, as the classic
+    // sheet's risk text does, unless the clinic prints nothing then; an empty
+    // list under the title would read as a certificate left unfinished.
+    if (e.riscos == 0 && !e.ausenciaRiscosNaoMostrar)
+        for (const QString& m : layoutsA4ComRiscos())
+            for (int i = 1; i <= 3; ++i)
+                p.modelos[m].filhas[n("Cabecalho", i)] = n("RiscosAusentes", i);
+
     // The classic sheet's sector column.
     for (int i = 1; i <= 3; ++i)
         p.modelos[QStringLiteral("frRelatorioAso")][n("mDescSetor", i)].largura = variantes.ativa(V::D) ? 290 : 450;
@@ -251,6 +268,7 @@ EntradaLayout entradaLayout(const Contexto& ctx, const Variantes& variantes)
     e.trocarQRCodePorLogo = inteiro(g, QStringLiteral("TROCAR_QRCODE_POR_LOGO_CLI"));
     e.mensagemSemExames = inteiro(g, QStringLiteral("MOSTRA_MENS_ASO_EXAM_CRITE_MED"));
     e.riscos = static_cast<int>(processaRiscosAsoA4(ctx.riscos).size());
+    e.ausenciaRiscosNaoMostrar = inteiro(g, QStringLiteral("AUSENCIA_DE_RISCOS_NAO_MOSTRAR")) > 0;
     e.tipoExame = ctx.editor.tipoExameFicha;
     for (const ExameFicha& x : ctx.exames)
         e.exames << x.descricao;

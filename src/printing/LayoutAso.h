@@ -72,6 +72,7 @@ struct EntradaLayout {
     int trocarQRCodePorLogo = 0; // PARAMETROS_GERAIS.TROCAR_QRCODE_POR_LOGO_CLI
     int mensagemSemExames = 0; // PARAMETROS_GERAIS.MOSTRA_MENS_ASO_EXAM_CRITE_MED
     int riscos = 0; // the A4 risk list's rows
+    bool ausenciaRiscosNaoMostrar = false; // PARAMETROS_GERAIS.AUSENCIA_DE_RISCOS_NAO_MOSTRAR > 0
     bool asoModeloCliente = false; // first item of cgAsoModeloCliente
     QString tipoExame; // the exam type's caption
     QStringList exames; // the record's exams' descriptions, in order
@@ -100,6 +101,8 @@ inline const QString kEmCumprimentoNR7 = QStringLiteral(
 // The template groups the plan speaks of.
 const QStringList& seisLayoutsA4();
 const QStringList& seteLayoutsA4();
+// Every A4 certificate with the risks' title over its risk list, aliases included.
+const QStringList& layoutsA4ComRiscos();
 const QStringList& layoutsFamiliaPadrao();
 
 // The plan of a record's print.

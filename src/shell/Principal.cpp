@@ -529,6 +529,8 @@ void TfrmPrincipal::ChecaAcesso()
         }
     }
     pMensagem->setText(linhaTeclas());
+    // The selected client's lives beside the date, from the first show on.
+    atualiza(Telas::Atualizacao::QtdVidas);
     MostraUsuarioClienteEmpresa();
 }
 

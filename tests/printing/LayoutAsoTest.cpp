@@ -102,6 +102,32 @@ TEST(LayoutAsoPlano, RiskCountQrOrLogoStillValidExamsAndProtocol)
         p.modelo(QStringLiteral("frxAsoA4Padrao")).filhas.value(QStringLiteral("ExamesComplementares2")), QString());
 }
 
+TEST(LayoutAsoPlano, ARecordWithoutRisksSaysSoUnderTheRisksTitle)
+{
+    struct Caso {
+        int riscos;
+        bool naoMostrar;
+        bool ausencia;
+    };
+    for (const Caso c :
+        { Caso { 0, false, true }, Caso { 1, false, false }, Caso { 0, true, false }, Caso { 15, false, false } }) {
+        EntradaLayout e;
+        e.riscos = c.riscos;
+        e.ausenciaRiscosNaoMostrar = c.naoMostrar;
+        const PlanoLayout p = planoLayout(e);
+        for (const QString& m : layoutsA4ComRiscos())
+            for (int i = 1; i <= 3; ++i) {
+                SCOPED_TRACE(m.toStdString() + " " + std::to_string(i) + " riscos " + std::to_string(c.riscos));
+                const QString cabecalho = QStringLiteral("Cabecalho%1").arg(i);
+                EXPECT_EQ(p.modelo(m).filhas.value(cabecalho),
+                    c.ausencia ? QStringLiteral("RiscosAusentes%1").arg(i) : QString());
+            }
+    }
+    // The aliases of the A4 model are planned under their own names.
+    EXPECT_TRUE(layoutsA4ComRiscos().contains(QStringLiteral("frxAsoA4PadraoVariante33")));
+    EXPECT_TRUE(layoutsA4ComRiscos().contains(QStringLiteral("frxAsoA4Padrao_1_Coluna_Variante23")));
+}
+
 TEST(LayoutAsoPlano, HiddenESocialCodesMoveTheirNeighboursOntoThem)
 {
     EntradaLayout e;

@@ -595,6 +595,18 @@ TEST_F(PrincipalTest, AFailedFixUpOfTheFirstShowIsToldAndTheWindowStillOpens)
 
 // The clinic's logo stored in the operator's parameters shows from the first
 // show of the window, not only after the parameters screen saved it again.
+TEST_F(PrincipalTest, TheRightsAtLoginShowTheSelectedClientsLives)
+{
+    // The client kept from the last run, with two employees and one dismissed.
+    zktest::makeEmployee(db(), 1, { { QStringLiteral("NOME"), QStringLiteral("RITA") } });
+    zktest::makeEmployee(db(), 1, { { QStringLiteral("NOME"), QStringLiteral("JOSE") } });
+    zktest::makeEmployee(db(), 1,
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("DEMITIDO"), QStringLiteral("S") } });
+    seleciona(1);
+    p->ChecaAcesso();
+    EXPECT_EQ(p->lQtdVidas->text(), QStringLiteral("2"));
+}
+
 TEST_F(PrincipalTest, TheFirstShowLoadsTheClinicsLogo)
 {
     zktest::DialogosGuard d;

@@ -144,7 +144,11 @@ TEST_F(Funcionarios, GravacaoVerificaNomeCargoSetorEDocumentos)
         const char* nome;
         QString funcao, setor;
         const char* mensagem;
-    } casos[] = {{"", QString::number(f), QString::number(s), "Favor informar o Nome do Usuário"},
+    } casos[] = {// Several boxes empty: the first refusal names the others, in the checks' order.
+                 {"", QString(), QString(), "Favor informar o Nome do Usuário\r\rPreencha também: Cargo, Setor."},
+                 {"ANA", QString(), QString(), "Favor informar o Cargo do Usuário\r\rPreencha também: Setor."},
+                 {"", QString::number(f), QString(), "Favor informar o Nome do Usuário\r\rPreencha também: Setor."},
+                 {"", QString::number(f), QString::number(s), "Favor informar o Nome do Usuário"},
                  {"ANA", QString(), QString::number(s), "Favor informar o Cargo do Usuário"},
                  {"ANA", QString::number(f), QString(), "Favor informar o Setor do Usuário"}};
     for (const Caso& c : casos) {

@@ -129,6 +129,34 @@ TEST_F(HostFichaTest, A4OneColumnMatchesItsReference)
     EXPECT_EQ(r.pageCount(), 2); // two copies without the third
 }
 
+TEST_F(HostFichaTest, AnA4CertificateWithoutRisksStatesTheirAbsenceOnEveryCopy)
+{
+    modeloA4();
+    const QString ausencia = QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS");
+    const int semRiscos = fichaComExames();
+    const int comRisco = fichaComExames();
+    risco(comRisco, "F", QStringLiteral("RUÍDO CONTÍNUO"), "02.01.001");
+    for (const char* modelo : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {
+        SCOPED_TRACE(modelo);
+        auto r = Host::instancia().monta(QString::fromLatin1(modelo), aso(semRiscos));
+        ASSERT_GT(r.pageCount(), 0);
+        EXPECT_EQ(paginasComTexto(r, ausencia), r.pageCount());
+        const QString t = r.plainText();
+        EXPECT_LT(t.indexOf(QStringLiteral("RISCOS OCUPACIONAIS EXPOSTOS")), t.indexOf(ausencia));
+        EXPECT_LT(t.indexOf(ausencia), t.indexOf(QStringLiteral("EXAMES COMPLEMENTARES")));
+
+        r = Host::instancia().monta(QString::fromLatin1(modelo), aso(comRisco));
+        EXPECT_FALSE(r.plainText().contains(ausencia));
+        EXPECT_TRUE(r.plainText().contains(QStringLiteral("RUÍDO CONTÍNUO")));
+    }
+    // The clinic that prints nothing for a record without risks.
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET AUSENCIA_DE_RISCOS_NAO_MOSTRAR = 1"));
+    EXPECT_FALSE(Host::instancia()
+                     .monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(semRiscos))
+                     .plainText()
+                     .contains(ausencia));
+}
+
 TEST_F(HostFichaTest, FifteenRisksPrintTheTwoColumnModel)
 {
     modeloA4();
