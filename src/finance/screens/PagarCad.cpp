@@ -644,6 +644,8 @@ void TfrmPagarCad::voltaAFrente()
         return;
     raise();
     activateWindow();
+    // The next message box takes the active window as its parent.
+    QCoreApplication::processEvents();
 }
 
 void TfrmPagarCad::baixa(const Pagar::Titulo& t)
@@ -685,6 +687,9 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
         return;
     }
     const std::optional<Pagar::Forma> forma = m_forma->pergunta();
+    // The payment form's close may leave the main window active: the questions
+    // that follow are asked over this screen, not over the main window.
+    voltaAFrente();
     if (!forma) {
         Dialogos::erro(Pagar::Texto::FormaNaoInformada);
         return;

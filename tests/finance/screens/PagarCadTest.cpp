@@ -153,8 +153,8 @@ TEST_F(PagarCadTela, GravacaoVaziaNomeiaOsCamposQueFaltam)
 
 // The screen is modeless over the main window: the main window made active
 // while the settlement's dialogs are up (as a window manager does when a
-// dialog closes) leaves the screen in front again once the payable is
-// settled.
+// dialog closes) leaves the screen in front again: for the confirmation
+// that follows the payment form, and once the payable is settled.
 TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
 {
     QWidget principal;
@@ -173,7 +173,16 @@ TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
         clica(d, "bbConfirma");
         principal.activateWindow();
     });
+    QWidget* naConfirmacao = nullptr;
+    dialogos->aoMostrar = [&](const zktest::DialogoMostrado& d) {
+        if (d.texto.endsWith(QStringLiteral("Confirma a baixa?"))) {
+            QTest::qWait(50);
+            naConfirmacao = QApplication::activeWindow();
+        }
+    };
     clica(t, "bbGrava");
+    dialogos->aoMostrar = nullptr;
+    EXPECT_EQ(naConfirmacao, &t) << (naConfirmacao ? naConfirmacao->windowTitle().toStdString() : "nenhuma");
     EXPECT_TRUE(dialogos->mostrou(Pagar::Texto::BaixaComSucesso)) << dialogos->textos().join('|').toStdString();
     EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO = :K"), { { "K", p } }), 0);
     QTest::qWait(50);
