@@ -53,15 +53,11 @@ void TfrmAguarde::aguarde(const QString& mensagem, const QString& nota, Lugar lu
     lMensagem->setText(QLatin1Char(' ') + mensagem);
     lNota->setText(nota.isEmpty() ? QString() : QLatin1Char(' ') + nota);
     lNota->setVisible(true);
-    const bool sobreTudo = lugar == Lugar::Centro;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != sobreTudo)
-        setWindowFlag(Qt::WindowStaysOnTopHint, sobreTudo); // hides the window: shown again below
     m_lugar = lugar;
     if (isVisible())
         posiciona();
     show();
-    if (sobreTudo)
-        raise();
+    raise();
     repaint();
 }
 

@@ -4,8 +4,8 @@
 // below it, a note in blinking text. KuvrAjuste::Aguarde(message, note)
 // shows it (each text after one blank) and repaints it at once; an empty
 // message hides it. While the main program's operator is being asked, the
-// window waits at the top of the screen and not above the other windows, so
-// it never covers the question it waits for. Created on the first call and kept until the tool ends.
+// window waits at the top of the screen, so it never covers the question,
+// centred on the main program's window, that it waits for. Created on the first call and kept until the tool ends.
 // Esc is swallowed while it has the focus. The tool installs it as the
 // presenter of Geral::Aguarde too, with the note of the password run.
 
@@ -22,8 +22,8 @@ class QLabel;
 class TfrmAguarde : public QWidget {
     Q_OBJECT
 public:
-    // Where the window waits: centred above everything, or at the top of the
-    // screen among the other windows (while another program's question is up).
+    // Where the window waits: centred, or at the top of the screen (while
+    // another program's question is up in the middle).
     enum class Lugar { Centro, Topo };
     TfrmAguarde();
     void aguarde(const QString& mensagem, const QString& nota, Lugar lugar = Lugar::Centro);

@@ -150,9 +150,9 @@ TEST_F(MainTest, TheToolWaitsForTheRunningCopysOperatorAndSaysWhatItAwaits)
     EXPECT_EQ(espera.lMensagem->text(), u' ' + KuvrAjuste::kAguardandoResposta);
     EXPECT_EQ(espera.lNota->text(), u' ' + KuvrAjuste::kNotaResposta);
     EXPECT_FALSE(espera.isVisible());
-    // It waited at the top of the screen among the other windows: the copy's
-    // question, centred on its full-screen window, stays readable.
-    EXPECT_FALSE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // It waited at the top of the screen, still above the other windows: the
+    // copy's question, centred on its full-screen window, stays readable.
+    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(espera.geometry().top(), tela.top());
     EXPECT_FALSE(espera.frameGeometry().contains(tela.center()));
