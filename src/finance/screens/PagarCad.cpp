@@ -405,6 +405,7 @@ void TfrmPagarCad::baixaAutomatica()
         != Botao::Sim)
         return;
     const auto frente = qScopeGuard([this] { voltaAFrente(); });
+    voltaAFrente();
     Pagar::ResultadoAutomatica r;
     Dialogos::protege([&] {
         r = Pagar::baixaAutomatica(
@@ -698,6 +699,8 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
             Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Sim)
         != Botao::Sim)
         return;
+    // The question's close may leave the main window active in turn.
+    voltaAFrente();
     try {
         Pagar::baixa(c, empresa, t, m_carregado, *forma, parcial);
     } catch (const zk::Error& e) {

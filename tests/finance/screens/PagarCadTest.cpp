@@ -174,16 +174,23 @@ TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
         clica(d, "bbConfirma");
         principal.activateWindow();
     });
+    // Each dialog that closes hands the activation to the main window, as the
+    // window manager did; each next one is still asked over the screen.
     QWidget* naConfirmacao = nullptr;
+    QWidget* noSucesso = nullptr;
     dialogos->aoMostrar = [&](const zktest::DialogoMostrado& d) {
-        if (d.texto.endsWith(QStringLiteral("Confirma a baixa?"))) {
-            QTest::qWait(50);
+        QTest::qWait(50);
+        if (d.texto.endsWith(QStringLiteral("Confirma a baixa?")))
             naConfirmacao = QApplication::activeWindow();
-        }
+        else if (d.texto == Pagar::Texto::BaixaComSucesso)
+            noSucesso = QApplication::activeWindow();
+        principal.activateWindow();
     };
     clica(t, "bbGrava");
     dialogos->aoMostrar = nullptr;
-    EXPECT_EQ(naConfirmacao, &t) << (naConfirmacao ? naConfirmacao->windowTitle().toStdString() : "nenhuma");
+    const auto nome = [](QWidget* w) { return w ? w->windowTitle().toStdString() : std::string("nenhuma"); };
+    EXPECT_EQ(naConfirmacao, &t) << nome(naConfirmacao);
+    EXPECT_EQ(noSucesso, &t) << nome(noSucesso);
     EXPECT_TRUE(dialogos->mostrou(Pagar::Texto::BaixaComSucesso)) << dialogos->textos().join('|').toStdString();
     EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO = :K"), { { "K", p } }), 0);
     QTest::qWait(50);
