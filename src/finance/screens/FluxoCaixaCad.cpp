@@ -446,12 +446,7 @@ void TfrmFluxoCaixaCad::elimina()
 
 void TfrmFluxoCaixaCad::voltaAFrente()
 {
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
-    // The next message box takes the active window as its parent.
-    QCoreApplication::processEvents();
+    PecasPagar::voltaAFrente(*this);
 }
 
 void TfrmFluxoCaixaCad::altera()

@@ -641,12 +641,7 @@ void TfrmPagarCad::grava()
 
 void TfrmPagarCad::voltaAFrente()
 {
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
-    // The next message box takes the active window as its parent.
-    QCoreApplication::processEvents();
+    PecasPagar::voltaAFrente(*this);
 }
 
 void TfrmPagarCad::baixa(const Pagar::Titulo& t)

@@ -9,6 +9,7 @@
 #include "platform/grid/FormBuilder.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -176,6 +177,15 @@ void calculadora(QPushButton* b)
     b->setVisible(!Pagar::comandoCalculadora().isEmpty());
     QObject::connect(
         b, &QPushButton::clicked, b, [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+}
+
+void voltaAFrente(QWidget& janela)
+{
+    if (!janela.isVisible())
+        return;
+    janela.raise();
+    janela.activateWindow();
+    QCoreApplication::processEvents();
 }
 
 } // namespace PecasPagar
