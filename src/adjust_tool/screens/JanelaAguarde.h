@@ -49,8 +49,8 @@ inline const QString kNotaProcessando = QStringLiteral("Não feche o programa ne
 
 // The one wait window of the tool.
 TfrmAguarde& janelaAguarde();
-void Aguarde(const QString& mensagem, const QString& nota = QString(),
-    TfrmAguarde::Lugar lugar = TfrmAguarde::Lugar::Centro);
+void Aguarde(
+    const QString& mensagem, const QString& nota = QString(), TfrmAguarde::Lugar lugar = TfrmAguarde::Lugar::Centro);
 // Geral::Aguarde over the same window, with `nota` under each text.
 std::unique_ptr<Geral::ApresentadorEspera> criaApresentador(const QString& nota = kNotaProcessando);
 

@@ -9,8 +9,8 @@
 #include "platform/grid/FormBuilder.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
