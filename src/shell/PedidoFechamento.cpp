@@ -1,6 +1,7 @@
 #include "shell/PedidoFechamento.h"
 
 #include "core/Dialogos.h"
+#include "core/screens/EdicaoEmAndamento.h"
 #include "platform/data/DataSet.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ bool edicaoPendente(const QWidget* principal)
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w == principal || !w->isVisible())
             continue;
+        // A window over plain values keeps its edit state itself.
+        if (const auto* e = dynamic_cast<const EdicaoEmAndamento*>(w); e && e->edicaoEmAndamento())
+            return true;
         for (const DataSet* ds : w->findChildren<DataSet*>())
             if (ds->state() == DataSet::State::Insert || ds->state() == DataSet::State::Edit)
                 return true;

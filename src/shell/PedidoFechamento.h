@@ -27,7 +27,8 @@ inline const QString kEdicaoPendente
                      "Grave ou cancele a edição no VELMORAWORK e tente novamente.");
 
 // True when a window open besides `principal` holds a record being
-// included or altered.
+// included or altered: a data set of its own in insert or edit, or the
+// window itself saying so (EdicaoEmAndamento).
 bool edicaoPendente(const QWidget* principal);
 
 // The answer to a request from `origem`; `vaiPerguntar` runs just before the

@@ -5,6 +5,7 @@
 #include "shell/PedidoFechamento.h"
 
 #include "documents/screens/AtividadesCad.h"
+#include "finance/screens/PagarCad.h"
 #include "platform/os/InstanciaUnica.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
@@ -96,6 +97,28 @@ TEST_F(PedidoFechamentoTest, AnEditRefusesTheOperatorDecidesTheToolAndASecondCop
     EXPECT_FALSE(perguntou);
     EXPECT_TRUE(dialogos->textos().isEmpty());
     EXPECT_EQ(fechamentos, 2);
+}
+
+// "Contas a Pagar" keeps its payable's edit state itself, over no data set:
+// a payable being included refuses the request too.
+TEST_F(PedidoFechamentoTest, APayableBeingIncludedRefusesTheRequest)
+{
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifPagar = true; });
+    TfrmPagarCad tela(*dm);
+    tela.show();
+    clica(tela, "bbInclui");
+    ASSERT_TRUE(tela.editando());
+    dialogos->mostrados.clear();
+    bool perguntou = true;
+    EXPECT_EQ(pede(PedidoFechamento::kOrigemAjuste, &perguntou), Resposta::RecusaEdicao);
+    EXPECT_FALSE(perguntou);
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'\n').toStdString();
+    EXPECT_EQ(fechamentos, 0);
+    clica(tela, "bbCancela");
+    ASSERT_FALSE(tela.editando());
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    EXPECT_EQ(pede(PedidoFechamento::kOrigemAjuste, &perguntou), Resposta::RecusaOperador);
+    EXPECT_TRUE(perguntou);
 }
 
 } // namespace

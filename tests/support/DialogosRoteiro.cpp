@@ -5,12 +5,16 @@ namespace zktest {
 void DialogosRoteiro::mensagem(const QString& titulo, const QString& texto, Dialogos::Icone icone)
 {
     mostrados.push_back({titulo, texto, icone, false});
+    if (aoMostrar)
+        aoMostrar(mostrados.back());
 }
 
 Dialogos::Botao DialogosRoteiro::pergunta(const QString& titulo, const QString& texto, Dialogos::Icone icone,
                                           const QList<Dialogos::Botao>& botoes, Dialogos::Botao padrao)
 {
     mostrados.push_back({titulo, texto, icone, true, padrao});
+    if (aoMostrar)
+        aoMostrar(mostrados.back());
     if (!respostas.isEmpty())
         return respostas.dequeue();
     return botoes.contains(Dialogos::Botao::Sim) ? Dialogos::Botao::Sim : padrao;

@@ -10,6 +10,7 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zktest {
@@ -30,6 +31,9 @@ public:
 
     QList<DialogoMostrado> mostrados;
     QQueue<Dialogos::Botao> respostas;
+    // Runs as each message or question is shown, before it is answered
+    // (what else is on the screen at that moment).
+    std::function<void(const DialogoMostrado&)> aoMostrar;
 
     QStringList textos() const;
     bool mostrou(const QString& texto) const;

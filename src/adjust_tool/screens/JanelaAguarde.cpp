@@ -44,7 +44,7 @@ TfrmAguarde::TfrmAguarde()
     connect(&m_pisca, &QTimer::timeout, this, [this] { lNota->setVisible(!lNota->isVisibleTo(this)); });
 }
 
-void TfrmAguarde::aguarde(const QString& mensagem, const QString& nota)
+void TfrmAguarde::aguarde(const QString& mensagem, const QString& nota, Lugar lugar)
 {
     if (mensagem.isEmpty()) {
         hide();
@@ -53,18 +53,32 @@ void TfrmAguarde::aguarde(const QString& mensagem, const QString& nota)
     lMensagem->setText(QLatin1Char(' ') + mensagem);
     lNota->setText(nota.isEmpty() ? QString() : QLatin1Char(' ') + nota);
     lNota->setVisible(true);
+    m_lugar = lugar;
+    if (isVisible())
+        posiciona();
     show();
     raise();
     repaint();
 }
 
+void TfrmAguarde::posiciona()
+{
+    QScreen* tela = QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    adjustSize();
+    const QRect r = tela->availableGeometry();
+    // The main program centres its question on its own window, which fills
+    // the screen: at the top this window leaves the question free.
+    if (m_lugar == Lugar::Topo)
+        move(r.center().x() - width() / 2, r.top());
+    else
+        move(r.center() - QPoint(width() / 2, height() / 2));
+}
+
 void TfrmAguarde::showEvent(QShowEvent* e)
 {
-    if (QScreen* tela = QGuiApplication::primaryScreen()) {
-        adjustSize();
-        const QRect r = tela->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    posiciona();
     m_pisca.start();
     QWidget::showEvent(e);
 }
@@ -95,9 +109,9 @@ TfrmAguarde& janelaAguarde()
     return *janela;
 }
 
-void Aguarde(const QString& mensagem, const QString& nota)
+void Aguarde(const QString& mensagem, const QString& nota, TfrmAguarde::Lugar lugar)
 {
-    janelaAguarde().aguarde(mensagem, nota);
+    janelaAguarde().aguarde(mensagem, nota, lugar);
     QCoreApplication::processEvents();
 }
 

@@ -89,7 +89,8 @@ bool TfrmMain::inicia(const Opcoes& opcoes)
     const Copias copias = KuvrAjuste::fechaCopias(
         *m_instancia, opcoes.esperaCopiasMs, opcoes.esperaRespostaMs, [](KuvrAjuste::Espera e) {
             if (e == KuvrAjuste::Espera::Resposta)
-                KuvrAjuste::Aguarde(KuvrAjuste::kAguardandoResposta, KuvrAjuste::kNotaResposta);
+                KuvrAjuste::Aguarde(
+                    KuvrAjuste::kAguardandoResposta, KuvrAjuste::kNotaResposta, TfrmAguarde::Lugar::Topo);
             else
                 KuvrAjuste::Aguarde(KuvrAjuste::kAguardandoFechamento, KuvrAjuste::kNotaFechamento);
         });

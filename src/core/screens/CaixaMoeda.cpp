@@ -4,6 +4,7 @@
 #include "core/screens/Formulario.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 CaixaMoeda::CaixaMoeda(QWidget* parent, bool confereAoSair)
@@ -14,9 +15,24 @@ CaixaMoeda::CaixaMoeda(QWidget* parent, bool confereAoSair)
     setMinimumWidth(zk::grid::FormBuilder::widthFor(this, 20, true));
     if (confereAoSair)
         connect(this, &QLineEdit::editingFinished, this, [this] {
-            if (!isReadOnly() && isEnabled())
-                confere();
+            if (isReadOnly() || !isEnabled() || !confere())
+                return;
+            // The amount taken is shown as every amount is ("250" reads 250,00).
+            if (!text().trimmed().isEmpty())
+                if (const auto v = valor(); v && v->toTexto() != text())
+                    setText(v->toTexto());
         });
+}
+
+void CaixaMoeda::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // A click into "0,00" would put the caret before the zero, and a 5 typed
+    // there reads 50,00: an empty amount is replaced as a whole. The press
+    // places the caret after this event, so the selection comes after it.
+    if (e->reason() == Qt::MouseFocusReason && !isReadOnly())
+        if (const auto v = valor(); v && *v == Moeda())
+            QMetaObject::invokeMethod(this, [this] { selectAll(); }, Qt::QueuedConnection);
 }
 
 void CaixaMoeda::keyPressEvent(QKeyEvent* e)

@@ -8,7 +8,9 @@
 // naming the box by its label, and keeps the focus there; confere() does the
 // same before the value is used, so a typo never becomes 0,00 and nothing is
 // stored rounded. Enter on a refused text refuses it there, without pressing
-// the window's default button. Nothing throws.
+// the window's default button. An amount taken on leaving is shown in the
+// amounts' form ("250" becomes "250,00"); a click into a zero amount selects
+// it, so what is typed replaces it. Nothing throws.
 
 #include "core/Moeda.h"
 
@@ -43,6 +45,7 @@ protected:
     // Enter on a refused text shows the refusal only: it does not go on to
     // the window's default button.
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool m_negativo = false;

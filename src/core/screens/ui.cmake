@@ -4,6 +4,7 @@
 set(ZK_CORE_SCREENS_UI_SOURCES
     Estilo.h Estilo.cpp estilo.qrc
     Alerta.h Alerta.cpp
+    EdicaoEmAndamento.h
     Dicas.h Dicas.cpp
     ErroHandler.h ErroHandler.cpp
     JanelaEspera.h JanelaEspera.cpp

@@ -426,6 +426,10 @@ void TfrmFluxoCaixaCad::elimina()
             { Botao::Sim, Botao::Nao }, Botao::Nao)
         != Botao::Sim)
         return;
+    // The question's close may leave the main window active over this
+    // modeless screen: the result is shown over the screen, which stays in front.
+    const auto frente = qScopeGuard([this] { voltaAFrente(); });
+    voltaAFrente();
     Caixa::Estorno e;
     try {
         e = Caixa::estorna(c, empresa, carregado);
@@ -438,6 +442,11 @@ void TfrmFluxoCaixaCad::elimina()
     if (!e.recusado)
         recarrega();
     Dialogos::mensagem(QStringLiteral("Atenção"), e.mensagem(), Dialogos::Icone::Informacao);
+}
+
+void TfrmFluxoCaixaCad::voltaAFrente()
+{
+    PecasPagar::voltaAFrente(*this);
 }
 
 void TfrmFluxoCaixaCad::altera()

@@ -42,6 +42,9 @@ private:
     void mostraAtual();
     void imprime();
     void elimina();
+    // Back in front of the main window after a dialog, which may leave the
+    // main window active over this modeless screen.
+    void voltaAFrente();
     void altera();
 
     TDMBase& m_dm;

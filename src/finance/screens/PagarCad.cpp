@@ -405,6 +405,7 @@ void TfrmPagarCad::baixaAutomatica()
         != Botao::Sim)
         return;
     const auto frente = qScopeGuard([this] { voltaAFrente(); });
+    voltaAFrente();
     Pagar::ResultadoAutomatica r;
     Dialogos::protege([&] {
         r = Pagar::baixaAutomatica(
@@ -640,10 +641,7 @@ void TfrmPagarCad::grava()
 
 void TfrmPagarCad::voltaAFrente()
 {
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
+    PecasPagar::voltaAFrente(*this);
 }
 
 void TfrmPagarCad::baixa(const Pagar::Titulo& t)
@@ -685,6 +683,9 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
         return;
     }
     const std::optional<Pagar::Forma> forma = m_forma->pergunta();
+    // The payment form's close may leave the main window active: the questions
+    // that follow are asked over this screen, not over the main window.
+    voltaAFrente();
     if (!forma) {
         Dialogos::erro(Pagar::Texto::FormaNaoInformada);
         return;
@@ -693,6 +694,8 @@ void TfrmPagarCad::baixa(const Pagar::Titulo& t)
             Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Sim)
         != Botao::Sim)
         return;
+    // The question's close may leave the main window active in turn.
+    voltaAFrente();
     try {
         Pagar::baixa(c, empresa, t, m_carregado, *forma, parcial);
     } catch (const zk::Error& e) {

@@ -4,6 +4,7 @@
 // automatic). One instance lives per run, shown modeless and hidden on
 // close; every activation reads the list again. The marks of the automatic
 // settlement are this desk's, kept here; the filter is a criteria value.
+#include "core/screens/EdicaoEmAndamento.h"
 #include "finance/Pagar.h"
 
 #include <QSet>
@@ -24,7 +25,7 @@ class DateEdit;
 class LookupBox;
 }
 
-class TfrmPagarCad : public QWidget {
+class TfrmPagarCad : public QWidget, public EdicaoEmAndamento {
     Q_OBJECT
 public:
     explicit TfrmPagarCad(TDMBase& dm, QWidget* parent = nullptr);
@@ -34,6 +35,7 @@ public:
     void preparaExibicao();
     void recarrega();
     bool editando() const { return m_estado != Estado::Navegando; }
+    bool edicaoEmAndamento() const override { return editando(); }
     const QList<Pagar::Linha>& linhas() const { return m_linhas; }
     const QSet<int>& marcas() const { return m_marcas; }
     // The list's criteria and the panel's text.

@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -176,6 +177,15 @@ void calculadora(QPushButton* b)
     b->setVisible(!Pagar::comandoCalculadora().isEmpty());
     QObject::connect(
         b, &QPushButton::clicked, b, [] { QProcess::startDetached(Pagar::comandoCalculadora(), QStringList()); });
+}
+
+void voltaAFrente(QWidget& janela)
+{
+    if (!janela.isVisible())
+        return;
+    janela.raise();
+    janela.activateWindow();
+    QCoreApplication::processEvents();
 }
 
 } // namespace PecasPagar

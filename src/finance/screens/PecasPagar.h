@@ -65,4 +65,9 @@ void confirmaFecha(QDialog* d, QBoxLayout* v, std::function<void()> confirma);
 // `b` starts the calculator the installation configures; hidden where none is.
 void calculadora(QPushButton* b);
 
+// Puts the modeless window `janela` (when shown) back in front and active: a
+// dialog that closes may leave the main window active over it, and the next
+// message box takes the active window as its parent.
+void voltaAFrente(QWidget& janela);
+
 } // namespace PecasPagar

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -148,6 +150,12 @@ TEST_F(MainTest, TheToolWaitsForTheRunningCopysOperatorAndSaysWhatItAwaits)
     EXPECT_EQ(espera.lMensagem->text(), u' ' + KuvrAjuste::kAguardandoResposta);
     EXPECT_EQ(espera.lNota->text(), u' ' + KuvrAjuste::kNotaResposta);
     EXPECT_FALSE(espera.isVisible());
+    // It waited at the top of the screen, still above the other windows: the
+    // copy's question, centred on its full-screen window, stays readable.
+    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(espera.geometry().top(), tela.top());
+    EXPECT_FALSE(espera.frameGeometry().contains(tela.center()));
     copia.quit();
     ASSERT_TRUE(copia.wait(5000));
 }
@@ -160,9 +168,9 @@ TEST_F(MainTest, BorderlessWindowsAndTheBlinkingNote)
     EXPECT_TRUE(janela.windowFlags().testFlag(Qt::FramelessWindowHint));
     TfrmAguarde& espera = KuvrAjuste::janelaAguarde();
     EXPECT_TRUE(espera.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     KuvrAjuste::Aguarde(QStringLiteral("Processando senhas..."), QStringLiteral("Aguarde"));
     ASSERT_TRUE(espera.isVisible());
+    EXPECT_TRUE(espera.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(espera.lMensagem->text(), QStringLiteral(" Processando senhas..."));
     EXPECT_EQ(espera.lNota->text(), QStringLiteral(" Aguarde"));
     QList<bool> vista;

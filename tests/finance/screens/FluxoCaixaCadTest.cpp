@@ -15,6 +15,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,36 @@ TEST_F(FluxoCaixaCadTela, EliminaPagamentoParcial)
     ASSERT_EQ(pagares.size(), 1);
     EXPECT_EQ(pagares.first().valor, m(300));
     EXPECT_EQ(pagares.first().conta, QStringLiteral("ALUGUEL"));
+}
+
+// The screen is modeless over the main window: the main window made active
+// as each dialog closes (as the window manager did) leaves the screen in
+// front for the undo's result and after it, not hidden behind the main window.
+TEST_F(FluxoCaixaCadTela, UndoLeavesTheScreenInFront)
+{
+    QWidget principal;
+    principal.setWindowTitle(QStringLiteral("Principal"));
+    principal.show();
+    TfrmFluxoCaixaCad t(*dm, &principal);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    QWidget* noResultado = nullptr;
+    dialogos->aoMostrar = [&](const zktest::DialogoMostrado& d) {
+        QTest::qWait(50);
+        if (!d.pergunta)
+            noResultado = QApplication::activeWindow();
+        principal.activateWindow();
+    };
+    seleciona(t, parcial2.first());
+    clica(t, "bbElimina");
+    dialogos->aoMostrar = nullptr;
+    ASSERT_EQ(dialogos->mostrados.size(), 2);
+    EXPECT_EQ(dialogos->mostrados[1].texto, Caixa::Texto::ExclusaoComSucesso + Caixa::Texto::ParciaisEliminados);
+    const auto nome = [](QWidget* w) { return w ? w->windowTitle().toStdString() : std::string("nenhuma"); };
+    EXPECT_EQ(noResultado, &t) << nome(noResultado);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &t) << nome(QApplication::activeWindow());
 }
 
 // A share of the apportionment undone: the payable is back on its own cost

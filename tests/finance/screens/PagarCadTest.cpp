@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -153,8 +154,8 @@ TEST_F(PagarCadTela, GravacaoVaziaNomeiaOsCamposQueFaltam)
 
 // The screen is modeless over the main window: the main window made active
 // while the settlement's dialogs are up (as a window manager does when a
-// dialog closes) leaves the screen in front again once the payable is
-// settled.
+// dialog closes) leaves the screen in front again: for the confirmation
+// that follows the payment form, and once the payable is settled.
 TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
 {
     QWidget principal;
@@ -173,12 +174,72 @@ TEST_F(PagarCadTela, BaixaDeixaATelaNaFrente)
         clica(d, "bbConfirma");
         principal.activateWindow();
     });
+    // Each dialog that closes hands the activation to the main window, as the
+    // window manager did; each next one is still asked over the screen.
+    QWidget* naConfirmacao = nullptr;
+    QWidget* noSucesso = nullptr;
+    dialogos->aoMostrar = [&](const zktest::DialogoMostrado& d) {
+        QTest::qWait(50);
+        if (d.texto.endsWith(QStringLiteral("Confirma a baixa?")))
+            naConfirmacao = QApplication::activeWindow();
+        else if (d.texto == Pagar::Texto::BaixaComSucesso)
+            noSucesso = QApplication::activeWindow();
+        principal.activateWindow();
+    };
     clica(t, "bbGrava");
+    dialogos->aoMostrar = nullptr;
+    const auto nome = [](QWidget* w) { return w ? w->windowTitle().toStdString() : std::string("nenhuma"); };
+    EXPECT_EQ(naConfirmacao, &t) << nome(naConfirmacao);
+    EXPECT_EQ(noSucesso, &t) << nome(noSucesso);
     EXPECT_TRUE(dialogos->mostrou(Pagar::Texto::BaixaComSucesso)) << dialogos->textos().join('|').toStdString();
     EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO = :K"), { { "K", p } }), 0);
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeWindow(), &t)
         << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nenhuma");
+}
+
+// The amounts as the operator meets them: an amount typed shows in the
+// amounts' form once left, and a click into a zero amount ("0,00" of a
+// loaded payable) takes what is typed instead of putting it before the zero
+// (a 5 typed there read 50,00 and was paid so).
+TEST_F(PagarCadTela, AmountsShowTheirFormAndAClickReplacesAZero)
+{
+    const int p = lancado(250, QDate(2027, 3, 10));
+    TfrmPagarCad t(*dm);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    acha<QWidget>(t, "edtValor")->setFocus();
+    digita(t, "edtValor", QStringLiteral("250"));
+    acha<QWidget>(t, "edtObs")->setFocus();
+    EXPECT_EQ(acha<QLineEdit>(t, "edtValor")->text(), QStringLiteral("250,00"));
+    acha<QWidget>(t, "edtMulta")->setFocus();
+    digita(t, "edtMulta", QStringLiteral("1234.5"));
+    acha<QWidget>(t, "edtObs")->setFocus();
+    EXPECT_EQ(acha<QLineEdit>(t, "edtMulta")->text(), QStringLiteral("1.234,50"));
+    clica(t, "bbCancela");
+
+    // The saved payable, loaded: its fine reads 0,00.
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(0);
+    acha<QTabWidget>(t, "pcPagar")->setCurrentIndex(1);
+    clica(t, "bbAltera");
+    auto* multa = acha<QLineEdit>(t, "edtMulta");
+    ASSERT_EQ(multa->text(), QStringLiteral("0,00"));
+    QTest::mouseClick(multa, Qt::LeftButton, {}, QPoint(4, multa->height() / 2));
+    QTest::qWait(20);
+    QTest::keyClicks(multa, QStringLiteral("5"));
+    EXPECT_EQ(multa->text(), QStringLiteral("5"));
+    acha<QWidget>(t, "edtObs")->setFocus();
+    EXPECT_EQ(multa->text(), QStringLiteral("5,00"));
+    // An amount that is not zero keeps the caret where the click put it.
+    auto* valor = acha<QLineEdit>(t, "edtValor");
+    QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 3, valor->height() / 2));
+    QTest::qWait(20);
+    EXPECT_FALSE(valor->hasSelectedText());
+    clica(t, "bbCancela");
+    EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR WHERE CODIGO = :K"), { { "K", p } }), 1);
 }
 
 // Each desk's marks are its own: another desk opening its screen, filtering
