@@ -64,10 +64,8 @@ void validaFuncionario(const FuncionarioValores& v)
     }
     if (!primeira)
         return;
-    QString mensagem = QString::fromUtf8(primeira->mensagem);
-    if (!outras.isEmpty())
-        mensagem += QStringLiteral("\r\rPreencha também: ") + outras.join(QStringLiteral(", ")) + QLatin1Char('.');
-    throw zk::ValidationError(mensagem, QString::fromLatin1(primeira->campo));
+    throw zk::ValidationError(
+        Geral::ComOsOutrosCampos(QString::fromUtf8(primeira->mensagem), outras), QString::fromLatin1(primeira->campo));
 }
 
 void validaSetorEmpresa(const QString& descricao)

@@ -415,6 +415,17 @@ QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal)
     return tecla;
 }
 
+QString ComOsOutrosCampos(const QString& mensagem, const QStringList& outros)
+{
+    if (outros.isEmpty())
+        return mensagem;
+    QStringList antes = outros;
+    const QString ultimo = antes.takeLast();
+    return mensagem + QStringLiteral("\n\nPreencha também: ")
+        + (antes.isEmpty() ? ultimo : antes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo)
+        + QLatin1Char('.');
+}
+
 QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QString, QString>> partes)
 {
     QString r = numero.trimmed();

@@ -64,6 +64,12 @@ QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QStri
 // A council registration with its state where the record has one:
 // "123456-SP", or "123456" without a state.
 QString RegistroConselho(const QString& numero, const QString& uf);
+// A refusal of an empty field followed by the other fields still empty, in
+// the order they are checked, so that one try shows them all:
+// ("Favor informar o Nome", {"Cargo", "Setor"}) ->
+// "Favor informar o Nome\n\nPreencha também: Cargo e Setor."; the message
+// alone when no other is missing.
+QString ComOsOutrosCampos(const QString& mensagem, const QStringList& outros);
 // Key filter of numeric edits: the key to use, or a null QChar to swallow it.
 QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal);
 

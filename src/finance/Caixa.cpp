@@ -1,5 +1,6 @@
 #include "finance/Caixa.h"
 
+#include "core/GeralTextos.h"
 #include "finance/LeituraValores.h"
 #include "finance/Pagar.h"
 #include "platform/common/Error.h"
@@ -257,7 +258,7 @@ std::optional<Pagar::Recusa> recusaAlteracao(zk::data::Connection& c, int empres
         for (int j = i + 1; j < int(std::size(campos)); ++j)
             if (campos[j].id <= 0)
                 outros << QString::fromUtf8(nomes[j]);
-        return Pagar::Recusa { Pagar::comOsOutros(QString::fromUtf8(campos[i].vazio), outros),
+        return Pagar::Recusa { Geral::ComOsOutrosCampos(QString::fromUtf8(campos[i].vazio), outros),
             QLatin1String(campos[i].coluna) };
     }
     for (const auto& f : campos)

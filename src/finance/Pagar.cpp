@@ -1,6 +1,7 @@
 #include "finance/Pagar.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
@@ -344,13 +345,6 @@ QString obsParcela(int k, const QString& historico)
     return QStringLiteral("%1ª PARCELA - %2").arg(k).arg(historico.trimmed());
 }
 
-QString comOsOutros(const QString& mensagem, const QStringList& outros)
-{
-    if (outros.isEmpty())
-        return mensagem;
-    return mensagem + QStringLiteral("\r\rPreencha também: ") + outros.join(QStringLiteral(", ")) + QLatin1Char('.');
-}
-
 void valida(const Titulo& t, bool sequencial, int vezes)
 {
     using zk::ValidationError;
@@ -366,7 +360,7 @@ void valida(const Titulo& t, bool sequencial, int vezes)
         for (int j = i + 1; j < int(std::size(vazios)); ++j)
             if (vazios[j].first)
                 outros << vazios[j].second;
-        throw ValidationError(comOsOutros(mensagem, outros), campo);
+        throw ValidationError(Geral::ComOsOutrosCampos(mensagem, outros), campo);
     };
     if (t.conta <= 0)
         recusa(0, QStringLiteral("Conta inexistente"), QStringLiteral("CONTA"));
@@ -533,7 +527,7 @@ std::optional<Recusa> recusaForma(const Forma& f)
         for (int j = i + 1; j < int(std::size(campos)); ++j)
             if (campos[j].vazio)
                 outros << QString::fromUtf8(campos[j].nome);
-        return Recusa { comOsOutros(QString::fromUtf8(campos[i].mensagem), outros), QLatin1String(campos[i].campo) };
+        return Recusa { Geral::ComOsOutrosCampos(QString::fromUtf8(campos[i].mensagem), outros), QLatin1String(campos[i].campo) };
     }
     return std::nullopt;
 }
@@ -876,7 +870,7 @@ std::optional<QString> recusaCabecalho(zk::data::Connection& c, int empresa, con
 std::optional<Recusa> recusaItem(const Item& i, const QDate& pagamento)
 {
     if (i.centro <= 0)
-        return Recusa { comOsOutros(QStringLiteral("Centro de Custo inexistente..."),
+        return Recusa { Geral::ComOsOutrosCampos(QStringLiteral("Centro de Custo inexistente..."),
                             i.valor <= Moeda() ? QStringList { QStringLiteral("Valor Origem") } : QStringList()),
             QStringLiteral("CODIGO_CENTRO_CUSTO") };
     if (i.valor <= Moeda())

@@ -103,10 +103,6 @@ QList<QDate> vencimentos(const QDate& primeiro, int vezes);
 // "1ª PARCELA - " and the history's description, for the k-th copy.
 QString obsParcela(int k, const QString& historico);
 
-// A refusal's message followed by the other fields still empty, named in
-// the order they are checked ("Preencha também: Fornecedor, Histórico.").
-QString comOsOutros(const QString& mensagem, const QStringList& outros);
-
 // The nine checks of "&Grava", in order (`vezes` 0 without "Lançamento
 // Sequencial"); throw zk::ValidationError on the field (PAGAR's column, or
 // VEZES for the number of times). A refusal of an empty field names the

@@ -1,5 +1,6 @@
 #include "pgr/CamposPendentes.h"
 
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 
 #include <QStringList>
@@ -19,15 +20,9 @@ void CamposPendentes::recusa() const
 {
     if (m_faltas.isEmpty())
         return;
-    QString texto = m_faltas.constFirst().mensagem;
-    if (m_faltas.size() > 1) {
-        QStringList outros;
-        for (qsizetype i = 1; i < m_faltas.size(); ++i)
-            outros << m_faltas.at(i).nome;
-        const QString ultimo = outros.takeLast();
-        texto += QStringLiteral("\n\nTambém falta informar: ")
-            + (outros.isEmpty() ? ultimo : outros.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo)
-            + QLatin1Char('.');
-    }
-    throw zk::ValidationError(texto, m_faltas.constFirst().coluna);
+    QStringList outros;
+    for (qsizetype i = 1; i < m_faltas.size(); ++i)
+        outros << m_faltas.at(i).nome;
+    throw zk::ValidationError(
+        Geral::ComOsOutrosCampos(m_faltas.constFirst().mensagem, outros), m_faltas.constFirst().coluna);
 }

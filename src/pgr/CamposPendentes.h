@@ -26,7 +26,7 @@ public:
     void invalido(const QString& mensagem, const char* coluna) const;
     bool vazio() const { return m_faltas.isEmpty(); }
     // Throws zk::ValidationError for the first missing field, its message
-    // followed by "Também falta informar: A, B e C." when others are missing.
+    // followed by "Preencha também: A, B e C." when others are missing.
     void recusa() const;
 
 private:

@@ -416,9 +416,9 @@ TEST_F(CaixaTest, RecusasDaAlteracao)
         const char* mensagem;
         const char* campo;
     } casos[] = {
-        { { 0, 0, 0, 0 }, "Conta inexistente\r\rPreencha também: Fornecedor, Histórico, Centro de Custos.",
+        { { 0, 0, 0, 0 }, "Conta inexistente\n\nPreencha também: Fornecedor, Histórico e Centro de Custos.",
             "CODIGO_CONTA" },
-        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.\r\rPreencha também: Histórico, Centro de Custos.",
+        { { conta, 0, 0, 0 }, "Fornecedor inexistente ou inválido.\n\nPreencha também: Histórico e Centro de Custos.",
             "CODIGO_FORNECEDOR" },
         { { conta, fornecedor, 0, centro }, "Histórico inexistente.", "ID_HISTORICO" },
         { { conta, fornecedor, historico, 0 }, "Centro de custo inexistente ou inválido.", "CODIGO_CENTRO_CUSTO" },

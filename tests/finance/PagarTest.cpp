@@ -319,7 +319,7 @@ TEST_F(PagarTest, ChecagensDaGravacao)
         const char* mensagem;
     } casos[] = {
         { [](P::Titulo& t) { t.conta = 0, t.fornecedor = 0, t.valor = {}; }, false, 0, "CONTA",
-            "Conta inexistente\r\rPreencha também: Fornecedor, Valor Origem." },
+            "Conta inexistente\n\nPreencha também: Fornecedor e Valor Origem." },
         { [](P::Titulo& t) { t.fornecedor = 0; }, false, 0, "CODIGO_FORNECEDOR",
             "Fornecedor inexistente ou inválido." },
         { [](P::Titulo& t) { t.historico = 0; }, false, 0, "ID_HISTORICO", "Histórico inexistente." },
@@ -379,10 +379,10 @@ TEST_F(PagarTest, FormaDePagamento)
     P::Forma f;
     f.tipo = P::Forma::Cheque;
     EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
-        "Favor informar o número.\r\rPreencha também: C/C, Banco, Agência.");
+        "Favor informar o número.\n\nPreencha também: C/C, Banco e Agência.");
     f.numero = QStringLiteral("1");
     EXPECT_EQ(P::recusaForma(f)->mensagem.toStdString(),
-        "Favor informar a Conta Corrente (C/C).\r\rPreencha também: Banco, Agência.");
+        "Favor informar a Conta Corrente (C/C).\n\nPreencha também: Banco e Agência.");
     f.contaCorrente = QStringLiteral("2");
     f.agencia = QStringLiteral("3");
     EXPECT_EQ(P::recusaForma(f)->mensagem, QStringLiteral("Favor informar o Banco."));
@@ -605,7 +605,7 @@ TEST_F(PagarTest, ItemDaEntradaRapida)
     } casos[] = {
         { { 0, {}, m(100), {}, {}, {}, {}, m(100) }, pagamento, "Centro de Custo inexistente" },
         { { 0, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento,
-            "Centro de Custo inexistente...\r\rPreencha também: Valor Origem." },
+            "Centro de Custo inexistente...\n\nPreencha também: Valor Origem." },
         { { centro, {}, Moeda(), {}, {}, {}, {}, m(100) }, pagamento, "Valor inexistente" },
         { { centro, {}, m(100), {}, {}, {}, {}, Moeda() }, pagamento, "Favor preencher o Valor Pago" },
         { { centro, {}, m(100), {}, {}, {}, {}, m(100) }, {}, "Favor preencher a Data do Pagamento" },

@@ -56,8 +56,8 @@ TEST_F(ControleRevisoesPGRTest, TheSaveChecksInOrderAndRefusesAnotherDesksChange
     } casos[] = {
         // The first refusal names the other fields still missing.
         { { 0, std::nullopt, "", {} },
-            K::kSemOrdem + QStringLiteral("\n\nTambém falta informar: Motivo da Revisão e Data da Revisão.") },
-        { { 0, 1, "  ", {} }, K::kSemMotivo + QStringLiteral("\n\nTambém falta informar: Data da Revisão.") },
+            K::kSemOrdem + QStringLiteral("\n\nPreencha também: Motivo da Revisão e Data da Revisão.") },
+        { { 0, 1, "  ", {} }, K::kSemMotivo + QStringLiteral("\n\nPreencha também: Data da Revisão.") },
         { { 0, 1, "ANUAL", {} }, K::kSemData },
     };
     for (const auto& c : casos) {

@@ -96,7 +96,7 @@ TEST_F(GHEEdicaoTest, TheConfirmationChecksThenRewritesTheFunctionSetAndTexts)
         { QString(101, QLatin1Char('X')), { f1 },
             QStringLiteral("A descrição do GHE aceita no máximo 100 caracteres.") },
         { QStringLiteral("PINTURA A"), {}, QStringLiteral("Favor selecionar pelo menos uma função !!!") },
-        { QString(), {}, QStringLiteral("Descrição do GHE não informado !!!\n\nTambém falta informar: Funções.") },
+        { QString(), {}, QStringLiteral("Descrição do GHE não informado !!!\n\nPreencha também: Funções.") },
         // A description too long is a wrong value, not a missing one: it
         // refuses by itself, in its turn.
         { QString(101, QLatin1Char('X')), {}, QStringLiteral("A descrição do GHE aceita no máximo 100 caracteres.") },

@@ -167,7 +167,7 @@ TEST_F(PerigosRiscosTest, TheFirstRefusalNamesTheOtherFieldsStillMissing)
         const char* coluna;
     } casos[] = {
         { "tudo em branco", [](P::Risco&) {},
-            "Favor informar o Perigo !!!\n\nTambém falta informar: Risco, Fontes Geradoras ou Circunstancias, Tipo "
+            "Favor informar o Perigo !!!\n\nPreencha também: Risco, Fontes Geradoras ou Circunstancias, Tipo "
             "de Avaliação, LEI / NR / NBR, POAD, POAD eficaz, EPC, EPC eficaz, EPI, EPI eficaz e Critério para "
             "monitoração da exposição.",
             "ID_PERIGO" },
@@ -183,7 +183,7 @@ TEST_F(PerigosRiscosTest, TheFirstRefusalNamesTheOtherFieldsStillMissing)
             },
             "Não foi informado o campo \"possíveis lesões ou agravos à saúde\". \nEssa informação é obrigatória.\n"
             "Atualizae esse campo através do botão \"Cadastro de Agentes\"\ne tente a gravação novamente.\n\n"
-            "Também falta informar: Fontes Geradoras ou Circunstancias, LEI / NR / NBR, Limite de Exposição e Dose "
+            "Preencha também: Fontes Geradoras ou Circunstancias, LEI / NR / NBR, Limite de Exposição e Dose "
             "ou Unidade de Medida.",
             "ID_AGENTE" },
         // One field missing: the refusal's own text alone.

@@ -243,9 +243,9 @@ TEST_F(PlanoAcaoTest, TheFirstRefusalNamesTheOtherFieldsStillMissing)
     } casos[] = {
         { "5W2H em branco", true, [](A::Item&) {},
             A::kFavorAcao
-                + QStringLiteral("\n\nTambém falta informar: Objetivo, ONDE ?, QUEM ?, COMO ? e QUANDO ? (Início).") },
+                + QStringLiteral("\n\nPreencha também: Objetivo, ONDE ?, QUEM ?, COMO ? e QUANDO ? (Início).") },
         { "PDCA sem ação nem objetivo", false, [](A::Item&) {},
-            A::kFavorAcao + QStringLiteral("\n\nTambém falta informar: Objetivo.") },
+            A::kFavorAcao + QStringLiteral("\n\nPreencha também: Objetivo.") },
         // A refused value before any missing field stops at once, as before.
         { "ação não cadastrada", true, [](A::Item& i) { i.idAcao = 987654; }, A::kAcaoNaoCadastrada },
         // The months are a value: told once nothing is missing.

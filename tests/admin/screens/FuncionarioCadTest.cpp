@@ -145,9 +145,9 @@ TEST_F(Funcionarios, GravacaoVerificaNomeCargoSetorEDocumentos)
         QString funcao, setor;
         const char* mensagem;
     } casos[] = {// Several boxes empty: the first refusal names the others, in the checks' order.
-                 {"", QString(), QString(), "Favor informar o Nome do Usuário\r\rPreencha também: Cargo, Setor."},
-                 {"ANA", QString(), QString(), "Favor informar o Cargo do Usuário\r\rPreencha também: Setor."},
-                 {"", QString::number(f), QString(), "Favor informar o Nome do Usuário\r\rPreencha também: Setor."},
+                 {"", QString(), QString(), "Favor informar o Nome do Usuário\n\nPreencha também: Cargo e Setor."},
+                 {"ANA", QString(), QString(), "Favor informar o Cargo do Usuário\n\nPreencha também: Setor."},
+                 {"", QString::number(f), QString(), "Favor informar o Nome do Usuário\n\nPreencha também: Setor."},
                  {"", QString::number(f), QString::number(s), "Favor informar o Nome do Usuário"},
                  {"ANA", QString(), QString::number(s), "Favor informar o Cargo do Usuário"},
                  {"ANA", QString::number(f), QString(), "Favor informar o Setor do Usuário"}};

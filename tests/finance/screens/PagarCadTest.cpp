@@ -145,7 +145,7 @@ TEST_F(PagarCadTela, GravacaoVaziaNomeiaOsCamposQueFaltam)
     clica(t, "bbGrava");
     ASSERT_FALSE(dialogos->textos().isEmpty());
     EXPECT_EQ(dialogos->textos().last().toStdString(),
-        "Conta inexistente\r\rPreencha também: Fornecedor, Histórico, Centro de Custo, Data de Vencimento, "
+        "Conta inexistente\n\nPreencha também: Fornecedor, Histórico, Centro de Custo, Data de Vencimento e "
         "Valor Origem.");
     EXPECT_TRUE(t.editando());
     EXPECT_EQ(t.focusWidget(), acha<QWidget>(t, "edtConta"));

@@ -161,7 +161,7 @@ TEST_F(PerigosTela, ANewRowSavedBlankNamesEveryMissingFieldAtOnce)
     dialogos->mostrados.clear();
     clica(e, "bbGrava");
     EXPECT_EQ(dialogos->textos(),
-        QStringList { QStringLiteral("Favor informar o Perigo !!!\n\nTambém falta informar: Risco, Fontes Geradoras ou "
+        QStringList { QStringLiteral("Favor informar o Perigo !!!\n\nPreencha também: Risco, Fontes Geradoras ou "
                                      "Circunstancias, Tipo de Avaliação, LEI / NR / NBR, POAD, POAD eficaz, EPC, EPC "
                                      "eficaz, EPI, EPI eficaz e Critério para monitoração da exposição.") });
     EXPECT_TRUE(e.isVisible());

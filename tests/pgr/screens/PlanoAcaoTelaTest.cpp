@@ -278,8 +278,8 @@ TEST_F(PlanoAcaoTela, A5W2HItemAsksItsQuestionsAndRepeatsTheObservationToTheBlan
     EXPECT_EQ(titulo, QStringLiteral("PGR - Edição do Plano de Ação (5W2H)"));
     // Each refusal names the fields still missing after its own.
     const QStringList esperadas { A::kFavorOnde
-            + QStringLiteral("\n\nTambém falta informar: QUEM ?, COMO ? e QUANDO ? (Início)."),
-        A::kFavorQuem + QStringLiteral("\n\nTambém falta informar: COMO ? e QUANDO ? (Início)."), A::kFavorQuandoInicio,
+            + QStringLiteral("\n\nPreencha também: QUEM ?, COMO ? e QUANDO ? (Início)."),
+        A::kFavorQuem + QStringLiteral("\n\nPreencha também: COMO ? e QUANDO ? (Início)."), A::kFavorQuandoInicio,
         A::kFavorObservacao };
     for (const QString& m : esperadas)
         EXPECT_TRUE(dialogos->mostrou(m)) << m.toStdString();
