@@ -3,6 +3,7 @@
 #include "billing/ValorPorExtenso.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/GeralPrecos.h"
 #include "core/TabelaParametros.h"
 #include "medical_record/TiposFicha.h"
@@ -304,14 +305,15 @@ ClinicaRecibo clinicaRecibo(zk::data::Connection& c, int idEmpresa)
     const QSqlRecord& x = l.front();
     r.razaoSocial = x.value(0).toString().trimmed();
     r.cnpj = x.value(1).toString().trimmed();
-    r.endereco = x.value(2).toString().trimmed() + QStringLiteral("-") + x.value(3).toString().trimmed();
+    r.endereco = Geral::JuntaNaoVazios({ x.value(2).toString(), x.value(3).toString() }, QStringLiteral("-"));
     QString cep = x.value(4).toString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (cep.size() == 8)
         cep.insert(5, QLatin1Char('-'));
     const QString uf = x.value(6).toString().trimmed();
     r.cepCidadeEstado
-        = Geral::RetornaNomeCidade(c, x.value(5).toInt(), uf) + QStringLiteral("-") + cep + QStringLiteral("-") + uf;
-    r.telefone = QStringLiteral("TELEFONE: ") + x.value(7).toString().trimmed();
+        = Geral::JuntaNaoVazios({ Geral::RetornaNomeCidade(c, x.value(5).toInt(), uf), cep, uf }, QStringLiteral("-"));
+    const QString telefone = x.value(7).toString().trimmed();
+    r.telefone = telefone.isEmpty() ? QString() : QStringLiteral("TELEFONE: ") + telefone;
     return r;
 }
 

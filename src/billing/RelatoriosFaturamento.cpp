@@ -3,6 +3,7 @@
 #include "billing/ListagensFaturamento.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
 #include "core/Variantes.h"
@@ -94,7 +95,7 @@ DadosCliente leCliente(zk::data::Connection& c, int id)
     d.razaoSocial = texto(l.value(0));
     d.email = texto(l.value(1));
     d.cnae = texto(l.value(2));
-    d.endereco = texto(l.value(3)) + QStringLiteral(" - ") + texto(l.value(4));
+    d.endereco = Geral::JuntaNaoVazios({ texto(l.value(3)), texto(l.value(4)) }, QStringLiteral(" - "));
     const QString estado = texto(l.value(7));
     d.cepCidadeEstado
         = cepCidadeEstado(Geral::RetornaNomeCidade(c, l.value(5).toInt(), estado).trimmed(), texto(l.value(6)), estado);
@@ -243,7 +244,8 @@ QString cepCidadeEstado(const QString& cidade, const QString& cep, const QString
 {
     QString digitos = cep;
     digitos.remove(u'-').remove(u'.').remove(u' ');
-    return cidade + u'-' + digitos.left(5) + u'-' + digitos.mid(5, 3) + u'-' + estado;
+    const QString cepFormatado = digitos.size() > 5 ? digitos.left(5) + u'-' + digitos.mid(5, 3) : digitos;
+    return Geral::JuntaNaoVazios({ cidade, cepFormatado, estado }, QStringLiteral("-"));
 }
 
 QString formataCnpj(const QString& cnpj)
@@ -272,14 +274,11 @@ Dados reune(
         { { QStringLiteral("E"), s.idEmpresa } });
     if (!clinica.empty()) {
         const QSqlRecord& l = clinica.front();
-        d.enderecoClinica = texto(l.value(0)) + QStringLiteral(" - ") + texto(l.value(1));
+        d.enderecoClinica = Geral::JuntaNaoVazios({ texto(l.value(0)), texto(l.value(1)) }, QStringLiteral(" - "));
         const QString estado = texto(l.value(4));
         d.cepCidadeEstadoClinica = cepCidadeEstado(
             Geral::RetornaNomeCidade(c, l.value(2).toInt(), estado).trimmed(), texto(l.value(3)), estado);
         d.telefoneClinica = texto(l.value(5));
-    } else {
-        d.enderecoClinica = QStringLiteral(" - ");
-        d.cepCidadeEstadoClinica = cepCidadeEstado({}, {}, {});
     }
     if (const ParametrosUsuario p = ParametrosUsuario::daEmpresa(c, s.idEmpresa, 0);
         p.MOSTRAR_LOGOTIPO_OUTROS_REL() == 1)
@@ -543,7 +542,7 @@ std::optional<QVariant> frRelatorioGetValue(const Dados& d, const QString& nome,
         if (n == u"CEP_Cidade_Estado")
             return d.cepCidadeEstadoClinica;
         if (n == u"Telefone")
-            return QStringLiteral("TELEFONE: ") + d.telefoneClinica;
+            return d.telefoneClinica.trimmed().isEmpty() ? QString() : QStringLiteral("TELEFONE: ") + d.telefoneClinica;
         if (n == u"Cliente_CEP_Cidade_Estado")
             return clienteLinha.cepCidadeEstado;
         if (n == u"TextoVendedor")

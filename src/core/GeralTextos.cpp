@@ -439,6 +439,15 @@ QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QStri
     return r;
 }
 
+QString JuntaNaoVazios(const QStringList& partes, const QString& separador)
+{
+    QStringList l;
+    for (const QString& p : partes)
+        if (const QString t = p.trimmed(); !t.isEmpty())
+            l << t;
+    return l.join(separador);
+}
+
 QString RegistroConselho(const QString& numero, const QString& uf)
 {
     return JuntaPartes(numero, { { QStringLiteral("-"), uf } });

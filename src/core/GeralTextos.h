@@ -61,6 +61,10 @@ QString TamanhoFormatado(qint64 bytes);
 // not blank, so a missing issuer or state leaves no dangling "/" or "-".
 // Parts are trimmed; empty when the number is blank.
 QString JuntaPartes(const QString& numero, std::initializer_list<std::pair<QString, QString>> partes);
+// The parts that are not blank, trimmed, joined by `separador`: an address
+// without its district or a city without its postcode leaves no dangling
+// "-" ({"RUA A", " ", "SP"}, "-" -> "RUA A-SP").
+QString JuntaNaoVazios(const QStringList& partes, const QString& separador);
 // A council registration with its state where the record has one:
 // "123456-SP", or "123456" without a state.
 QString RegistroConselho(const QString& numero, const QString& uf);

@@ -380,8 +380,13 @@ TEST(RelatoriosFaturamento, Variaveis)
     EXPECT_EQ(v("Total"), QStringLiteral("Total de exames"));
     EXPECT_EQ(v("TotAvulsoTotal"), QStringLiteral("95,00"));
     EXPECT_EQ(v("QtdAvulsoTotal"), QStringLiteral("1"));
-    EXPECT_EQ(RF::cepCidadeEstado(QStringLiteral("CAMPINAS"), QStringLiteral("13000-100"), QStringLiteral("SP")),
-        QStringLiteral("CAMPINAS-13000-100-SP"));
+    // Blank parts leave no dangling "-".
+    for (const auto& [cidade, cep, uf, esperado] :
+        { std::tuple { "CAMPINAS", "13000-100", "SP", "CAMPINAS-13000-100-SP" },
+            { "CAMPINAS", "13000100", "SP", "CAMPINAS-13000-100-SP" }, { "CAMPINAS", "", "SP", "CAMPINAS-SP" },
+            { "", "", "SP", "SP" }, { " ", "", "", "" } })
+        EXPECT_EQ(RF::cepCidadeEstado(QString::fromUtf8(cidade), QString::fromUtf8(cep), QString::fromUtf8(uf)),
+            QString::fromUtf8(esperado));
     EXPECT_FALSE(RF::frRelatorioGetValue(d, QStringLiteral("NaoExiste"), rd).has_value());
     d.porConvenios = 1;
     EXPECT_EQ(v("FiltroInformativoConvenios"), QStringLiteral("Convênio: TODOS"));
@@ -735,6 +740,30 @@ TEST(RelatoriosFaturamento, ClienteSemEventosNaoAbrePaginaDoESocial)
 }
 
 class RelatoriosFaturamentoBanco : public zktest::DbTest { };
+
+// A clinic whose address is not filled in yet (a new database) prints no
+// lone separators in the letterhead: no "-" line, no "TELEFONE: " alone.
+TEST_F(RelatoriosFaturamentoBanco, TimbreSemEnderecoNaoImprimeSeparadores)
+{
+    RF::Dados base = fixture();
+    RF::OpcoesRelatorio r;
+    r.textoCliente = QStringLiteral("Todos");
+    RF::Sessao s;
+    s.idEmpresa = 1;
+    s.razaoSocialEmpresa = QStringLiteral("CLÍNICA");
+    const RF::Dados d = RF::reune(db(), base.t, base.o, r, s);
+    EXPECT_EQ(d.enderecoClinica, QString());
+    EXPECT_EQ(d.cepCidadeEstadoClinica, QString());
+    R::ReportData rd;
+    for (const char* nome : { "Endereco", "CEP_Cidade_Estado", "Telefone" })
+        EXPECT_EQ(RF::frRelatorioGetValue(d, QString::fromLatin1(nome), rd).value_or(QVariant()).toString(), QString())
+            << nome;
+    const QStringList linhas = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText().split(u'\n');
+    for (const QString& l : linhas) {
+        const QString t = l.trimmed();
+        EXPECT_FALSE(t == u"-" || t == u"---" || t == u" - " || t == u"TELEFONE:") << t.toStdString();
+    }
+}
 
 // An invoice of two clients adds each client's eSocial events: the summary
 // prints the sum of both, not the last client's total.
