@@ -136,6 +136,33 @@ TEST_F(RelatorioDb, TheSummaryStatesEachGradeAndBasisOnce)
     }
 }
 
+// The special-agreement column, header and cell, prints only when some
+// function is under one: otherwise an empty framed box hangs at the end of
+// every summary row.
+TEST_F(RelatorioDb, TheAgreementColumnPrintsOnlyWithAnAgreement)
+{
+    struct Caso {
+        const char* nome;
+        QVariantMap valores;
+        bool coluna;
+    };
+    const QList<Caso> casos {
+        { "sem acordo", {}, false },
+        { "com acordo",
+            { { QStringLiteral("ACORDO_ESPECIAL"), 1 }, { QStringLiteral("ACORDO_PORCENTAGEM"), 20 },
+                { QStringLiteral("ACORDO_NOME_FUNDAMENTO"), QStringLiteral("CONVENÇÃO COLETIVA 2024") } },
+            true },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pares.clear();
+        funcao("SOLDADOR", c.valores);
+        const QString d = dump(A::Resumo);
+        EXPECT_EQ(d.contains(QStringLiteral(" mAcordo [")), c.coluna) << d.toStdString();
+        EXPECT_EQ(d.contains(QStringLiteral(" mAcordoPorcento [")), c.coluna) << d.toStdString();
+    }
+}
+
 TEST_F(RelatorioDb, TheProtocolNamesTheClinicAndTheClient)
 {
     funcao("SOLDADOR", {});
