@@ -326,6 +326,8 @@ QString PreparedReport::dump() const
             switch (it.kind) {
             case ObjectKind::Text:
                 out += QStringLiteral(" \"%1\"").arg(it.lines.join(QStringLiteral(" | ")));
+                if (it.rotation)
+                    out += QStringLiteral(" turned %1").arg(it.rotation);
                 break;
             case ObjectKind::RichText:
                 out += QStringLiteral(" \"%1\"").arg(
