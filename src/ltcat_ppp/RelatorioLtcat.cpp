@@ -305,6 +305,8 @@ R::PreparedReport geral(zk::data::Connection& c, const Entrada& e)
         } else if (n == u"mAcordo") {
             ev.object.visible = temAcordo;
         } else if (n == u"mAcordoPorcento") {
+            // The cell goes with its header: without it, an empty box.
+            ev.object.visible = temAcordo;
             ev.object.fill = d.value(QStringLiteral("frxdsLTCAT"), QStringLiteral("AcordoPorcentagem")).toDouble() > 0
                 ? QColor(230, 230, 230)
                 : QColor(Qt::white);

@@ -8,6 +8,8 @@
 #include "ltcat_ppp/Ltcat.h"
 #include "ltcat_ppp/RelatorioLtcat.h"
 #include "platform/data/RowCheck.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/Template.h"
 #include "printing/ClinicaTeste.h"
 #include "support/Construtores.h"
 #include "support/Referencia.h"
@@ -134,6 +136,33 @@ TEST_F(RelatorioDb, TheSummaryStatesEachGradeAndBasisOnce)
     }
 }
 
+// The special-agreement column, header and cell, prints only when some
+// function is under one: otherwise an empty framed box hangs at the end of
+// every summary row.
+TEST_F(RelatorioDb, TheAgreementColumnPrintsOnlyWithAnAgreement)
+{
+    struct Caso {
+        const char* nome;
+        QVariantMap valores;
+        bool coluna;
+    };
+    const QList<Caso> casos {
+        { "sem acordo", {}, false },
+        { "com acordo",
+            { { QStringLiteral("ACORDO_ESPECIAL"), 1 }, { QStringLiteral("ACORDO_PORCENTAGEM"), 20 },
+                { QStringLiteral("ACORDO_NOME_FUNDAMENTO"), QStringLiteral("CONVENÇÃO COLETIVA 2024") } },
+            true },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pares.clear();
+        funcao("SOLDADOR", c.valores);
+        const QString d = dump(A::Resumo);
+        EXPECT_EQ(d.contains(QStringLiteral(" mAcordo [")), c.coluna) << d.toStdString();
+        EXPECT_EQ(d.contains(QStringLiteral(" mAcordoPorcento [")), c.coluna) << d.toStdString();
+    }
+}
+
 TEST_F(RelatorioDb, TheProtocolNamesTheClinicAndTheClient)
 {
     funcao("SOLDADOR", {});
@@ -168,6 +197,43 @@ TEST(RelatorioLtcat, EveryNameTheCodeHandlesIsInTheTemplates)
         { "FilhaConclusao", "FilhaInfComplAposEspecial", "FilhaRiscosConclusao", "FilhaObs", "FilhaDataRealizacao" })
         EXPECT_TRUE(bandas.contains(QString::fromLatin1(b))) << b;
     EXPECT_TRUE(L::modelo(QStringLiteral("frxProtocoloLTCAT")).objectNames().contains(QStringLiteral("pLogotipo")));
+}
+
+} // namespace
+
+namespace {
+
+// Fixed captions (no data item, no stretch) broken into more lines than
+// their box holds: the lines below print over the next band. A single line a
+// little taller than its box only eats into the padding.
+void legendasQueTransbordam(const zk::report::BandDef& b, const QString& onde, QStringList& falhas)
+{
+    namespace R = zk::report;
+    for (const R::ObjectDef& o : b.objects) {
+        if (o.kind != R::ObjectKind::Text || o.stretch || !o.visible || o.text.contains(QLatin1Char('['))
+            || o.text.trimmed().isEmpty())
+            continue;
+        const int linhas = R::breakLines(o.text, o.font, o.rect.width() - 2 * R::kGapX, o.wordWrap).size();
+        const double altura = linhas * R::lineSpacing(o.font) + 2 * R::kGapY;
+        if (linhas > 1 && altura > o.rect.height() + R::lineSpacing(o.font) / 4)
+            falhas << QStringLiteral("%1 %2 \"%3\": %4 linha(s), %5 > %6")
+                          .arg(onde, o.name, o.text, QString::number(linhas), QString::number(altura),
+                              QString::number(o.rect.height()));
+    }
+    if (b.header)
+        legendasQueTransbordam(*b.header, onde, falhas);
+    for (const R::GroupDef& g : b.groups)
+        legendasQueTransbordam(g.header, onde, falhas);
+}
+
+TEST(RelatorioLtcat, EveryFixedCaptionFitsItsBox)
+{
+    const zk::report::Template g = L::modelo(QStringLiteral("frxGeral"));
+    QStringList falhas;
+    for (const zk::report::PageDef& p : g.pages)
+        for (const zk::report::BandDef& b : p.bands)
+            legendasQueTransbordam(b, p.name + QLatin1Char('/') + b.name, falhas);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -534,6 +534,7 @@ private:
         it.fill = c.fill;
         it.align = c.align;
         it.wordWrap = c.wordWrap;
+        it.rotation = c.kind == ObjectKind::Text ? c.rotation : 0;
         it.frameSides = c.frameSides;
         it.frameWidth = c.frameWidth;
         it.cornerRadius = c.cornerRadius;
@@ -543,9 +544,10 @@ private:
         case ObjectKind::Text: {
             it.text = evalText(orig, c, false);
             it.lineHeight = lineSpacing(c.font);
-            it.lines = breakLines(it.text, c.font, c.rect.width() - 2 * kGapX, c.wordWrap,
-                c.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
-            if (c.stretch && bandStretches)
+            // Turned text runs along the box's height.
+            it.lines = breakLines(it.text, c.font, (it.rotation ? c.rect.height() : c.rect.width()) - 2 * kGapX,
+                c.wordWrap, c.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
+            if (c.stretch && bandStretches && !it.rotation)
                 it.rect.setHeight(qMax(c.rect.height(), it.lines.size() * it.lineHeight + 2 * kGapY));
             break;
         }

@@ -326,6 +326,8 @@ QString PreparedReport::dump() const
             switch (it.kind) {
             case ObjectKind::Text:
                 out += QStringLiteral(" \"%1\"").arg(it.lines.join(QStringLiteral(" | ")));
+                if (it.rotation)
+                    out += QStringLiteral(" turned %1").arg(it.rotation);
                 break;
             case ObjectKind::RichText:
                 out += QStringLiteral(" \"%1\"").arg(
@@ -402,7 +404,7 @@ void PreparedReport::setItemText(int page, int item, const QString& text)
     PreparedItem& it = pages[page].items[item];
     it.text = text;
     if (it.kind == ObjectKind::Text)
-        it.lines = breakLines(text, it.font, it.rect.width() - 2 * kGapX, it.wordWrap,
+        it.lines = breakLines(text, it.font, (it.rotation ? it.rect.height() : it.rect.width()) - 2 * kGapX, it.wordWrap,
             it.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
 }
 

@@ -59,6 +59,7 @@ struct PreparedItem {
     QColor fill;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = true;
+    int rotation = 0;   // 90: the text reads bottom to top
     int frameSides = 0;
     double frameWidth = 1;
     double cornerRadius = 0; // frames: rounded corners; 0: square

@@ -83,10 +83,18 @@ void drawText(QPainter& p, const PreparedItem& it, FontState& fs)
     }
     if (p.pen().color() != it.color || p.pen().style() != Qt::SolidLine || p.pen().widthF() > 1)
         p.setPen(it.color);
+    // Turned text: drawn in the box's own frame, turned a quarter left.
+    QRectF r = it.rect;
+    if (it.rotation == 90) {
+        p.save();
+        p.translate(it.rect.left(), it.rect.bottom());
+        p.rotate(-90);
+        r = QRectF(0, 0, it.rect.height(), it.rect.width());
+    }
     const double lh = it.lineHeight > 0 ? it.lineHeight : lineSpacing(it.font);
-    const double inner = it.rect.height() - 2 * kGapY;
+    const double inner = r.height() - 2 * kGapY;
     const double total = it.lines.size() * lh;
-    double y = it.rect.top() + kGapY;
+    double y = r.top() + kGapY;
     if (it.align & Qt::AlignVCenter)
         y += (inner - total) / 2;
     else if (it.align & Qt::AlignBottom)
@@ -99,7 +107,7 @@ void drawText(QPainter& p, const PreparedItem& it, FontState& fs)
         fm.emplace(qtFont(it.font), measureDevice());
     for (int i = 0; i < it.lines.size(); ++i) {
         const QString& line = it.lines.at(i);
-        const QRectF box(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh);
+        const QRectF box(r.left() + kGapX, y, r.width() - 2 * kGapX, lh);
         y += lh;
         if (line.isEmpty())
             continue;
@@ -123,6 +131,8 @@ void drawText(QPainter& p, const PreparedItem& it, FontState& fs)
         p.drawText(
             box, (justify ? int(Qt::AlignLeft) : h) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
     }
+    if (it.rotation == 90)
+        p.restore();
 }
 
 void drawRichText(QPainter& p, const PreparedItem& it)

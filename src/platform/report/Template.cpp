@@ -100,6 +100,7 @@ struct Parser {
             v = Qt::AlignBottom;
         d.align = h | v;
         d.wordWrap = o.value(QStringLiteral("wordWrap")).toBool(true);
+        d.rotation = o.value(QStringLiteral("rotation")).toInt(0) == 90 ? 90 : 0;
         d.stretch = o.value(QStringLiteral("stretch")).toBool(false);
         d.format = o.value(QStringLiteral("format")).toString();
         const QJsonValue frame = o.value(QStringLiteral("frame"));

@@ -48,6 +48,7 @@ struct ObjectDef {
     QColor fill;             // invalid: no fill
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = true;
+    int rotation = 0;        // text: 90 reads bottom to top, its lines as long as the box is tall
     bool stretch = false;    // grows to fit its text
     QString format;          // display format of the values: "%2.2n", "%2.2f", "dd/mm/yyyy", "hh:nn:ss"
     int frameSides = 0;      // Qt::Edge flags

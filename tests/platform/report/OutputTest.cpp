@@ -223,3 +223,34 @@ TEST(ReportOutput, JustifiedTextReachesBothEdgesButItsLastLine)
     const int lastLine = int(just.lines.size()) - 1;
     EXPECT_EQ(rightEdge(just, lastLine), rightEdge(esq, lastLine));
 }
+
+// A caption turned a quarter (the narrow, tall column titles of a matrix)
+// runs along the box's height: a word that cannot cross the box lies whole
+// along it instead of breaking, and its ink is a tall strip inside the box.
+TEST(ReportOutput, TurnedTextRunsAlongTheBoxHeight)
+{
+    const Template t = Template::fromJson(R"({"name":"R","font":{"family":"DejaVu Sans","size":6},"pages":[{
+        "name":"P","paper":"custom","width":60,"height":60,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+        "bands":[{"type":"reportTitle","name":"T","height":90,"objects":[
+          {"name":"mReto","left":0,"top":0,"width":27.5,"height":80,"frame":"all","text":"PRODUÇÃO"},
+          {"name":"mGirado","left":60,"top":0,"width":27.5,"height":80,"frame":"all","rotation":90,
+           "text":"PRODUÇÃO"}]}]}]})");
+    ReportData d;
+    const PreparedReport r = build(t, d);
+    const PreparedItem& reto = r.pages.first().items.at(0);
+    const PreparedItem& girado = r.pages.first().items.at(1);
+    EXPECT_GT(reto.lines.size(), 1); // the word breaks across the narrow box
+    EXPECT_EQ(girado.lines, QStringList { QStringLiteral("PRODUÇÃO") });
+    const QImage img = renderPage(r.pages.first(), 96);
+    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+    for (int y = qRound(girado.rect.top()) + 2; y < qRound(girado.rect.bottom()) - 2; ++y)
+        for (int x = qRound(girado.rect.left()) + 2; x < qRound(girado.rect.right()) - 2; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, 0) << "no ink inside the turned box";
+    EXPECT_GT(y1 - y0, 2 * (x1 - x0)) << x0 << "," << y0 << " " << x1 << "," << y1;
+}

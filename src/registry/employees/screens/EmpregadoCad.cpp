@@ -419,6 +419,7 @@ bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)
         auto* caixa = qobject_cast<QWidget*>(alvo);
         if (caixa && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
             m_checandoSaida = true;
+            m_saidaPeloMouse = razao == Qt::MouseFocusReason;
             if (recusaSaida(caixa)) {
                 // Given back once this focus change has finished, so the box
                 // ends focused as a box, cursor and all.
@@ -471,8 +472,9 @@ bool TfrmEmpregadoCad::recusaSaida(QWidget* w)
         return false;
     if (w == dbeSetor)
         mostrar_funcoes_pcmso = true;
-    // On the way to its own picker the box is checked when the picker ends.
-    if (QApplication::focusWidget() == seletores.value(w))
+    // On the way to its own picker the box is checked when the picker ends;
+    // Tab onto the picker's button only leaves the box.
+    if (m_saidaPeloMouse && QApplication::focusWidget() == seletores.value(w))
         return false;
     mostraDadosFixos();
     const QString m = lookupInexistente(static_cast<QLineEdit*>(w));

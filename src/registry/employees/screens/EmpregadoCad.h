@@ -135,6 +135,7 @@ private:
     QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
     bool m_vipRef = false;
     bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
+    bool m_saidaPeloMouse = false; // the box was left by a click
     std::optional<int> m_escolhido;
     bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open
     bool m_voltandoAba = false; // a refused tab change is being undone

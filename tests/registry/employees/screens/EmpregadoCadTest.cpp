@@ -441,6 +441,54 @@ TEST_F(EmpregadoCadTest, CaixaDeConsultaComCodigoInexistenteAvisaERetemOFoco)
     }
 }
 
+// Tab from the sector or function box lands on its "..." button: that is
+// leaving the box by the keyboard, not opening the picker, so the box is
+// checked there and then (its name shown, an unknown code refused).
+TEST_F(EmpregadoCadTest, TabParaOBotaoDoSeletorConfereACaixa)
+{
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    ASSERT_TRUE(t.editando());
+    struct Caso {
+        QLineEdit* caixa;
+        QLabel* rotulo;
+        QString existe, nome, mensagem;
+    } casos[] = {
+        { t.dbeSetor, t.lSetor, QString::number(cli.setor), QStringLiteral("ADMINISTRAÇÃO"),
+            QStringLiteral("Setor não cadastrado") },
+        { t.dbeFuncao, t.lFuncao, QString::number(cli.funcao), QStringLiteral("AUXILIAR"),
+            QStringLiteral("Função não cadastrada") },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem.toStdString());
+        d->mostrados.clear();
+        digita(k.caixa, k.existe);
+        k.caixa->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(k.caixa, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(k.rotulo->text(), k.nome);
+        EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+
+        digita(k.caixa, QStringLiteral("99999"));
+        k.caixa->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(k.caixa, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->textos().join(u'|').toStdString(), k.mensagem.toStdString());
+        EXPECT_EQ(focado(), k.caixa->objectName().toStdString());
+        digita(k.caixa, k.existe); // a valid box again before the next one
+        QTest::keyClick(k.caixa, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The checks on leaving the CPF, NIT and name boxes keep the focus where
 // they say so; an eSocial-required CPF is checked in full.
 TEST_F(EmpregadoCadTest, CPFNITENomeRetemOFocoQuandoRecusam)
