@@ -5,6 +5,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/Moeda.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
@@ -115,7 +116,7 @@ Timbre timbre(zk::data::Connection& c, int idEmpresa, int idUsuario)
     if (!r.empty()) {
         const QSqlRecord& l = r.front();
         t.nome = texto(l.value(0));
-        t.endereco = texto(l.value(1)) + u'-' + texto(l.value(2));
+        t.endereco = Geral::JuntaNaoVazios({ texto(l.value(1)), texto(l.value(2)) }, QStringLiteral("-"));
         const QString estado = texto(l.value(5));
         t.cepCidadeEstado = RelatoriosFaturamento::cepCidadeEstado(
             Geral::RetornaNomeCidade(c, l.value(3).toInt(), estado).trimmed(), texto(l.value(4)), estado);
@@ -141,7 +142,7 @@ EnderecoConvenio enderecoConvenio(zk::data::Connection& c, int idConvenio)
     // No number prints none rather than the mask's separators.
     const QString cnpj = Geral::NormalizaCNPJ(texto(l.value(1)));
     e.cnpj = cnpj.isEmpty() ? QString() : RelatoriosFaturamento::formataCnpj(cnpj);
-    e.enderecoBairro = texto(l.value(2)) + u'-' + texto(l.value(3));
+    e.enderecoBairro = Geral::JuntaNaoVazios({ texto(l.value(2)), texto(l.value(3)) }, QStringLiteral("-"));
     const QString estado = texto(l.value(6));
     e.cepCidadeEstado = RelatoriosFaturamento::cepCidadeEstado(
         Geral::RetornaNomeCidade(c, l.value(4).toInt(), estado).trimmed(), texto(l.value(5)), estado);
