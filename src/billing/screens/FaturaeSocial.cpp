@@ -265,21 +265,33 @@ TfrmFaturaeSocial* TfrmFaturaeSocial::instala(TDMBase& dm, QDialog& tela)
     f->hide();
     auto* caixa = new QGroupBox(QStringLiteral("eSocial"));
     auto* l = new QVBoxLayout(caixa);
-    auto* incluir = new QCheckBox(QStringLiteral("Incluir Faturamento do eSocial"));
-    incluir->setObjectName(QStringLiteral("cgFaturareSocial"));
+    // The billing screen's own option when it declares one; one tick, read
+    // by the run and by the invoice alike.
+    QCheckBox* incluir = tela.findChild<QCheckBox*>(QStringLiteral("cgFaturareSocial"));
+    const bool proprio = incluir == nullptr;
+    if (proprio) {
+        incluir = new QCheckBox(QStringLiteral("Incluir Faturamento do eSocial"));
+        incluir->setObjectName(QStringLiteral("cgFaturareSocial"));
+        l->addWidget(incluir);
+    }
     auto* somente = new QCheckBox(QStringLiteral("Mostrar somente o Faturamento do eSocial"));
     somente->setObjectName(QStringLiteral("cgSomenteeSocial"));
     auto* rejeitados = new QCheckBox(QStringLiteral("Mostrar tb os enviados e rejeitados"));
     rejeitados->setObjectName(QStringLiteral("cgMostrarRejeitados"));
     auto* visualizar = new QPushButton(QStringLiteral("&Visualizar"));
     visualizar->setObjectName(QStringLiteral("bbSeleSocial"));
-    for (QWidget* w : std::initializer_list<QWidget*> { incluir, somente, rejeitados, visualizar })
+    for (QWidget* w : std::initializer_list<QWidget*> { somente, rejeitados, visualizar })
         l->addWidget(w);
     for (QWidget* w : std::initializer_list<QWidget*> { somente, rejeitados, visualizar })
-        w->setVisible(false);
+        w->setVisible(incluir->isChecked());
+    // Holding only the options that follow the tick, the box shows with them.
+    if (!proprio)
+        caixa->setVisible(incluir->isChecked());
     QObject::connect(incluir, &QCheckBox::toggled, caixa, [=](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*> { somente, rejeitados, visualizar })
             w->setVisible(on);
+        if (!proprio)
+            caixa->setVisible(on);
         if (!on) {
             somente->setChecked(false);
             rejeitados->setChecked(false);
@@ -319,7 +331,10 @@ TfrmFaturaeSocial* TfrmFaturaeSocial::instala(TDMBase& dm, QDialog& tela)
         f->exec();
     });
     if (auto* pagina = tela.findChild<QWidget*>(QStringLiteral("tsOpcoesSecundarias")))
-        if (auto* g = qobject_cast<QGridLayout*>(pagina->layout()))
-            g->addWidget(caixa, g->rowCount(), 0, 1, 2);
+        if (auto* g = qobject_cast<QGridLayout*>(pagina->layout())) {
+            const int linha = g->rowCount();
+            g->addWidget(caixa, linha, 0, 1, 2);
+            g->setRowStretch(linha + 1, 1); // the page's room below its last row
+        }
     return f;
 }

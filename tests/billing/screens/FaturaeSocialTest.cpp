@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -74,6 +75,25 @@ TEST_F(FaturaeSocialTela, CliqueGravaAMarcaEEscolhaDaData)
     emit escolha->activated(1);
     EXPECT_EQ(Sql::value(dm->dbTolvane(), QStringLiteral("SELECT FAT_2220_RECIBO FROM PARAMETROS_GERAIS")).toInt(), 1);
     EXPECT_EQ(g->rowCount(), 1); // a generate-only client is billed by the ASO date whatever the choice
+}
+
+// The billing screen has one "Incluir Faturamento do eSocial": the tick the
+// operator sees is the one the run reads, and it shows the eSocial options.
+TEST_F(FaturaeSocialTela, UmaSoOpcaoDeIncluirOESocial)
+{
+    TfrmRelFaturamento tela(*dm);
+    tela.show();
+    const auto caixas = tela.findChildren<QCheckBox*>(QStringLiteral("cgFaturareSocial"));
+    ASSERT_EQ(caixas.size(), 1);
+    // Shown: the widget and its box (the box's page may be another tab).
+    const auto mostrado = [](QWidget* w) { return !w->isHidden() && !w->parentWidget()->isHidden(); };
+    auto* visualizar = acha<QPushButton>(tela, "bbSeleSocial");
+    EXPECT_FALSE(mostrado(visualizar));
+    caixas.front()->setChecked(true);
+    EXPECT_TRUE(mostrado(visualizar));
+    EXPECT_TRUE(mostrado(acha<QCheckBox>(tela, "cgSomenteeSocial")));
+    caixas.front()->setChecked(false);
+    EXPECT_FALSE(mostrado(visualizar));
 }
 
 TEST_F(FaturaeSocialTela, VisualizarRecusaDatasInvertidas)
