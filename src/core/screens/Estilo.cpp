@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -277,13 +276,7 @@ void CabeNaTela(QWidget* janela)
         return;
     const QRect r = tela->availableGeometry();
     const QPoint centro = janela->frameGeometry().center();
-    const bool encolheu = encolhe(janela, r);
-    // A dialog nobody has placed is placed by Qt right after this event,
-    // over its parent and within the screen: moved here, it would stay
-    // where it stood before (the screen's corner).
-    if (qobject_cast<QDialog*>(janela) && !janela->testAttribute(Qt::WA_Moved))
-        return;
-    if (encolheu || !r.contains(QRect(janela->pos(), janela->size().grownBy(molduraVista(janela)))))
+    if (encolhe(janela, r) || !r.contains(QRect(janela->pos(), janela->size().grownBy(molduraVista(janela)))))
         poe(janela, r, centro);
 }
 

@@ -282,30 +282,6 @@ TEST(EstiloTest, EveryWindowShownFitsTheScreenWithItsFrame)
     EXPECT_EQ(livre.size(), grande);
 }
 
-// A message box over a window without frame (the connection settings, the
-// registries) opens centred on it, as over any other window: the bounding
-// of windows at show left it where it stood before Qt placed it.
-TEST(EstiloTest, AMessageBoxOpensOverItsFramelessParent)
-{
-    QObject* filtro = Geral::InstalaAjusteDeJanelas(qApp);
-    QDialog pai(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
-    pai.resize(560, 380);
-    pai.move(400, 150);
-    pai.show();
-    QApplication::processEvents();
-    QRect caixa;
-    QMessageBox b(QMessageBox::Critical, QStringLiteral("Erro"), QStringLiteral("Empresa inexistente."),
-        QMessageBox::Ok, &pai);
-    QTimer::singleShot(0, &b, [&] {
-        caixa = b.frameGeometry();
-        b.accept();
-    });
-    b.exec();
-    delete filtro;
-    EXPECT_TRUE(pai.frameGeometry().contains(caixa)) << caixa.x() << "," << caixa.y();
-    EXPECT_LE((caixa.center() - pai.frameGeometry().center()).manhattanLength(), 20);
-}
-
 TEST(ErroHandlerTest, TwoErrorsAppendTwoCompleteBlocks)
 {
     QTemporaryDir tmp;
