@@ -122,8 +122,8 @@ const std::optional<QSqlRecord>& setorDe(zk::data::Connection& c, Leituras& l, i
     auto it = l.setores.find(setor);
     if (it == l.setores.end()) {
         const auto rs = rows(c,
-            QStringLiteral(
-                "SELECT LOCALAMB, DESCRICAO, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE ID_CLIENTE = :CLI AND CODIGO = :S"),
+            QStringLiteral("SELECT LOCALAMB, DESCRICAO, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE ID_CLIENTE = :CLI AND "
+                           "CODIGO = :S"),
             { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("S"), setor } });
         it = l.setores.emplace(setor, rs.empty() ? std::nullopt : std::optional<QSqlRecord>(rs.front())).first;
     }
@@ -245,9 +245,9 @@ const std::vector<QVariantMap>& responsaveisDe(zk::data::Connection& c, Leituras
 qint64 reservaChaves(zk::data::Connection& c, const QString& gerador, int n)
 {
     zk::data::Sql::requireIdentifier(gerador);
-    const QVariant ultima = value(c,
-        QStringLiteral("SELECT GEN_ID(%1, CAST(:N AS INTEGER)) FROM RDB$DATABASE").arg(gerador),
-        { { QStringLiteral("N"), n } });
+    const QVariant ultima
+        = value(c, QStringLiteral("SELECT GEN_ID(%1, CAST(:N AS INTEGER)) FROM RDB$DATABASE").arg(gerador),
+            { { QStringLiteral("N"), n } });
     if (!ultima.isValid())
         throw zk::DbError(QStringLiteral("Erro ao gerar o código."), gerador);
     return ultima.toLongLong() - n + 1;
@@ -656,8 +656,8 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
                                 "ORDER BY ID_EVENTO"),
                  { { QStringLiteral("CLI"), idCliente } }))
             lote.iniciais.emplace(inteiroDe(x, "ID_EMPREGADO"),
-                Lote::Inicial { inteiroDe(x, "ID_EVENTO"), textoDe(x, "SITUACAO"),
-                    textoDe(x, "MENSAGERIA_STATUS_EVENTO") });
+                Lote::Inicial {
+                    inteiroDe(x, "ID_EVENTO"), textoDe(x, "SITUACAO"), textoDe(x, "MENSAGERIA_STATUS_EVENTO") });
         // The keys of the new rows in one step. The generator hands each
         // value out once and every child row carries the key of an event
         // the generator gave, so no child row can hold one of these: checked

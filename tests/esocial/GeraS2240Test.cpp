@@ -351,8 +351,8 @@ TEST_F(GeraS2240, AFailedEmployeeOfTheInitialRunIsUndoneAlone)
     ASSERT_TRUE(inicial()); // RITA and BRUNO
     const int eventoBruno = value(db(),
         QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"),
-        { { QStringLiteral("E"), bruno } })
-                                .toInt();
+        { { QStringLiteral("E"),
+            bruno } }).toInt();
     const int carla = empregado("CARLA");
     const int daniel = empregado("DANIEL");
     agente("02.01.001");
