@@ -333,6 +333,67 @@ TEST_F(GeraS2240, AFailedSequenceBuildRollsBackAndSaysSo)
     EXPECT_FALSE(db().inTransaction());
 }
 
+// An employee whose build fails in the middle is undone alone: a refreshed
+// row keeps what it had, a new one is not written, and the employees before
+// and after him, new and refreshed, get their whole rows.
+TEST_F(GeraS2240, AFailedEmployeeOfTheInitialRunIsUndoneAlone)
+{
+    agente("01.01.001");
+    const int resp = zktest::makeProfissional(db(), { { QStringLiteral("RESPREG_IDEOC"), QStringLiteral("1") } });
+    zktest::insereLinha(db(), QStringLiteral("PPRA_RESP_REG_AMB"),
+        { { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_PPRA"), 1 },
+            { QStringLiteral("ID_RESP"), resp } });
+    const auto empregado = [&](const char* nome) {
+        return zktest::makeEmployee(db(), s.cliente,
+            { { "NOME", QString::fromLatin1(nome) }, { "CODIGO_SETOR", s.setor }, { "CODIGO_FUNCAO", s.funcao } });
+    };
+    const int bruno = empregado("BRUNO");
+    ASSERT_TRUE(inicial()); // RITA and BRUNO
+    const int eventoBruno = value(db(),
+        QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"),
+        { { QStringLiteral("E"),
+            bruno } }).toInt();
+    const int carla = empregado("CARLA");
+    const int daniel = empregado("DANIEL");
+    agente("02.01.001");
+    exec(db(), QStringLiteral("UPDATE EMPREGADO SET NOME = 'BRUNO NOVO' WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), bruno } });
+    exec(db(), QStringLiteral("CREATE EXCEPTION E_TESTE 'falha de teste'"));
+    exec(db(),
+        QStringLiteral("CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2240_RESP BEFORE INSERT AS BEGIN IF (EXISTS (SELECT "
+                       "1 FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = NEW.ID_EVENTO AND ID_EMPREGADO IN (%1, %2))) "
+                       "THEN EXCEPTION E_TESTE; END")
+            .arg(bruno)
+            .arg(carla));
+
+    ASSERT_TRUE(inicial());
+    EXPECT_FALSE(resultado.ok);
+    ASSERT_EQ(resultado.falhas.size(), 2);
+    EXPECT_EQ(resultado.falhas[0].idEmpregado, bruno);
+    EXPECT_EQ(resultado.falhas[1].idEmpregado, carla);
+    EXPECT_TRUE(resultado.falhas[1].detalhe.contains(QStringLiteral("falha de teste")))
+        << resultado.falhas[1].detalhe.toStdString();
+    EXPECT_FALSE(db().inTransaction());
+    const auto filhas = [&](int empregado, const char* tabela) {
+        return value(db(),
+            QStringLiteral("SELECT COUNT(*) FROM %1 C JOIN ES1_EVENTOS_S_2240 E ON E.ID_EVENTO = C.ID_EVENTO WHERE "
+                           "E.ID_EMPREGADO = :E")
+                .arg(QLatin1String(tabela)),
+            { { QStringLiteral("E"), empregado } })
+            .toInt();
+    };
+    for (int ok : { s.empregado, daniel }) {
+        EXPECT_EQ(filhas(ok, "ES1_EVENTOS_S_2240"), 1) << ok;
+        EXPECT_EQ(filhas(ok, "ES1_EVENTOS_S_2240_AGE_NOC"), 2) << ok;
+        EXPECT_EQ(filhas(ok, "ES1_EVENTOS_S_2240_RESP"), 1) << ok;
+    }
+    EXPECT_EQ(nomeDoEvento(eventoBruno), u"BRUNO");
+    EXPECT_EQ(filhas(bruno, "ES1_EVENTOS_S_2240_AGE_NOC"), 1);
+    EXPECT_EQ(filhas(bruno, "ES1_EVENTOS_S_2240_RESP"), 1);
+    EXPECT_EQ(filhas(carla, "ES1_EVENTOS_S_2240"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240"), 3);
+}
+
 TEST_F(GeraS2240, UpdateEventsNeedAnAuthorisedInitialEventMembershipAndNoRowYet)
 {
     agente("09.01.001");

@@ -14,6 +14,17 @@ MemoryTable::MemoryTable(const QStringList& fields)
         addField(f);
 }
 
+int MemoryTable::indexOf(const QString& field) const
+{
+    const auto hit = m_exact.constFind(field);
+    if (hit != m_exact.constEnd())
+        return *hit;
+    const int i = m_index.value(field.toUpper(), -1);
+    if (i >= 0)
+        m_exact.insert(field, i);
+    return i;
+}
+
 void MemoryTable::addField(const QString& field)
 {
     if (hasField(field))
@@ -35,7 +46,7 @@ int MemoryTable::appendRow(const QVariantList& values)
 
 void MemoryTable::setValue(int row, const QString& field, const QVariant& value)
 {
-    const int i = m_index.value(field.toUpper(), -1);
+    const int i = indexOf(field);
     if (i < 0 || row < 0 || row >= m_rows.size())
         throw zk::Error(QStringLiteral("Campo inexistente: %1").arg(field));
     m_rows[row][i] = value;
@@ -43,7 +54,7 @@ void MemoryTable::setValue(int row, const QString& field, const QVariant& value)
 
 QVariant MemoryTable::value(int row, const QString& field) const
 {
-    const int i = m_index.value(field.toUpper(), -1);
+    const int i = indexOf(field);
     if (i < 0 || row < 0 || row >= m_rows.size())
         return {};
     return m_rows.at(row).at(i);

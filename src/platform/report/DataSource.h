@@ -43,13 +43,20 @@ public:
     void clear() { m_rows.clear(); }
 
     int rowCount() const override { return m_rows.size(); }
-    bool hasField(const QString& field) const override { return m_index.contains(field.toUpper()); }
+    bool hasField(const QString& field) const override { return indexOf(field) >= 0; }
     QVariant value(int row, const QString& field) const override;
     QStringList fieldNames() const override { return m_fields; }
 
 private:
+    // The field's column, -1 when none; names in any case.
+    int indexOf(const QString& field) const;
+
     QStringList m_fields;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index; // by upper-cased name
+    // The columns of names as the templates spell them, filled as they are
+    // asked: a report asks the same few names for every value. Fields are
+    // only ever added, so a column found stays right.
+    mutable QHash<QString, int> m_exact;
     QVector<QVector<QVariant>> m_rows;
 };
 

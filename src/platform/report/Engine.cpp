@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -1036,7 +1037,7 @@ private:
 
 void ReportData::addDataSet(const QString& name, std::shared_ptr<DataSource> source)
 {
-    m_sources.insert(name.toUpper(), std::move(source));
+    m_sources.insert(chave(name), std::move(source));
 }
 
 void ReportData::addDataSet(const QString& name, zk::data::DataSet& dataSet)
@@ -1046,7 +1047,7 @@ void ReportData::addDataSet(const QString& name, zk::data::DataSet& dataSet)
 
 DataSource* ReportData::dataSet(const QString& name) const
 {
-    return m_sources.value(name.toUpper()).get();
+    return m_sources.value(chave(name)).get();
 }
 
 QVariant ReportData::value(const QString& dataSet, const QString& field) const
@@ -1057,7 +1058,15 @@ QVariant ReportData::value(const QString& dataSet, const QString& field) const
 
 void ReportData::setCursor(const QString& name, int row)
 {
-    m_cursor.insert(name.toUpper(), row);
+    m_cursor.insert(chave(name), row);
+}
+
+const QString& ReportData::chave(const QString& name) const
+{
+    auto it = m_chaves.constFind(name);
+    if (it == m_chaves.constEnd())
+        it = m_chaves.insert(name, name.toUpper());
+    return *it;
 }
 
 PreparedReport build(const Template& tpl, ReportData& data)
@@ -1085,34 +1094,52 @@ QString qtDateFormat(const QString& f)
 // "#,##0.0"-style masks: "0" a digit always shown, "#" one shown when it
 // counts, "," grouping, "." the decimal point; text before and after the
 // mask is kept ("R$ #,##0.00", "0.0 %"). Brazilian separators on output.
-std::optional<QString> maskedNumber(const QVariant& v, const QString& format)
+struct Mascara {
+    QString antes;
+    QString depois;
+    int minInt = 0;
+    int minFrac = 0;
+    int maxFrac = 0;
+    bool agrupa = false;
+};
+
+std::optional<Mascara> mascaraDe(const QString& format)
 {
     static const QRegularExpression re(QStringLiteral("^([^#0,.]*)([#0,]*[#0](?:\\.[#0]+)?|\\.[#0]+)([^#0]*)$"));
     const auto m = re.match(format);
     if (!m.hasMatch())
         return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
     const QString mask = m.captured(2);
     const int dot = mask.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? mask : mask.left(dot);
     const QString frac = dot < 0 ? QString() : mask.mid(dot + 1);
-    const int minInt = int(whole.count(QLatin1Char('0')));
-    const int minFrac = int(frac.count(QLatin1Char('0')));
-    const int maxFrac = int(frac.size());
+    Mascara k;
+    k.antes = m.captured(1);
+    k.depois = m.captured(3);
+    k.minInt = int(whole.count(QLatin1Char('0')));
+    k.minFrac = int(frac.count(QLatin1Char('0')));
+    k.maxFrac = int(frac.size());
+    k.agrupa = whole.contains(QLatin1Char(','));
+    return k;
+}
+
+std::optional<QString> maskedNumber(const QVariant& v, const Mascara& k)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
     static const QLocale grouped(QLocale::Portuguese, QLocale::Brazil);
     static const QLocale plain = [] {
         QLocale l(QLocale::Portuguese, QLocale::Brazil);
         l.setNumberOptions(QLocale::OmitGroupSeparator);
         return l;
     }();
-    const QLocale& loc = whole.contains(QLatin1Char(',')) ? grouped : plain;
-    QString out = loc.toString(std::fabs(d), 'f', maxFrac);
-    if (maxFrac > minFrac) {
+    const QLocale& loc = k.agrupa ? grouped : plain;
+    QString out = loc.toString(std::fabs(d), 'f', k.maxFrac);
+    if (k.maxFrac > k.minFrac) {
         int keep = int(out.size());
-        while (keep > 0 && out.size() - keep < maxFrac - minFrac && out.at(keep - 1) == QLatin1Char('0'))
+        while (keep > 0 && out.size() - keep < k.maxFrac - k.minFrac && out.at(keep - 1) == QLatin1Char('0'))
             --keep;
         out.truncate(keep);
         if (out.endsWith(QLatin1Char(',')))
@@ -1122,13 +1149,51 @@ std::optional<QString> maskedNumber(const QVariant& v, const QString& format)
     int intDigits = 0;
     for (QChar c : out.left(comma < 0 ? out.size() : comma))
         intDigits += c.isDigit() ? 1 : 0;
-    if (minInt == 0 && out.startsWith(QLatin1Char('0')))
+    if (k.minInt == 0 && out.startsWith(QLatin1Char('0')))
         out.remove(0, 1);
     else
-        for (; intDigits < minInt; ++intDigits)
+        for (; intDigits < k.minInt; ++intDigits)
             out.prepend(QLatin1Char('0'));
-    const bool negative = d < 0 && out.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return m.captured(1) + (negative ? QStringLiteral("-") : QString()) + out + m.captured(3);
+    const bool negative = d < 0 && std::any_of(out.cbegin(), out.cend(), [](QChar c) {
+        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    });
+    return k.antes + (negative ? QStringLiteral("-") : QString()) + out + k.depois;
+}
+
+// A format as formatValue reads it: "%[width][.decimals]letter", or a mask,
+// or a date pattern.
+struct Formato {
+    bool porcento = false; // "%2.2n" and the like
+    int casas = 0;
+    bool agrupa = false;
+    std::optional<Mascara> mascara; // when not "%..."
+    QString data; // the Qt date pattern, when not "%..." and not empty
+};
+
+// The format's reading, kept per text: a report formats every value of a
+// column with the same few texts.
+Formato formatoDe(const QString& format)
+{
+    thread_local QHash<QString, Formato> lidos;
+    const auto it = lidos.constFind(format);
+    if (it != lidos.constEnd())
+        return *it;
+    static const QRegularExpression num(QStringLiteral("^%\\d*(?:\\.(\\d+))?([nfdmg])$"));
+    const auto m = num.match(format);
+    Formato f;
+    f.porcento = m.hasMatch();
+    if (f.porcento) {
+        f.casas = m.captured(2) == QLatin1String("d") ? 0 : m.captured(1).toInt();
+        f.agrupa = m.captured(2) == QLatin1String("n") || m.captured(2) == QLatin1String("m");
+    } else {
+        f.mascara = mascaraDe(format);
+        if (!format.isEmpty())
+            f.data = qtDateFormat(format);
+    }
+    if (lidos.size() >= 1024) // texts built at run time: the table stays small
+        lidos.clear();
+    lidos.insert(format, f);
+    return f;
 }
 
 } // namespace
@@ -1145,30 +1210,24 @@ QString formatValue(const QVariant& v, const QString& format)
     }();
     const int type = v.metaType().id();
     const bool isDate = type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime;
-    static const QRegularExpression num(QStringLiteral("^%\\d*(?:\\.(\\d+))?([nfdmg])$"));
-    const auto m = num.match(format);
-    if (m.hasMatch() && !isDate) {
+    const Formato f = formatoDe(format);
+    if (f.porcento && !isDate) {
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok)
             return v.toString();
-        const int decimals = m.captured(2) == QLatin1String("d") ? 0 : m.captured(1).toInt();
-        const bool group = m.captured(2) == QLatin1String("n") || m.captured(2) == QLatin1String("m");
-        return (group ? br : brPlain).toString(d, 'f', decimals);
+        return (f.agrupa ? br : brPlain).toString(d, 'f', f.casas);
     }
-    if (!isDate && !m.hasMatch())
-        if (std::optional<QString> masked = maskedNumber(v, format))
+    if (!isDate && f.mascara)
+        if (std::optional<QString> masked = maskedNumber(v, *f.mascara))
             return *masked;
     switch (type) {
     case QMetaType::QDate:
-        return v.toDate().toString(format.isEmpty() || m.hasMatch() ? QStringLiteral("dd/MM/yyyy")
-                                                                    : qtDateFormat(format));
+        return v.toDate().toString(f.data.isEmpty() ? QStringLiteral("dd/MM/yyyy") : f.data);
     case QMetaType::QTime:
-        return v.toTime().toString(format.isEmpty() || m.hasMatch() ? QStringLiteral("hh:mm:ss")
-                                                                    : qtDateFormat(format));
+        return v.toTime().toString(f.data.isEmpty() ? QStringLiteral("hh:mm:ss") : f.data);
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(format.isEmpty() || m.hasMatch() ? QStringLiteral("dd/MM/yyyy hh:mm:ss")
-                                                                        : qtDateFormat(format));
+        return v.toDateTime().toString(f.data.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : f.data);
     case QMetaType::Double:
     case QMetaType::Float:
         return brPlain.toString(v.toDouble(), 'g', 15);

@@ -79,7 +79,7 @@ public:
     void addDataSet(const QString& name, zk::data::DataSet& dataSet); // through DataSetSource
     DataSource* dataSet(const QString& name) const;
     // Row the engine is on for the data set (0 before its band prints).
-    int currentRow(const QString& name) const { return m_cursor.value(name.toUpper(), 0); }
+    int currentRow(const QString& name) const { return m_cursor.value(chave(name), 0); }
     QVariant value(const QString& dataSet, const QString& field) const; // at the current row
 
     void setVariable(const QString& name, const QVariant& value) { variables.insert(name, value); }
@@ -94,8 +94,12 @@ public:
 private:
     friend class Builder;
     void setCursor(const QString& name, int row);
+    // The upper-cased name the data sets and cursors are kept under, kept
+    // per name as spelt: a report asks the same few for every value.
+    const QString& chave(const QString& name) const;
     QHash<QString, std::shared_ptr<DataSource>> m_sources;
     QHash<QString, int> m_cursor;
+    mutable QHash<QString, QString> m_chaves;
 };
 
 PreparedReport build(const Template& tpl, ReportData& data);
