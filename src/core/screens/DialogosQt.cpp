@@ -105,6 +105,16 @@ std::unique_ptr<QMessageBox> criaCaixa(
         if (b == padrao)
             box->setDefaultButton(pb);
     }
+    // Placed here over its window, as that window sees itself: left to Qt,
+    // a box over a frameless window could open at the screen's corner under
+    // some window managers.
+    if (pai && pai->isVisible()) {
+        box->ensurePolished();
+        box->adjustSize();
+        QRect g(QPoint(0, 0), box->size());
+        g.moveCenter(pai->window()->geometry().center());
+        box->move(g.topLeft());
+    }
     return box;
 }
 

@@ -282,6 +282,31 @@ TEST(EstiloTest, EveryWindowShownFitsTheScreenWithItsFrame)
     EXPECT_EQ(livre.size(), grande);
 }
 
+// The service's message box opens centred over its window, a frameless one
+// included (the connection settings), whoever else places windows.
+TEST(EstiloTest, TheMessageBoxOpensOverItsWindow)
+{
+    QObject* filtro = Geral::InstalaAjusteDeJanelas(qApp);
+    for (const Qt::WindowFlags tipo : { Qt::Dialog | Qt::FramelessWindowHint, Qt::WindowFlags(Qt::Dialog) }) {
+        QDialog pai(nullptr, tipo);
+        pai.resize(560, 380);
+        pai.move(400, 150);
+        pai.show();
+        QApplication::processEvents();
+        const auto caixa = Dialogos::criaCaixa(QStringLiteral("Erro"), QStringLiteral("Empresa inexistente."),
+            Dialogos::Icone::Erro, { Dialogos::Botao::Ok }, Dialogos::Botao::Ok, &pai);
+        QRect g;
+        QTimer::singleShot(0, caixa.get(), [&] {
+            g = caixa->geometry();
+            caixa->accept();
+        });
+        caixa->exec();
+        EXPECT_TRUE(pai.geometry().contains(g)) << g.x() << "," << g.y();
+        EXPECT_LE((g.center() - pai.geometry().center()).manhattanLength(), 24) << g.x() << "," << g.y();
+    }
+    delete filtro;
+}
+
 TEST(ErroHandlerTest, TwoErrorsAppendTwoCompleteBlocks)
 {
     QTemporaryDir tmp;
