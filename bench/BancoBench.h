@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace zkbench {
@@ -65,6 +67,25 @@ inline bool leTudo(QSqlQuery& q, const std::function<void(const char*)>& falha,
         porLinha(lidos);
     }
     return true;
+}
+
+// A reference statement prepared, given those of `parametros` its text
+// names, and read whole (leTudo); a statement that does not prepare is
+// printed with the engine's message and reported through `falha`.
+inline bool preparaELe(QSqlQuery& q, const char* sql,
+    std::initializer_list<std::pair<const char*, QVariant>> parametros, const std::function<void(const char*)>& falha,
+    const std::function<void(const std::vector<QVariant>&)>& porLinha)
+{
+    const QString texto = QString::fromLatin1(sql);
+    if (!q.prepare(texto)) {
+        std::fprintf(stderr, "%s\n%s\n", sql, qPrintable(q.lastError().text()));
+        falha("a reference statement failed");
+        return false;
+    }
+    for (const auto& [nome, valor] : parametros)
+        if (texto.contains(QLatin1String(nome)))
+            q.bindValue(QLatin1String(nome), valor);
+    return leTudo(q, falha, porLinha);
 }
 
 struct BancoTemporario {

@@ -292,13 +292,10 @@ Conteudo referencia(Connection& conn, benchmark::State& state)
     q.setForwardOnly(true);
     const auto falha = [&](const char* e) { state.SkipWithError(e); };
     const auto roda = [&](const char* sql, const std::function<void(const std::vector<QVariant>&)>& porLinha) {
-        q.prepare(QString::fromLatin1(sql));
-        const QString texto = q.lastQuery();
-        for (const auto& [n, v] : std::initializer_list<std::pair<const char*, QVariant>> { { ":C", kCliente },
-                 { ":A", kAno }, { ":INI", dt(QDate(kAno, 3, 1)) }, { ":FIM", dt(QDate(kAno + 1, 3, 1)) } })
-            if (texto.contains(QLatin1String(n)))
-                q.bindValue(QLatin1String(n), v);
-        zkbench::leTudo(q, falha, porLinha);
+        zkbench::preparaELe(q, sql,
+            { { ":C", kCliente }, { ":A", kAno }, { ":INI", dt(QDate(kAno, 3, 1)) },
+                { ":FIM", dt(QDate(kAno + 1, 3, 1)) } },
+            falha, porLinha);
     };
     roda("SELECT S.CODIGO, S.DESCRICAO, S.DESCRICAO_DETALHADA, S.PRONTO_IMPRESSAO, G.ID_ESCOPO, G.DESCRICAO, "
          "G.OBS_FORMATACAO_PCMSO, G.PERIODICIDADE_EXAME_CLINICO, S.TURNO_TRABALHO_1, S.TURNO_TRABALHO_2, "

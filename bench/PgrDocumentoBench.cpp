@@ -206,17 +206,9 @@ Conteudo referencia(Connection& conn, const DadosPGR::Revisao& rev, bool aet, be
     q.setForwardOnly(true);
     const auto falha = [&](const char* e) { state.SkipWithError(e); };
     const auto roda = [&](const char* sql, const std::function<void(const std::vector<QVariant>&)>& porLinha) {
-        const QString texto = QString::fromLatin1(sql);
-        if (!q.prepare(texto)) {
-            std::fprintf(stderr, "%s\n%s\n", sql, qPrintable(q.lastError().text()));
-            state.SkipWithError("a reference statement failed");
-            return;
-        }
-        for (const auto& [n, v] : std::initializer_list<std::pair<const char*, QVariant>> {
-                 { ":C", rev.idCliente }, { ":R", rev.idCodigo }, { ":M", rev.anoMes }, { ":X", 999999999 } })
-            if (texto.contains(QLatin1String(n)))
-                q.bindValue(QLatin1String(n), v);
-        zkbench::leTudo(q, falha, porLinha);
+        zkbench::preparaELe(q, sql,
+            { { ":C", rev.idCliente }, { ":R", rev.idCodigo }, { ":M", rev.anoMes }, { ":X", 999999999 } }, falha,
+            porLinha);
     };
     const auto texto = [](const QVariant& v) { return v.toString().trimmed(); };
 

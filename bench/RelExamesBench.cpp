@@ -96,24 +96,28 @@ const char* const kReferencia
       "LEFT JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO "
       "WHERE F.DATA_EXAME >= :INICIO AND F.DATA_EXAME < :FIM";
 
+// The reference statement over 2024, every value of each row read, in its
+// own transaction.
+void leReferencia(Banco& b, benchmark::State& state, const std::function<void(const std::vector<QVariant>&)>& porLinha)
+{
+    const auto f = ano2024();
+    Transaction t(b.conn);
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    zkbench::preparaELe(q, kReferencia,
+        { { ":INICIO", f.inicial.startOfDay() }, { ":FIM", f.final_.addDays(1).startOfDay() } },
+        [&](const char* e) { state.SkipWithError(e); }, porLinha);
+}
+
 // Each row as (employee, date, employee's name, sector), by employee.
 using Chaves = std::vector<std::tuple<int, QDate, QString, QString>>;
 
 Chaves daReferencia(Banco& b, benchmark::State& state)
 {
     Chaves out;
-    const auto f = ano2024();
-    Transaction t(b.conn);
-    QSqlQuery q(b.conn.db());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromLatin1(kReferencia));
-    q.bindValue(QStringLiteral(":INICIO"), f.inicial.startOfDay());
-    q.bindValue(QStringLiteral(":FIM"), f.final_.addDays(1).startOfDay());
-    zkbench::leTudo(
-        q, [&](const char* e) { state.SkipWithError(e); },
-        [&](const std::vector<QVariant>& l) {
-            out.emplace_back(l[4].toInt(), l[7].toDate(), l[5].toString().trimmed(), l[2].toString().trimmed());
-        });
+    leReferencia(b, state, [&](const std::vector<QVariant>& l) {
+        out.emplace_back(l[4].toInt(), l[7].toDate(), l[5].toString().trimmed(), l[2].toString().trimmed());
+    });
     return out;
 }
 
@@ -277,31 +281,19 @@ const Coluna kColunas[] = { { 0, 166, QStringLiteral("Exame") }, { 170, 76, QStr
 std::vector<PaginaRef> relatorioReferencia(Banco& b, benchmark::State& state, const QHash<QString, QString>& descExames,
     const QString& periodo, const QString& nomeFiltro)
 {
-    const auto f = ano2024();
     std::vector<LinhaRef> linhas;
-    {
-        Transaction t(b.conn);
-        QSqlQuery q(b.conn.db());
-        q.setForwardOnly(true);
-        q.prepare(QString::fromLatin1(kReferencia));
-        q.bindValue(QStringLiteral(":INICIO"), f.inicial.startOfDay());
-        q.bindValue(QStringLiteral(":FIM"), f.final_.addDays(1).startOfDay());
-        zkbench::leTudo(
-            q, [&](const char* e) { state.SkipWithError(e); },
-            [&](const std::vector<QVariant>& l) {
-                QString cnpj = l[1].toString().trimmed();
-                if (cnpj.size() == 14)
-                    cnpj = cnpj.left(2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-'
-                        + cnpj.mid(12, 2);
-                const QString sit = l[8].toString().trimmed();
-                linhas.push_back({ l[0].toString().trimmed(), cnpj, l[2].toString().trimmed(),
-                    l[3].toString().trimmed(), l[4].toInt(), l[5].toString().trimmed(),
-                    descExames.value(l[6].toString().trimmed()), l[7].toDate(),
-                    sit == u"A" ? QStringLiteral("APTO")
-                                : (sit == u"I" ? QStringLiteral("INAPTO") : QStringLiteral("AGUARDANDO RESULTADO")),
-                    l[9].toString().trimmed(), l[10].toString().trimmed() });
-            });
-    }
+    leReferencia(b, state, [&](const std::vector<QVariant>& l) {
+        QString cnpj = l[1].toString().trimmed();
+        if (cnpj.size() == 14)
+            cnpj = cnpj.left(2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-'
+                + cnpj.mid(12, 2);
+        const QString sit = l[8].toString().trimmed();
+        linhas.push_back({ l[0].toString().trimmed(), cnpj, l[2].toString().trimmed(), l[3].toString().trimmed(),
+            l[4].toInt(), l[5].toString().trimmed(), descExames.value(l[6].toString().trimmed()), l[7].toDate(),
+            sit == u"A" ? QStringLiteral("APTO")
+                        : (sit == u"I" ? QStringLiteral("INAPTO") : QStringLiteral("AGUARDANDO RESULTADO")),
+            l[9].toString().trimmed(), l[10].toString().trimmed() });
+    });
     std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaRef& a, const LinhaRef& c) {
         if (int r = QString::compare(a.cliente, c.cliente))
             return r < 0;
