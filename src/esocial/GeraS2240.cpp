@@ -31,6 +31,11 @@ namespace {
 
 const QString kEventos = QStringLiteral("ES1_EVENTOS_S_2240");
 const QString kAusencia = QStringLiteral("09.01.001");
+// The employee's latest occupational record with an exam date, over
+// FICHA_MEDICA X (its start-of-conditions date).
+const QString kUltimoExameOcupacional = QStringLiteral(
+    "X.TIPO_EXAME IN ('0', '1', '2', '3', '4') AND X.DATA_EXAME IS NOT NULL ORDER BY X.DATA_EXAME DESC, "
+    "X.ID_FICHA DESC");
 
 QVariant textoOuNulo(const QString& t)
 {
@@ -584,9 +589,9 @@ QDate referenciaInicial(
     if (ctx.dataPainel)
         return referenciaDe(QVariant(), admissao, ctx);
     const QVariant ultima = value(c,
-        QStringLiteral("SELECT FIRST 1 DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :CLI AND ID_EMPREGADO = :EMP "
-                       "AND TIPO_EXAME IN ('0', '1', '2', '3', '4') AND DATA_EXAME IS NOT NULL "
-                       "ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
+        QStringLiteral("SELECT FIRST 1 X.DATA_EXAME FROM FICHA_MEDICA X WHERE X.ID_CLIENTE = :CLI AND "
+                       "X.ID_EMPREGADO = :EMP AND ")
+            + kUltimoExameOcupacional,
         { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
     return referenciaDe(ultima, admissao, ctx);
 }
@@ -635,8 +640,8 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
         const QString ultimoExame = ctx.dataPainel
             ? QString()
             : QStringLiteral(", (SELECT FIRST 1 X.DATA_EXAME FROM FICHA_MEDICA X WHERE X.ID_CLIENTE = E.ID_CLIENTE "
-                             "AND X.ID_EMPREGADO = E.CODIGO AND X.TIPO_EXAME IN ('0', '1', '2', '3', '4') AND "
-                             "X.DATA_EXAME IS NOT NULL ORDER BY X.DATA_EXAME DESC, X.ID_FICHA DESC) AS ULTIMO_EXAME");
+                             "AND X.ID_EMPREGADO = E.CODIGO AND ")
+                + kUltimoExameOcupacional + QStringLiteral(") AS ULTIMO_EXAME");
         for (const QSqlRecord& x : rows(c,
                  QStringLiteral("SELECT E.ID_CLIENTE, E.CODIGO, E.NOME, E.CPF, E.MATRICULA_NO_EMPREGADOR, "
                                 "E.CATEGORIA_TRABALHADOR, E.CODIGO_SETOR, E.CODIGO_FUNCAO, E.DATA_ADMISSAO")
