@@ -722,8 +722,10 @@ ResultadoConsulta ConsultaEventoPeloLote(Connection& c, const MotorESocial& moto
 ResultadoConsulta ConsultaEventoPeloId(
     Connection& c, const MotorESocial& motor, Evento e, int chave, const QString& idEvento, int idUsuario)
 {
+    const RetornoESocial r = motor.consultarIdEvento(idEvento);
+    const QString pedido = idEvento.trimmed();
     return registraConsulta(
-        c, e, chave, motor.consultarIdEvento(idEvento), TipoConsulta::Id, idEvento.trimmed(), idUsuario);
+        c, e, chave, r, TipoConsulta::Id, pedido.isEmpty() ? idDaLinha(c, e, chave, false) : pedido, idUsuario);
 }
 
 ResultadoConsulta ConsultaEventoPeloRecibo(

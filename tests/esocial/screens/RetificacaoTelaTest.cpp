@@ -562,76 +562,77 @@ protected:
 
 TEST_F(RespostasDoEvento, AnAnswerForAnotherIdOrAnAcceptanceWithoutReceiptLeavesTheEventAsItWas)
 {
-    const int id = eventoS2220(QDate(2026, 3, 10));
-    auto p = abrePainel();
-    enviaPeloPainel(*p, Evento::S2220, { id }, { kLote });
-    if (HasFatalFailure())
-        return;
+    // Each case on an event of its own: its first send, then its
+    // rectification, answered by what is no verdict on it.
     struct Caso {
         const char* nome;
-        QString id;
+        bool outroId; // the answer names kIdOutro
+        int codigo;
         QString recibo;
-        QStringList mensagem; // what the warning says
+        QString mensagem; // what the warning says besides the Ids
     };
-    const auto casos = [](const QString& proprio) {
-        return std::vector<Caso> {
-            { "another event's acceptance", kIdOutro, kReciboOutro, { kIdOutro, proprio } },
-            { "another event's rejection", kIdOutro, QString(), { kIdOutro, proprio } },
-            { "an acceptance without receipt", proprio, QString(), { proprio, QStringLiteral("recibo") } },
-        };
+    const std::vector<Caso> casos = {
+        { "another event's acceptance", true, 201, kReciboOutro, QStringLiteral("não foi registrado") },
+        { "another event's rejection", true, 401, QString(), QStringLiteral("não foi registrado") },
+        { "an acceptance without receipt", false, 201, QString(), QStringLiteral("não traz o número do recibo") },
     };
-
-    // The first send: no answer above makes it authorised, rejected or known
-    // by another Id; it stays waiting for its own answer.
-    const QString proprio = idEnviado(Evento::S2220, id);
-    ASSERT_FALSE(proprio.isEmpty());
-    for (const Caso& k : casos(proprio)) {
+    auto p = abrePainel();
+    int dia = 1;
+    for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
-        const QByteArray a = k.recibo.isEmpty() && k.id == kIdOutro
-            ? Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLote,
-                { { k.id, 401, QStringLiteral("Evento rejeitado."), QString(), { QStringLiteral("1099|Outro.") } } })
-            : aceito(kLote, k.id, k.recibo);
+        const int id = eventoS2220(QDate(2026, 3, ++dia));
+        enviaPeloPainel(*p, Evento::S2220, { id }, { kLote });
+        if (HasFatalFailure())
+            return;
+        const auto resposta = [&](const QString& lote, const QString& proprio) {
+            return Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), lote,
+                { { k.outroId ? kIdOutro : proprio, k.codigo,
+                    k.codigo == 201 ? QStringLiteral("Sucesso.") : QStringLiteral("Evento rejeitado."), k.recibo,
+                    k.codigo == 201 ? QStringList() : QStringList { QStringLiteral("1099|Outro evento.") } } });
+        };
+        const auto avisou = [&](const QString& proprio) {
+            EXPECT_TRUE(textos().contains(k.mensagem)) << textos().toStdString();
+            EXPECT_TRUE(textos().contains(proprio)) << textos().toStdString();
+            if (k.outroId)
+                EXPECT_TRUE(textos().contains(kIdOutro)) << textos().toStdString();
+        };
+
+        // The first send stays waiting for its own answer: not authorised,
+        // rejected or known by another Id.
+        const QString proprio = idEnviado(Evento::S2220, id);
+        ASSERT_FALSE(proprio.isEmpty());
         dialogos->mostrados.clear();
-        monitora(*p, Evento::S2220, { a, a });
+        monitora(*p, Evento::S2220, { resposta(kLote, proprio), resposta(kLote, proprio) });
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), QString());
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), QString());
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_EVENTO"), QString());
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_XML_RETORNO"), QString());
-        for (const QString& m : k.mensagem)
-            EXPECT_TRUE(textos().contains(m)) << textos().toStdString();
-    }
-    monitora(*p, Evento::S2220, { aceito(kLote, proprio, kRecibo), aceito(kLote, proprio, kRecibo) });
-    EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
-    EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
-    EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_EVENTO"), proprio);
+        avisou(proprio);
+        monitora(*p, Evento::S2220, { aceito(kLote, proprio, kRecibo), aceito(kLote, proprio, kRecibo) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_EVENTO"), proprio);
 
-    // The rectification: the event stays authorised under its receipt and
-    // the rectification waits for its own answer (a second one is refused).
-    const QString enviado = retificaPeloMenu(*p, Evento::S2220, id, kLoteRetificacao);
-    ASSERT_FALSE(enviado.isEmpty()) << textos().toStdString();
-    const QString daRetificacao = zk::esocial::idDoEvento(enviado.toUtf8());
-    ASSERT_FALSE(daRetificacao.isEmpty());
-    for (const Caso& k : casos(daRetificacao)) {
-        SCOPED_TRACE(k.nome);
+        // The rectification stays waiting (a second one is refused) and the
+        // event authorised under its receipt.
+        const QString enviado = retificaPeloMenu(*p, Evento::S2220, id, kLoteRetificacao);
+        ASSERT_FALSE(enviado.isEmpty()) << textos().toStdString();
+        const QString daRetificacao = zk::esocial::idDoEvento(enviado.toUtf8());
+        ASSERT_FALSE(daRetificacao.isEmpty());
         dialogos->mostrados.clear();
-        monitora(*p, Evento::S2220,
-            { k.recibo.isEmpty() && k.id == kIdOutro
-                    ? Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLoteRetificacao,
-                        { { k.id, 401, QStringLiteral("Evento rejeitado."), QString(), {} } })
-                    : aceito(kLoteRetificacao, k.id, k.recibo) });
+        monitora(*p, Evento::S2220, { resposta(kLoteRetificacao, daRetificacao) });
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
         const auto pendente = eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id);
-        ASSERT_TRUE(pendente);
-        EXPECT_EQ(pendente->lote, kLoteRetificacao);
-        EXPECT_TRUE(pendente->xmlRetorno.isEmpty());
-        for (const QString& m : k.mensagem)
-            EXPECT_TRUE(textos().contains(m)) << textos().toStdString();
+        EXPECT_TRUE(pendente && pendente->lote == kLoteRetificacao && pendente->xmlRetorno.isEmpty());
+        avisou(daRetificacao);
+        EXPECT_EQ(retificaPeloMenu(*p, Evento::S2220, id, kLoteSegunda), QString());
+        monitora(*p, Evento::S2220, { aceito(kLoteRetificacao, daRetificacao, kReciboRetificacao) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
+        EXPECT_FALSE(eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id));
+        exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+            { { QStringLiteral("K"), id } });
     }
-    EXPECT_EQ(retificaPeloMenu(*p, Evento::S2220, id, kLoteSegunda), QString());
-    monitora(*p, Evento::S2220, { aceito(kLoteRetificacao, daRetificacao, kReciboRetificacao) });
-    EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
-    EXPECT_FALSE(eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id));
     eventosRecebidosValidos();
 }
 
@@ -726,6 +727,8 @@ TEST_F(RespostasDoEvento, AnAnswerOutsideTheESocialNamespacesIsRefused)
     };
     const QString fora = QStringLiteral("fora dos namespaces do eSocial");
     const std::vector<Caso> casos = {
+        { "not XML", QByteArrayLiteral("isto não é XML"),
+            QStringLiteral("O conteúdo do retorno do eSocial não é um XML válido.") },
         { "the batch's answer in another namespace",
             troca(nsLote, "http://www.exemplo.com.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0"), fora },
         { "the event's answer in another namespace",
@@ -740,8 +743,6 @@ TEST_F(RespostasDoEvento, AnAnswerOutsideTheESocialNamespacesIsRefused)
                 .replace(" xmlns=\"" + nsEvento + "\"", "")
                 .replace(" xmlns=\"" + nsServico + "\"", ""),
             fora },
-        { "not XML", QByteArrayLiteral("isto não é XML"),
-            QStringLiteral("O conteúdo do retorno do eSocial não é um XML válido.") },
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -750,8 +751,7 @@ TEST_F(RespostasDoEvento, AnAnswerOutsideTheESocialNamespacesIsRefused)
         EXPECT_TRUE(textos().contains(k.mensagem)) << textos().toStdString();
         EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
         const auto pendente = eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id);
-        ASSERT_TRUE(pendente);
-        EXPECT_TRUE(pendente->xmlRetorno.isEmpty());
+        EXPECT_TRUE(pendente && pendente->xmlRetorno.isEmpty());
     }
     // Later versions of the schemas keep their root.
     dialogos->mostrados.clear();
