@@ -159,7 +159,37 @@ QString memoConsulta(const RetornoESocial& r)
     return QStringLiteral("### CONSULTA PROTOCOLO ###") + CRLF + QStringLiteral("Número do Protocolo: ") + r.protocolo
         + CRLF + QStringLiteral("Mensagem de Retorno: ") + r.mensagem + CRLF + QStringLiteral("Status do Lote: ")
         + QString::number(r.statusLote) + CRLF + QStringLiteral("Tempo estimado para conclusão do processamento: ")
-        + QString::number(r.tempoEstimado) + CRLF + QStringLiteral("Id do Lote: ") + r.idLote + CRLF;
+        + QString::number(r.tempoEstimado) + CRLF + QStringLiteral("Id do Lote: ") + r.idLote + CRLF
+        + (r.ocorrencias.isEmpty() ? QString()
+                                   : QStringLiteral("Ocorrências do Lote: ") + CRLF + QStringLiteral("    ")
+                    + r.ocorrencias.join(CRLF + QStringLiteral("    ")) + CRLF);
+}
+
+// The text stored for a batch refused as a whole: its text and occurrences,
+// as an event's rejection is stored.
+QString mensagemDoLote(const RetornoESocial& r)
+{
+    return r.ocorrencias.isEmpty() ? r.mensagem : r.mensagem + u'\n' + r.ocorrencias.join(u'\n');
+}
+
+// Why an event of an answer is no verdict on the event asked about (empty
+// when it is one): the answer is another event's, or an acceptance without
+// the receipt the event will be known by.
+QString semVeredito(const zk::esocial::RetornoEvento& ev, const QString& idEsperado, bool retificacao)
+{
+    if (!idEsperado.isEmpty() && ev.id != idEsperado)
+        return QStringLiteral("O retorno do eSocial é do evento %1, e não do evento %2 consultado; o retorno não foi "
+                              "registrado e %3 continua como estava.")
+            .arg(ev.id.isEmpty() ? QStringLiteral("sem Id") : ev.id, idEsperado,
+                retificacao ? QStringLiteral("a retificação") : QStringLiteral("o evento"));
+    if (ev.status == kAutorizado && ev.recibo.isEmpty())
+        return retificacao ? QStringLiteral("O eSocial aceitou a retificação %1, mas o retorno não traz o número do "
+                                            "recibo; a retificação continua aguardando a resposta do eSocial.")
+                                 .arg(ev.id)
+                           : QStringLiteral("O eSocial aceitou o evento %1, mas o retorno não traz o número do "
+                                            "recibo; o evento continua aguardando a resposta do eSocial.")
+                                 .arg(ev.id);
+    return {};
 }
 
 QString memoEvento(int n, const zk::esocial::RetornoEvento& ev)
@@ -203,17 +233,46 @@ void anotaConsulta(Connection& c, Evento e, int chave, const QString& rotulo, co
     }
 }
 
-ResultadoConsulta registraConsulta(
-    Connection& c, Evento e, int chave, const RetornoESocial& r, TipoConsulta tipo, int idUsuario)
+ResultadoConsulta registraConsulta(Connection& c, Evento e, int chave, const RetornoESocial& r, TipoConsulta tipo,
+    const QString& idEsperado, int idUsuario)
 {
     ResultadoConsulta res;
     QString memo = memoConsulta(r);
     const QString rotulo = tipo == TipoConsulta::Lote ? QStringLiteral("Operação: CONSULTA DE LOTE")
         : tipo == TipoConsulta::Id                    ? QStringLiteral("Operação: CONSULTA DE EVENTO")
                                                       : QStringLiteral("Operação: CONSULTA DE RECIBO");
+    if (r.loteRecusado()) {
+        // The batch refused as a whole: the event's rejection, so that it
+        // can be corrected and sent again.
+        const QDateTime agora = QDateTime::currentDateTime();
+        const QString codigo = QString::number(r.statusLote);
+        try {
+            Transaction t(c);
+            gravaEvento(c, e, chave,
+                { { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), r.protocolo },
+                    { QStringLiteral("MENSAGERIA_DT_ULT_MONIT"), agora },
+                    { QStringLiteral("MENSAGERIA_MONIT_SITUACAO"), codigo },
+                    { QStringLiteral("MENSAGERIA_NR_LOTE"), r.idLote },
+                    { QStringLiteral("MENSAGERIA_XML_ENVIO"), QString::fromUtf8(r.xmlEnviado) },
+                    { QStringLiteral("MENSAGERIA_XML_RETORNO"), QString::fromUtf8(r.xmlRetornado) },
+                    { QStringLiteral("MENSAGERIA_MENSAGEM"), mensagemDoLote(r) },
+                    { QStringLiteral("MENSAGERIA_STATUS_LOTE"), codigo },
+                    { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), kRejeitado },
+                    { QStringLiteral("MENSAGERIA_COD_STATUS"), codigo } },
+                { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), QStringLiteral("MENSAGERIA_NR_LOTE") });
+            t.commit();
+        } catch (const zk::Error& erro) {
+            res.errosGravacao << falhaGravacao(QStringLiteral("a resposta do eSocial"), chave, erro);
+        }
+        anotaConsulta(c, e, chave, rotulo, memo, agora, idUsuario, res);
+    }
     int n = 0;
     for (const zk::esocial::RetornoEvento& ev : r.eventos) {
         memo += memoEvento(++n, ev);
+        if (const QString por = semVeredito(ev, idEsperado, false); !por.isEmpty()) {
+            res.erros << por;
+            continue;
+        }
         const QDateTime agora = QDateTime::currentDateTime();
         QVariantMap v = { { QStringLiteral("MENSAGERIA_NR_EVENTO"), ev.id },
             { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), r.protocolo },
@@ -526,9 +585,34 @@ ResultadoConsulta ConsultaRetificacaoPeloLote(
     QString memo
         = QStringLiteral("### RETIFICAÇÃO DO RECIBO %1 ###").arg(retificacao.reciboRetificado) + CRLF + memoConsulta(r);
     const int chave = retificacao.idEvento;
+    const QString rotulo = QStringLiteral("Operação: CONSULTA DE LOTE (RETIFICAÇÃO)");
+    if (r.loteRecusado()) {
+        // Refused as a whole: the rectification's rejection; the event stays
+        // authorised under its receipt and may be rectified again.
+        const QDateTime agora = QDateTime::currentDateTime();
+        const QString codigo = QString::number(r.statusLote);
+        try {
+            Transaction t(c);
+            atualiza(c, kTabelaRetificacoes, { { QStringLiteral("ID_RETIFICACAO"), retificacao.id } },
+                { { QStringLiteral("NR_PROTOCOLO"), r.protocolo }, { QStringLiteral("STATUS_LOTE"), codigo },
+                    { QStringLiteral("STATUS_EVENTO"), kRejeitado }, { QStringLiteral("COD_STATUS"), codigo },
+                    { QStringLiteral("MENSAGEM"), mensagemDoLote(r) }, { QStringLiteral("DT_ULT_MONIT"), agora },
+                    { QStringLiteral("XML_ENVIO"), QString::fromUtf8(r.xmlEnviado) },
+                    { QStringLiteral("XML_RETORNO"), QString::fromUtf8(r.xmlRetornado) } });
+            t.commit();
+        } catch (const zk::Error& erro) {
+            res.errosGravacao << falhaGravacao(QStringLiteral("a resposta da retificação"), chave, erro);
+        }
+        anotaConsulta(c, e, chave, rotulo, memo, agora, idUsuario, res);
+    }
+    const QString idEnviado = zk::esocial::idDoEvento(retificacao.assinado);
     int n = 0;
     for (const zk::esocial::RetornoEvento& ev : r.eventos) {
         memo += memoEvento(++n, ev);
+        if (const QString por = semVeredito(ev, idEnviado, true); !por.isEmpty()) {
+            res.erros << por;
+            continue;
+        }
         const QDateTime agora = QDateTime::currentDateTime();
         try {
             Transaction t(c);
@@ -557,8 +641,7 @@ ResultadoConsulta ConsultaRetificacaoPeloLote(
         } catch (const zk::Error& erro) {
             res.errosGravacao << falhaGravacao(QStringLiteral("a resposta da retificação"), chave, erro);
         }
-        anotaConsulta(
-            c, e, chave, QStringLiteral("Operação: CONSULTA DE LOTE (RETIFICAÇÃO)"), memo, agora, idUsuario, res);
+        anotaConsulta(c, e, chave, rotulo, memo, agora, idUsuario, res);
     }
     res.retorno = memo;
     res.xmlEnviado = r.xmlEnviado;
@@ -607,24 +690,49 @@ ResultadoRun EnviarESocial(Connection& c, const MotorESocial& motor, Evento e, i
     return res;
 }
 
+namespace {
+
+// The event row's Id: that of its signed XML (what its batch carried) or,
+// when `conhecido` and the row has one, the Id its answers gave it.
+QString idDaLinha(Connection& c, Evento e, int chave, bool conhecido)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT ARQUIVO_XML_ASSINADO, MENSAGERIA_NR_EVENTO FROM %1 WHERE %2 = :K")
+            .arg(tabelaEvento(e), chaveEvento(e)),
+        { { QStringLiteral("K"), chave } });
+    if (r.empty())
+        return {};
+    const QString id = textoDe(r.front(), "MENSAGERIA_NR_EVENTO");
+    if (conhecido && !id.isEmpty())
+        return id;
+    return zk::esocial::idDoEvento(r.front().value(QStringLiteral("ARQUIVO_XML_ASSINADO")).toString().toUtf8());
+}
+
+} // namespace
+
 ResultadoConsulta ConsultaEventoPeloLote(Connection& c, const MotorESocial& motor, Evento e, int chave,
     bool reconsultar, const QString& idLote, int idUsuario)
 {
     if (reconsultar)
         motor.reconsultarLoteSefaz(idLote);
-    return registraConsulta(c, e, chave, motor.consultarLoteEventos(idLote), TipoConsulta::Lote, idUsuario);
+    const RetornoESocial r = motor.consultarLoteEventos(idLote);
+    return registraConsulta(c, e, chave, r, TipoConsulta::Lote, idDaLinha(c, e, chave, false), idUsuario);
 }
 
 ResultadoConsulta ConsultaEventoPeloId(
     Connection& c, const MotorESocial& motor, Evento e, int chave, const QString& idEvento, int idUsuario)
 {
-    return registraConsulta(c, e, chave, motor.consultarIdEvento(idEvento), TipoConsulta::Id, idUsuario);
+    const RetornoESocial r = motor.consultarIdEvento(idEvento);
+    const QString pedido = idEvento.trimmed();
+    return registraConsulta(
+        c, e, chave, r, TipoConsulta::Id, pedido.isEmpty() ? idDaLinha(c, e, chave, false) : pedido, idUsuario);
 }
 
 ResultadoConsulta ConsultaEventoPeloRecibo(
     Connection& c, const MotorESocial& motor, Evento e, int chave, const QString& recibo, int idUsuario)
 {
-    return registraConsulta(c, e, chave, motor.consultarEventoPorRecibo(recibo), TipoConsulta::Recibo, idUsuario);
+    const RetornoESocial r = motor.consultarEventoPorRecibo(recibo);
+    return registraConsulta(c, e, chave, r, TipoConsulta::Recibo, idDaLinha(c, e, chave, true), idUsuario);
 }
 
 bool clienteGeraEEnvia(Connection& c, int idCliente)
@@ -696,6 +804,16 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
     // A ticked event's rectification sent and unanswered.
     const QString marcado = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K AND ID_CLIENTE = :C AND SELECAO > 0")
                                 .arg(tabelaEvento(e), chaveEvento(e));
+    // An answer not recorded is the event's failure; the walk goes on.
+    const auto anotaFalhas = [&](int id, const QStringList& erros) {
+        if (erros.isEmpty())
+            return;
+        const auto r = leEvento(c, e, id, idCliente);
+        const QString nome = r ? nomeLinha(*r, id) : QString::number(id);
+        for (const QString& erro : erros)
+            if (const QString f = nome + QStringLiteral(": ") + erro; !res.falhas.contains(f))
+                res.falhas << f;
+    };
     const auto consultaRetificacoes = [&](int id, const QDateTime& t) {
         const auto pendente = retificacaoPendente(c, e, idCliente, id);
         if (!pendente
@@ -703,6 +821,7 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
             return;
         const bool envioAntigo = !pendente->envio.isValid() || pendente->envio.secsTo(t) > 1500;
         ResultadoConsulta q = ConsultaRetificacaoPeloLote(c, motor, e, *pendente, envioAntigo, idUsuario);
+        anotaFalhas(id, q.erros);
         res.errosGravacao << q.errosGravacao;
         res.retorno = q.retorno;
         res.xmlEnviado = q.xmlEnviado;
@@ -734,6 +853,7 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
         const bool envioAntigo = !envio.isValid() || envio.secsTo(t) > 1500;
         for (bool reconsulta : { velho, envioAntigo }) {
             ResultadoConsulta q = ConsultaEventoPeloLote(c, motor, e, id, reconsulta, lote, idUsuario);
+            anotaFalhas(id, q.erros);
             res.errosGravacao << q.errosGravacao;
             res.retorno = q.retorno;
             res.xmlEnviado = q.xmlEnviado;

@@ -104,12 +104,18 @@ ResultadoRun EnviarESocial(zk::data::Connection& c, const zk::esocial::MotorESoc
 // The three queries. The answer is written to the event row `chave` of the
 // kind (the batch query also sets the five flags of an authorised event) and
 // appended to its history row; the receipt date is set only when a receipt
-// arrives. An answer without events changes no row.
+// arrives. An answer without events changes no row. A verdict counts only
+// for the event asked about (the Id of the row's signed XML for the batch
+// and receipt queries, the Id asked for by the id query) and an acceptance
+// only with its receipt: any other answer leaves the row as it was and is
+// listed in `erros`. A batch refused as a whole is the event's rejection,
+// with the batch's code, text and occurrences.
 struct ResultadoConsulta {
     QString retorno; // the return memo
     QByteArray xmlEnviado;
     QByteArray xmlRetornado;
     QStringList errosGravacao;
+    QStringList erros; // answers not recorded, and why
 };
 ResultadoConsulta ConsultaEventoPeloLote(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     int chave, bool reconsultar, const QString& idLote, int idUsuario);
@@ -140,6 +146,7 @@ inline const QString kClienteNaoEnvia = QStringLiteral(
 // the clock (tests fix it).
 struct ResultadoMonitoracao {
     int consultados = 0;
+    QStringList falhas; // "<key> - <name>: <error>" of each answer not recorded
     QStringList errosGravacao;
     QString retorno;
     QByteArray xmlEnviado;
@@ -186,9 +193,11 @@ ResultadoEnvio EnvioRetificacao_eSocial(zk::data::Connection& c, const zk::esoci
 
 // The query of a rectification's batch: the answer stored in its row and
 // appended to the event's history; accepted with a receipt, the event row
-// takes that receipt as its own ("AUTORIZADO"); rejected, the event row is
-// left as it was. An answer without events (the batch still in process)
-// changes nothing.
+// takes that receipt as its own ("AUTORIZADO"); rejected (or the batch
+// refused as a whole), the event row is left as it was. An answer without
+// events (the batch still in process) changes nothing; an answer for
+// another Id than the rectification's, or an acceptance without receipt,
+// leaves it waiting and is listed in `erros`.
 ResultadoConsulta ConsultaRetificacaoPeloLote(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     const Retificacao& retificacao, bool reconsultar, int idUsuario);
 

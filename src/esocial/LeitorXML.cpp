@@ -71,8 +71,7 @@ zk::esocial::DocXml le(const QString& xml)
     } catch (const ErroESocial& e) {
         // The reader shows what the parser found, not only that it failed.
         const QString detalhe = e.detail().trimmed();
-        const QString m = QString(e.message()).replace(QStringLiteral("de este "), QStringLiteral("deste "));
-        throw ErroESocial(detalhe.isEmpty() ? m : m + u'\n' + detalhe, detalhe);
+        throw ErroESocial(detalhe.isEmpty() ? e.message() : e.message() + u'\n' + detalhe, detalhe);
     }
 }
 

@@ -88,6 +88,12 @@ protected:
         return evento(e, campos);
     }
 
+    // The Id of the row's signed XML: the one its answers name.
+    QString idAssinado(Evento e, int id)
+    {
+        return zk::esocial::idDoEvento(campo(e, id, "ARQUIVO_XML_ASSINADO").toUtf8());
+    }
+
     QSqlRecord linha(Evento e, int id)
     {
         const auto r = rows(db(),
@@ -329,7 +335,7 @@ TEST_F(EnvioESocialTest, ABatchIdThatCannotBeStoredFailsTheEventAndStaysInItsHis
 TEST_F(EnvioESocialTest, TwoQueriesOfOneEventLeaveOneHistoryRowWithBothAnswersAndTheLastAsFinal)
 {
     const int id = assinado(Evento::S2240, { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 } });
-    const QString idEvt = QStringLiteral("ID1123456780000002026121000000000000001");
+    const QString idEvt = idAssinado(Evento::S2240, id);
     roteiroConsulta({ consulta({ { idEvt, 401, QStringLiteral("Evento rejeitado."), QString(),
                           { QStringLiteral("1109|CPF inválido.") } } }),
         consulta({ { idEvt, 201, QStringLiteral("Sucesso."), kRecibo, {} } }) });
@@ -422,7 +428,8 @@ TEST_F(EnvioESocialTest, AnAnswerOrHistoryThatCannotBeStoredIsReportedAndTheOthe
         SCOPED_TRACE(c.nome);
         const int id = assinado(Evento::S2220, { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 } });
         falhaQuando(QString::fromLatin1(c.tabela), QString::fromLatin1(c.quando), QStringLiteral("1 = 1"));
-        roteiroConsulta({ consulta({ { QStringLiteral("ID1"), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) });
+        roteiroConsulta(
+            { consulta({ { idAssinado(Evento::S2220, id), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) });
         const auto r = eSocial::ConsultaEventoPeloLote(db(), motor, Evento::S2220, id, false, kLote1, 7);
         ASSERT_EQ(r.errosGravacao.size(), 1);
         EXPECT_TRUE(r.errosGravacao[0].contains(QStringLiteral("falha de teste"))) << r.errosGravacao[0].toStdString();

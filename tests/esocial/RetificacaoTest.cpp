@@ -14,6 +14,7 @@
 #include "esocial/GeracaoXML.h"
 #include "esocial/LeitorXML.h"
 #include "esocial/engine/Comunicacao.h"
+#include "esocial/engine/MotorESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -205,8 +206,9 @@ TEST_F(Retificacao, TheAnswersOfARectificationAsMonitoringReadsThem)
         { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote, {}, 30) },
             { 200,
                 Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLote,
-                    { { QStringLiteral("ID1123456780000002026121000000000000009"), 401,
-                        QStringLiteral("Evento rejeitado."), QString(),
+                    { { zk::esocial::idDoEvento(
+                            eSocial::retificacaoPendente(db(), Evento::S2220, s.cliente, id)->assinado),
+                        401, QStringLiteral("Evento rejeitado."), QString(),
                         { QStringLiteral("1099|O recibo informado não corresponde ao evento.") } } }) } });
     auto r = eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, { id }, QDate(2022, 1, 10), 7);
     EXPECT_EQ(r.consultados, 1);

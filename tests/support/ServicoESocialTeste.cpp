@@ -324,7 +324,7 @@ QByteArray ServicoESocialTeste::retornoEnvio(
 }
 
 QByteArray ServicoESocialTeste::retornoConsulta(int codigo, const QString& descricao, const QString& protocolo,
-    const QList<EventoRetorno>& eventos, int tempoEstimado)
+    const QList<EventoRetorno>& eventos, int tempoEstimado, const QStringList& ocorrenciasDoLote)
 {
     QByteArray r = "<ConsultarLoteEventosResponse "
                    "xmlns=\"http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/"
@@ -334,6 +334,7 @@ QByteArray ServicoESocialTeste::retornoConsulta(int codigo, const QString& descr
         + QByteArray::number(codigo) + "</cdResposta><descResposta>" + esc(descricao) + "</descResposta>"
         + (tempoEstimado ? "<tempoEstimadoConclusao>" + QByteArray::number(tempoEstimado) + "</tempoEstimadoConclusao>"
                          : QByteArray())
+        + ocorrencias(ocorrenciasDoLote, false)
         + "</status><dadosRecepcaoLote><dhRecepcao>2026-05-04T10:20:30</dhRecepcao><versaoAplicativoRecepcao>1.0.0</"
           "versaoAplicativoRecepcao>"
           "<protocoloEnvio>"

@@ -63,8 +63,10 @@ public:
     static QByteArray soap(const QByteArray& corpo);
     static QByteArray retornoEnvio(
         int codigo, const QString& descricao, const QString& protocolo, const QStringList& ocorrencias = {});
+    // `ocorrencias` ("codigo|descricao") are the batch's, for a batch refused
+    // as a whole.
     static QByteArray retornoConsulta(int codigo, const QString& descricao, const QString& protocolo,
-        const QList<EventoRetorno>& eventos, int tempoEstimado = 0);
+        const QList<EventoRetorno>& eventos, int tempoEstimado = 0, const QStringList& ocorrencias = {});
     static QByteArray retornoDownload(int codigo, const QString& descricao, const QList<EventoRetorno>& arquivos);
     static QByteArray falha(const QString& codigo, const QString& texto);
 

@@ -92,22 +92,22 @@ QByteArray assinaXml(const QByteArray& xml, const CertificadoA1& certificado, co
     DocXml doc = leXmlSeguro(xml, oQue);
     xmlNodePtr r = raiz(doc.get());
     if (assinaturaDe(r))
-        throw ErroESocial(QStringLiteral("O conteúdo de %1 já está assinado.").arg(oQue));
+        throw ErroESocial(QStringLiteral("O conteúdo %1 já está assinado.").arg(de(oQue)));
 
     ColetaErros coleta;
     xmlNodePtr sig
         = xmlSecTmplSignatureCreate(doc.get(), xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id, nullptr);
     if (!sig)
-        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura de %1.").arg(oQue), coleta.texto());
+        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura %1.").arg(de(oQue)), coleta.texto());
     xmlAddChild(r, sig);
     xmlNodePtr ref = xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha256Id, nullptr, BAD_CAST "", nullptr);
     if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId)
         || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId))
-        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura de %1.").arg(oQue), coleta.texto());
+        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura %1.").arg(de(oQue)), coleta.texto());
     xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr);
     xmlNodePtr x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
     if (!x509 || !xmlSecTmplX509DataAddCertificate(x509))
-        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura de %1.").arg(oQue), coleta.texto());
+        throw ErroESocial(QStringLiteral("Falha ao montar a assinatura %1.").arg(de(oQue)), coleta.texto());
     semEspacos(sig);
 
     // The signing key: the private key with the signer's certificate only.

@@ -60,7 +60,25 @@ QStringList ocorrenciasDe(const xmlNode* ocorrencias)
     return l;
 }
 
-// The eSocial document inside the SOAP answer: Envelope/Body/<op>Response/<op>Result/eSocial.
+// Elements are matched by local name; what the answer says counts only in
+// the government's namespaces (a newer version of a schema keeps its root).
+void exigeNamespaceESocial(const xmlNode* no, const char* esperado = nullptr)
+{
+    static const QByteArray kRaiz = QByteArrayLiteral("http://www.esocial.gov.br/");
+    if (!no)
+        throw ErroESocial(
+            QStringLiteral("O retorno do eSocial não traz o conteúdo esperado (%1).").arg(QLatin1String(esperado)),
+            QString::fromUtf8(esperado));
+    const QByteArray ns
+        = no && no->ns && no->ns->href ? QByteArray(reinterpret_cast<const char*>(no->ns->href)) : QByteArray();
+    if (!ns.startsWith(kRaiz))
+        throw ErroESocial(QStringLiteral("O retorno do eSocial traz o elemento %1 fora dos namespaces do eSocial.")
+                              .arg(QString::fromUtf8(reinterpret_cast<const char*>(no->name))),
+            ns.isEmpty() ? QStringLiteral("sem namespace") : QString::fromUtf8(ns));
+}
+
+// The eSocial document inside the SOAP answer: Envelope/Body/<op>Response/<op>Result/eSocial;
+// the elements from the Body down to it in the eSocial namespaces.
 const xmlNode* documentoDaResposta(xmlDoc* doc, const char* raizEsperada)
 {
     const xmlNode* body = filho(raiz(doc), "Body");
@@ -69,6 +87,8 @@ const xmlNode* documentoDaResposta(xmlDoc* doc, const char* raizEsperada)
         throw ErroESocial(
             QStringLiteral("O retorno do eSocial não traz o conteúdo esperado (%1).").arg(QLatin1String(raizEsperada)),
             QString::fromUtf8(raizEsperada));
+    for (const xmlNode* n = alvo; n && n != body; n = n->parent)
+        exigeNamespaceESocial(n);
     return alvo;
 }
 
@@ -220,6 +240,10 @@ RetornoESocial leRetornoConsulta(const QByteArray& soap, qint64 limite)
     ret.idLote = ret.protocolo;
     if (ret.statusLote == 101)
         return ret; // still in process
+    if (ret.loteRecusado()) {
+        ret.ocorrencias = ocorrenciasDe(filho(status, "ocorrencias"));
+        return ret;
+    }
     if (ret.statusLote != 201 && ret.statusLote != 202)
         recusa(QStringLiteral("O eSocial não processou o lote"), ret.statusLote, ret.mensagem,
             ocorrenciasDe(filho(status, "ocorrencias")));
@@ -227,6 +251,11 @@ RetornoESocial leRetornoConsulta(const QByteArray& soap, qint64 limite)
         RetornoEvento e;
         e.id = atributo(ev, "Id");
         const xmlNode* ret1 = procura(ev, "retornoEvento");
+        // The event's own answer: its document and its result element.
+        const xmlNode* doc1 = filho(ret1, "eSocial");
+        const xmlNode* ret2 = filho(doc1, "retornoEvento");
+        exigeNamespaceESocial(doc1, "eSocial");
+        exigeNamespaceESocial(ret2, "retornoEvento");
         const xmlNode* proc = procura(ret1, "processamento");
         e.codigo = texto(filho(proc, "cdResposta")).toInt();
         e.ocorrencias = ocorrenciasDe(filho(proc, "ocorrencias"));

@@ -4,8 +4,11 @@
 // and actions of the WSDLs, and the answers read into the engine's result.
 //
 // Builders validate what they build against its schema; readers parse with
-// the safe options (no DTD, no entities, no network) and raise ErroESocial
-// with the answer's code and occurrences when the service refused.
+// the safe options (no DTD, no entities, no network), take only elements of
+// the eSocial namespaces (any version under http://www.esocial.gov.br/) and
+// raise ErroESocial with the answer's code and occurrences when the service
+// refused the request. A batch query answering that the batch itself was
+// refused is an answer, not a failure (`loteRecusado`).
 
 #include <QByteArray>
 #include <QList>
@@ -34,8 +37,12 @@ struct RetornoESocial {
     QByteArray xmlEnviado;
     QByteArray xmlRetornado;
     QList<RetornoEvento> eventos;
+    QStringList ocorrencias; // the batch's, when it was refused as a whole
 
     bool emProcessamento() const { return statusLote == 101; }
+    // The batch refused as a whole (a 4xx code of the batch query): the
+    // government's verdict on it, with no events.
+    bool loteRecusado() const { return statusLote >= 400 && statusLote < 500; }
 };
 
 // Inscription type and number of an employer or transmitter as the

@@ -31,16 +31,20 @@ struct Cabecalho {
     Inscricao empregador;
 };
 
+// The event element: the root's first child that is not the signature.
+const xmlNode* elementoDoEvento(const xmlNode* r)
+{
+    for (const xmlNode* c = r ? r->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST "Signature") != 0)
+            return c;
+    return nullptr;
+}
+
 Cabecalho cabecalho(const QByteArray& evento)
 {
     DocXml d = leXmlSeguro(evento, QStringLiteral("o evento assinado"));
     const xmlNode* r = raiz(d.get());
-    const xmlNode* evt = nullptr;
-    for (const xmlNode* c = r->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST "Signature") != 0) {
-            evt = c;
-            break;
-        }
+    const xmlNode* evt = elementoDoEvento(r);
     if (!evt || !procura(r, "Signature"))
         throw ErroESocial(QStringLiteral("O evento não está assinado; assine-o antes de enviar."));
     Cabecalho h;
@@ -70,6 +74,18 @@ const char* arquivoEsquemaDe(const QString& elemento)
 }
 
 } // namespace
+
+QString idDoEvento(const QByteArray& evento)
+{
+    if (evento.trimmed().isEmpty())
+        return {};
+    try {
+        DocXml d = leXmlSeguro(evento, QStringLiteral("o evento"));
+        return atributo(elementoDoEvento(raiz(d.get())), "Id");
+    } catch (const ErroESocial&) {
+        return {};
+    }
+}
 
 MotorESocial::MotorESocial()
     : pastaTemplates(pastaPrograma(QStringLiteral("TX2")))

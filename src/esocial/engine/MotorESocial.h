@@ -31,6 +31,10 @@ struct CertificadoRegistrado {
     QByteArray senha;
 };
 
+// The Id of an event's XML (signed or not): its event element's Id
+// attribute; empty when the text is not an event.
+QString idDoEvento(const QByteArray& evento);
+
 // Web-service addresses of one environment.
 struct Enderecos {
     QString envio;

@@ -55,6 +55,17 @@ QString textoErro(const xmlError* e)
 
 } // namespace
 
+QString de(const QString& oQue)
+{
+    static const std::pair<const char*, const char*> kContracoes[]
+        = { { "o ", "do " }, { "a ", "da " }, { "os ", "dos " }, { "as ", "das " }, { "este ", "deste " },
+              { "esta ", "desta " }, { "esse ", "desse " }, { "essa ", "dessa " } };
+    for (const auto& [artigo, contraido] : kContracoes)
+        if (oQue.startsWith(QLatin1String(artigo)))
+            return QLatin1String(contraido) + oQue.mid(int(qstrlen(artigo)));
+    return QStringLiteral("de ") + oQue;
+}
+
 void LiberaDoc::operator()(xmlDoc* d) const
 {
     xmlFreeDoc(d);
@@ -75,33 +86,33 @@ DocXml leXmlSeguro(const QByteArray& texto, const QString& oQue, qint64 limite)
 {
     iniciaXml();
     if (texto.size() > limite)
-        throw ErroESocial(QStringLiteral("O tamanho de %1 excede o limite aceito.").arg(oQue),
+        throw ErroESocial(QStringLiteral("O tamanho %1 excede o limite aceito.").arg(de(oQue)),
             QStringLiteral("%1 bytes, limite %2").arg(texto.size()).arg(limite));
     // A document type declaration is refused before parsing (no entity of
     // any kind is declared, let alone loaded); then no XML_PARSE_NOENT
     // (entities stay references), no DTD loading and no network.
     if (texto.contains("<!DOCTYPE"))
         throw ErroESocial(
-            QStringLiteral("O conteúdo de %1 traz uma declaração de tipo de documento (DTD), que não é aceita.")
-                .arg(oQue),
+            QStringLiteral("O conteúdo %1 traz uma declaração de tipo de documento (DTD), que não é aceita.")
+                .arg(de(oQue)),
             QStringLiteral("DOCTYPE recusado"));
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
-        throw ErroESocial(QStringLiteral("Falha ao preparar a leitura de %1.").arg(oQue));
+        throw ErroESocial(QStringLiteral("Falha ao preparar a leitura %1.").arg(de(oQue)));
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, texto.constData(), int(texto.size()), nullptr, "UTF-8",
         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
     const QString erro = doc ? QString() : textoErro(xmlCtxtGetLastError(ctxt));
     xmlFreeParserCtxt(ctxt);
     if (!doc)
-        throw ErroESocial(QStringLiteral("O conteúdo de %1 não é um XML válido.").arg(oQue), erro);
+        throw ErroESocial(QStringLiteral("O conteúdo %1 não é um XML válido.").arg(de(oQue)), erro);
     DocXml d(doc);
     if (doc->intSubset || doc->extSubset)
         throw ErroESocial(
-            QStringLiteral("O conteúdo de %1 traz uma declaração de tipo de documento (DTD), que não é aceita.")
-                .arg(oQue),
+            QStringLiteral("O conteúdo %1 traz uma declaração de tipo de documento (DTD), que não é aceita.")
+                .arg(de(oQue)),
             QStringLiteral("DOCTYPE recusado"));
     if (!xmlDocGetRootElement(doc))
-        throw ErroESocial(QStringLiteral("O conteúdo de %1 está vazio.").arg(oQue));
+        throw ErroESocial(QStringLiteral("O conteúdo %1 está vazio.").arg(de(oQue)));
     return d;
 }
 

@@ -23,6 +23,10 @@ using DocXml = std::unique_ptr<xmlDoc, LiberaDoc>;
 
 void iniciaXml();
 
+// "de" joined to the name of what a message speaks of, as Portuguese
+// writes it: "do retorno", "da consulta", "deste XML", "de um evento".
+QString de(const QString& oQue);
+
 // Parses text that came from outside (an answer, an event to sign): no DTD,
 // no entity substitution, no network, at most `limite` bytes. `oQue` names
 // the text in the error message ("o retorno do eSocial").

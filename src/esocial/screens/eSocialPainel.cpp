@@ -1091,6 +1091,9 @@ void TfrmeSocial::Processa_eSocial()
         mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
     }
     mostraErrosGravacao(r.errosGravacao);
+    if (!r.falhas.isEmpty())
+        Dialogos::aviso(
+            QStringLiteral("Os retornos do eSocial abaixo não foram registrados:\n") + r.falhas.join(u'\n'));
     if (modelo(e)->rowCount() > 0)
         grade(e)->setCurrentIndex(modelo(e)->index(0, 0));
     if (r.cancelado || Geral::CancelaProcesso()) {
@@ -1137,6 +1140,8 @@ void TfrmeSocial::mConsultarIdEventoClick()
             mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
             mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
             mostraErrosGravacao(r.errosGravacao);
+            if (!r.erros.isEmpty())
+                Dialogos::erro(r.erros.join(u'\n'));
         });
     }
     Proc_SelCliente();
@@ -1162,6 +1167,8 @@ void TfrmeSocial::mConsultarReciboClick()
             mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
             mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
             mostraErrosGravacao(r.errosGravacao);
+            if (!r.erros.isEmpty())
+                Dialogos::erro(r.erros.join(u'\n'));
         });
     }
     Proc_SelCliente();

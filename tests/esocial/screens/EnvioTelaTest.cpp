@@ -23,6 +23,7 @@
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/engine/Comunicacao.h"
+#include "esocial/engine/MotorESocial.h"
 #include "platform/data/Sql.h"
 #include "support/CertificadosTeste.h"
 #include "support/Construtores.h"
@@ -384,7 +385,7 @@ TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
         << dialogos->textos().join(u'|').toStdString();
     ASSERT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
 
-    const QString idEvt = QStringLiteral("ID1123456780000002026121000000000000001");
+    const QString idEvt = zk::esocial::idDoEvento(campo(id, "ARQUIVO_XML_ASSINADO").toUtf8());
     servico->roteiro(acaoSoap(Servico::Consulta),
         { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote, {}, 30) },
             { 200,

@@ -18,6 +18,7 @@
 #include "../CenarioESocial.h"
 #include "TelaESocial.h"
 #include "core/DMBase.h"
+#include "core/screens/Alerta.h"
 #include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/CatCad.h"
 #include "esocial/CertificadoDigital.h"
@@ -28,6 +29,7 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/engine/Comunicacao.h"
+#include "esocial/engine/MotorESocial.h"
 #include "platform/data/Sql.h"
 #include "registry/employees/EventosEmpregado.h"
 #include "support/Construtores.h"
@@ -47,6 +49,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -192,26 +196,45 @@ protected:
         return Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), lote,
             { { id, 201, QStringLiteral("Sucesso."), recibo, {} } });
     }
-    // The event, validated, generated, signed, sent and accepted with
-    // `recibo` through the panel's commands.
-    void aceitaPeloPainel(TfrmeSocial& p, Evento e, int id, const QString& recibo)
+    // The events, validated, generated, signed and sent through the panel's
+    // commands, each in its batch of `lotes` (in the order they are sent).
+    void enviaPeloPainel(TfrmeSocial& p, Evento e, const std::vector<int>& ids, const QStringList& lotes)
     {
-        exec(c(),
-            QStringLiteral("UPDATE %1 SET SELECAO = 1, VALIDADO = 'S' WHERE %2 = :K")
-                .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
-            { { QStringLiteral("K"), id } });
+        for (int id : ids)
+            exec(c(),
+                QStringLiteral("UPDATE %1 SET SELECAO = 1, VALIDADO = 'S' WHERE %2 = :K")
+                    .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+                { { QStringLiteral("K"), id } });
         p.pcEventos->setCurrentIndex(int(e));
         p.AtualizaRegistros();
         p.pmGerarXML->trigger();
         p.pmAssinarXML->trigger();
-        ASSERT_EQ(campoDe(e, id, "ASSINADO"), QStringLiteral("S")) << dialogos->textos().join(u'|').toStdString();
-        servico->roteiro(zk::esocial::acaoSoap(zk::esocial::Servico::Envio),
-            { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
+        for (int id : ids)
+            ASSERT_EQ(campoDe(e, id, "ASSINADO"), QStringLiteral("S")) << dialogos->textos().join(u'|').toStdString();
+        QList<Servico_::Resposta> r;
+        for (const QString& lote : lotes)
+            r.push_back({ 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), lote), 0 });
+        servico->roteiro(zk::esocial::acaoSoap(zk::esocial::Servico::Envio), r);
         p.pmEnviareSocial->trigger();
-        ASSERT_EQ(campoDe(e, id, "SITUACAO"), eSocial::kXmlEnviado) << dialogos->textos().join(u'|').toStdString();
-        monitora(p, e, { aceito(kLote, kIdOriginal, recibo), aceito(kLote, kIdOriginal, recibo) });
+        for (int id : ids)
+            ASSERT_EQ(campoDe(e, id, "SITUACAO"), eSocial::kXmlEnviado) << dialogos->textos().join(u'|').toStdString();
+    }
+    // The event, validated, generated, signed, sent and accepted with
+    // `recibo` through the panel's commands.
+    void aceitaPeloPainel(TfrmeSocial& p, Evento e, int id, const QString& recibo)
+    {
+        enviaPeloPainel(p, e, { id }, { kLote });
+        if (HasFatalFailure())
+            return;
+        const QString proprio = idEnviado(e, id);
+        monitora(p, e, { aceito(kLote, proprio, recibo), aceito(kLote, proprio, recibo) });
         ASSERT_EQ(campoDe(e, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
         ASSERT_EQ(campoDe(e, id, "MENSAGERIA_NR_RECIBO"), recibo);
+    }
+    // The Id of the event row's signed XML (what its batch carried).
+    QString idEnviado(Evento e, int id)
+    {
+        return zk::esocial::idDoEvento(campoDe(e, id, "ARQUIVO_XML_ASSINADO").toUtf8());
     }
     // "Enviar ao eSocial (Retificação)" on the event; the event the service
     // received (empty when none was sent).
@@ -274,8 +297,6 @@ protected:
         const qsizetype f = xml.indexOf(QStringLiteral("</") + tag + u'>', i);
         return i < 0 || f < 0 ? QString() : xml.mid(i + a.size(), f - i - a.size());
     }
-    static inline const QString kIdOriginal = QStringLiteral("ID1123456780000002026121000000000000001");
-    static inline const QString kIdRetificacao = QStringLiteral("ID1123456780000002026121000000000000002");
     static inline const QString kLoteRetificacao = QStringLiteral("1.2.202612.0000000000000000002");
     static inline const QString kLoteSegunda = QStringLiteral("1.2.202612.0000000000000000003");
     static inline const QString kReciboRetificacao = QStringLiteral("1.2.0000000000087654321");
@@ -333,7 +354,8 @@ TEST_F(RetificacaoCorrigida, AnS2220CarriesTheNewExaminingPhysicianAndBothAnswer
 
     // "Monitorar" reads the rectification's answer: accepted, its receipt is
     // the event's.
-    monitora(*p, Evento::S2220, { aceito(kLoteRetificacao, kIdRetificacao, kReciboRetificacao) });
+    monitora(
+        *p, Evento::S2220, { aceito(kLoteRetificacao, zk::esocial::idDoEvento(enviado.toUtf8()), kReciboRetificacao) });
     EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
     EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
     EXPECT_TRUE(p->mmoRetorno->toPlainText().contains(kReciboRetificacao));
@@ -350,8 +372,8 @@ TEST_F(RetificacaoCorrigida, AnS2220CarriesTheNewExaminingPhysicianAndBothAnswer
     EXPECT_EQ(entre(segunda, QStringLiteral("nmMed")), QStringLiteral("DRA. NOVA EXAMINADORA SILVA"));
     monitora(*p, Evento::S2220,
         { Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLoteSegunda,
-            { { QStringLiteral("ID1123456780000002026121000000000000003"), 401, QStringLiteral("Evento rejeitado."),
-                QString(), { QStringLiteral("1099|O recibo informado não corresponde ao evento.") } } }) });
+            { { zk::esocial::idDoEvento(segunda.toUtf8()), 401, QStringLiteral("Evento rejeitado."), QString(),
+                { QStringLiteral("1099|O recibo informado não corresponde ao evento.") } } }) });
     EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
     EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
     EXPECT_EQ(eSocial::retificacoes(c(), Evento::S2220, s.cliente, id).back().status, eSocial::kRejeitado);
@@ -432,7 +454,8 @@ TEST_F(RetificacaoCorrigida, AnS2210CarriesTheChangedCAT)
     EXPECT_EQ(entre(enviado, QStringLiteral("nrRecibo")), kRecibo);
     EXPECT_EQ(entre(enviado, QStringLiteral("obsCAT")), QStringLiteral("Queda na escada de acesso"));
     EXPECT_EQ(xmllint(enviado, QStringLiteral("evtCAT.xsd")), QString());
-    monitora(*p, Evento::S2210, { aceito(kLoteRetificacao, kIdRetificacao, kReciboRetificacao) });
+    monitora(
+        *p, Evento::S2210, { aceito(kLoteRetificacao, zk::esocial::idDoEvento(enviado.toUtf8()), kReciboRetificacao) });
     EXPECT_EQ(campoDe(Evento::S2210, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
     EXPECT_EQ(campoDe(Evento::S2210, id, "ARQUIVO_XML_ASSINADO"), original);
 }
@@ -480,9 +503,264 @@ TEST_F(RetificacaoCorrigida, AnS2240CarriesTheChangedRisk)
     EXPECT_EQ(entre(enviado, QStringLiteral("intConc")), QStringLiteral("91.2"));
     EXPECT_EQ(entre(enviado, QStringLiteral("dtIniCondicao")), entre(original, QStringLiteral("dtIniCondicao")));
     EXPECT_EQ(xmllint(enviado, QStringLiteral("evtExpRisco.xsd")), QString());
-    monitora(*p, Evento::S2240, { aceito(kLoteRetificacao, kIdRetificacao, kReciboRetificacao) });
+    monitora(
+        *p, Evento::S2240, { aceito(kLoteRetificacao, zk::esocial::idDoEvento(enviado.toUtf8()), kReciboRetificacao) });
     EXPECT_EQ(campoDe(Evento::S2240, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
     EXPECT_EQ(campoDe(Evento::S2240, id, "ARQUIVO_XML_ASSINADO"), original);
+}
+
+// The answers the panel's commands read, asked about one event: only a
+// verdict on that event counts, and a batch the government refuses as a
+// whole is that event's rejection.
+class RespostasDoEvento : public RetificacaoCorrigida {
+protected:
+    // An S-2220 event of a new record of the scenario's employee.
+    int eventoS2220(const QDate& data, const QString& tipoExame = QStringLiteral("1"))
+    {
+        const int ficha = zktest::makeRecord(c(), s.empregado,
+            { { "TIPO_EXAME", tipoExame }, { "DATA_EXAME", QDateTime(data, QTime(0, 0)) },
+                { "SITUACAO", QStringLiteral("A") }, { "ID_SETOR", s.setor }, { "ID_FUNCAO", s.funcao },
+                { "ID_MEDICO_EXAMINADOR", s.examinador }, { "ID_MEDICO_COORDENADOR_PCMSO", s.coordenador } });
+        EXPECT_TRUE(eSocial::Gera_Evento_S2220(c(), s.cliente, s.empregado, ficha, 2));
+        return value(c(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_FICHA_MEDICA = :F"),
+            { { QStringLiteral("F"), ficha } })
+            .toInt();
+    }
+    static QByteArray recusado(const QString& lote)
+    {
+        return Servico_::retornoConsulta(401, QStringLiteral("Lote Incorreto - Erro preenchimento"), lote, {}, 0,
+            { QStringLiteral("143|O grupo de eventos do lote não corresponde aos eventos enviados.") });
+    }
+    // Every event the service received valid against its schema and signed
+    // (the service checks both), and valid for xmllint too.
+    void eventosRecebidosValidos()
+    {
+        for (const auto& pedido : servico->pedidos()) {
+            EXPECT_TRUE(pedido.problemas.isEmpty()) << pedido.problemas.join(u'\n').toStdString();
+            for (const QByteArray& ev : pedido.eventos)
+                EXPECT_EQ(xmllint(QString::fromUtf8(ev), QStringLiteral("evtMonit.xsd")), QString());
+        }
+    }
+    // "Monitorar" with answers computed from each batch queried.
+    void monitoraPorLote(TfrmeSocial& p, const std::function<QByteArray(const QString&)>& resposta)
+    {
+        servico->respondeCom([resposta](const Servico_::Pedido& pedido) {
+            const QString corpo = QString::fromUtf8(pedido.corpo);
+            const qsizetype i = corpo.indexOf(QStringLiteral("<protocoloEnvio>"));
+            const qsizetype f = corpo.indexOf(QStringLiteral("</protocoloEnvio>"));
+            return Servico_::Resposta { 200, resposta(i < 0 || f < 0 ? QString() : corpo.mid(i + 16, f - i - 16)), 0 };
+        });
+        monitora(p, Evento::S2220, {});
+    }
+    QString textos() { return dialogos->textos().join(u'|'); }
+
+    static inline const QString kIdOutro = QStringLiteral("ID1987654320000002026121000000000000099");
+    static inline const QString kReciboOutro = QStringLiteral("1.2.0000000000099999999");
+    static inline const QString kLoteB = QStringLiteral("1.2.202612.0000000000000000004");
+    static inline const QString kLoteNovo = QStringLiteral("1.2.202612.0000000000000000005");
+};
+
+TEST_F(RespostasDoEvento, AnAnswerForAnotherIdOrAnAcceptanceWithoutReceiptLeavesTheEventAsItWas)
+{
+    // Each case on an event of its own: its first send, then its
+    // rectification, answered by what is no verdict on it.
+    struct Caso {
+        const char* nome;
+        bool outroId; // the answer names kIdOutro
+        int codigo;
+        QString recibo;
+        QString mensagem; // what the warning says besides the Ids
+    };
+    const std::vector<Caso> casos = {
+        { "another event's acceptance", true, 201, kReciboOutro, QStringLiteral("não foi registrado") },
+        { "another event's rejection", true, 401, QString(), QStringLiteral("não foi registrado") },
+        { "an acceptance without receipt", false, 201, QString(), QStringLiteral("não traz o número do recibo") },
+    };
+    auto p = abrePainel();
+    int dia = 1;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int id = eventoS2220(QDate(2026, 3, ++dia));
+        enviaPeloPainel(*p, Evento::S2220, { id }, { kLote });
+        if (HasFatalFailure())
+            return;
+        const auto resposta = [&](const QString& lote, const QString& proprio) {
+            return Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), lote,
+                { { k.outroId ? kIdOutro : proprio, k.codigo,
+                    k.codigo == 201 ? QStringLiteral("Sucesso.") : QStringLiteral("Evento rejeitado."), k.recibo,
+                    k.codigo == 201 ? QStringList() : QStringList { QStringLiteral("1099|Outro evento.") } } });
+        };
+        const auto avisou = [&](const QString& proprio) {
+            EXPECT_TRUE(textos().contains(k.mensagem)) << textos().toStdString();
+            EXPECT_TRUE(textos().contains(proprio)) << textos().toStdString();
+            if (k.outroId)
+                EXPECT_TRUE(textos().contains(kIdOutro)) << textos().toStdString();
+        };
+
+        // The first send stays waiting for its own answer: not authorised,
+        // rejected or known by another Id.
+        const QString proprio = idEnviado(Evento::S2220, id);
+        ASSERT_FALSE(proprio.isEmpty());
+        dialogos->mostrados.clear();
+        monitora(*p, Evento::S2220, { resposta(kLote, proprio), resposta(kLote, proprio) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), QString());
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), QString());
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_EVENTO"), QString());
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_XML_RETORNO"), QString());
+        avisou(proprio);
+        monitora(*p, Evento::S2220, { aceito(kLote, proprio, kRecibo), aceito(kLote, proprio, kRecibo) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_EVENTO"), proprio);
+
+        // The rectification stays waiting (a second one is refused) and the
+        // event authorised under its receipt.
+        const QString enviado = retificaPeloMenu(*p, Evento::S2220, id, kLoteRetificacao);
+        ASSERT_FALSE(enviado.isEmpty()) << textos().toStdString();
+        const QString daRetificacao = zk::esocial::idDoEvento(enviado.toUtf8());
+        ASSERT_FALSE(daRetificacao.isEmpty());
+        dialogos->mostrados.clear();
+        monitora(*p, Evento::S2220, { resposta(kLoteRetificacao, daRetificacao) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+        const auto pendente = eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id);
+        EXPECT_TRUE(pendente && pendente->lote == kLoteRetificacao && pendente->xmlRetorno.isEmpty());
+        avisou(daRetificacao);
+        EXPECT_EQ(retificaPeloMenu(*p, Evento::S2220, id, kLoteSegunda), QString());
+        monitora(*p, Evento::S2220, { aceito(kLoteRetificacao, daRetificacao, kReciboRetificacao) });
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao);
+        EXPECT_FALSE(eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id));
+        exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+            { { QStringLiteral("K"), id } });
+    }
+    eventosRecebidosValidos();
+}
+
+TEST_F(RespostasDoEvento, ABatchRefusedAsAWholeIsTheEventsRejectionAndTheOthersAreStillQueried)
+{
+    const int a = eventoS2220(QDate(2026, 3, 10));
+    const int b = eventoS2220(QDate(2026, 3, 11), QStringLiteral("2"));
+    auto p = abrePainel();
+    enviaPeloPainel(*p, Evento::S2220, { a, b }, { kLote, kLoteB });
+    if (HasFatalFailure())
+        return;
+    // The refused one is the first the walk queries.
+    const auto& linhas = p->linhas(Evento::S2220);
+    ASSERT_EQ(linhas.size(), 2u);
+    const int recusada = linhas.front().value(QStringLiteral("ID_EVENTO")).toInt();
+    const int aceita = recusada == a ? b : a;
+    const QString loteRecusado = campoDe(Evento::S2220, recusada, "MENSAGERIA_NR_LOTE");
+    const QString loteAceito = campoDe(Evento::S2220, aceita, "MENSAGERIA_NR_LOTE");
+    const QString idAceita = idEnviado(Evento::S2220, aceita);
+    dialogos->mostrados.clear();
+    monitoraPorLote(*p, [&](const QString& lote) {
+        return lote == loteRecusado ? recusado(lote) : aceito(loteAceito, idAceita, kRecibo);
+    });
+    EXPECT_FALSE(textos().contains(QStringLiteral("não processou"))) << textos().toStdString();
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "MENSAGERIA_STATUS_EVENTO"), eSocial::kRejeitado);
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "MENSAGERIA_COD_STATUS"), QStringLiteral("401"));
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "MENSAGERIA_STATUS_LOTE"), QStringLiteral("401"));
+    EXPECT_TRUE(campoDe(Evento::S2220, recusada, "MENSAGERIA_MENSAGEM")
+                    .startsWith(QStringLiteral("Lote Incorreto - Erro preenchimento\n143 - O grupo de eventos")))
+        << campoDe(Evento::S2220, recusada, "MENSAGERIA_MENSAGEM").toStdString();
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "MENSAGERIA_NR_RECIBO"), QString());
+    EXPECT_EQ(ocorrenciasNoLeitor(*p, Evento::S2220, recusada), QStringList { QStringLiteral("143") });
+    EXPECT_EQ(campoDe(Evento::S2220, aceita, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    EXPECT_EQ(campoDe(Evento::S2220, aceita, "MENSAGERIA_NR_RECIBO"), kRecibo);
+
+    // The refused event is restarted, corrected and sent again.
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), aceita } });
+    const auto alerta = Geral::instalaApresentadorAlertaeSocial([](const QString&, const QString&) { return true; });
+    vaiPara(*p, Evento::S2220, recusada);
+    dialogos->mostrados.clear();
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    for (QAction* x : p->pmEventos->actions())
+        if (x->text() == QStringLiteral("Reiniciar todo o processo (VGE)"))
+            x->trigger();
+    Geral::instalaApresentadorAlertaeSocial(alerta);
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "SITUACAO"), eSocial::kAValidar) << textos().toStdString();
+    enviaPeloPainel(*p, Evento::S2220, { recusada }, { kLoteNovo });
+    EXPECT_EQ(campoDe(Evento::S2220, recusada, "MENSAGERIA_NR_LOTE"), kLoteNovo);
+
+    // A rectification refused as a whole: the rectification's rejection,
+    // the event authorised under its receipt and open to a new one.
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), recusada } });
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), aceita } });
+    ASSERT_FALSE(retificaPeloMenu(*p, Evento::S2220, aceita, kLoteRetificacao).isEmpty()) << textos().toStdString();
+    dialogos->mostrados.clear();
+    monitora(*p, Evento::S2220, { recusado(kLoteRetificacao) });
+    EXPECT_FALSE(textos().contains(QStringLiteral("não processou"))) << textos().toStdString();
+    EXPECT_EQ(campoDe(Evento::S2220, aceita, "MENSAGERIA_NR_RECIBO"), kRecibo);
+    EXPECT_EQ(campoDe(Evento::S2220, aceita, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    EXPECT_FALSE(eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, aceita));
+    const auto ultima = eSocial::retificacoes(c(), Evento::S2220, s.cliente, aceita).back();
+    EXPECT_EQ(ultima.status, eSocial::kRejeitado);
+    EXPECT_TRUE(ultima.mensagem.startsWith(QStringLiteral("Lote Incorreto - Erro preenchimento")))
+        << ultima.mensagem.toStdString();
+    EXPECT_EQ(ocorrenciasNoLeitor(*p, Evento::S2220, aceita), QStringList { QStringLiteral("143") });
+    EXPECT_FALSE(retificaPeloMenu(*p, Evento::S2220, aceita, kLoteSegunda).isEmpty()) << textos().toStdString();
+    eventosRecebidosValidos();
+}
+
+TEST_F(RespostasDoEvento, AnAnswerOutsideTheESocialNamespacesIsRefused)
+{
+    const int id = eventoS2220(QDate(2026, 3, 10));
+    auto p = abrePainel();
+    aceitaPeloPainel(*p, Evento::S2220, id, kRecibo);
+    if (HasFatalFailure())
+        return;
+    const QString enviado = retificaPeloMenu(*p, Evento::S2220, id, kLoteRetificacao);
+    ASSERT_FALSE(enviado.isEmpty()) << textos().toStdString();
+    const QByteArray bom = aceito(kLoteRetificacao, zk::esocial::idDoEvento(enviado.toUtf8()), kReciboRetificacao);
+    const QByteArray nsLote = "http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0";
+    const QByteArray nsEvento = "http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_1";
+    const QByteArray nsServico
+        = "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0";
+    const auto troca = [&](const QByteArray& de, const QByteArray& para) { return QByteArray(bom).replace(de, para); };
+    struct Caso {
+        const char* nome;
+        QByteArray resposta;
+        QString mensagem;
+    };
+    const QString fora = QStringLiteral("fora dos namespaces do eSocial");
+    const std::vector<Caso> casos = {
+        { "not XML", QByteArrayLiteral("isto não é XML"),
+            QStringLiteral("O conteúdo do retorno do eSocial não é um XML válido.") },
+        { "the batch's answer in another namespace",
+            troca(nsLote, "http://www.exemplo.com.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0"), fora },
+        { "the event's answer in another namespace",
+            troca(nsEvento, "http://www.exemplo.com.br/schema/evt/retornoEvento/v1_2_1"), fora },
+        { "the operation's result in another namespace", troca(nsServico, "urn:outro:servico"), fora },
+        { "every eSocial namespace replaced", troca("http://www.esocial.gov.br/", "http://www.exemplo.com.br/"), fora },
+        { "a host that only begins like the government's",
+            troca("http://www.esocial.gov.br/", "http://www.esocial.gov.br.exemplo.com/"), fora },
+        { "no namespace at all",
+            QByteArray(bom)
+                .replace(" xmlns=\"" + nsLote + "\"", "")
+                .replace(" xmlns=\"" + nsEvento + "\"", "")
+                .replace(" xmlns=\"" + nsServico + "\"", ""),
+            fora },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        dialogos->mostrados.clear();
+        monitora(*p, Evento::S2220, { k.resposta });
+        EXPECT_TRUE(textos().contains(k.mensagem)) << textos().toStdString();
+        EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+        const auto pendente = eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id);
+        EXPECT_TRUE(pendente && pendente->xmlRetorno.isEmpty());
+    }
+    // Later versions of the schemas keep their root.
+    dialogos->mostrados.clear();
+    monitora(*p, Evento::S2220,
+        { troca(nsLote, "http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_4_0")
+                .replace(nsEvento, "http://www.esocial.gov.br/schema/evt/retornoEvento/v1_3_0") });
+    EXPECT_EQ(campoDe(Evento::S2220, id, "MENSAGERIA_NR_RECIBO"), kReciboRetificacao) << textos().toStdString();
+    EXPECT_FALSE(eSocial::retificacaoPendente(c(), Evento::S2220, s.cliente, id));
+    eventosRecebidosValidos();
 }
 
 } // namespace
