@@ -3,6 +3,7 @@
 // "Gerar Sumario" stores the table of contents the next print shows, and the
 // remembered choices are stored by a print that passed its checks only.
 #include "AssistenteFixture.h"
+#include "admin/ParametrosRegras.h"
 #include "admin/screens/PreviewFR4.h"
 #include "core/GeralPCMSO.h"
 #include "core/screens/EditorDeTextos.h"
@@ -479,6 +480,61 @@ TEST_F(DocumentoPCMSOTela, KeptCountsPrintAsTheListShowsThem)
     for (const QString& s : textos(vistos[0].relatorio, { QStringLiteral("mQtdEmpSetor") }))
         qtd << s.trimmed();
     EXPECT_EQ(qtd.join(u'|'), QStringLiteral("0|7"));
+}
+
+// The coordinator block of the identification page and the nomination term
+// name the physician the client's kind of coordinator points to: the
+// parameters' one for "Padrão" (every new client's kind), the client's own
+// for "Específico".
+TEST_F(DocumentoPCMSOTela, TheCoordinatorIsTheOneTheClientsKindNames)
+{
+    const auto medico = [&](int id, const char* nome, const char* crm, const char* nit, const char* mtb) {
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, TIPO, NOME, CRM, NIT, REG_MTB, TITULO_MOSTRAR_ASO) "
+                           "VALUES (:I, 'M', :N, :C, :T, :B, 'Dr(a).')"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QString::fromLatin1(nome) },
+                { QStringLiteral("C"), QString::fromLatin1(crm) }, { QStringLiteral("T"), QString::fromLatin1(nit) },
+                { QStringLiteral("B"), QString::fromLatin1(mtb) } });
+    };
+    medico(801, "DRA. ANA PADRAO", "11111", "100.200.300", "MTB-11");
+    medico(802, "DR. BRUNO PROPRIO", "22222", "400.500.600", "MTB-22");
+    ParametrosRegras::Parametros par
+        = ParametrosRegras::carrega(db(), dm->sessao().IdEmpresaSel, dm->sessao().IdUsuarioSel);
+    par.medicoCoordenador = QStringLiteral("DRA. ANA PADRAO");
+    ParametrosRegras::grava(db(), par);
+
+    struct Caso {
+        const char* tipo;
+        int proprio;
+        const char *nome, *crm, *nit;
+    };
+    const Caso casos[] = {
+        { "P", 0, "DRA. ANA PADRAO", "CRM: 11111", "NIT: 100.200.300" },
+        { "P", 802, "DRA. ANA PADRAO", "CRM: 11111", "NIT: 100.200.300" },
+        { "E", 802, "DR. BRUNO PROPRIO", "CRM: 22222", "NIT: 400.500.600" },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.tipo) + " " + std::to_string(k.proprio));
+        Sql::exec(db(),
+            QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, TIPO_MEDICO_COORDENADOR = :T, "
+                           "ID_MEDICO_COORDENADOR = :M WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("T"), QString::fromLatin1(k.tipo) }, { QStringLiteral("M"), k.proprio },
+                { QStringLiteral("C"), cli } });
+        auto t = abre();
+        partes(*t, { 0, 4 });
+        t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+        t->grupos().marca(QStringLiteral("cgMostrarTermoMedicos"), true);
+        const QList<Visto> vistos = imprime(*t);
+        ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+        const zk::report::PreparedReport& doc = vistos[0].relatorio;
+        EXPECT_EQ(textos(doc, { QStringLiteral("mCoordenador") }).join(u'|'), QString::fromLatin1(k.nome));
+        EXPECT_TRUE(textos(doc, { QStringLiteral("mCRM") }).value(0).startsWith(QLatin1String(k.crm)));
+        EXPECT_EQ(textos(doc, { QStringLiteral("mNIT") }).value(0), QString::fromLatin1(k.nit));
+        const QString termo = textos(doc, { QStringLiteral("mTermo") }).value(0);
+        EXPECT_TRUE(termo.contains(
+            QStringLiteral("Dr(a). %1, CRM %2").arg(QString::fromLatin1(k.nome), QString::fromLatin1(k.crm).mid(5))))
+            << termo.toStdString();
+    }
 }
 
 } // namespace
