@@ -5,12 +5,15 @@
 #include "AssistenteFixture.h"
 #include "documents/ImpressaoPGR.h"
 #include "documents/screens/AssistenteDocumentos.h"
+#include "pgr/ControleRevisoesPGR.h"
+#include "pgr/CopiasPGR.h"
 #include "pgr/RevisoesPGR.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSqlRecord>
 
@@ -189,6 +192,85 @@ TEST_F(PGRTela, RuralAndErgonomicVariantsTitleTheDocument)
         EXPECT_TRUE(vistos.at(0).second.contains(QString::fromUtf8(c.extenso))) << c.opcao;
         caixa(t, c.opcao)->click(); // remembered otherwise
         t.gravaEscolhas();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Three revisions made by "Nova Revisão", two of them in the latest year:
+// the assistant opens on that year's latest revision and prints it without
+// the older-revision question; base year 2025 asks, prints its own caption
+// and lists only the revision rows made before the next revision.
+TEST_F(PGRTela, ABaseYearPrintsItsLatestRevisionWithTheRowsUpToIt)
+{
+    const int cli = cliente(QStringLiteral("OMEGA"), 1);
+    zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
+    const QString resp = QStringLiteral("CONSULTORIA");
+    CopiasPGR::criaRevisao(db(), cli, resp, std::nullopt, QDate(2025, 3, 10));
+    for (const auto& [mes, descricao] :
+        { std::pair { 3, "REVISÃO ANUAL" }, std::pair { 9, "INCLUSÃO DO SETOR ALMOXARIFADO" } }) {
+        CopiasPGR::DadosNovaRevisao n;
+        n.mes = mes;
+        n.ano = 2026;
+        n.descricao = QString::fromUtf8(descricao);
+        CopiasPGR::criaRevisao(db(), cli, resp, n, QDate(2026, mes, 10));
+    }
+    ControleRevisoesPGR::semeia(db(), cli);
+    dm->cliente().seleciona(cli);
+    zktest::DialogosGuard dialogos;
+    Tela t(*dm);
+    t.show();
+    for (int i = 0; i < 9; ++i)
+        caixa(t, qPrintable(QStringLiteral("cgOpcoesPGR_%1").arg(i)))->setChecked(i == 0);
+    if (caixa(t, "cgImprimirProtocolo")->isChecked())
+        caixa(t, "cgImprimirProtocolo")->click();
+    if (!caixa(t, "cgControleRevisoes")->isChecked())
+        caixa(t, "cgControleRevisoes")->click();
+    const auto linhas = [](const QString& dump) {
+        QStringList l;
+        for (const char* d : { "\"01/03/2025\"", "\"01/03/2026\"", "\"01/09/2026\"" })
+            if (dump.contains(QLatin1String(d)))
+                l << QString::fromLatin1(d);
+        return l.join(u' ').toStdString();
+    };
+
+    clica(t, "bbPGR");
+    EXPECT_FALSE(dialogos->mostrou(ImpressaoPGR::kPerguntaRevisao));
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString atual = vistos.at(0).second;
+    EXPECT_TRUE(atual.contains(QStringLiteral("REVISÃO: SETEMBRO/2026 (INCLUSÃO DO SETOR ALMOXARIFADO)")))
+        << atual.toStdString();
+    EXPECT_EQ(linhas(atual), "\"01/03/2025\" \"01/03/2026\" \"01/09/2026\"");
+
+    struct Caso {
+        const char* ano;
+        const char* legenda;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        { "2025", "REVISÃO: MARÇO/2025 (INICIAL)", "\"01/03/2025\"" },
+        { "2026", "REVISÃO: SETEMBRO/2026 (INCLUSÃO DO SETOR ALMOXARIFADO)",
+            "\"01/03/2025\" \"01/03/2026\" \"01/09/2026\"" },
+    };
+    auto* anos = t.findChild<QComboBox*>(QStringLiteral("cbAnoBase"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.ano);
+        vistos.clear();
+        dialogos->mostrados.clear();
+        const int i = anos->findText(QLatin1String(k.ano));
+        ASSERT_GE(i, 0);
+        anos->setCurrentIndex(i);
+        emit anos->activated(i);
+        const bool anterior = QLatin1String(k.ano) == QLatin1String("2025");
+        if (anterior)
+            dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+        clica(t, "bbPGR");
+        EXPECT_EQ(dialogos->mostrou(ImpressaoPGR::kPerguntaRevisao), anterior);
+        ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_TRUE(vistos.at(0).second.contains(QString::fromUtf8(k.legenda))) << vistos.at(0).second.toStdString();
+        EXPECT_EQ(linhas(vistos.at(0).second), k.linhas);
     }
 }
 
