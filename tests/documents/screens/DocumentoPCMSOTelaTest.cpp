@@ -537,4 +537,25 @@ TEST_F(DocumentoPCMSOTela, TheCoordinatorIsTheOneTheClientsKindNames)
     }
 }
 
+// "9 - Relatório Anual" over a period without closed records prints no page
+// of it (the landscape Quadro III pages with only the coordinator's block
+// were all it gave), while the rest of the document prints.
+TEST_F(DocumentoPCMSOTela, AnAnnualReportWithoutClosedRecordsPrintsNoPage)
+{
+    auto t = abre();
+    partes(*t, { 0, 8 });
+    t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    const QList<Visto> vistos = imprime(*t);
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const zk::report::PreparedReport& doc = vistos[0].relatorio;
+    int paisagem = 0;
+    for (const zk::report::PreparedPage& pg : doc.pages)
+        paisagem += pg.orientation == QPageLayout::Landscape ? 1 : 0;
+    EXPECT_EQ(paisagem, 0);
+    EXPECT_TRUE(
+        textos(doc, { QStringLiteral("mQuadro3ClinicosCoordenador"), QStringLiteral("mQuadro3ComplementCoordenador") })
+            .isEmpty());
+    EXPECT_FALSE(textos(doc, { QStringLiteral("mCoordenador") }).isEmpty()) << "the cover still prints";
+}
+
 } // namespace
