@@ -143,6 +143,11 @@ zk::report::PreparedReport monta(Documento& d)
     zk::report::Template t = zk::report::Template::load(QStringLiteral("frxPGR"));
     for (auto& pg : t.pages)
         pg.visible = d.paginas.contains(pg.name);
+    // The layout options of the inventory and of the plans.
+    const bool salta = d.ctx.marcada("cgSaltarPaginaPGR_Setor_GHE");
+    for (const char* g : { "ghSetor_GHE_PGR_Invent", "ghPlanoPDCA", "ghPlano5W2H" })
+        t.band(QLatin1String(g))->startNewPage = salta;
+    t.band(QStringLiteral("ghPerigo"))->reprint = !d.ctx.marcada("cgNaoRepetirCabecalhoPerigo");
     BandasPGR::Regras regras(d.entrada);
     zk::report::ReportData r;
     regras.liga(r);

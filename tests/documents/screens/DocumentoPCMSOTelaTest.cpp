@@ -558,4 +558,72 @@ TEST_F(DocumentoPCMSOTela, AnAnnualReportWithoutClosedRecordsPrintsNoPage)
     EXPECT_FALSE(textos(doc, { QStringLiteral("mCoordenador") }).isEmpty()) << "the cover still prints";
 }
 
+// The assistant's layout options of the employee list and of the formatting
+// part, each ticked and unticked, as the prepared pages show them.
+TEST_F(DocumentoPCMSOTela, LayoutOptionsReachThePages)
+{
+    // The pages an object of that name printed on, with its texts.
+    const auto onde = [](const zk::report::PreparedReport& r, const QString& nome) {
+        QList<int> l;
+        for (int p = 0; p < r.pages.size(); ++p)
+            for (const zk::report::PreparedItem& it : r.pages[p].items)
+                if (it.name == nome)
+                    l << p;
+        return l;
+    };
+    const auto largura = [](const zk::report::PreparedReport& r, const QString& nome) {
+        for (const zk::report::PreparedPage& p : r.pages)
+            for (const zk::report::PreparedItem& it : p.items)
+                if (it.name == nome)
+                    return it.rect.width();
+        return 0.0;
+    };
+    struct Caso {
+        const char* opcao;
+        std::function<bool(const zk::report::PreparedReport&)> marcada, desmarcada;
+    };
+    const Caso casos[] = {
+        { "cgCBO",
+            [&](const auto& r) {
+                return !onde(r, QStringLiteral("mEmp5")).isEmpty() && !onde(r, QStringLiteral("mRotEmp5")).isEmpty();
+            },
+            [&](const auto& r) {
+                return onde(r, QStringLiteral("mEmp5")).isEmpty() && onde(r, QStringLiteral("mRotEmp5")).isEmpty()
+                    && largura(r, QStringLiteral("mEmp4")) > largura(r, QStringLiteral("mEmp2"));
+            } },
+        { "cgMostrarDescricaoAtivPCMSO",
+            [&](const auto& r) { return !onde(r, QStringLiteral("mDescricaoFuncao")).isEmpty(); },
+            [&](const auto& r) { return onde(r, QStringLiteral("mDescricaoFuncao")).isEmpty(); } },
+        { "cgSaltarSetorPCMSO",
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 2 && p[0] != p[1];
+            },
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 2 && p[0] == p[1];
+            } },
+        // The welding sector's two functions each on its own page.
+        { "cgSaltarFuncaoPCMSO",
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 3 && p[0] != p[1] && p[1] != p[2];
+            },
+            [&](const auto& r) { return onde(r, QStringLiteral("mDescSetor")).size() == 2; } },
+    };
+    for (const Caso& k : casos)
+        for (const bool marca : { true, false }) {
+            SCOPED_TRACE(std::string(k.opcao) + (marca ? " ticked" : " unticked"));
+            auto t = abre();
+            partes(*t, { 5, 7 });
+            t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+            for (const Caso& outro : casos)
+                t->grupos().marca(QLatin1String(outro.opcao), false);
+            t->grupos().marca(QLatin1String(k.opcao), marca);
+            const QList<Visto> vistos = imprime(*t);
+            ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+            EXPECT_TRUE((marca ? k.marcada : k.desmarcada)(vistos[0].relatorio));
+        }
+}
+
 } // namespace
