@@ -28,6 +28,11 @@ namespace {
 
 const QColor kBranco(Qt::white);
 const QColor kPreto(Qt::black);
+// The employee count beside each group of the inventory and of the plans.
+const QStringList kQtdEmpregados { QStringLiteral("mTitQtdEmp_Inv"), QStringLiteral("mDadosQtdEmp_Inv"),
+    QStringLiteral("mTitQtdEmp_PDCA"), QStringLiteral("mDadosQtdEmp_PDCA"), QStringLiteral("mTitQtdEmp_AcompPDCA"),
+    QStringLiteral("mDadosQtdEmp_AcompPDCA"), QStringLiteral("mTitQtdEmp_Acao5W2H"),
+    QStringLiteral("mDadosQtdEmp_Acao5W2H") };
 
 QString col(const QVariantMap& m, const char* c)
 {
@@ -91,6 +96,7 @@ QVariantMap campos(const DadosPGR::LinhaInventario& l)
     m.insert(QStringLiteral("RISCO_ORD"), l.riscoOrd);
     m.insert(QStringLiteral("AGRUPAMENTO"), l.agrupamento);
     m.insert(QStringLiteral("SemRisco"), l.semRisco);
+    m.insert(QStringLiteral("QTD_EMP"), l.qtdEmp);
     return m;
 }
 
@@ -106,6 +112,7 @@ QVariantMap campos(const DadosPGR::LinhaPlano& l)
     m.insert(QStringLiteral("NOME_RESPONSAVEL"), l.nomeResponsavel);
     m.insert(QStringLiteral("DURACAO"), l.periodo.duracao);
     m.insert(QStringLiteral("AGRUPAMENTO"), l.agrupamento);
+    m.insert(QStringLiteral("QTD_EMP"), l.qtdEmp);
     return m;
 }
 
@@ -657,6 +664,11 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
         o.visible = v.value();
     if (const auto t = m_textos.constFind(n); t != m_textos.constEnd())
         o.text = t.value();
+    // The employee counts of the risk map and of the groups' headings.
+    if (n == QLatin1String("mMapaEmpregados"))
+        o.visible = o.visible && !m_e.ctx->marcada("cgOcultarQtdFuncMapaRiscoPGR");
+    if (kQtdEmpregados.contains(n))
+        o.visible = o.visible && !m_e.ctx->marcada("cgOcultarQtdEmpPGR");
     // The page total is a token of the engine, not a value.
     if (o.text.contains(QLatin1String("[Paginas]")))
         o.text.replace(QStringLiteral("[Paginas]"),

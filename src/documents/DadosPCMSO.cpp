@@ -471,8 +471,6 @@ void Montagem::quadro(Dados& d, bool& clinicos, bool& complementares)
     p.idCliente = m_p.idCliente;
     p.idEmpresa = m_p.idEmpresa;
     const RelatorioAnual::Resultado r = RelatorioAnual::processa(m_c, p);
-    clinicos = p.clinico;
-    complementares = p.complementar;
     const auto linhas = [](const QVector<RelatorioAnual::Linha>& ls, bool semToxicologico) {
         std::vector<QVariantList> v;
         for (const RelatorioAnual::Linha& l : ls) {
@@ -485,8 +483,14 @@ void Montagem::quadro(Dados& d, bool& clinicos, bool& complementares)
         ordena(v, { 1, 2 });
         return v;
     };
-    enche(*d.tabelas.at(QStringLiteral("mdTemp")), linhas(r.clinico, false));
-    enche(*d.tabelas.at(QStringLiteral("mdTemp1")), linhas(r.complementar, true));
+    // A table without rows prints no page: a period without closed records
+    // gives no annual report at all, as the report's own screen shows none.
+    const std::vector<QVariantList> clinico = linhas(r.clinico, false);
+    const std::vector<QVariantList> complementar = linhas(r.complementar, true);
+    clinicos = p.clinico && !clinico.empty();
+    complementares = p.complementar && !complementar.empty();
+    enche(*d.tabelas.at(QStringLiteral("mdTemp")), clinico);
+    enche(*d.tabelas.at(QStringLiteral("mdTemp1")), complementar);
 }
 
 void Montagem::calendario(Dados& d, const zk::Progresso& progresso)

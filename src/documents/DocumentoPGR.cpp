@@ -97,9 +97,20 @@ std::unique_ptr<Documento> prepara(Connection& c, const ImpressaoPGR::Pedido& p,
     e.ctx = &d->ctx;
     e.imagens = BandasPGR::leImagens(c, x);
     e.empregadosSetor = BandasPGR::empregadosPorSetor(c, cli);
-    for (const ControleRevisoesPGR::Linha& l : ControleRevisoesPGR::lista(c, cli))
+    // An older revision reprinted lists the rows made while it was the
+    // latest, never those of the revisions after it.
+    const zk::data::Params seguinte { { QStringLiteral("C"), cli }, { QStringLiteral("R"), v.idPGR } };
+    const QDate proxima = Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 DATA_INICIO FROM PGR WHERE ID_CLIENTE = :C AND ID_CODIGO > :R "
+                       "ORDER BY ID_CODIGO"),
+        seguinte)
+                              .toDate();
+    for (const ControleRevisoesPGR::Linha& l : ControleRevisoesPGR::lista(c, cli)) {
+        if (proxima.isValid() && l.data.isValid() && l.data.date() >= proxima)
+            continue;
         e.revisoes << QVariantMap { { QStringLiteral("ID_SEQUENCIA"), l.ordem ? QVariant(*l.ordem) : QVariant() },
             { QStringLiteral("DESCRICAO"), l.descricao }, { QStringLiteral("DATA_REVISAO"), l.data } };
+    }
     e.listas = BandasPGR::leListasGHE(c, d->dados, par.revisao, x.marcada("cgOcultarIntensidade"));
     for (const AnexosSel::Item& a : AnexosSel::processa(c, cli, AnexosSel::Lista::PPRA))
         if (a.sel)
@@ -132,6 +143,11 @@ zk::report::PreparedReport monta(Documento& d)
     zk::report::Template t = zk::report::Template::load(QStringLiteral("frxPGR"));
     for (auto& pg : t.pages)
         pg.visible = d.paginas.contains(pg.name);
+    // The layout options of the inventory and of the plans.
+    const bool salta = d.ctx.marcada("cgSaltarPaginaPGR_Setor_GHE");
+    for (const char* g : { "ghSetor_GHE_PGR_Invent", "ghPlanoPDCA", "ghPlano5W2H" })
+        t.band(QLatin1String(g))->startNewPage = salta;
+    t.band(QStringLiteral("ghPerigo"))->reprint = !d.ctx.marcada("cgNaoRepetirCabecalhoPerigo");
     BandasPGR::Regras regras(d.entrada);
     zk::report::ReportData r;
     regras.liga(r);

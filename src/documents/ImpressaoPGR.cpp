@@ -50,7 +50,7 @@ RevisaoAnoBase revisaoDoAnoBase(Connection& c, int idCliente, int anoBase)
         return r;
     const auto rows = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 ID_CODIGO, DATA_INICIO, DATA_FIM FROM PGR WHERE ID_CLIENTE = :C "
-                       "AND REVISAO STARTING WITH :A ORDER BY ID_CODIGO"),
+                       "AND REVISAO STARTING WITH :A ORDER BY ID_CODIGO DESC"),
         { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), QString::number(anoBase) } });
     if (rows.empty())
         return r;

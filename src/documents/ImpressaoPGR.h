@@ -60,9 +60,10 @@ struct Verificacao {
 };
 
 // The client's revision of a base year as the base-year panel shows it: the
-// first PGR row (by ID_CODIGO) whose REVISAO begins with the year; the year
-// of the latest revision is current, an earlier one older, a later one or
-// a year without rows none (no revision, no dates).
+// year's latest PGR row (the highest ID_CODIGO whose REVISAO begins with the
+// year), so a year revised twice prints its second revision; the year of the
+// latest revision is current, an earlier one older, a later one or a year
+// without rows none (no revision, no dates).
 struct RevisaoAnoBase {
     enum class Estado { Nulo, Atual, Anterior };
     Estado estado = Estado::Nulo;

@@ -227,6 +227,13 @@ struct Regras {
                 = atual(ev.data, QStringLiteral("frxdsRiscos"), "CodeSocial").toString().trimmed() != u"09.01.001";
         } else if (n == u"mQtdEmp" || n == u"mQtdEmpSetor") {
             o.visible = !marcada(x, "cgOcultarEmpregados");
+        } else if (n == u"mDescricaoFuncao") {
+            o.visible = marcada(x, "cgMostrarDescricaoAtivPCMSO");
+        } else if (n == u"mRotEmp5" || n == u"mEmp5") {
+            o.visible = marcada(x, "cgCBO");
+        } else if (n == u"mRotEmp4" || n == u"mEmp4") {
+            // Without the CBO column the function takes its width.
+            o.rect.setWidth(marcada(x, "cgCBO") ? 208 : 278);
         } else if (comNumero(n, "Picture", 1) || comNumero(n, "Picture", 2)) {
             figura(o, n.mid(7).toInt(), ev.data);
         } else if (n == u"mCorRiscosDanos") {
@@ -432,9 +439,10 @@ QStringList nomesUsados()
         QStringLiteral("mTitQualificacao"), QStringLiteral("mQualificacao"), QStringLiteral("mMenorAprendiz"),
         QStringLiteral("mMenorAprendizDados"), QStringLiteral("CodeSocialCaption"), QStringLiteral("CodeSocial"),
         QStringLiteral("Memo275"), QStringLiteral("mNomeRisco"), QStringLiteral("mOcorrencia"),
-        QStringLiteral("mQtdEmp"), QStringLiteral("mQtdEmpSetor"), QStringLiteral("mCorRiscosDanos"),
-        QStringLiteral("mNomeRiscoDano"), QStringLiteral("memo508"), QStringLiteral("ImgPDF"),
-        QStringLiteral("rxrichInfAdicionais"), QStringLiteral("PCMSO_IdentificacaoEmpresa"),
+        QStringLiteral("mQtdEmp"), QStringLiteral("mQtdEmpSetor"), QStringLiteral("mDescricaoFuncao"),
+        QStringLiteral("mRotEmp4"), QStringLiteral("mEmp4"), QStringLiteral("mRotEmp5"), QStringLiteral("mEmp5"),
+        QStringLiteral("mCorRiscosDanos"), QStringLiteral("mNomeRiscoDano"), QStringLiteral("memo508"),
+        QStringLiteral("ImgPDF"), QStringLiteral("rxrichInfAdicionais"), QStringLiteral("PCMSO_IdentificacaoEmpresa"),
         QStringLiteral("PCMSO_ResponsavelElaboracao"), QStringLiteral("PCMSO_ResponsavelImplementacao"),
         QStringLiteral("PCMSO_JornadadeTrabalho"), QStringLiteral("PCMSO_DimensionamentoSesmt"),
         QStringLiteral("PCMSO_TermodeNomeacao"), QStringLiteral("PCMSO_MedicosExaminadores"),
@@ -455,6 +463,17 @@ QStringList nomesUsados()
 R::PreparedReport relatorio(const Contexto& ctx, Entrada& e)
 {
     R::Template t = modelo(e.paginas);
+    // Each sector (or each function of a sector) of the formatting part on
+    // its own page.
+    const bool porFuncao = marcada(ctx, "cgSaltarFuncaoPCMSO");
+    for (R::PageDef& pg : t.pages)
+        for (R::BandDef& b : pg.bands)
+            for (R::GroupDef& g : b.groups)
+                if (g.header.name == u"ghSetor") {
+                    g.header.startNewPage = porFuncao || marcada(ctx, "cgSaltarSetorPCMSO");
+                    if (porFuncao)
+                        g.field = QStringLiteral("DESC_SETOR_DESC_FUNCAO");
+                }
     R::ReportData d;
     for (const auto& [nome, tabela] : e.conjuntos)
         d.addDataSet(nome, tabela);

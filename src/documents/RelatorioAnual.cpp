@@ -9,6 +9,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Template.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QHash>
 #include <QSet>
@@ -354,12 +355,7 @@ std::optional<QString> perguntaPeriodo(const QDate& inicio, const QDate& fim)
 Rodape rodape(Connection& c, int idCliente, int medicoParametro, int idEmpresa)
 {
     Rodape r;
-    const auto k = Sql::rows(c,
-        QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), idCliente } });
-    int medico = medicoParametro;
-    if (!k.empty() && k.front().value(0).toString() == QLatin1String("E"))
-        medico = k.front().value(1).toInt();
+    const int medico = CoordenadorPCMSO::doCliente(c, idCliente, medicoParametro);
     const auto m = Sql::rows(c,
         QStringLiteral(
             "SELECT NOME, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO, CRM, REG_MTB FROM MEDICO WHERE ID_MEDICO = :M"),

@@ -13,6 +13,7 @@
 #include "platform/report/Engine.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QSqlRecord>
 #include <QTextDocument>
@@ -438,8 +439,8 @@ Contexto leContexto(Connection& c, const Pedido& p)
         c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), p.idCliente } });
     x.parametros = ParametrosUsuario::daEmpresa(c, p.idEmpresa, p.idUsuario).colunas();
     x.parametrosGerais = ParametrosGerais::le(c).colunas();
-    const int idCoord = col(x.cliente, "TIPO_MEDICO_COORDENADOR") == u"E" ? num(x.parametros, "MEDICO_COORDENADOR")
-                                                                          : num(x.cliente, "ID_MEDICO_COORDENADOR");
+    const int idCoord = CoordenadorPCMSO::medico(col(x.cliente, "TIPO_MEDICO_COORDENADOR"),
+        num(x.cliente, "ID_MEDICO_COORDENADOR"), num(x.parametros, "MEDICO_COORDENADOR"));
     x.coordenador = primeira(
         c, QStringLiteral("SELECT FIRST 1 * FROM MEDICO WHERE ID_MEDICO = :M"), { { QStringLiteral("M"), idCoord } });
     x.cnae = primeira(c, QStringLiteral("SELECT FIRST 1 * FROM CNAE WHERE CODIGO = :K"),

@@ -3,6 +3,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "platform/data/Sql.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QSqlRecord>
 
@@ -226,14 +227,8 @@ Responsaveis responsaveis(
             (medico ? QStringLiteral("DR. ") : QString()) + l.front().value(2).toString() } };
     };
     int medico = fichas.empty() ? 0 : fichas.back().value(1).toInt();
-    if (medico <= 0) {
-        const auto cliente = Sql::rows(c,
-            QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), idCliente } });
-        medico = !cliente.empty() && cliente.front().value(0).toString().trimmed() == u"E"
-            ? cliente.front().value(1).toInt()
-            : idMedicoCoordenador;
-    }
+    if (medico <= 0)
+        medico = CoordenadorPCMSO::doCliente(c, idCliente, idMedicoCoordenador);
     return { profissional(medico, true), profissional(idEngenheiro, false) };
 }
 

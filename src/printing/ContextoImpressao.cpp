@@ -8,6 +8,7 @@
 #include "pcmso/ExamesGrupo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -174,9 +175,9 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
     ctx.examinador = medico(inteiro(ctx.ficha, QStringLiteral("ID_MEDICO_EXAMINADOR")));
     int idCoordenador = inteiro(ctx.ficha, QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"));
     if (idCoordenador <= 0)
-        idCoordenador = texto(ctx.cliente, QStringLiteral("TIPO_MEDICO_COORDENADOR")) == QLatin1String("E")
-            ? inteiro(ctx.cliente, QStringLiteral("ID_MEDICO_COORDENADOR"))
-            : inteiro(ctx.parametros, QStringLiteral("MEDICO_COORDENADOR"));
+        idCoordenador = CoordenadorPCMSO::medico(texto(ctx.cliente, QStringLiteral("TIPO_MEDICO_COORDENADOR")),
+            inteiro(ctx.cliente, QStringLiteral("ID_MEDICO_COORDENADOR")),
+            inteiro(ctx.parametros, QStringLiteral("MEDICO_COORDENADOR")));
     ctx.coordenador = medico(idCoordenador);
     const int idParceira = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE_PARCERIA"));
     if (idParceira > 0) {

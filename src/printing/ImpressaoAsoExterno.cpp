@@ -13,6 +13,7 @@
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
 #include "printing/MontagemImpressao.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QDateTime>
 
@@ -179,14 +180,8 @@ Imagens imagens(zk::data::Connection& c, const DadosImagens& d)
     if (ParametrosGerais::le(c).TROCAR_ASS_MEDCOOD_P_IMAGEM() <= 0)
         return r;
     int medico = d.idMedicoCoordenador;
-    if (medico <= 0) {
-        medico = d.medicoCoordenadorParametro;
-        const auto k = Sql::rows(c,
-            QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), d.idClienteSel } });
-        if (!k.empty() && k.front().value(0).toString().trimmed() == QLatin1String("E"))
-            medico = k.front().value(1).toInt();
-    }
+    if (medico <= 0)
+        medico = CoordenadorPCMSO::doCliente(c, d.idClienteSel, d.medicoCoordenadorParametro);
     const QVariant assinatura = Sql::value(c, QStringLiteral("SELECT IMG_ASSINATURA FROM MEDICO WHERE ID_MEDICO = :M"),
         { { QStringLiteral("M"), medico } });
     if (!assinatura.isNull())

@@ -3,6 +3,7 @@
 #include "core/Moeda.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "registry/clients/CoordenadorPCMSO.h"
 
 #include <QSqlRecord>
 
@@ -86,9 +87,9 @@ Validades PainelDeValidades(zk::data::Connection& c, int idCliente, int idEmpres
     v.coordenacao = u'\n' + coord;
     if (tipo == 1) {
         // The kind decides whose physician coordinates: the client's own or the operator's default.
-        const bool especifico = cli.front().value(1).toString().trimmed() == u"E";
-        const int idMedico = especifico ? cli.front().value(2).toInt()
-                                        : ParametrosUsuario::le(c, idEmpresa, idUsuario).MEDICO_COORDENADOR();
+        const bool especifico = CoordenadorPCMSO::especifico(cli.front().value(1).toString());
+        const int idMedico = CoordenadorPCMSO::medico(cli.front().value(1).toString(), cli.front().value(2).toInt(),
+            ParametrosUsuario::le(c, idEmpresa, idUsuario).MEDICO_COORDENADOR());
         v.coordenacao += u'-' + (especifico ? QStringLiteral("ESPECÍFICO") : QStringLiteral("PADRÃO")) + u'\n'
                          + nomeMedico(c, idMedico);
     }

@@ -215,7 +215,7 @@ TEST_F(ImpressaoPGRDb, TheRevisionPrintedFollowsTheChosenBaseYear)
     } casos[] = {
         { 0, 0, segunda2024.idCodigo, false }, { 0, antiga.idCodigo, antiga.idCodigo, true },
         { 2023, 0, antiga.idCodigo, true },
-        { 2024, segunda2024.idCodigo, ultima.idCodigo, true }, // the year's first row
+        { 2024, segunda2024.idCodigo, segunda2024.idCodigo, false }, // the year's latest row
     };
     for (const auto& k : casos) {
         I::Pedido p = pedido();

@@ -45,7 +45,7 @@ protected:
         cli = zktest::makeClient(db(),
             { { "RAZAO_SOCIAL", "METALURGICA ACME LTDA" }, { "ENDERECO", "AV BRASIL, 500" }, { "BAIRRO", "JARDIM" },
                 { "CIDADE", 3830 }, { "ESTADO", "sp" }, { "CEP", "01310100" }, { "CNPJ_CPF", "11444777000161" },
-                { "CNAE", "0111301" }, { "TIPO_MEDICO_COORDENADOR", "E" }, { "NIT", "999" },
+                { "CNAE", "0111301" }, { "TIPO_MEDICO_COORDENADOR", "P" }, { "NIT", "999" },
                 { "RESPONSAVEL", "JOSE DONO" } });
         pedido.idCliente = cli;
         pedido.anoBase = 2024;

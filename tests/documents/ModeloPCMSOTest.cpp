@@ -250,6 +250,9 @@ TEST(ModeloPCMSOModelo, EveryNameTheRulesUseIsInTheTemplate)
 TEST_F(ModeloPCMSO, EveryPageRecordedThenPrintedWithItsTableOfContents)
 {
     Tabelas t(cli);
+    // The complete document shows the CBO column and the functions' activities.
+    opcoes.marca(QStringLiteral("cgCBO"), true);
+    opcoes.marca(QStringLiteral("cgMostrarDescricaoAtivPCMSO"), true);
     QVector<S::Linha> gravadas { { 9, "Velha", {}, 9, 0 } };
     M::Entrada e;
     e.paginas = todas();

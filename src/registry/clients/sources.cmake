@@ -2,4 +2,5 @@
 set(ZK_CLIENTS_SOURCES
     DireitosClientes.h DireitosClientes.cpp
     CadastrosClientes.h CadastrosClientes.cpp
+    CoordenadorPCMSO.h CoordenadorPCMSO.cpp
 )

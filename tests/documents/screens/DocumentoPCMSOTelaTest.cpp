@@ -3,6 +3,7 @@
 // "Gerar Sumario" stores the table of contents the next print shows, and the
 // remembered choices are stored by a print that passed its checks only.
 #include "AssistenteFixture.h"
+#include "admin/ParametrosRegras.h"
 #include "admin/screens/PreviewFR4.h"
 #include "core/GeralPCMSO.h"
 #include "core/screens/EditorDeTextos.h"
@@ -479,6 +480,150 @@ TEST_F(DocumentoPCMSOTela, KeptCountsPrintAsTheListShowsThem)
     for (const QString& s : textos(vistos[0].relatorio, { QStringLiteral("mQtdEmpSetor") }))
         qtd << s.trimmed();
     EXPECT_EQ(qtd.join(u'|'), QStringLiteral("0|7"));
+}
+
+// The coordinator block of the identification page and the nomination term
+// name the physician the client's kind of coordinator points to: the
+// parameters' one for "Padrão" (every new client's kind), the client's own
+// for "Específico".
+TEST_F(DocumentoPCMSOTela, TheCoordinatorIsTheOneTheClientsKindNames)
+{
+    const auto medico = [&](int id, const char* nome, const char* crm, const char* nit, const char* mtb) {
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, TIPO, NOME, CRM, NIT, REG_MTB, TITULO_MOSTRAR_ASO) "
+                           "VALUES (:I, 'M', :N, :C, :T, :B, 'Dr(a).')"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QString::fromLatin1(nome) },
+                { QStringLiteral("C"), QString::fromLatin1(crm) }, { QStringLiteral("T"), QString::fromLatin1(nit) },
+                { QStringLiteral("B"), QString::fromLatin1(mtb) } });
+    };
+    medico(801, "DRA. ANA PADRAO", "11111", "100.200.300", "MTB-11");
+    medico(802, "DR. BRUNO PROPRIO", "22222", "400.500.600", "MTB-22");
+    ParametrosRegras::Parametros par
+        = ParametrosRegras::carrega(db(), dm->sessao().IdEmpresaSel, dm->sessao().IdUsuarioSel);
+    par.medicoCoordenador = QStringLiteral("DRA. ANA PADRAO");
+    ParametrosRegras::grava(db(), par);
+
+    struct Caso {
+        const char* tipo;
+        int proprio;
+        const char *nome, *crm, *nit;
+    };
+    const Caso casos[] = {
+        { "P", 0, "DRA. ANA PADRAO", "CRM: 11111", "NIT: 100.200.300" },
+        { "P", 802, "DRA. ANA PADRAO", "CRM: 11111", "NIT: 100.200.300" },
+        { "E", 802, "DR. BRUNO PROPRIO", "CRM: 22222", "NIT: 400.500.600" },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.tipo) + " " + std::to_string(k.proprio));
+        Sql::exec(db(),
+            QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, TIPO_MEDICO_COORDENADOR = :T, "
+                           "ID_MEDICO_COORDENADOR = :M WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("T"), QString::fromLatin1(k.tipo) }, { QStringLiteral("M"), k.proprio },
+                { QStringLiteral("C"), cli } });
+        auto t = abre();
+        partes(*t, { 0, 4 });
+        t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+        t->grupos().marca(QStringLiteral("cgMostrarTermoMedicos"), true);
+        const QList<Visto> vistos = imprime(*t);
+        ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+        const zk::report::PreparedReport& doc = vistos[0].relatorio;
+        EXPECT_EQ(textos(doc, { QStringLiteral("mCoordenador") }).join(u'|'), QString::fromLatin1(k.nome));
+        EXPECT_TRUE(textos(doc, { QStringLiteral("mCRM") }).value(0).startsWith(QLatin1String(k.crm)));
+        EXPECT_EQ(textos(doc, { QStringLiteral("mNIT") }).value(0), QString::fromLatin1(k.nit));
+        const QString termo = textos(doc, { QStringLiteral("mTermo") }).value(0);
+        EXPECT_TRUE(termo.contains(
+            QStringLiteral("Dr(a). %1, CRM %2").arg(QString::fromLatin1(k.nome), QString::fromLatin1(k.crm).mid(5))))
+            << termo.toStdString();
+    }
+}
+
+// "9 - Relatório Anual" over a period without closed records prints no page
+// of it (the landscape Quadro III pages with only the coordinator's block
+// were all it gave), while the rest of the document prints.
+TEST_F(DocumentoPCMSOTela, AnAnnualReportWithoutClosedRecordsPrintsNoPage)
+{
+    auto t = abre();
+    partes(*t, { 0, 8 });
+    t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+    const QList<Visto> vistos = imprime(*t);
+    ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const zk::report::PreparedReport& doc = vistos[0].relatorio;
+    int paisagem = 0;
+    for (const zk::report::PreparedPage& pg : doc.pages)
+        paisagem += pg.orientation == QPageLayout::Landscape ? 1 : 0;
+    EXPECT_EQ(paisagem, 0);
+    EXPECT_TRUE(
+        textos(doc, { QStringLiteral("mQuadro3ClinicosCoordenador"), QStringLiteral("mQuadro3ComplementCoordenador") })
+            .isEmpty());
+    EXPECT_FALSE(textos(doc, { QStringLiteral("mCoordenador") }).isEmpty()) << "the cover still prints";
+}
+
+// The assistant's layout options of the employee list and of the formatting
+// part, each ticked and unticked, as the prepared pages show them.
+TEST_F(DocumentoPCMSOTela, LayoutOptionsReachThePages)
+{
+    // The pages an object of that name printed on, with its texts.
+    const auto onde = [](const zk::report::PreparedReport& r, const QString& nome) {
+        QList<int> l;
+        for (int p = 0; p < r.pages.size(); ++p)
+            for (const zk::report::PreparedItem& it : r.pages[p].items)
+                if (it.name == nome)
+                    l << p;
+        return l;
+    };
+    const auto largura = [](const zk::report::PreparedReport& r, const QString& nome) {
+        for (const zk::report::PreparedPage& p : r.pages)
+            for (const zk::report::PreparedItem& it : p.items)
+                if (it.name == nome)
+                    return it.rect.width();
+        return 0.0;
+    };
+    struct Caso {
+        const char* opcao;
+        std::function<bool(const zk::report::PreparedReport&)> marcada, desmarcada;
+    };
+    const Caso casos[] = {
+        { "cgCBO",
+            [&](const auto& r) {
+                return !onde(r, QStringLiteral("mEmp5")).isEmpty() && !onde(r, QStringLiteral("mRotEmp5")).isEmpty();
+            },
+            [&](const auto& r) {
+                return onde(r, QStringLiteral("mEmp5")).isEmpty() && onde(r, QStringLiteral("mRotEmp5")).isEmpty()
+                    && largura(r, QStringLiteral("mEmp4")) > largura(r, QStringLiteral("mEmp2"));
+            } },
+        { "cgMostrarDescricaoAtivPCMSO",
+            [&](const auto& r) { return !onde(r, QStringLiteral("mDescricaoFuncao")).isEmpty(); },
+            [&](const auto& r) { return onde(r, QStringLiteral("mDescricaoFuncao")).isEmpty(); } },
+        { "cgSaltarSetorPCMSO",
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 2 && p[0] != p[1];
+            },
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 2 && p[0] == p[1];
+            } },
+        // The welding sector's two functions each on its own page.
+        { "cgSaltarFuncaoPCMSO",
+            [&](const auto& r) {
+                const QList<int> p = onde(r, QStringLiteral("mDescSetor"));
+                return p.size() == 3 && p[0] != p[1] && p[1] != p[2];
+            },
+            [&](const auto& r) { return onde(r, QStringLiteral("mDescSetor")).size() == 2; } },
+    };
+    for (const Caso& k : casos)
+        for (const bool marca : { true, false }) {
+            SCOPED_TRACE(std::string(k.opcao) + (marca ? " ticked" : " unticked"));
+            auto t = abre();
+            partes(*t, { 5, 7 });
+            t->grupos().marca(QStringLiteral("cgImprimirProtocolo"), false);
+            for (const Caso& outro : casos)
+                t->grupos().marca(QLatin1String(outro.opcao), false);
+            t->grupos().marca(QLatin1String(k.opcao), marca);
+            const QList<Visto> vistos = imprime(*t);
+            ASSERT_EQ(vistos.size(), 1) << dialogos->textos().join(u'|').toStdString();
+            EXPECT_TRUE((marca ? k.marcada : k.desmarcada)(vistos[0].relatorio));
+        }
 }
 
 } // namespace
