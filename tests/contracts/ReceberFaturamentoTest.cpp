@@ -2,12 +2,15 @@
 // run of their period with its descriptions: the instalment counted after
 // the down payment, and the down payment itself; each own company billing
 // only its own contracts; a contract moved to another client billing the
-// new one for what was still to bill.
+// new one for what was still to bill, its former client kept for what was
+// billed (also when its service is saved again) and not deletable while
+// those receivables name it.
 #include "billing/FaturamentoFixture.h"
 #include "contracts/Contratos.h"
 #include "contracts/Receber.h"
 #include "contracts/ServicosContrato.h"
 #include "platform/data/RowCheck.h"
+#include "registry/clients/ClienteRegras.h"
 
 using namespace Faturamento;
 
@@ -184,6 +187,22 @@ TEST_F(ReceberFaturamento, ContratoTrocadoERegravadoDeixaOPassadoComOClienteAnti
             { { "ID_EMPRESA", 1 }, { "CODIGO_CONTRATO", k }, { "CODIGO_SERVICO", "HOM" } });
         ServicosContrato::grava(db(), contrato, linha, {}, false, linha, QDate(2024, 4, 10), 0);
     }
+
+    // The former client holds no contract, but January to March are billed
+    // to it: its deletion is refused, in the check and in the delete itself.
+    const QString receber
+        = QStringLiteral("Este registro não pode ser eliminado pois existem registros dependentes na tabela CONTAS A "
+                         "RECEBER");
+    EXPECT_EQ(ClienteRegras::verificaEliminacao(db(), antigo, QStringLiteral("ANTIGO LTDA"), {}), receber);
+    try {
+        ClienteRegras::elimina(db(), antigo, QStringLiteral("ANTIGO LTDA"), {});
+        ADD_FAILURE() << "eliminado";
+    } catch (const zk::Error& e) {
+        EXPECT_EQ(e.message(), receber);
+    }
+    EXPECT_TRUE(zk::data::Sql::value(
+        db(), QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), antigo } })
+                    .isValid());
 }
 
 TEST_F(ReceberFaturamento, ParcelasGeradasSaoFaturadasComSuasDescricoes)
