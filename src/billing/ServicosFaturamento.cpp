@@ -72,14 +72,15 @@ void LancaServicoEParte(Execucao& x)
         f.sql = QStringLiteral("r.ID_EMPRESA = :EMP AND r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM");
         filtroClientes(x, f, QStringLiteral("c.ID_CLIENTE"));
         // The contract service of the receivable's own company (contract ids
-        // repeat across companies).
+        // repeat across companies); not by client: a receivable billed to a
+        // contract's former client is still of that contract's service.
         const QString sql = QStringLiteral("SELECT ") + kColunasCliente
             + QStringLiteral(", r.CODIGO_SERVICO, r.NUMERO_PARCELA, r.DATA_VENCIMENTO, r.VALOR, r.ENTRADA, r.AVISTA, "
                              "cs.ENTRADA, cs.QTD_PARC, s.DESCRICAO, cs.CODIGO_CONTRATO "
                              "FROM RECEBER r JOIN CLIENTE c ON c.ID_CLIENTE = r.ID_CLIENTE "
                              "LEFT JOIN HOLDINGS h ON h.ID_HOLDING = c.ID_HOLDING "
                              "LEFT JOIN CONTRATO ct ON ct.ID_CONTRATO = r.CODIGO_CONTRATO "
-                             " AND ct.CODIGO_CLIENTE = r.ID_CLIENTE AND ct.ID_EMPRESA = r.ID_EMPRESA "
+                             " AND ct.ID_EMPRESA = r.ID_EMPRESA "
                              "LEFT JOIN CONTRATO_SERVICOS cs ON cs.CODIGO_CONTRATO = ct.ID_CONTRATO "
                              " AND cs.ID_EMPRESA = ct.ID_EMPRESA AND cs.CODIGO_SERVICO = r.CODIGO_SERVICO "
                              "LEFT JOIN SERVICOS s ON s.ID_EMPRESA = :EMP AND s.CODIGO = r.CODIGO_SERVICO WHERE ")

@@ -7,6 +7,10 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QSqlRecord>
+
+#include <map>
+
 namespace Sql = zk::data::Sql;
 using zk::ValidationError;
 
@@ -25,13 +29,15 @@ QVariantMap chave(const Contrato& k, const QString& servico)
         { QStringLiteral("S"), servico } };
 }
 
-// The history named after the service, over all companies; created when missing.
+// The company's history named after the service; created when missing. The
+// receivables list and the history register read a company's histories only.
 int historico(zk::data::Connection& c, int idEmpresa, const QString& servico, const QString& descricao)
 {
     const QString texto = (servico + QLatin1Char('-') + descricao).left(60);
-    const QVariant id
-        = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_HISTORICO FROM HISTORICOS WHERE DESCRICAO = :D"),
-            { { QStringLiteral("D"), texto } });
+    const QVariant id = Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_HISTORICO FROM HISTORICOS WHERE ID_EMPRESA = :E AND DESCRICAO = :D "
+                       "ORDER BY ID_HISTORICO"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("D"), texto } });
     if (id.isValid())
         return id.toInt();
     const int novo = int(Sql::nextId(c, QStringLiteral("CODIGO_HISTORICO")));
@@ -161,6 +167,21 @@ void regenera(zk::data::Connection& c, const Contrato& k, const QString& servico
     const Plano& p, const QDate& hoje, int movimentosConfirmados)
 {
     zk::data::Transaction t(c);
+    // Receivables of another client are those a move of the contract left
+    // with its former client (billed or settled before the move): the rows
+    // written for their due dates stay that client's.
+    std::map<QDate, Contrato> deixadas;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT r.DATA_VENCIMENTO, r.ID_CLIENTE, k.RAZAO_SOCIAL FROM RECEBER r "
+                            "LEFT JOIN CLIENTE k ON k.ID_CLIENTE = r.ID_CLIENTE WHERE r.ID_EMPRESA = :E "
+                            "AND r.CODIGO_CONTRATO = :K AND r.CODIGO_SERVICO = :S AND r.ID_CLIENTE <> :C"),
+             { { QStringLiteral("E"), k.idEmpresa }, { QStringLiteral("K"), k.idContrato },
+                 { QStringLiteral("S"), servico }, { QStringLiteral("C"), k.idCliente } })) {
+        Contrato antigo = k;
+        antigo.idCliente = r.value(1).toInt();
+        antigo.nomeCliente = r.value(2).toString();
+        deixadas.emplace(r.value(0).toDateTime().date(), antigo);
+    }
     // The receivables go first: a settlement of one of them at another desk
     // now waits for this save or fails, rather than booking in between.
     Geral::DeletaReceber(c, k.idEmpresa, k.idContrato, servico);
@@ -186,12 +207,16 @@ void regenera(zk::data::Connection& c, const Contrato& k, const QString& servico
     const QList<Parcela> linhas = parcelas(p, k, hoje);
     if (!linhas.isEmpty()) {
         const int idHistorico = historico(c, k.idEmpresa, servico, descricaoServico);
-        for (const Parcela& l : linhas) {
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const auto antigo = deixadas.find(linhas[i].vencimento);
+            const Contrato& dono = antigo != deixadas.end() ? antigo->second : k;
+            // The same plan for the former client: the same rows, its name in the note.
+            const Parcela l = &dono == &k ? linhas[i] : parcelas(p, dono, hoje)[i];
             Sql::exec(c,
                 QStringLiteral("INSERT INTO RECEBER (ID_CLIENTE, ID_EMPRESA, CODIGO_CONTRATO, CODIGO_SERVICO, CODIGO, "
                                "DATA_VENCIMENTO, VALOR, NUMERO_PARCELA, ID_HISTORICO, OBS, AVISTA, ENTRADA) "
                                "VALUES (:C, :E, :K, :S, NEXT VALUE FOR CODIGO_RECEBER, :D, :V, :N, :H, :O, :A, :EN)"),
-                { { QStringLiteral("C"), k.idCliente }, { QStringLiteral("E"), k.idEmpresa },
+                { { QStringLiteral("C"), dono.idCliente }, { QStringLiteral("E"), k.idEmpresa },
                     { QStringLiteral("K"), k.idContrato }, { QStringLiteral("S"), servico },
                     { QStringLiteral("D"), data(l.vencimento) }, { QStringLiteral("V"), l.valor.toDouble() },
                     { QStringLiteral("N"), l.numero > 0 ? QVariant(l.numero) : QVariant(QMetaType(QMetaType::Int)) },

@@ -69,9 +69,11 @@ int movimentosDoServico(zk::data::Connection& c, const Contrato& k, const QStrin
 // "Este serviço possui N lançamento(s) ...": the question before removing them.
 QString perguntaMovimentos(int quantos);
 
-// Replaces the service's receivables by its plan's, with the history named
-// after the service (created when missing), inside the caller's
-// transaction. The cash-book rows go only when the operator confirmed their
+// Replaces the service's receivables by its plan's, with the company's
+// history named after the service (created when missing), inside the
+// caller's transaction. A due date whose receivable names another client
+// than the contract's (left with its former client when the contract moved)
+// is written for that client again. The cash-book rows go only when the operator confirmed their
 // removal: `movimentosConfirmados` is the count they were asked about
 // (movimentosDoServico before the save, 0 when not asked). A service that
 // has some without a confirmation is refused (zk::Error); one whose count

@@ -64,6 +64,16 @@ bool marcado(const QVariantMap& v, const char* coluna)
     return v.value(QString::fromLatin1(coluna)).toString().trimmed() == u"S";
 }
 
+// The contract's columns the save computes with: the client the
+// receivables name, the start and due day the plan is checked against, and
+// the per-employee-month rule that refuses a "PCMSO" service.
+const QStringList& colunasDoContrato()
+{
+    static const QStringList c { QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("DATA_INICIO"),
+        QStringLiteral("DIA_VENCIMENTO"), QStringLiteral("CALCULO_POR_FUNC_MES") };
+    return c;
+}
+
 QVariantMap chave(const Contrato& k, const QString& codigo)
 {
     return { { QStringLiteral("E"), k.receber.idEmpresa }, { QStringLiteral("K"), k.receber.idContrato },
@@ -157,6 +167,8 @@ Contrato contrato(zk::data::Connection& c, int idEmpresa, int idContrato)
     k.ilimitado = l.value(QStringLiteral("ILIMITADO")).toString().trimmed() == u"S";
     k.porFuncionarioMes = l.value(QStringLiteral("CALCULO_POR_FUNC_MES")).toString().trimmed() == u"S";
     k.creditos = l.value(QStringLiteral("QTD_EXAMES")).toInt();
+    for (const QString& col : colunasDoContrato())
+        k.carregado.insert(col, l.value(col));
     k.empregados = Sql::value(c,
         QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C "
                        "AND (DEMITIDO IS NULL OR DEMITIDO = '') AND (TRANSF IS NULL OR TRANSF = '')"),
@@ -234,15 +246,19 @@ Itens itensPadrao(zk::data::Connection& c, int idEmpresa, const QString& codigo)
     return itens;
 }
 
-Itens itensGravados(zk::data::Connection& c, int idEmpresa, int idContrato, const QString& codigo)
+Itens itensGravados(
+    zk::data::Connection& c, int idEmpresa, int idContrato, const QString& codigo, zk::data::LoadedList* carregada)
 {
     const QString servico = codigo.trimmed();
-    const auto r = Sql::rows(c,
-        QStringLiteral("SELECT CODIGO, VALOR FROM CONTRATOS_SERV_ITENS WHERE ID_EMPRESA = :E AND ID_CONTRATO = :K "
-                       "AND ID_SERVICO = :S ORDER BY CODIGO"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("K"), idContrato }, { QStringLiteral("S"), servico } });
+    // One read gives the list shown and the list the save compares.
+    const zk::data::LoadedList r = zk::data::loadList(c, QStringLiteral("CONTRATOS_SERV_ITENS"),
+        { { QStringLiteral("ID_EMPRESA"), idEmpresa }, { QStringLiteral("ID_CONTRATO"), idContrato },
+            { QStringLiteral("ID_SERVICO"), servico } },
+        { QStringLiteral("CODIGO"), QStringLiteral("VALOR") });
+    if (carregada)
+        *carregada = r;
     Itens itens;
-    for (const auto& l : r) {
+    for (const QVariantMap& l : r.rows) {
         Item i;
         i.codigo = l.value(QStringLiteral("CODIGO")).toString().trimmed();
         i.valor = moeda(l.value(QStringLiteral("VALOR")));
@@ -378,14 +394,30 @@ int movimentos(zk::data::Connection& c, const Contrato& k, const QString& codigo
 }
 
 Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valores, const Itens& itens, bool incluindo,
-    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados)
+    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados,
+    const zk::data::LoadedList& itensCarregados)
 {
     QVariantMap v = valores;
     // The checks again, on what the database holds now; the screen asked
     // the single-payment question before.
     validaGravacao(c, k, v, incluindo, hoje);
     const QString codigo = v.value(QStringLiteral("CODIGO_SERVICO")).toString();
+    const QVariantMap chaveLinha { { QStringLiteral("ID_EMPRESA"), k.receber.idEmpresa },
+        { QStringLiteral("CODIGO_CONTRATO"), k.receber.idContrato }, { QStringLiteral("CODIGO_SERVICO"), codigo } };
     zk::data::Transaction t(c);
+    // The contract as the screen read it, locked until the commit: a move to
+    // another client meanwhile would have the receivables written for the
+    // former one.
+    zk::data::requireUnchanged(c, QStringLiteral("CONTRATO"),
+        { { QStringLiteral("ID_EMPRESA"), k.receber.idEmpresa },
+            { QStringLiteral("ID_CONTRATO"), k.receber.idContrato } },
+        k.carregado, colunasDoContrato());
+    if (!incluindo) {
+        // The service row locked first: the saves of its item list take turns.
+        zk::data::requireUnchanged(c, QStringLiteral("CONTRATO_SERVICOS"), chaveLinha, carregados, colunasGravadas());
+        if (gravaItens(codigo))
+            zk::data::requireListUnchanged(c, itensCarregados);
+    }
     if (gravaItens(codigo)) {
         Geral::DeletaItens(c, k.receber.idEmpresa, k.receber.idContrato, codigo);
         Itens ordenados = itens;
@@ -398,8 +430,6 @@ Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valor
                     { QStringLiteral("S"), codigo }, { QStringLiteral("C"), i.codigo },
                     { QStringLiteral("V"), i.valor.toDouble() } });
     }
-    const QVariantMap chaveLinha { { QStringLiteral("ID_EMPRESA"), k.receber.idEmpresa },
-        { QStringLiteral("CODIGO_CONTRATO"), k.receber.idContrato }, { QStringLiteral("CODIGO_SERVICO"), codigo } };
     QVariantMap p = chaveLinha;
     QStringList cols = chaveLinha.keys(), sets;
     for (const QString& col : colunasGravadas()) {
@@ -415,7 +445,6 @@ Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valor
                 .arg(cols.join(QStringLiteral(", ")), cols.join(QStringLiteral(", :"))),
             p);
     } else {
-        zk::data::requireUnchanged(c, QStringLiteral("CONTRATO_SERVICOS"), chaveLinha, carregados, colunasGravadas());
         if (Sql::execAffected(c,
                 QStringLiteral("UPDATE CONTRATO_SERVICOS SET %1 WHERE ID_EMPRESA = :ID_EMPRESA "
                                "AND CODIGO_CONTRATO = :CODIGO_CONTRATO AND CODIGO_SERVICO = :CODIGO_SERVICO")

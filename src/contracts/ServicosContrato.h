@@ -11,6 +11,7 @@
 #include "core/Moeda.h"
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ListCheck.h"
 
 #include <QDate>
 #include <QList>
@@ -40,6 +41,9 @@ struct Contrato {
     bool porFuncionarioMes = false;
     int creditos = 0;
     int empregados = 0;
+    // The contract's columns the save computes with, as read: another
+    // desk's change of them (a move to another client) refuses the save.
+    QVariantMap carregado;
 };
 // Throws zk::Error when the contract does not exist.
 Contrato contrato(zk::data::Connection& c, int idEmpresa, int idContrato);
@@ -67,8 +71,11 @@ using Itens = QList<Item>;
 // company's standard exams for any other code, each from the catalogue's
 // first exam type of that code (a code without one gives no item); sorted.
 Itens itensPadrao(zk::data::Connection& c, int idEmpresa, const QString& codigo);
-// The stored items of a service, with their descriptions; sorted.
-Itens itensGravados(zk::data::Connection& c, int idEmpresa, int idContrato, const QString& codigo);
+// The stored items of a service, with their descriptions; sorted. With
+// `carregada`, also the rows as read, for the save's check against another
+// desk's change of the list.
+Itens itensGravados(zk::data::Connection& c, int idEmpresa, int idContrato, const QString& codigo,
+    zk::data::LoadedList* carregada = nullptr);
 // An exam picked for the list: its description and the company's price of
 // the exam type outside "PCMSO" (0 without one).
 Item itemDoExame(zk::data::Connection& c, int idEmpresa, const QString& codigoExame, const QString& descricao = {});
@@ -102,12 +109,17 @@ int movimentos(zk::data::Connection& c, const Contrato& k, const QString& codigo
 
 // Writes the items (for "PCMSO" and "COMPLEMENT"), the service row, its
 // receivables and the contract's total in one transaction; gives the new
-// total. An alteration refuses another desk's change of the row as loaded.
-// The cash-book rows go only when the operator confirmed removing
-// `movimentosConfirmados` of them (the count `movimentos` gave before the
-// save) and the service still has exactly those (Receber::regenera).
+// total. Refuses with zk::ConflictError, writing nothing, when another desk
+// changed the contract (`k.carregado`: moved it to another client, say) or,
+// in an alteration, the service row as loaded (`carregados`) or its item
+// list as loaded (`itensCarregados`, from itensGravados; an alteration of a
+// service with items needs it). The cash-book rows go only when the
+// operator confirmed removing `movimentosConfirmados` of them (the count
+// `movimentos` gave before the save) and the service still has exactly
+// those (Receber::regenera).
 Moeda grava(zk::data::Connection& c, const Contrato& k, const QVariantMap& valores, const Itens& itens, bool incluindo,
-    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados);
+    const QVariantMap& carregados, const QDate& hoje, int movimentosConfirmados,
+    const zk::data::LoadedList& itensCarregados = {});
 // Deletes the service with its receivables and items, and gives the new
 // total; its cash-book rows stay.
 Moeda elimina(zk::data::Connection& c, const Contrato& k, const QString& codigo);

@@ -78,12 +78,12 @@ std::vector<LinhaHistorico> historicoProtocolos(zk::data::Connection& c, Evento 
     return r;
 }
 
-PrecosESocial precosContrato(zk::data::Connection& c, int idCliente, Evento e)
+PrecosESocial precosContrato(zk::data::Connection& c, int idEmpresa, int idCliente, Evento e)
 {
     const auto linhas = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 ESOCIAL_VLR_GERAR_XML, ESOCIAL_VLR_ENVIAR_XML, ESOCIAL_VLR_ENVIAR_2221 "
-                       "FROM CONTRATO WHERE CODIGO_CLIENTE = :C ORDER BY ID_CONTRATO"),
-        { { QStringLiteral("C"), idCliente } });
+                       "FROM CONTRATO WHERE ID_EMPRESA = :E AND CODIGO_CLIENTE = :C ORDER BY ID_CONTRATO"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("C"), idCliente } });
     PrecosESocial p;
     const auto valor
         = [&](const char* campo) { return linhas.empty() ? 0.0 : linhas[0].value(QLatin1String(campo)).toDouble(); };

@@ -51,8 +51,9 @@ struct PrecosESocial {
     QVariant gerar; // null on the S-2221 page
     double enviar = 0;
 };
-// The prices of the client's first contract (lowest ID_CONTRATO); 0 without one.
-PrecosESocial precosContrato(zk::data::Connection& c, int idCliente, Evento e);
+// The prices of the client's first contract (lowest ID_CONTRATO) in the own
+// company; 0 without one.
+PrecosESocial precosContrato(zk::data::Connection& c, int idEmpresa, int idCliente, Evento e);
 
 // The invoice rows of the ticked events `ids`, sorted by employee, kind and service.
 std::vector<LinhaHistorico> faturaESocial(

@@ -2,11 +2,15 @@
 // run of their period with its descriptions: the instalment counted after
 // the down payment, and the down payment itself; each own company billing
 // only its own contracts; a contract moved to another client billing the
-// new one for what was still to bill.
+// new one for what was still to bill, its former client kept for what was
+// billed (also when its service is saved again) and not deletable while
+// those receivables name it.
 #include "billing/FaturamentoFixture.h"
 #include "contracts/Contratos.h"
 #include "contracts/Receber.h"
 #include "contracts/ServicosContrato.h"
+#include "platform/data/RowCheck.h"
+#include "registry/clients/ClienteRegras.h"
 
 using namespace Faturamento;
 
@@ -113,6 +117,92 @@ TEST_F(ReceberFaturamento, ContratoTrocadoDeClienteFaturaONovoPeloQueFaltaFatura
     const QVariantMap agora = carrega();
     Contratos::grava(db(), 1, agora, false, k, agora, &outra);
     EXPECT_TRUE(Contratos::avisoTrocaCliente(outra).isEmpty());
+}
+
+// A contract with a down payment moved on 05/04 (January to March stay with
+// the former client, April and May go), then its service saved again
+// without a change on 10/04, as "Grava" on the services screen does: the past
+// months are still the former client's, each numbered after the down
+// payment with the plan's count, in the run of any month.
+TEST_F(ReceberFaturamento, ContratoTrocadoERegravadoDeixaOPassadoComOClienteAntigo)
+{
+    const int antigo = cliente(30, QStringLiteral("ANTIGO LTDA"));
+    const int novo = cliente(31, QStringLiteral("NOVO LTDA"));
+    const int k = Contratos::grava(db(), 1,
+        { { "CODIGO_CLIENTE", antigo }, { "DATA_INICIO", QDateTime(QDate(2024, 1, 1), QTime()) },
+            { "DATA_FIM", QDateTime(QDate(2024, 12, 31), QTime()) }, { "DIA_VENCIMENTO", 10 } },
+        true, 0, {})
+                      .value("ID_CONTRATO")
+                      .toInt();
+    ServicosContrato::garanteServicosPadrao(db(), 1);
+    const QVariantMap servico { { "CODIGO_SERVICO", "HOM" }, { "VLR_TOTAL", 500 }, { "AVISTA", "N" },
+        { "ENTRADA", "S" }, { "VLR_ENTRADA", 100 }, { "DATA_DA_ENTRADA", QDateTime(QDate(2024, 1, 10), QTime()) },
+        { "QTD_PARC", 4 }, { "DATA_PRIMEIRA_PARCELA", QDateTime(QDate(2024, 2, 10), QTime()) } };
+    ServicosContrato::grava(
+        db(), ServicosContrato::contrato(db(), 1, k), servico, {}, true, {}, QDate(2024, 1, 2), false);
+
+    const QVariantMap chave { { "ID_EMPRESA", 1 }, { "ID_CONTRATO", k } };
+    const QVariantMap carregado = zk::data::loadRow(db(), QStringLiteral("CONTRATO"), chave);
+    QVariantMap v = carregado;
+    v.insert(QStringLiteral("CODIGO_CLIENTE"), novo);
+    Contratos::TrocaCliente troca;
+    troca.hoje = QDate(2024, 4, 5);
+    Contratos::grava(db(), 1, v, false, k, carregado, &troca);
+    ASSERT_EQ(troca.movidas, 2);
+    ASSERT_EQ(troca.mantidas, 3);
+
+    parametro(QStringLiteral("INFORMAR_QTD_PARC_FAT_SERVI"), 1);
+    const auto fatura = [&](int m) {
+        OpcoesFaturamento o = mes(m);
+        o.faturarEntradas = true;
+        QStringList l;
+        for (const LinhaFatura& x : rodaDa(1, o).tabelas.mdTemp)
+            l << x.NOME_CLIENTE + QLatin1Char(' ') + x.DESC_EXAME;
+        return l.join(QStringLiteral(" | ")).toStdString();
+    };
+    const std::pair<int, const char*> esperado[] {
+        { 1, "ANTIGO LTDA HOMOLOGAÇÃO: ENTRADA" },
+        { 2, "ANTIGO LTDA HOMOLOGAÇÃO: Parc. 2/5 c/ vcto. em 10/02/2024" },
+        { 3, "ANTIGO LTDA HOMOLOGAÇÃO: Parc. 3/5 c/ vcto. em 10/03/2024" },
+        { 4, "NOVO LTDA HOMOLOGAÇÃO: Parc. 4/5 c/ vcto. em 10/04/2024" },
+        { 5, "NOVO LTDA HOMOLOGAÇÃO: Parc. 5/5 c/ vcto. em 10/05/2024" },
+    };
+    const auto obs = [&](int parcela) {
+        return zk::data::Sql::value(db(),
+            QStringLiteral("SELECT OBS FROM RECEBER WHERE CODIGO_CONTRATO = :K AND NUMERO_PARCELA = :N"),
+            { { QStringLiteral("K"), k }, { QStringLiteral("N"), parcela } })
+            .toString()
+            .toStdString();
+    };
+    for (const char* passo : { "depois da troca", "depois de gravar o serviço de novo" }) {
+        SCOPED_TRACE(passo);
+        for (const auto& [m, linhas] : esperado)
+            EXPECT_EQ(fatura(m), linhas) << "mês " << m;
+        EXPECT_EQ(obs(1), "Parcela n. 01 Cliente: ANTIGO LTDA");
+        EXPECT_EQ(obs(3), "Parcela n. 03 Cliente: NOVO LTDA");
+
+        // "Grava" on the services screen without a change, on 10/04.
+        const ServicosContrato::Contrato contrato = ServicosContrato::contrato(db(), 1, k);
+        const QVariantMap linha = zk::data::loadRow(db(), QStringLiteral("CONTRATO_SERVICOS"),
+            { { "ID_EMPRESA", 1 }, { "CODIGO_CONTRATO", k }, { "CODIGO_SERVICO", "HOM" } });
+        ServicosContrato::grava(db(), contrato, linha, {}, false, linha, QDate(2024, 4, 10), 0);
+    }
+
+    // The former client holds no contract, but January to March are billed
+    // to it: its deletion is refused, in the check and in the delete itself.
+    const QString receber
+        = QStringLiteral("Este registro não pode ser eliminado pois existem registros dependentes na tabela CONTAS A "
+                         "RECEBER");
+    EXPECT_EQ(ClienteRegras::verificaEliminacao(db(), antigo, QStringLiteral("ANTIGO LTDA"), {}), receber);
+    try {
+        ClienteRegras::elimina(db(), antigo, QStringLiteral("ANTIGO LTDA"), {});
+        ADD_FAILURE() << "eliminado";
+    } catch (const zk::Error& e) {
+        EXPECT_EQ(e.message(), receber);
+    }
+    EXPECT_TRUE(zk::data::Sql::value(
+        db(), QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), antigo } })
+                    .isValid());
 }
 
 TEST_F(ReceberFaturamento, ParcelasGeradasSaoFaturadasComSuasDescricoes)

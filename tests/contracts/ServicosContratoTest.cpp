@@ -198,9 +198,11 @@ TEST_F(ServicosContratoTest, GravaItensServicoReceberETotalNumaTransacao)
     // A failure after the item rewrite (the receivables cannot be written):
     // items, service, receivables and total all stay as they were.
     const S::Itens novos { { "A01", "AUDIOMETRIA", Moeda::fromDouble(30) } };
+    zk::data::LoadedList lista;
+    S::itensGravados(db(), 1, contrato, "COMPLEMENT", &lista);
     zktest::escopo::falhaEm(db(), "RECEBER", "INSERT");
     EXPECT_THROW(
-        S::grava(db(), k(), parcelado("COMPLEMENT", 300, 3), novos, false, carregado("COMPLEMENT"), hoje, false),
+        S::grava(db(), k(), parcelado("COMPLEMENT", 300, 3), novos, false, carregado("COMPLEMENT"), hoje, false, lista),
         zk::Error);
     exec(db(), "DROP TRIGGER ZK_TESTE_FALHA");
     EXPECT_EQ(itens(), "G01=9.00 H01=12.00");
@@ -210,6 +212,13 @@ TEST_F(ServicosContratoTest, GravaItensServicoReceberETotalNumaTransacao)
                     "CODIGO_SERVICO = "
                     "'COMPLEMENT'"),
         "100.00");
+
+    // Without the item list as loaded an alteration cannot tell another
+    // desk's change of it from its own: nothing written.
+    EXPECT_THROW(
+        S::grava(db(), k(), parcelado("COMPLEMENT", 300, 3), novos, false, carregado("COMPLEMENT"), hoje, false),
+        zk::Error);
+    EXPECT_EQ(itens(), "G01=9.00 H01=12.00");
 
     // Another desk altered the service meanwhile: refused, nothing written.
     const QVariantMap antes = carregado("HOM");

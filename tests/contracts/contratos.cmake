@@ -8,6 +8,6 @@ zk_test(test_contracts_receber_faturamento
     DEPENDS zk_contracts zk_billing
     DATABASE)
 zk_test(test_contracts_receber_mesas
-    SOURCES ContratoFixture.h ReceberMesasTest.cpp
+    SOURCES ContratoFixture.h ReceberMesasTest.cpp ServicosContratoMesasTest.cpp
     DEPENDS zk_contracts
     DATABASE)

@@ -181,7 +181,13 @@ TEST_F(ReceberExamesTest, CadaEmpresaSeuReceber)
     const auto daSegunda = LR::impressao(db(), 2);
     ASSERT_EQ(daSegunda.size(), 1);
     EXPECT_EQ(daSegunda.first().valor, Moeda::fromDouble(70));
-    EXPECT_EQ(LR::lista(db(), 2).size(), 1);
+    // The history the save named it after is the second company's own (the
+    // first already had one of that name), so its list shows it.
+    const auto listaDaSegunda = LR::lista(db(), 2);
+    ASSERT_EQ(listaDaSegunda.size(), 1);
+    EXPECT_EQ(listaDaSegunda.first().historico, "AVA-AVALIAÇÃO CLÍNICA");
+    for (const LR::Linha& l : LR::lista(db(), 1))
+        EXPECT_FALSE(l.historico.isEmpty());
     const auto daPrimeira = LR::impressao(db(), 1);
     EXPECT_EQ(daPrimeira.size(), LR::lista(db(), 1).size());
     for (const LR::Impressa& x : daPrimeira)

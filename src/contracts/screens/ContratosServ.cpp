@@ -80,7 +80,8 @@ TfrmContratosServ::TfrmContratosServ(TDMBase& dm, int idContrato, QWidget* paren
         if (!incluindo)
             for (const QString& f : registro().dataFieldNames())
                 carregados.insert(f.toUpper(), registro().oldValue(f));
-        m_k.total = S::grava(c, m_k, v, m_itens, incluindo, carregados, hoje(), m_movimentosConfirmados);
+        m_k.total
+            = S::grava(c, m_k, v, m_itens, incluindo, carregados, hoje(), m_movimentosConfirmados, m_itensCarregados);
         return QVariantMap { { QStringLiteral("ID_EMPRESA"), empresa() },
             { QStringLiteral("CODIGO_CONTRATO"), m_idContrato },
             { QStringLiteral("CODIGO_SERVICO"), v.value(QStringLiteral("CODIGO_SERVICO")).toString().trimmed() } };
@@ -452,8 +453,9 @@ void TfrmContratosServ::mostraItens()
     if (!editando()) {
         const QString c = registro().value(QStringLiteral("CODIGO_SERVICO")).toString().trimmed();
         m_itens.clear();
+        m_itensCarregados = {};
         if (!c.isEmpty())
-            protege([&] { m_itens = S::itensGravados(conexao(), empresa(), m_idContrato, c); });
+            protege([&] { m_itens = S::itensGravados(conexao(), empresa(), m_idContrato, c, &m_itensCarregados); });
     }
     const QSignalBlocker b(m_gradeItens);
     m_gradeItens->setRowCount(int(m_itens.size()));
@@ -477,6 +479,7 @@ void TfrmContratosServ::mostraItens()
 
 void TfrmContratosServ::aoIncluir()
 {
+    carregaContrato();
     m_itens.clear();
     m_servico->description()->clear();
     mostraItens();
@@ -608,6 +611,19 @@ bool TfrmContratosServ::validaGravacao()
         m_movimentosConfirmados = movimentos;
     }
     return true;
+}
+
+void TfrmContratosServ::aoAlterar()
+{
+    // The contract as it is now: the save refuses a change made after this.
+    carregaContrato();
+}
+
+void TfrmContratosServ::aoCancelar()
+{
+    // After a refused save: what another desk changed, read again.
+    carregaContrato();
+    mostraItens();
 }
 
 void TfrmContratosServ::aposGravar()

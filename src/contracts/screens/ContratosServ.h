@@ -36,6 +36,8 @@ protected:
     void aoMudarEstado(bool editando) override;
     void aoCarregarRegistro() override;
     void aoIncluir() override;
+    void aoAlterar() override;
+    void aoCancelar() override;
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
     void aposGravar() override;
@@ -62,6 +64,8 @@ private:
     int m_idContrato;
     ServicosContrato::Contrato m_k;
     ServicosContrato::Itens m_itens;
+    // The stored items as read when the service was shown.
+    zk::data::LoadedList m_itensCarregados;
     // The cash-book rows the operator agreed to remove at this save.
     int m_movimentosConfirmados = 0;
     QHash<QString, QLabel*> m_cabecalho;

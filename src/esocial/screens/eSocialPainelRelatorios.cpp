@@ -247,7 +247,10 @@ void PainelRelatorios::bbFaturarClick(TfrmeSocial& p)
         return;
     const eSocial::Evento e = p.eventoAtual();
     eSocial::PrecosESocial precos;
-    if (!Dialogos::protege([&] { precos = eSocial::precosContrato(p.m_dm.dbTolvane(), p.m_dm.cliente().id(), e); }))
+    if (!Dialogos::protege([&] {
+            precos
+                = eSocial::precosContrato(p.m_dm.dbTolvane(), p.m_dm.sessao().IdEmpresaSel, p.m_dm.cliente().id(), e);
+        }))
         return;
     imprimeMarcados(
         p, QStringLiteral("Fatura do eSocial"), [&p, &precos](eSocial::Evento e, const std::vector<int>& ids) {

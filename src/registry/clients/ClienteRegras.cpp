@@ -60,6 +60,58 @@ bool existe(Connection& c, const QString& sql, const QVariantMap& p)
     return Sql::value(c, sql, p).isValid();
 }
 
+const QString& razaoJaCadastrada(bool incluindo)
+{
+    static const QString inclusao = QStringLiteral("Razão Social já cadastrada.");
+    static const QString alteracao
+        = QStringLiteral("Você está tentando alterar esta Razão Social para a de um cliente já cadastrado.");
+    return incluindo ? inclusao : alteracao;
+}
+
+// Another client holds the name. An alteration is refused only when it is a
+// rename: a client whose name another also holds (pairs from before, or two
+// desks that included it at once) can still be saved. The names compare in
+// the database, as its collation sees them (case and accents aside).
+void recusaRazaoRepetida(Connection& c, const QString& razao, int id, bool incluindo, const QVariant& anterior)
+{
+    QString sql
+        = QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_CLIENTE <> :ID");
+    QVariantMap p { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } };
+    if (!incluindo) {
+        sql += QStringLiteral(" AND RAZAO_SOCIAL IS DISTINCT FROM :ANTERIOR");
+        p.insert(QStringLiteral("ANTERIOR"),
+            anterior.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(anterior.toString().trimmed()));
+    }
+    if (existe(c, sql, p))
+        throw zk::ValidationError(razaoJaCadastrada(incluindo), QStringLiteral("RAZAO_SOCIAL"));
+}
+
+// Whether the save gives the client a name it did not have: an inclusion,
+// or a rename. Compared as the database does, near enough: a doubtful case
+// counts as a rename and only takes the name's lock.
+bool novoNome(const QString& razao, const QVariant& anterior, bool incluindo)
+{
+    const auto normal = [](const QString& t) { return Geral::RemoveAcentos(t.trimmed()).toUpper(); };
+    return incluindo || anterior.isNull() || normal(razao) != normal(anterior.toString());
+}
+
+// The name locked until the commit (CLIENTE_RAZAO_SOCIAL): a desk writing
+// the same name meanwhile waits, and when that desk commits, this one is
+// refused (the key it waited on is taken or was changed).
+void reservaRazao(Connection& c, const QString& razao, bool incluindo)
+{
+    try {
+        Sql::exec(c,
+            QStringLiteral(
+                "UPDATE OR INSERT INTO CLIENTE_RAZAO_SOCIAL (RAZAO_SOCIAL) VALUES (:R) MATCHING (RAZAO_SOCIAL)"),
+            { { QStringLiteral("R"), razao } });
+    } catch (const zk::DbError& e) {
+        if (e.kind() != zk::DbError::Kind::UniqueKey && e.kind() != zk::DbError::Kind::Conflict)
+            throw;
+        throw zk::ValidationError(razaoJaCadastrada(incluindo), QStringLiteral("RAZAO_SOCIAL"));
+    }
+}
+
 const QString kGrupoNecessario =
     QStringLiteral("\n\nFaz-se necessário selecionar um grupo para representar esse grupo de CNPJs com raizes "
                    "iguais.\n\nRaiz do CNPJ: ");
@@ -140,14 +192,7 @@ QVariantMap valida(Connection& c, const Entrada& e, const Contexto& ctx, QString
             QStringLiteral("Favor informar o Tipo de Cliente"), QStringLiteral("COORDENACAO_TIPO"));
 
     // Another client with the name (the row itself does not count).
-    if (existe(c,
-            QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_CLIENTE <> :ID"),
-            { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } }))
-        throw zk::ValidationError(ctx.incluindo
-                ? QStringLiteral("Razão Social já cadastrada.")
-                : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
-                                 "cliente já cadastrado."),
-            QStringLiteral("RAZAO_SOCIAL"));
+    recusaRazaoRepetida(c, razao, id, ctx.incluindo, e.carregados.value(QStringLiteral("RAZAO_SOCIAL")));
 
     if (geraEventos && cnpj) {
         const QString raiz = numero.left(8);
@@ -225,6 +270,14 @@ Resultado salva(Connection& c, const Entrada& e, const Contexto& ctx)
     if (!ctx.incluindo)
         zk::data::requireUnchanged(
             c, QStringLiteral("CLIENTE"), {{QStringLiteral("ID_CLIENTE"), res.idCliente}}, e.carregados, colunas);
+    // The name check again under the name's lock: two desks including the
+    // same name at once would both pass the check made before.
+    const QString razao = texto(r, "RAZAO_SOCIAL");
+    const QVariant anterior = e.carregados.value(QStringLiteral("RAZAO_SOCIAL"));
+    if (novoNome(razao, anterior, ctx.incluindo)) {
+        reservaRazao(c, razao, ctx.incluindo);
+        recusaRazaoRepetida(c, razao, res.idCliente, ctx.incluindo, anterior);
+    }
     Sql::exec(c, QStringLiteral("UPDATE CNAE SET RISCO = :R WHERE CODIGO = :C"),
               {{QStringLiteral("R"), e.risco}, {QStringLiteral("C"), r.value(QStringLiteral("CNAE"))}});
     if (ctx.incluindo) {
@@ -314,6 +367,11 @@ struct Recusa {
     const char* mensagem;
 };
 
+// Of any own company: the client row is shared by them all.
+const char kReceberSql[] = "SELECT FIRST 1 1 FROM RECEBER WHERE ID_CLIENTE = :ID";
+const char kReceberMensagem[]
+    = "Este registro não pode ser eliminado pois existem registros dependentes na tabela CONTAS A RECEBER";
+
 // In the order the operator is told about them.
 const Recusa kRecusas[] = {
     {"SELECT FIRST 1 1 FROM EMPREGADO WHERE ID_CLIENTE = :ID",
@@ -325,6 +383,9 @@ const Recusa kRecusas[] = {
      "Este registro não pode ser eliminado pois existem registros dependentes na tabela FUNÇÕES DO CLIENTE"},
     {"SELECT FIRST 1 1 FROM CONTRATO WHERE CODIGO_CLIENTE = :ID",
      "Este registro não pode ser eliminado pois existem registros dependentes na tabela CONTRATO"},
+    // A contract moved to another client leaves its billed or settled
+    // receivables with this one; without the client they bill no one.
+    {kReceberSql, kReceberMensagem},
     {"SELECT FIRST 1 1 FROM PPRA_PLANILHA_DE_EPI WHERE ID_CLIENTE = :ID",
      "Este registro não pode ser eliminado pois existem registros dependentes na tabela PLANILHAS DE EPI"},
     {"SELECT FIRST 1 1 FROM LTCAT WHERE ID_CLIENTE = :ID",
@@ -376,6 +437,9 @@ void elimina(Connection& c, int idCliente, const QString& razaoSocial, const QSt
             QStringLiteral("Este Cliente não pode ser eliminado\npois existem empregados cadastrados em seu nome."));
     if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDAMENTO WHERE ID_CLIENTE = :ID"), p))
         throw zk::Error(QStringLiteral("Este Cliente não pode ser eliminado\npois existem agendamentos em seu nome."));
+    // A contract moved at another desk since the checks leaves receivables here.
+    if (existe(c, QString::fromLatin1(kReceberSql), p))
+        throw zk::Error(QString::fromUtf8(kReceberMensagem));
     if (Sql::execAffected(c, QStringLiteral("DELETE FROM CLIENTE WHERE ID_CLIENTE = :ID"), p) != 1)
         throw zk::Error(QStringLiteral("O cliente não existe mais no banco de dados."));
     t.commit();

@@ -14,6 +14,7 @@
 #include "core/GeralTextos.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesContratos.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/SessaoTeste.h"
@@ -339,4 +340,66 @@ TEST_F(ContratosServTela, AVistaSemDataPerguntaComNaoPadraoEServicoDeVoltaPergun
     EXPECT_EQ(
         texto("SELECT LIST(CAST(DATA_VENCIMENTO AS DATE) || '=' || VALOR) FROM RECEBER WHERE CODIGO_CONTRATO = :K"),
         "2026-03-10=90.00");
+}
+
+// What another connection changes while a service is being altered: the
+// price items (a readjustment) or the contract's client (a move). The save
+// says so and writes nothing; "Cancela" shows what the database holds, and
+// the next alteration saves over it.
+TEST_F(ContratosServTela, AlteracaoRecusadaQuandoOutraMesaMudouItensOuContrato)
+{
+    ExamesPadrao::inclui(db(), 1, "H01");
+    TfrmContratosServ t(*dm, contrato);
+    t.show();
+    clica(t, "bbInclui");
+    codigo(t, "COMPLEMENT");
+    digita(t, "dbeVlrTotal", "200,00");
+    acha<QCheckBox>(t, "cbAvista")->click();
+    digita(t, "dbeQtdParc", "2");
+    digita(t, "dbeDataPrimeira", "10022026");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    const char* h01
+        = "SELECT CAST(VALOR AS VARCHAR(20)) FROM CONTRATOS_SERV_ITENS WHERE ID_CONTRATO = :K AND CODIGO = 'H01'";
+
+    // The screen's own save is not another desk's change.
+    clica(t, "bbAltera");
+    acha<QTableWidget>(t, "dbgItens")->item(0, 2)->setText("20,00");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(h01), "20.00");
+
+    const QString conflito = QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.");
+    clica(t, "bbAltera");
+    acha<QTableWidget>(t, "dbgItens")->item(0, 2)->setText("25,00");
+    exec(db(), "UPDATE CONTRATOS_SERV_ITENS SET VALOR = 22 WHERE ID_CONTRATO = :K AND CODIGO = 'H01'",
+        { { "K", contrato } });
+    dialogos->mostrados.clear();
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_TRUE(dialogos->mostrou(conflito)) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(h01), "22.00");
+    clica(t, "bbCancela");
+    EXPECT_EQ(itens(t), "H01=22,00");
+
+    // The contract moved to another client meanwhile: its receivables are
+    // not written for the former one.
+    const int outro = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BETA LTDA" } });
+    clica(t, "bbAltera");
+    const QVariantMap chave { { "ID_EMPRESA", 1 }, { "ID_CONTRATO", contrato } };
+    const QVariantMap carregado = zk::data::loadRow(db(), QStringLiteral("CONTRATO"), chave);
+    QVariantMap movido = carregado;
+    movido.insert("CODIGO_CLIENTE", outro);
+    Contratos::grava(db(), 1, movido, false, contrato, carregado);
+    dialogos->mostrados.clear();
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_TRUE(dialogos->mostrou(conflito)) << dialogos->textos().join("|").toStdString();
+    clica(t, "bbCancela");
+    EXPECT_EQ(acha<QLabel>(t, "lCliente")->text(), QStringLiteral("%1 - BETA LTDA").arg(outro));
+    clica(t, "bbAltera");
+    acha<QTableWidget>(t, "dbgItens")->item(0, 2)->setText("25,00");
+    clica(t, "bbGrava");
+    ASSERT_FALSE(t.editando()) << dialogos->textos().join("|").toStdString();
+    EXPECT_EQ(texto(h01), "25.00");
 }

@@ -42,13 +42,13 @@ protected:
         zktest::insereLinha(db(), eSocial::tabelaEvento(e), campos);
         return id;
     }
-    void contrato(int id, int cliente, double gerar, double enviar, double enviar2221)
+    void contrato(int id, int cliente, double gerar, double enviar, double enviar2221, int empresa = 1)
     {
         zk::data::Sql::exec(db(),
             QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE, ESOCIAL_VLR_GERAR_XML, "
-                           "ESOCIAL_VLR_ENVIAR_XML, ESOCIAL_VLR_ENVIAR_2221) VALUES (1, :K, :C, :G, :E, :T)"),
-            { { QStringLiteral("K"), id }, { QStringLiteral("C"), cliente }, { QStringLiteral("G"), gerar },
-                { QStringLiteral("E"), enviar }, { QStringLiteral("T"), enviar2221 } });
+                           "ESOCIAL_VLR_ENVIAR_XML, ESOCIAL_VLR_ENVIAR_2221) VALUES (:EMP, :K, :C, :G, :E, :T)"),
+            { { QStringLiteral("EMP"), empresa }, { QStringLiteral("K"), id }, { QStringLiteral("C"), cliente },
+                { QStringLiteral("G"), gerar }, { QStringLiteral("E"), enviar }, { QStringLiteral("T"), enviar2221 } });
     }
     // The answered rows of the golden dumps.
     std::vector<int> respondidos(Evento e)
@@ -122,6 +122,9 @@ TEST_F(RelatoriosPainelTest, TheInvoiceTakesTheFirstContractsPricesOfThePage)
 {
     contrato(7, s.cliente, 9, 9, 9);
     contrato(3, s.cliente, 1.5, 2.25, 4.75);
+    // The second own company's contract of the client, with a lower number:
+    // its prices are that company's only.
+    contrato(2, s.cliente, 8, 8, 8, 2);
     struct Caso {
         Evento e;
         QVariant gerar;
@@ -130,7 +133,7 @@ TEST_F(RelatoriosPainelTest, TheInvoiceTakesTheFirstContractsPricesOfThePage)
     for (const Caso& k : { Caso { Evento::S2220, 1.5, 2.25 }, Caso { Evento::S2240, 1.5, 2.25 },
              Caso { Evento::S2221, QVariant(), 4.75 } }) {
         SCOPED_TRACE(eSocial::nomeEvento(k.e).toStdString());
-        const auto p = eSocial::precosContrato(db(), s.cliente, k.e);
+        const auto p = eSocial::precosContrato(db(), 1, s.cliente, k.e);
         EXPECT_EQ(p.gerar.isNull(), k.gerar.isNull());
         EXPECT_DOUBLE_EQ(p.gerar.toDouble(), k.gerar.toDouble());
         EXPECT_DOUBLE_EQ(p.enviar, k.enviar);
@@ -140,9 +143,13 @@ TEST_F(RelatoriosPainelTest, TheInvoiceTakesTheFirstContractsPricesOfThePage)
         EXPECT_DOUBLE_EQ(f[0].VlrEnviarXML.toDouble(), k.enviar);
         EXPECT_EQ(f[0].TipoServico, QStringLiteral("Envio do XML ao eSocial"));
     }
-    const auto semContrato = eSocial::precosContrato(db(), s.cliente + 1000, Evento::S2220);
+    const auto daSegunda = eSocial::precosContrato(db(), 2, s.cliente, Evento::S2220);
+    EXPECT_DOUBLE_EQ(daSegunda.gerar.toDouble(), 8);
+    EXPECT_DOUBLE_EQ(daSegunda.enviar, 8);
+    const auto semContrato = eSocial::precosContrato(db(), 1, s.cliente + 1000, Evento::S2220);
     EXPECT_DOUBLE_EQ(semContrato.gerar.toDouble(), 0);
     EXPECT_DOUBLE_EQ(semContrato.enviar, 0);
+    EXPECT_DOUBLE_EQ(eSocial::precosContrato(db(), 3, s.cliente, Evento::S2220).enviar, 0);
 }
 
 TEST_F(RelatoriosPainelTest, TheListingsPrintAsTheirReferences)
@@ -158,7 +165,7 @@ TEST_F(RelatoriosPainelTest, TheListingsPrintAsTheirReferences)
     // The S-2221 page: no generation value, the toxicological sending price.
     contrato(1, s.cliente, 1.5, 2.25, 4.75);
     const auto fatura = eSocial::faturaESocial(
-        db(), Evento::S2221, respondidos(Evento::S2221), eSocial::precosContrato(db(), s.cliente, Evento::S2221));
+        db(), Evento::S2221, respondidos(Evento::S2221), eSocial::precosContrato(db(), 1, s.cliente, Evento::S2221));
     zktest::confereReferencia(QStringLiteral("tests/esocial/golden"), QStringLiteral("FaturaESocial"),
         painelRelatorios::relatorioFatura(fatura, cab, kAgora).dump());
 }

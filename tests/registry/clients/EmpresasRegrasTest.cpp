@@ -92,6 +92,46 @@ TEST_F(Regras, SaveChecksInOrderFirstFailureWins)
     }
 }
 
+// Two clients may already hold one name (older databases, or two desks
+// that included it at once before the save locked the name): each can still
+// be saved; only a rename to a name another client holds is refused.
+TEST_F(Regras, OnlyARenameToANameInUseIsRefused)
+{
+    const QString numero = cnpj(QStringLiteral("556667770001"));
+    const int dupla = salvaNovo(QStringLiteral("DUPLA LTDA"), numero);
+    zktest::makeClient(dm->dbTolvane(), { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("DUPLA LTDA") } });
+    const int outra = salvaNovo(QStringLiteral("OUTRA LTDA"), cnpj(QStringLiteral("667778880001")));
+    const struct {
+        const char* nome;
+        int cliente;
+        const char* razao;
+        const char* recusa; // empty: saved
+    } casos[] = {
+        { "sem mudar a razão", dupla, "DUPLA LTDA", "" },
+        { "a mesma razão noutra caixa", dupla, "Dupla Ltda", "" },
+        { "renomeada para a de outro", outra, "DUPLA LTDA",
+            "Você está tentando alterar esta Razão Social para a de um cliente já cadastrado." },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ClienteRegras::Entrada e = entrada(QString::fromUtf8(k.razao), numero);
+        e.campos[QStringLiteral("ID_CLIENTE")] = k.cliente;
+        e.carregados = linhaCliente(dm->dbTolvane(), k.cliente);
+        ClienteRegras::Contexto ctx;
+        QString recusa;
+        try {
+            ClienteRegras::salva(dm->dbTolvane(), e, ctx);
+        } catch (const zk::ValidationError& x) {
+            recusa = x.message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(k.recusa));
+        EXPECT_EQ(val(QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :I"),
+                      { { QStringLiteral("I"), k.cliente } })
+                      .toString(),
+            *k.recusa ? QStringLiteral("OUTRA LTDA") : QString::fromUtf8(k.razao));
+    }
+}
+
 TEST_F(Regras, DeactivatingTheOperatorsClientIsRefusedAndPutBack)
 {
     const int id = salvaNovo(QStringLiteral("ATUAL"), cnpj(QStringLiteral("112223330001")));

@@ -16,3 +16,8 @@ zk_test(test_clients_empresas_tela SCREENS
         ${CMAKE_CURRENT_LIST_DIR}/../../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_clients_screens Qt6::Network
     DATABASE)
+# Two desks saving clients with the same name at once, on a Firebird server.
+zk_test(test_clients_empresas_mesas
+    SOURCES ClientesMesasTest.cpp
+    DEPENDS zk_clients
+    DATABASE)
