@@ -21,6 +21,7 @@ QString packageOfTool(const QString& tool)
         { QStringLiteral("pdfimages"), QStringLiteral("poppler-utils") },
         { QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils") },
         { QStringLiteral("zbarimg"), QStringLiteral("zbar-tools") },
+        { QStringLiteral("xmlsec1"), QStringLiteral("xmlsec1") },
         { QStringLiteral("isql-fb"), QStringLiteral("firebird3.0-utils") },
         { QStringLiteral("/usr/sbin/firebird"), QStringLiteral("firebird3.0-server") },
     };

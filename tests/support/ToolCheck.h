@@ -1,6 +1,6 @@
 #pragma once
-// Outside tools some tests call (LibreOffice, pdftotext, zbarimg, isql-fb,
-// the Firebird server). On a developer's machine a test whose tool is
+// Outside tools some tests call (LibreOffice, pdftotext, zbarimg, xmlsec1,
+// isql-fb, the Firebird server). On a developer's machine a test whose tool is
 // missing is skipped with the package to install; when the environment
 // variable CI is set (any value but "", "0" or "false") it fails instead,
 // so a CI run never passes with a check left out. scripts/install-deps

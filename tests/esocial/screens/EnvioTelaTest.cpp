@@ -3,7 +3,8 @@
 // registry's buttons and messages, the panel's checks before it calls the
 // service, "Processar Tudo" without success messages, and a storage failure
 // shown and written to the error log; the environment from a new database
-// through the parameters save to a send.
+// through the parameters save to a send. The events of each test's first send
+// are verified with xmlsec1 too.
 
 #include "admin/screens/Parametros.h"
 #include "esocial/screens/Certificado.h"
@@ -30,6 +31,8 @@
 #include "support/InstalacaoGuard.h"
 #include "support/ServicoESocialTeste.h"
 #include "support/TestDatabase.h"
+#include "support/ToolCheck.h"
+#include "support/XmlsecCheck.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAction>
@@ -134,6 +137,19 @@ protected:
             .toString()
             .trimmed();
     }
+    // The signature of each event of the service's first send request
+    // verified by xmlsec1 too, trusting only the test CA.
+    void primeiroEnvioNoXmlsec1()
+    {
+        for (const Servico_::Pedido& pedido : servico->pedidos())
+            if (pedido.acao == acaoSoap(Servico::Envio)) {
+                EXPECT_FALSE(pedido.eventos.isEmpty());
+                for (const QByteArray& ev : pedido.eventos)
+                    EXPECT_EQ(zktest::verificaComXmlsec1(ev, amb->caArquivo), QString()) << ev.toStdString();
+                return;
+            }
+        ADD_FAILURE() << "no send request";
+    }
     void selecionaLinha(TfrmeSocial& p, int id)
     {
         p.pcEventos->setCurrentIndex(0);
@@ -208,6 +224,7 @@ TEST_F(EnvioTela, TheCertificateRegistryReadsAFileKeepsNothingOfAWrongPasswordAn
 
 TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMessages)
 {
+    ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
     registraA1();
     auto p = abrePainel();
     EXPECT_TRUE(p->EnviaEventoeSocial);
@@ -221,6 +238,7 @@ TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMess
     EXPECT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
     EXPECT_EQ(campo(id, "MENSAGERIA_NR_LOTE"), kLote);
     EXPECT_TRUE(p->mmoRetorno->toPlainText().contains(QStringLiteral("Identificador do Lote: ") + kLote));
+    primeiroEnvioNoXmlsec1();
 
     // A client that does not send: validation and generation only.
     exec(c(), QStringLiteral("UPDATE CLIENTE SET ESOCIAL_ENVIAR_AO_GOVERNO = 0"));
@@ -233,6 +251,7 @@ TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMess
 
 TEST_F(EnvioTela, TheSingleStepCommandsShowTheirMessagesAndAStorageFailureIsLogged)
 {
+    ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
     registraA1();
     auto p = abrePainel();
     // Nothing ticked.
@@ -270,6 +289,7 @@ TEST_F(EnvioTela, TheSingleStepCommandsShowTheirMessagesAndAStorageFailureIsLogg
     EXPECT_EQ(t[1], u"Um ou mais eventos S-2220 não puderam ser enviados !!!");
     EXPECT_EQ(campo(id, "SITUACAO"), eSocial::kErroNoEnvio);
     EXPECT_TRUE(p->mmoRetorno->toPlainText().contains(kLote));
+    primeiroEnvioNoXmlsec1();
     QFile log(Geral::ArquivoErros());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray texto = log.readAll();
@@ -372,6 +392,7 @@ TEST_F(EnvioTela, ThePanelAsksAStoredlessCertificatesPasswordOncePerRun)
 
 TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
 {
+    ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
     registraA1();
     auto p = abrePainel();
     const int id = gerado(*p);
@@ -384,6 +405,7 @@ TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Evento(s) s-2220 Enviados com sucesso !!!")))
         << dialogos->textos().join(u'|').toStdString();
     ASSERT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
+    primeiroEnvioNoXmlsec1();
 
     const QString idEvt = zk::esocial::idDoEvento(campo(id, "ARQUIVO_XML_ASSINADO").toUtf8());
     servico->roteiro(acaoSoap(Servico::Consulta),
@@ -441,6 +463,7 @@ TEST_F(EnvioTela, SigningTakesTheProgramsSchemasWhenTheConfiguredFolderIsEmpty)
 // sends to, so the stand-in service receives it.
 TEST_F(EnvioTela, ANewDatabaseSavedParametersAndTheSendAgreeOnTheEnvironment)
 {
+    ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
     registraTelasESocial();
     // A client whose S-2220 events validate: its eSocial group, the
     // employee's S-2240 on its way, a formatted PCMSO and a mapped exam.
@@ -518,4 +541,5 @@ TEST_F(EnvioTela, ANewDatabaseSavedParametersAndTheSendAgreeOnTheEnvironment)
         eSocial::kXmlEnviado);
     ASSERT_EQ(servico->pedidos().size(), 1);
     EXPECT_TRUE(servico->pedidos().front().corpo.contains("<tpAmb>1</tpAmb>"));
+    primeiroEnvioNoXmlsec1();
 }

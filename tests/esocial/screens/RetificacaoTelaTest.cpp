@@ -4,7 +4,8 @@
 // corrected (the record's examining physician, the CAT, the group's risk),
 // then rectified from the pop-up menu and its answer read by "Monitorar":
 // the service receives the corrected event with indRetif 2 and the receipt
-// it rectifies (valid against the schema, checked with xmllint too); an
+// it rectifies (valid against the schema, checked with xmllint too, and
+// every event sent verified with xmlsec1 against the test CA); an
 // accepted rectification gives the event its new receipt, a rejected one
 // leaves it authorised under the previous one with its occurrences in the
 // XML reader; the original's signed XML never changes.
@@ -36,6 +37,8 @@
 #include "support/InstalacaoGuard.h"
 #include "support/ServicoESocialTeste.h"
 #include "support/TestDatabase.h"
+#include "support/ToolCheck.h"
+#include "support/XmlsecCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +73,7 @@ protected:
     void SetUp() override
     {
         TelaESocial::SetUp();
+        ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
         eSocial::esqueceSenhasLembradas();
         enviaAoGoverno(inst);
         servico = amb->novoServico();
@@ -104,6 +108,15 @@ protected:
             { { QStringLiteral("I"), id } })
             .toString()
             .trimmed();
+    }
+    // The signature of every event the service received from request
+    // `desde` on verified by xmlsec1 too, trusting only the test CA.
+    void assinaturasNoXmlsec1(qsizetype desde)
+    {
+        const auto pedidos = servico->pedidos();
+        for (qsizetype i = desde; i < pedidos.size(); ++i)
+            for (const QByteArray& ev : pedidos[i].eventos)
+                EXPECT_EQ(zktest::verificaComXmlsec1(ev, amb->caArquivo), QString()) << ev.toStdString();
     }
 
     zktest::InstalacaoGuard inst;
@@ -150,6 +163,7 @@ TEST_F(RetificacaoTela, AnAcceptedS2220IsRectifiedFromTheMenu)
     const QString enviado = QString::fromUtf8(pedidos.front().eventos.front());
     EXPECT_TRUE(enviado.contains(QStringLiteral("<indRetif>2</indRetif>")));
     EXPECT_TRUE(enviado.contains(QStringLiteral("<nrRecibo>") + kRecibo + QStringLiteral("</nrRecibo>")));
+    assinaturasNoXmlsec1(0);
     EXPECT_EQ(campo(id, "ARQUIVO_XML_ASSINADO"), original);
     EXPECT_EQ(campo(id, "MENSAGERIA_NR_RECIBO"), kRecibo);
     EXPECT_TRUE(p->mmoRetorno->toPlainText().contains(kLote));
@@ -215,7 +229,9 @@ protected:
         for (const QString& lote : lotes)
             r.push_back({ 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), lote), 0 });
         servico->roteiro(zk::esocial::acaoSoap(zk::esocial::Servico::Envio), r);
+        const qsizetype antes = servico->pedidos().size();
         p.pmEnviareSocial->trigger();
+        assinaturasNoXmlsec1(antes);
         for (int id : ids)
             ASSERT_EQ(campoDe(e, id, "SITUACAO"), eSocial::kXmlEnviado) << dialogos->textos().join(u'|').toStdString();
     }
@@ -250,6 +266,7 @@ protected:
         if (pedidos.size() == antes)
             return {};
         EXPECT_TRUE(pedidos.back().problemas.isEmpty()) << pedidos.back().problemas.join(u'\n').toStdString();
+        assinaturasNoXmlsec1(antes);
         return pedidos.back().eventos.isEmpty() ? QString() : QString::fromUtf8(pedidos.back().eventos.front());
     }
     // xmllint's verdict on the event against its schema of the program's
