@@ -37,9 +37,10 @@ class InstrumentosMesas : public zktest::ServerDbTest { };
 
 TEST_F(InstrumentosMesas, TheSecondDeskToSaveASectorsInstrumentsIsRefusedAndTheFirstStays)
 {
-    for (const auto& [id, nome] : { std::pair { 9901, "SERRA" }, std::pair { 9902, "MARTELO" },
-             std::pair { 9903, "ESMERILHADEIRA" } })
-        Sql::exec(db(), QStringLiteral("INSERT INTO PPRA_INSTRUMENTO_TRABALHO (ID_INSTRUMENTO, DESCRICAO) VALUES (:I, :D)"),
+    for (const auto& [id, nome] :
+        { std::pair { 9901, "SERRA" }, std::pair { 9902, "MARTELO" }, std::pair { 9903, "ESMERILHADEIRA" } })
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO PPRA_INSTRUMENTO_TRABALHO (ID_INSTRUMENTO, DESCRICAO) VALUES (:I, :D)"),
             { { QStringLiteral("I"), id }, { QStringLiteral("D"), QString::fromLatin1(nome) } });
     const int cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "METALURGICA" } });
     const int setor = zktest::makeSector(db(), cliente, { { "DESCRICAO", "OFICINA" } });
