@@ -180,8 +180,12 @@ int salva(zk::data::Connection& c, const Atendimento& a, bool incluindo, const A
     const QStringList colunas { QStringLiteral("DATA_MOVIMENTO"), QStringLiteral("NR_GUIA"),
         QStringLiteral("QTD_EXAMES"), QStringLiteral("FATURAR"), QStringLiteral("ID_ATENDENTE"),
         QStringLiteral("HORA_ATENDIMENTO") };
-    if (!incluindo)
+    if (!incluindo) {
         zk::data::requireUnchanged(c, QStringLiteral("CONVENIOS_MOVIMENTACAO"), chave, carregado, colunas);
+        // The attendance's row is locked now: the exams are rewritten from
+        // the screen's list, so they must be the ones it loaded.
+        zk::data::requireListUnchanged(c, anterior.gravados);
+    }
     Geral2::TParamGravaAcesso p = auditoria(c, at, incluindo ? 1 : 2, idOperador);
     if (!incluindo) {
         p.DADOSANT_NomePaciente = anterior.nomePaciente;
@@ -306,6 +310,15 @@ QVariantMap carregado(zk::data::Connection& c, int idPaciente, int idConvenio, i
     for (int i = 0; i < r.front().count(); ++i)
         m.insert(r.front().fieldName(i), r.front().value(i));
     return m;
+}
+
+zk::data::LoadedList examesGravados(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao)
+{
+    return zk::data::loadList(c, QStringLiteral("CONVENIOS_MOV_EXAMES"),
+        { { QStringLiteral("ID_PACIENTE"), idPaciente }, { QStringLiteral("ID_CONVENIO"), idConvenio },
+            { QStringLiteral("ID_MOVIMENTO"), idMovimentacao } },
+        { QStringLiteral("ID_CODIGO"), QStringLiteral("ID_EXAME"), QStringLiteral("VALOR_REAL"),
+            QStringLiteral("ID_MEDICO") });
 }
 
 QList<Linha> doPaciente(zk::data::Connection& c, int idPaciente)

@@ -7,6 +7,7 @@
 // writes it.
 
 #include "core/GeralAuditoria.h"
+#include "platform/data/ListCheck.h"
 
 #include <QDate>
 #include <QList>
@@ -61,7 +62,9 @@ struct Atendimento {
     QList<Exame> exames;
 };
 
-// The state taken at "Altera": the audit's "before" and the launch date.
+// The state taken at "Altera": the audit's "before", the launch date and
+// the stored exam rows as loaded (gravados, from examesGravados), which the
+// save compares with what the database holds then.
 struct Anterior {
     QString nomePaciente;
     int idConvenio = 0;
@@ -69,6 +72,7 @@ struct Anterior {
     QVariant nrGuia;
     QVariant qtdExames;
     QList<Exame> exames;
+    zk::data::LoadedList gravados;
 };
 
 // The refusals of the first checks, also given by the screen before it opens
@@ -84,7 +88,8 @@ void valida(zk::data::Connection& c, const Atendimento& a, const QDate& lancamen
 // After valida, in one transaction: the audit row (type 1 or 2), the
 // attendance (a new one's id from its generator), its exam rows rewritten in
 // list order and the price memory of each procedure (CH agreements too).
-// An alteration refuses another desk's change of the row `carregado`.
+// An alteration refuses another desk's change of the row `carregado` or of
+// the exam rows `anterior.gravados`.
 // Returns the attendance id.
 int salva(zk::data::Connection& c, const Atendimento& a, bool incluindo, const Anterior& anterior, int idOperador,
     const QDate& lancamento, bool podeRetroagir, const QVariantMap& carregado = {});
@@ -97,6 +102,9 @@ void elimina(zk::data::Connection& c, const Atendimento& a, int idOperador, bool
 Atendimento carrega(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
 // The stored columns a save writes, as loaded: the other desk's check.
 QVariantMap carregado(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
+// The stored exam rows, as loaded: the other desk's check of the list. Read
+// before carrega, so a change in between is refused, never written over.
+zk::data::LoadedList examesGravados(zk::data::Connection& c, int idPaciente, int idConvenio, int idMovimentacao);
 
 // The patient's attendances by realization date, with the agreement's name.
 struct Linha {

@@ -26,6 +26,14 @@ int inteiro(const QVariant& v)
     return v.isNull() ? 0 : v.toInt();
 }
 
+// A client's lists are written one desk at a time: the client's row is
+// locked before the list the screen loaded is compared and rewritten.
+void travaCliente(zk::data::Connection& c, int idCliente)
+{
+    Sql::rows(c, QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C WITH LOCK"),
+        { { QStringLiteral("C"), idCliente } });
+}
+
 } // namespace
 
 // ---- Annex library ------------------------------------------------------------
@@ -412,7 +420,16 @@ std::optional<QString> recusaConfirma(const QVector<Item>& itens, const QString&
     return std::nullopt;
 }
 
-QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVector<Item>& itens)
+zk::data::LoadedList gravadas(Connection& c, int idCliente, const QString& tipo)
+{
+    return zk::data::loadList(c, QStringLiteral("MEMORIZADOR_GERAL"),
+        { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("ID_TIPO"), tipo },
+            { QStringLiteral("DESCRICAO_PROCESSO"), kProcesso } },
+        { QStringLiteral("ID_CODIGO"), QStringLiteral("ID_CODIGO_TIPO") });
+}
+
+QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVector<Item>& itens,
+    const zk::data::LoadedList& carregadas)
 {
     QVector<Item> r;
     for (const Item& i : itens)
@@ -420,6 +437,8 @@ QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVe
             r.append(i);
     std::stable_sort(r.begin(), r.end(), [](const Item& a, const Item& b) { return a.descricao < b.descricao; });
     zk::data::Transaction tr(c);
+    travaCliente(c, idCliente);
+    zk::data::requireListUnchanged(c, carregadas);
     Sql::exec(c,
         QStringLiteral("DELETE FROM MEMORIZADOR_GERAL WHERE ID_CLIENTE = :C AND ID_TIPO = :T "
                        "AND DESCRICAO_PROCESSO = :P"),
@@ -704,10 +723,20 @@ Vagas carrega(Connection& c, int idCliente, const QString& tipo)
     return v;
 }
 
-void grava(Connection& c, int idCliente, const QString& tipo, const Vagas& vagas)
+zk::data::LoadedList gravadas(Connection& c, int idCliente, const QString& tipo)
+{
+    return zk::data::loadList(c, QStringLiteral("PDF"),
+        { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("TIPO"), tipo } },
+        { QStringLiteral("ID_CODIGO"), QStringLiteral("PASTA"), QStringLiteral("DESCRICAO"), QStringLiteral("SEL") });
+}
+
+void grava(
+    Connection& c, int idCliente, const QString& tipo, const Vagas& vagas, const zk::data::LoadedList& carregadas)
 {
     try {
         zk::data::Transaction tr(c);
+        travaCliente(c, idCliente);
+        zk::data::requireListUnchanged(c, carregadas);
         Sql::exec(c, QStringLiteral("DELETE FROM PDF WHERE ID_CLIENTE = :C AND TIPO = :T"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("T"), tipo } });
         for (const Vaga& v : vagas) {
@@ -720,6 +749,8 @@ void grava(Connection& c, int idCliente, const QString& tipo, const Vagas& vagas
                     { QStringLiteral("D"), v.arquivo }, { QStringLiteral("S"), v.sel ? 1 : 0 } });
         }
         tr.commit();
+    } catch (const zk::ConflictError&) {
+        throw;
     } catch (const zk::DbError& e) {
         throw zk::Error(QStringLiteral("Gravação gerou erro. Tente novamente."), e.message());
     }

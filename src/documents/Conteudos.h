@@ -5,6 +5,8 @@
 // arithmetic, and the pre-annex PDF files. Rules only; the screens are in
 // screens/.
 
+#include "platform/data/ListCheck.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -13,10 +15,6 @@
 
 #include <array>
 #include <optional>
-
-namespace zk::data {
-class Connection;
-}
 
 namespace Anexos {
 
@@ -126,9 +124,15 @@ QVector<Item> processa(Connection& c, int idCliente, const QString& tipo);
 void marcaUnica(QVector<Item>& itens, int linha);
 // The refusal of "&Confirma", or nothing.
 std::optional<QString> recusaConfirma(const QVector<Item>& itens, const QString& tipo);
+// The client's remembered introductions of the type as stored, read before
+// processa: the other desk's check of grava.
+zk::data::LoadedList gravadas(Connection& c, int idCliente, const QString& tipo);
 // Remembers the ticked introductions as the client's for the type (the
-// rows of the type are replaced) and returns them by description.
-QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVector<Item>& itens);
+// rows of the type are replaced) and returns them by description. Refused
+// (zk::ConflictError, nothing written) when the stored rows are no longer
+// `carregadas`.
+QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVector<Item>& itens,
+    const zk::data::LoadedList& carregadas);
 
 } // namespace Introducoes
 
@@ -232,9 +236,14 @@ using Vagas = std::array<Vaga, kVagas>;
 
 // The client's files of the type, in stored order, in the first slots.
 Vagas carrega(Connection& c, int idCliente, const QString& tipo);
+// The client's stored files of the type, read before carrega: the other
+// desk's check of grava.
+zk::data::LoadedList gravadas(Connection& c, int idCliente, const QString& tipo);
 // Replaces the client's files of the type with the filled slots, all or
-// nothing; throws zk::Error "Gravação gerou erro. Tente novamente.".
-void grava(Connection& c, int idCliente, const QString& tipo, const Vagas& vagas);
+// nothing; throws zk::Error "Gravação gerou erro. Tente novamente.", or
+// zk::ConflictError when the stored files are no longer `carregadas`.
+void grava(
+    Connection& c, int idCliente, const QString& tipo, const Vagas& vagas, const zk::data::LoadedList& carregadas);
 // A chosen file split into its folder (no trailing separator) and name.
 Vaga escolhido(const QString& caminho, bool sel);
 // The file of a slot on this machine; a folder stored with "\" separators

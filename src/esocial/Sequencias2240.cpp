@@ -4,6 +4,7 @@
 #include "esocial/GeraS2240.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -14,6 +15,15 @@ namespace eSocial {
 using zk::data::Params;
 using zk::data::Sql::exec;
 using zk::data::Sql::rows;
+
+namespace {
+// The columns of a sequence the screen edits.
+const QStringList& colunasEditadas()
+{
+    static const QStringList c { QStringLiteral("DATA"), QStringLiteral("DESCRICAO_DETALHADA") };
+    return c;
+}
+} // namespace
 
 QVector<Sequencia2240> sequenciasAtualizacao(zk::data::Connection& c, int idCliente)
 {
@@ -38,7 +48,18 @@ QList<int> empregadosDaSequencia(zk::data::Connection& c, int idSequencia)
     return lista;
 }
 
-int gravaSequencia(zk::data::Connection& c, int idCliente, Sequencia2240 s, const QList<int>& empregados)
+SequenciaCarregada carregaSequencia(zk::data::Connection& c, int idSequencia)
+{
+    SequenciaCarregada l;
+    l.linha = zk::data::loadRow(
+        c, QStringLiteral("SEQUENCIA_2240"), { { QStringLiteral("ID_CODIGO"), idSequencia } }, colunasEditadas());
+    l.empregados = zk::data::loadList(c, QStringLiteral("SEQUENCIA_2240_EMPREGADOS"),
+        { { QStringLiteral("ID_CODIGO"), idSequencia } }, { QStringLiteral("ID_EMPREGADO") });
+    return l;
+}
+
+int gravaSequencia(zk::data::Connection& c, int idCliente, Sequencia2240 s, const QList<int>& empregados,
+    const SequenciaCarregada& carregada)
 {
     s.descricao = kAtualizacaoAmbiente;
     // The date box gives a valid date or none.
@@ -60,8 +81,14 @@ int gravaSequencia(zk::data::Connection& c, int idCliente, Sequencia2240 s, cons
         QVariantMap novo = valores;
         novo.insert(QStringLiteral("ID_CODIGO"), s.id);
         insere(c, QStringLiteral("SEQUENCIA_2240"), novo);
-    } else
+    } else {
+        // The row is locked by its check: the employees are rewritten from
+        // the screen's ticks, so they must be the ones it loaded.
+        zk::data::requireUnchanged(c, QStringLiteral("SEQUENCIA_2240"), { { QStringLiteral("ID_CODIGO"), s.id } },
+            carregada.linha, colunasEditadas());
+        zk::data::requireListUnchanged(c, carregada.empregados);
         atualiza(c, QStringLiteral("SEQUENCIA_2240"), { { QStringLiteral("ID_CODIGO"), s.id } }, valores);
+    }
     const Params seq { { QStringLiteral("S"), s.id } };
     exec(c, QStringLiteral("DELETE FROM SEQUENCIA_2240_FUNCOES WHERE ID_CODIGO = :S"), seq);
     exec(c, QStringLiteral("DELETE FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_CODIGO = :S"), seq);

@@ -74,11 +74,23 @@ void eliminaCentroCusto(zk::data::Connection& c, int empresa, int codigo)
 
 std::optional<QString> recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta)
 {
-    if (!existe(
-            c, QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND CONTA = :C"), empresa, idConta))
+    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM PAGAR WHERE ID_EMPRESA = :E AND CONTA = :C"), empresa, idConta))
+        return QStringLiteral(
+            "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar.");
+    // A settled payable lives on only in the cash book: without its account
+    // the movement would drop out of the cash book and the cost report.
+    const QVariantMap p { { QStringLiteral("E"), empresa }, { QStringLiteral("C"), idConta } };
+    const int movimentos = Sql::value(
+        c, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND CODIGO_CONTA = :C"), p)
+                               .toInt();
+    if (movimentos == 0)
         return std::nullopt;
-    return QStringLiteral(
-        "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar.");
+    return movimentos == 1
+        ? QStringLiteral("Esta Conta não pode ser eliminada,\npois existe 1 lançamento referente a ela na "
+                         "Movimentação Diária.")
+        : QStringLiteral("Esta Conta não pode ser eliminada,\npois existem %1 lançamentos referentes a ela na "
+                         "Movimentação Diária.")
+              .arg(movimentos);
 }
 
 RegistryPesquisa::Lista listaDaEmpresa(const QString& tabela, const QString& chave, int empresa)

@@ -29,8 +29,8 @@ std::optional<QString> recusaEliminacaoCentroCusto(zk::data::Connection& c, int 
 // zk::Error with the refusal otherwise. One transaction.
 void eliminaCentroCusto(zk::data::Connection& c, int empresa, int codigo);
 
-// Why the account cannot be deleted: the payables that book to it (the
-// cash book keeps the number); nothing when it is free.
+// Why the account cannot be deleted: the payables that book to it, then the
+// cash-book movements that name it (how many); nothing when it is free.
 std::optional<QString> recusaEliminacaoConta(zk::data::Connection& c, int empresa, int idConta);
 
 // The company's lists, for the registers and their pickers.

@@ -26,6 +26,24 @@ bool existe(zk::data::Connection& c, const QString& sql, const QVariantMap& p)
     return Sql::value(c, sql, p).isValid();
 }
 
+// A settled payable lives on only in the cash book: without its history
+// the movement would drop out of the cash book and the cost report.
+std::optional<QString> recusaPorMovimentos(zk::data::Connection& c, int empresa, int idHistorico)
+{
+    const int movimentos
+        = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM MOVIMENTACAO WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
+            { { kE, empresa }, { kH, idHistorico } })
+              .toInt();
+    if (movimentos == 0)
+        return std::nullopt;
+    return movimentos == 1
+        ? QStringLiteral("Este histórico não pode ser eliminado, pois existe 1 lançamento dele na Movimentação "
+                         "Diária")
+        : QStringLiteral("Este histórico não pode ser eliminado, pois existem %1 lançamentos dele na Movimentação "
+                         "Diária")
+              .arg(movimentos);
+}
+
 } // namespace
 
 qint64 emCentesimos(double porcento)
@@ -51,7 +69,7 @@ QString formata(qint64 centesimos)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(emPorcento(centesimos), 'f', 2);
 }
 
-Rateio monta(zk::data::Connection& c, int empresa, int idHistorico)
+Rateio monta(zk::data::Connection& c, int empresa, int idHistorico, zk::data::LoadedList* gravado)
 {
     QHash<int, QString> centros;
     QList<int> ordem;
@@ -65,14 +83,20 @@ Rateio monta(zk::data::Connection& c, int empresa, int idHistorico)
     Rateio lista;
     QSet<int> presentes;
     if (idHistorico > 0) {
-        for (const QSqlRecord& r : Sql::rows(c,
-                 QStringLiteral("SELECT ID_CENTRO_DE_CUSTO, PORCENTO FROM HISTORICOS_RATEIO "
-                                "WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
-                 { { kE, empresa }, { kH, idHistorico } })) {
-            const int centro = r.value(0).toInt();
-            presentes.insert(centro);
-            lista.append({ centro, centros.value(centro), emCentesimos(r.value(1).toDouble()) });
+        const QString centro = QStringLiteral("ID_CENTRO_DE_CUSTO");
+        const QString porcento = QStringLiteral("PORCENTO");
+        zk::data::LoadedList l = zk::data::loadList(c, QStringLiteral("HISTORICOS_RATEIO"),
+            { { QStringLiteral("ID_EMPRESA"), empresa }, { QStringLiteral("ID_HISTORICO"), idHistorico } },
+            { centro, porcento });
+        for (const QVariantMap& r : l.rows) {
+            const int codigo = r.value(centro).toInt();
+            presentes.insert(codigo);
+            lista.append({ codigo, centros.value(codigo), emCentesimos(r.value(porcento).toDouble()) });
         }
+        if (gravado)
+            *gravado = std::move(l);
+    } else if (gravado) {
+        *gravado = {};
     }
     for (int codigo : ordem)
         if (!presentes.contains(codigo))
@@ -110,7 +134,7 @@ std::optional<QString> recusaEliminacao(zk::data::Connection& c, int empresa, in
     if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM RECEBER WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"), p))
         return QStringLiteral("Este histórico não pode ser eliminado, pois existem lançamentos fazendo referência a "
                               "ele no Contas a Receber");
-    return std::nullopt;
+    return recusaPorMovimentos(c, empresa, idHistorico);
 }
 
 void valida(zk::data::Connection& c, int empresa, const QString& descricao, const QString& rateio, const Rateio& r)
@@ -131,7 +155,7 @@ void valida(zk::data::Connection& c, int empresa, const QString& descricao, cons
 }
 
 int grava(zk::data::Connection& c, int empresa, const QVariantMap& valores, bool incluindo,
-    const QVariantMap& carregado, const Rateio& r)
+    const QVariantMap& carregado, const Rateio& r, const zk::data::LoadedList& gravado)
 {
     const QString descricao = valores.value(QStringLiteral("DESCRICAO")).toString();
     const QString rateio = valores.value(QStringLiteral("RATEIO")).toString().trimmed();
@@ -152,6 +176,10 @@ int grava(zk::data::Connection& c, int empresa, const QVariantMap& valores, bool
         { { kE, empresa }, { kH, id }, { kD, descricao }, { QStringLiteral("R"), rateio } });
     // A history not apportioned keeps whatever apportionment it had stored.
     if (rateio == QLatin1String("S")) {
+        // The history's row is locked above: the rows are the ones this
+        // screen loaded, or another desk's apportionment stays.
+        if (!incluindo)
+            zk::data::requireListUnchanged(c, gravado);
         Sql::exec(c, QStringLiteral("DELETE FROM HISTORICOS_RATEIO WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"),
             { { kE, empresa }, { kH, id } });
         for (const Entrada& e : r)
@@ -169,6 +197,10 @@ void elimina(zk::data::Connection& c, int empresa, int idHistorico)
 {
     const QVariantMap p { { kE, empresa }, { kH, idHistorico } };
     zk::data::Transaction tr(c);
+    // Checked again here: a payment settled at another desk since the
+    // screen's check keeps the history.
+    if (const auto recusa = recusaPorMovimentos(c, empresa, idHistorico))
+        throw zk::Error(*recusa);
     Sql::exec(c, QStringLiteral("DELETE FROM HISTORICOS_RATEIO WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"), p);
     Sql::exec(c, QStringLiteral("DELETE FROM HISTORICOS WHERE ID_EMPRESA = :E AND ID_HISTORICO = :H"), p);
     tr.commit();

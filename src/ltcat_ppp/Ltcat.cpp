@@ -297,8 +297,23 @@ void gravaCampos(
     escreve(c, [&] { atualizaLinha(c, chave, v, carregado); });
 }
 
+zk::data::LoadedList riscosGravados(zk::data::Connection& c, const ChaveFuncao& chave)
+{
+    return zk::data::loadList(c, QStringLiteral("LTCAT_RISCOS"), chave.mapa(),
+        { QStringLiteral("ID_RISCO"), QStringLiteral("ID_AGENTE"), QStringLiteral("TIPO_FREQ_CONTINUO"),
+            QStringLiteral("TIPO_FREQ_INTERM"), QStringLiteral("TIPO_FREQ_EVENTUAL"), QStringLiteral("INSALUBRIDADE"),
+            QStringLiteral("PERICULOSIDADE"), QStringLiteral("APOSENTADORIA") });
+}
+
+zk::data::LoadedList anexoGravado(zk::data::Connection& c, const ChaveFuncao& chave)
+{
+    return zk::data::loadList(c, QStringLiteral("ANEXO_IV_DEC3048_SEL"), chave.mapa(),
+        { QStringLiteral("ID_CODIGO"), QStringLiteral("ITEM_SEL") });
+}
+
 void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores,
-    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo)
+    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo,
+    const ListasGravadas& gravadas)
 {
     QVariantMap v = editaveis(valores);
     const QString anexo = v.contains(QStringLiteral("ANEXO_IV"))
@@ -307,7 +322,12 @@ void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVaria
     v.insert(QStringLiteral("GRAU_APOSENTADORIA_ESP_ANOS"), AnexoIV::anosDoTexto(anexo));
 
     escreve(c, [&] {
+        // The function's row is locked by its check: the lists rewritten
+        // below must be the ones the editor loaded.
         atualizaLinha(c, chave, v, carregado);
+        zk::data::requireListUnchanged(c, gravadas.riscos);
+        if (selecaoAnexo)
+            zk::data::requireListUnchanged(c, gravadas.anexo);
         if (selecaoAnexo) {
             Sql::exec(c, QStringLiteral("DELETE FROM ANEXO_IV_DEC3048_SEL WHERE ") + kCondFuncao, parametros(chave));
             QList<int> gravados;
@@ -328,12 +348,20 @@ void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVaria
     });
 }
 
-QList<Risco> eliminaRisco(zk::data::Connection& c, const ChaveFuncao& chave, QList<Risco> riscos, int indice)
+QList<Risco> eliminaRisco(zk::data::Connection& c, const ChaveFuncao& chave, QList<Risco> riscos, int indice,
+    const zk::data::LoadedList& gravados)
 {
     if (indice < 0 || indice >= riscos.size())
         throw zk::ValidationError(QStringLiteral("Arquivo vazio"));
     riscos.removeAt(indice);
-    escreve(c, [&] { escreveRiscos(c, chave, riscos); });
+    escreve(c, [&] {
+        // The function's row serialises the writes of its agents.
+        Sql::rows(c,
+            QStringLiteral("SELECT ID_FUNCAO FROM LTCAT_FUNCOES WHERE ") + kCondFuncao + QStringLiteral(" WITH LOCK"),
+            parametros(chave));
+        zk::data::requireListUnchanged(c, gravados);
+        escreveRiscos(c, chave, riscos);
+    });
     return riscos;
 }
 

@@ -7,16 +7,14 @@
 // zk::Error "Ocorreram erros." (the database's text in its detail), except
 // another desk's change, which throws zk::ConflictError.
 
+#include "platform/data/ListCheck.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
-
-namespace zk::data {
-class Connection;
-}
 
 namespace Ltcat {
 
@@ -78,14 +76,27 @@ int ordemDoRisco(const QString& risco);
 // of an agent whose version is not within "S-1.1" stays empty.
 QList<Risco> riscosDaFuncao(zk::data::Connection& c, int idEmpresa, const ChaveFuncao& chave, bool somenteS1);
 
+// A function's stored agent rows and Annex IV items as the editor loaded
+// them (read before the grid and the dialog): the save rewrites both lists
+// whole, so it refuses lists another desk saved meanwhile.
+struct ListasGravadas {
+    zk::data::LoadedList riscos;
+    zk::data::LoadedList anexo;
+};
+zk::data::LoadedList riscosGravados(zk::data::Connection& c, const ChaveFuncao& chave);
+zk::data::LoadedList anexoGravado(zk::data::Connection& c, const ChaveFuncao& chave);
+
 // The saved values of a function: the editable columns (a fixed list;
 // others are ignored), the Annex IV text, the years it gives stored beside
 // it. `carregado` is the row as it was read when the alteration started.
 // `selecaoAnexo`: the Annex IV items chosen in this opening, or nullopt
 // when the dialog was not opened (the stored selection stays). The row,
-// the selection and the agents are written in one transaction.
+// the selection and the agents are written in one transaction, refused
+// (zk::ConflictError) when the agents, or the selection it replaces, are no
+// longer `gravadas` (the selection's only when it is written).
 void gravaFuncao(zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores,
-    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo);
+    const QVariantMap& carregado, const QList<Risco>& riscos, const std::optional<QList<int>>& selecaoAnexo,
+    const ListasGravadas& gravadas);
 
 // The automatic save while a function is altered: the given editable
 // columns of the row alone, in one transaction.
@@ -93,8 +104,10 @@ void gravaCampos(
     zk::data::Connection& c, const ChaveFuncao& chave, const QVariantMap& valores, const QVariantMap& carregado);
 
 // Removes the grid row `indice` and writes the remaining agents in one
-// transaction; returns the grid without it.
-QList<Risco> eliminaRisco(zk::data::Connection& c, const ChaveFuncao& chave, QList<Risco> riscos, int indice);
+// transaction; returns the grid without it. Refused (zk::ConflictError)
+// when the stored agents are no longer `gravados`.
+QList<Risco> eliminaRisco(zk::data::Connection& c, const ChaveFuncao& chave, QList<Risco> riscos, int indice,
+    const zk::data::LoadedList& gravados);
 
 // The stored Annex IV items of a function, in storage order.
 QList<int> selecaoAnexo(zk::data::Connection& c, const ChaveFuncao& chave);

@@ -160,7 +160,10 @@ TEST_F(AtendimentosTest, AuditoriaNaTransacaoEEliminacaoComOsExames)
     EXPECT_EQ(contagem("CONVENIOS_MOV_EXAMES"), 2);
     {
         zk::data::Transaction t(db());
-        A::salva(db(), a, false, { QStringLiteral("JOANA"), 2, a.data, 4711, 2, a.exames }, 7, a.data, false,
+        A::salva(db(), a, false,
+            { QStringLiteral("JOANA"), 2, a.data, 4711, 2, a.exames,
+                A::examesGravados(db(), a.idPaciente, 2, a.idMovimentacao) },
+            7, a.data, false,
             zk::data::loadRow(db(), QStringLiteral("CONVENIOS_MOVIMENTACAO"),
                 { { QStringLiteral("ID_PACIENTE"), a.idPaciente }, { QStringLiteral("ID_CONVENIO"), 2 },
                     { QStringLiteral("ID_MOVIMENTACAO"), a.idMovimentacao } }));

@@ -266,8 +266,11 @@ TEST_F(ConteudosDb, OneIntroductionPerClientAndType)
     Introducoes::marcaUnica(itens, 1); // ticking B unticks A
     EXPECT_FALSE(itens[0].sel);
     EXPECT_FALSE(Introducoes::recusaConfirma(itens, QStringLiteral("PCMSO")).has_value());
-    Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), itens);
-    Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), itens); // a second store replaces, never adds
+    Introducoes::grava(
+        db(), cli, QStringLiteral("PCMSO"), itens, Introducoes::gravadas(db(), cli, QStringLiteral("PCMSO")));
+    // a second store replaces, never adds
+    Introducoes::grava(
+        db(), cli, QStringLiteral("PCMSO"), itens, Introducoes::gravadas(db(), cli, QStringLiteral("PCMSO")));
 
     itens = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
     EXPECT_FALSE(itens[0].sel);
@@ -426,8 +429,9 @@ TEST_F(ConteudosDb, PreAnnexSlotsAreStoredCompactedAndReloaded)
     v[6] = PreAnexos::escolhido(QStringLiteral("/dados/laudos/c.pdf"), true);
     EXPECT_EQ(v[1].pasta, QStringLiteral("/dados/laudos"));
     EXPECT_EQ(v[1].arquivo, QStringLiteral("a.pdf"));
-    PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v);
-    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), PreAnexos::Vagas { v[6] });
+    PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v, PreAnexos::gravadas(db(), cli, QStringLiteral("PCMSO")));
+    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), PreAnexos::Vagas { v[6] },
+        PreAnexos::gravadas(db(), cli, QStringLiteral("PGR")));
 
     PreAnexos::Vagas lidas = PreAnexos::carrega(db(), cli, QStringLiteral("PCMSO"));
     const char* arquivos[] = { "a.pdf", "b.pdf", "c.pdf" };
@@ -441,7 +445,8 @@ TEST_F(ConteudosDb, PreAnnexSlotsAreStoredCompactedAndReloaded)
 
     // A removed slot stores the rest at once.
     lidas[0] = {};
-    PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), lidas);
+    PreAnexos::grava(
+        db(), cli, QStringLiteral("PCMSO"), lidas, PreAnexos::gravadas(db(), cli, QStringLiteral("PCMSO")));
     lidas = PreAnexos::carrega(db(), cli, QStringLiteral("PCMSO"));
     EXPECT_EQ(lidas[0].arquivo, QStringLiteral("b.pdf"));
     EXPECT_EQ(lidas[1].arquivo, QStringLiteral("c.pdf"));

@@ -195,7 +195,8 @@ protected:
         QVector<Introducoes::Item> intro = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
         for (Introducoes::Item& i : intro)
             i.sel = true;
-        Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), intro);
+        Introducoes::grava(
+            db(), cli, QStringLiteral("PCMSO"), intro, Introducoes::gravadas(db(), cli, QStringLiteral("PCMSO")));
         pedido.periodoPainel = QStringLiteral("MARÇO/2024 A MARÇO/2025");
         pedido.dataElaboracao = QDate(2024, 3, 1);
         pedido.dataRelIni = QStringLiteral("01/03/2023");

@@ -229,7 +229,7 @@ TEST_F(PGRImpresso, AnUnreadablePreAnnexFileStopsThePrint)
     f.close();
     PreAnexos::Vagas v;
     v[0] = PreAnexos::escolhido(arquivo, true);
-    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), v);
+    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), v, PreAnexos::gravadas(db(), cli, QStringLiteral("PGR")));
     auto doc = prepara(pedido(Assistente::PgrAnexos));
     EXPECT_EQ(doc->recusa, QString::fromUtf8("Erro ao processar arquivos do pré-anexos"));
 }

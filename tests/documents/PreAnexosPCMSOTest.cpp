@@ -29,7 +29,11 @@ protected:
             destino);
         return PreAnexos::escolhido(destino, sel);
     }
-    void grava(int cli, const PreAnexos::Vagas& v) { PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v); }
+    void grava(int cli, const PreAnexos::Vagas& v)
+    {
+        PreAnexos::grava(
+            db(), cli, QStringLiteral("PCMSO"), v, PreAnexos::gravadas(db(), cli, QStringLiteral("PCMSO")));
+    }
 };
 
 // Width in points of the black bar of a fixture page at 72 dpi: 20 * page.
@@ -54,7 +58,8 @@ TEST_F(PreAnexosPCMSODb, ThreeFilesGiveTheirPagesNumberedInFileOrder)
     grava(cli, v);
     // Another client's and another document's files stay out.
     grava(outro, PreAnexos::Vagas { arquivo("cento_e_um.pdf") });
-    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), PreAnexos::Vagas { arquivo("cento_e_um.pdf") });
+    PreAnexos::grava(db(), cli, QStringLiteral("PGR"), PreAnexos::Vagas { arquivo("cento_e_um.pdf") },
+        PreAnexos::gravadas(db(), cli, QStringLiteral("PGR")));
 
     int ultimaPosicao = -1;
     QStringList textos;

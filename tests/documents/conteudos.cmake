@@ -3,3 +3,7 @@ zk_test(test_documents_conteudos GUI
     SOURCES ConteudosTest.cpp
     DEPENDS zk_documents
     DATABASE)
+zk_test(test_documents_listas_cliente_mesas
+    SOURCES ListasClienteMesasTest.cpp
+    DEPENDS zk_documents
+    DATABASE)

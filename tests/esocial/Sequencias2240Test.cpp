@@ -81,7 +81,8 @@ TEST_F(Sequencias2240, ASequenceAndItsEmployeesAreSavedTogether)
                        "IF (NEW.ID_EMPREGADO = 424242) THEN EXCEPTION E_TESTE; END"));
     eSocial::Sequencia2240 q = lista[0];
     q.detalhada = QStringLiteral("Alterada");
-    EXPECT_THROW(eSocial::gravaSequencia(db(), s.cliente, q, { outro, 424242 }), zk::Error);
+    EXPECT_THROW(eSocial::gravaSequencia(db(), s.cliente, q, { outro, 424242 }, eSocial::carregaSequencia(db(), id)),
+        zk::DbError);
     lista = eSocial::sequenciasAtualizacao(db(), s.cliente);
     EXPECT_EQ(lista[0].detalhada, u"Nova prensa no setor.");
     EXPECT_EQ(eSocial::empregadosDaSequencia(db(), id), (QList<int> { s.empregado, outro }));

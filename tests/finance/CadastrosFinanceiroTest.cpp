@@ -84,7 +84,10 @@ TEST_F(CadastrosFinanceiroTest, ContaLancadaNoPagarRecusada)
     EXPECT_EQ(CF::recusaEliminacaoConta(db(), 1, 7),
         QStringLiteral(
             "Esta Conta não pode ser eliminada,\npois existem lançamentos referentes a ela no Contas a Pagar."));
-    // The cash book does not keep an account; nor does another company's payable.
-    EXPECT_EQ(CF::recusaEliminacaoConta(db(), 1, 8), std::nullopt);
+    // The cash book keeps an account too; another company's rows do not.
+    EXPECT_EQ(CF::recusaEliminacaoConta(db(), 1, 8),
+        QStringLiteral("Esta Conta não pode ser eliminada,\npois existe 1 lançamento referente a ela na Movimentação "
+                       "Diária."));
     EXPECT_EQ(CF::recusaEliminacaoConta(db(), 2, 7), std::nullopt);
+    EXPECT_EQ(CF::recusaEliminacaoConta(db(), 2, 8), std::nullopt);
 }

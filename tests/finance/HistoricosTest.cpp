@@ -67,10 +67,11 @@ TEST_F(HistoricosTest, SomaDoRateioEmCentesimos)
         }
         const int id = H::grava(db(), 1, { { "DESCRICAO", descricao }, { "RATEIO", "S" } }, true, {}, r);
         // Read back as stored, it still adds up and is saved again unchanged.
-        const H::Rateio lido = H::monta(db(), 1, id);
+        zk::data::LoadedList gravado;
+        const H::Rateio lido = H::monta(db(), 1, id, &gravado);
         EXPECT_EQ(lido, r) << n;
         EXPECT_NO_THROW(H::grava(db(), 1, { { "ID_HISTORICO", id }, { "DESCRICAO", descricao }, { "RATEIO", "S" } },
-            false, { { "DESCRICAO", descricao }, { "RATEIO", "S" } }, lido))
+            false, { { "DESCRICAO", descricao }, { "RATEIO", "S" } }, lido, gravado))
             << n;
     }
     EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICOS")), 3);

@@ -191,10 +191,12 @@ TEST_F(ListaCaixaTest, VisaoDoRateio)
     const P::Baixa b = rateia(100, 10);
     rateia(50, 0);
     // The history's apportionment now.
+    zk::data::LoadedList gravado;
+    r = Historicos::monta(db(), 1, rateado, &gravado);
     for (Historicos::Entrada& x : r)
         x.centesimos = Historicos::emCentesimos(x.centro == adm ? 70 : 30);
     Historicos::grava(db(), 1, { { "ID_HISTORICO", rateado }, { "DESCRICAO", "LIMPEZA" }, { "RATEIO", "S" } }, false,
-        { { "DESCRICAO", "LIMPEZA" }, { "RATEIO", "S" } }, r);
+        { { "DESCRICAO", "LIMPEZA" }, { "RATEIO", "S" } }, r, gravado);
 
     const C::Rateio v = C::rateio(db(), 1, C::carrega(db(), 1, b.movimentos.first()));
     ASSERT_EQ(v.linhas.size(), 2);

@@ -3,3 +3,7 @@ zk_test(test_finance_cadastros
     SOURCES LancamentosTeste.h CadastrosFinanceiroTest.cpp HistoricosTest.cpp FornecedoresTest.cpp
     DEPENDS zk_finance
     DATABASE)
+zk_test(test_finance_historicos_mesas
+    SOURCES LancamentosTeste.h HistoricosMesasTest.cpp
+    DEPENDS zk_finance
+    DATABASE)

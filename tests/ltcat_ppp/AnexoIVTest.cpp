@@ -139,7 +139,8 @@ TEST_F(AnexoIVDb, SelecaoGravadaELidaDeVolta)
     EXPECT_EQ(comp.itens, (QList<int> { 1, 2 }));
 
     Ltcat::gravaFuncao(db(), k, { { QStringLiteral("ANEXO_IV"), comp.texto } },
-        zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, comp.itens);
+        zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, comp.itens,
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
     EXPECT_EQ(zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa())
                   .value(QStringLiteral("GRAU_APOSENTADORIA_ESP_ANOS"))
                   .toInt(),

@@ -38,7 +38,8 @@ protected:
             Ltcat::gravaFuncao(c, k,
                 { { QStringLiteral("FOTO1"), QByteArray("{\\rtf1 laudo}") },
                     { QStringLiteral("ANEXO_IV"), QStringLiteral("1.0.1 - ARSÊNIO") } },
-                zk::data::loadRow(c, QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, std::nullopt);
+                zk::data::loadRow(c, QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, std::nullopt,
+                Ltcat::ListasGravadas { Ltcat::riscosGravados(c, k), Ltcat::anexoGravado(c, k) });
         }
     }
     int cliente = 0, producao = 0, almoxarifado = 0, soldador = 0, auxiliar = 0, ltcat = 0;

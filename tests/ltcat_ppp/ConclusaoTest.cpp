@@ -176,8 +176,8 @@ protected:
         const Ltcat::ChaveFuncao k { cliente, ltcat, zktest::makeSector(db(), cliente),
             zktest::makeFunction(db(), cliente) };
         Ltcat::insereFuncao(db(), k);
-        Ltcat::gravaFuncao(
-            db(), k, {}, zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), riscos, std::nullopt);
+        Ltcat::gravaFuncao(db(), k, {}, zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), riscos,
+            std::nullopt, Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
         return k;
     }
     Ltcat::Risco risco(const char* letra, const char* descricao, bool continuo)

@@ -63,7 +63,8 @@ protected:
     L::ChaveFuncao funcaoCompleta(int idLtcat)
     {
         const L::ChaveFuncao k = funcao(idLtcat);
-        L::gravaFuncao(db(), k, {}, carregado(k), { risco("F", agente("F", "RUÍDO")) }, QList<int> { 2 });
+        L::gravaFuncao(db(), k, {}, carregado(k), { risco("F", agente("F", "RUÍDO")) }, QList<int> { 2 },
+            Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
         L::incluiEquipamento(db(), k, L::Equipamento::Epi, 7);
         L::incluiEquipamento(db(), k, L::Equipamento::Epc, 8);
         L::incluiEquipamento(db(), k, L::Equipamento::Instrumento, 9, QDate(2026, 5, 4));
@@ -184,17 +185,18 @@ TEST_F(LtcatDb, GradeDeRiscosComoMostradaEGravada)
     EXPECT_EQ(grade[2].codeSocial, QString()); // S-1.0
     EXPECT_EQ(L::riscosDaFuncao(db(), kEmpresa, k, false)[2].codeSocial, QStringLiteral("04.01.001"));
 
-    L::gravaFuncao(db(), k, {}, carregado(k), grade, std::nullopt);
+    L::gravaFuncao(db(), k, {}, carregado(k), grade, std::nullopt,
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
     const auto linhas = Sql::rows(db(), QStringLiteral("SELECT ID_RISCO FROM LTCAT_RISCOS WHERE ID_AGENTE = :A"),
         { { QStringLiteral("A"), acidente } });
     ASSERT_EQ(int(linhas.size()), 1);
     EXPECT_EQ(linhas[0].value(0).toString().trimmed(), QStringLiteral("A"));
 
     // Removing agents down to none leaves the function without agent rows.
-    grade = L::eliminaRisco(db(), k, grade, 0);
+    grade = L::eliminaRisco(db(), k, grade, 0, Ltcat::riscosGravados(db(), k));
     EXPECT_EQ(L::riscosDaFuncao(db(), kEmpresa, k, false).size(), 3);
     while (!grade.isEmpty())
-        grade = L::eliminaRisco(db(), k, grade, 0);
+        grade = L::eliminaRisco(db(), k, grade, 0, Ltcat::riscosGravados(db(), k));
     EXPECT_EQ(conta(QStringLiteral("LTCAT_RISCOS"), k.idLtcat), 0);
 }
 
@@ -208,7 +210,8 @@ TEST_F(LtcatDb, GravacaoDaFuncaoEmUmaTransacao)
     QVariantMap valores { { QStringLiteral("JORNADA_TRABALHO"), QStringLiteral("08:00 às 17:00") },
         { QStringLiteral("ANEXO_IV"), texto }, { QStringLiteral("ACORDO_ESPECIAL"), 2 },
         { QStringLiteral("ACORDO_PORCENTAGEM"), 40 }, { QStringLiteral("ID_LTCAT"), 999 } };
-    L::gravaFuncao(db(), k, valores, carregado(k), { risco("F", ag) }, QList<int> { 2, 5, 2 });
+    L::gravaFuncao(db(), k, valores, carregado(k), { risco("F", ag) }, QList<int> { 2, 5, 2 },
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
     QVariantMap linha = carregado(k);
     EXPECT_EQ(linha.value(QStringLiteral("JORNADA_TRABALHO")).toString(), QStringLiteral("08:00 às 17:00"));
     EXPECT_EQ(linha.value(QStringLiteral("GRAU_APOSENTADORIA_ESP_ANOS")).toInt(), 25);
@@ -217,7 +220,8 @@ TEST_F(LtcatDb, GravacaoDaFuncaoEmUmaTransacao)
 
     // Without the dialog opened the stored selection stays.
     valores.insert(QStringLiteral("ANEXO_IV"), QString());
-    L::gravaFuncao(db(), k, valores, linha, { risco("F", ag) }, std::nullopt);
+    L::gravaFuncao(db(), k, valores, linha, { risco("F", ag) }, std::nullopt,
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
     EXPECT_EQ(L::selecaoAnexo(db(), k), (QList<int> { 2, 5 }));
     EXPECT_EQ(carregado(k).value(QStringLiteral("GRAU_APOSENTADORIA_ESP_ANOS")).toInt(), 0);
 
@@ -227,7 +231,8 @@ TEST_F(LtcatDb, GravacaoDaFuncaoEmUmaTransacao)
     L::Risco ruim = risco("F", ag);
     ruim.risco = QStringLiteral("FF");
     try {
-        L::gravaFuncao(db(), k, valores, linha, { ruim }, QList<int> { 7 });
+        L::gravaFuncao(db(), k, valores, linha, { ruim }, QList<int> { 7 },
+            Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
         FAIL();
     } catch (const zk::ConflictError&) {
         FAIL();
@@ -241,7 +246,9 @@ TEST_F(LtcatDb, GravacaoDaFuncaoEmUmaTransacao)
     // Another desk's change since the row was read is not overwritten.
     Sql::exec(db(), QStringLiteral("UPDATE LTCAT_FUNCOES SET JORNADA_TRABALHO = 'outra mesa' WHERE ID_LTCAT = :L"),
         { { QStringLiteral("L"), k.idLtcat } });
-    EXPECT_THROW(L::gravaFuncao(db(), k, valores, linha, {}, std::nullopt), zk::ConflictError);
+    EXPECT_THROW(L::gravaFuncao(db(), k, valores, linha, {}, std::nullopt,
+                     Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) }),
+        zk::ConflictError);
     EXPECT_EQ(conta(QStringLiteral("LTCAT_RISCOS"), k.idLtcat), 1);
 }
 
@@ -250,7 +257,8 @@ TEST_F(LtcatDb, GravacaoAutomatica)
 {
     const L::ChaveFuncao k = funcao(L::incluiLtcat(db(), cliente, 2026));
     const int ag = agente("F", "RUÍDO");
-    L::gravaFuncao(db(), k, {}, carregado(k), { risco("F", ag) }, std::nullopt);
+    L::gravaFuncao(db(), k, {}, carregado(k), { risco("F", ag) }, std::nullopt,
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
     L::gravaCampos(
         db(), k, { { QStringLiteral("IDENTIFICACAO_LOCAL_TRABALHO"), QStringLiteral("Galpão") } }, carregado(k));
     EXPECT_EQ(carregado(k).value(QStringLiteral("IDENTIFICACAO_LOCAL_TRABALHO")).toString(), QStringLiteral("Galpão"));
@@ -288,3 +296,20 @@ TEST_F(LtcatDb, EquipamentosEInstrumentos)
 }
 
 } // namespace
+
+// The Annex IV items a save replaces are the ones the editor loaded: a
+// selection saved elsewhere meanwhile refuses the save, and stays; a save
+// that leaves the selection alone is not refused by it.
+TEST_F(LtcatDb, SelecaoDoAnexoDeOutraMesaNaoEDesfeita)
+{
+    const L::ChaveFuncao k = funcao(L::incluiLtcat(db(), cliente, 2026));
+    const auto listas = [&] { return L::ListasGravadas { L::riscosGravados(db(), k), L::anexoGravado(db(), k) }; };
+    L::gravaFuncao(db(), k, {}, carregado(k), {}, QList<int> { 2 }, listas());
+    const L::ListasGravadas minhas = listas();
+    const QVariantMap minha = carregado(k);
+    L::gravaFuncao(db(), k, {}, carregado(k), {}, QList<int> { 5 }, listas());
+    EXPECT_THROW(L::gravaFuncao(db(), k, {}, minha, {}, QList<int> { 2, 7 }, minhas), zk::ConflictError);
+    EXPECT_EQ(L::selecaoAnexo(db(), k), QList<int> { 5 });
+    L::gravaFuncao(db(), k, {}, minha, {}, std::nullopt, minhas);
+    EXPECT_EQ(L::selecaoAnexo(db(), k), QList<int> { 5 });
+}

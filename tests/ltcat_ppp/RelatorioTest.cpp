@@ -38,8 +38,8 @@ protected:
         const Ltcat::ChaveFuncao k { cliente, ltcat, zktest::makeSector(db(), cliente, { { "DESCRICAO", "PRODUÇÃO" } }),
             zktest::makeFunction(db(), cliente, { { "DESCRICAO", nome } }) };
         Ltcat::insereFuncao(db(), k);
-        Ltcat::gravaFuncao(
-            db(), k, valores, zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), riscos, std::nullopt);
+        Ltcat::gravaFuncao(db(), k, valores, zk::data::loadRow(db(), QStringLiteral("LTCAT_FUNCOES"), k.mapa()), riscos,
+            std::nullopt, Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), k), Ltcat::anexoGravado(db(), k) });
         pares.append({ k.idSetor, k.idFuncao, true });
     }
     Ltcat::Risco risco(const char* letra, const char* descricao)

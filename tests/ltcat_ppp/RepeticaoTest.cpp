@@ -90,7 +90,8 @@ TEST_F(RepeticaoDb, GruposEscritosEAlvosSemLinhaDeixadosDeFora)
     Ltcat::Risco r2;
     r2.risco = QStringLiteral("F");
     r2.idAgente = ag2;
-    Ltcat::gravaFuncao(db(), origem, {}, linha(funcoes[0]), { r1, r2 }, std::nullopt);
+    Ltcat::gravaFuncao(db(), origem, {}, linha(funcoes[0]), { r1, r2 }, std::nullopt,
+        Ltcat::ListasGravadas { Ltcat::riscosGravados(db(), origem), Ltcat::anexoGravado(db(), origem) });
     Ltcat::incluiEquipamento(db(), origem, Ltcat::Equipamento::Epi, 11);
     Ltcat::incluiEquipamento(db(), origem, Ltcat::Equipamento::Epc, 12);
     Ltcat::incluiEquipamento(db(), origem, Ltcat::Equipamento::Instrumento, 13, QDate(2026, 3, 1));
@@ -98,7 +99,9 @@ TEST_F(RepeticaoDb, GruposEscritosEAlvosSemLinhaDeixadosDeFora)
     Ltcat::Risco r2alvo = r2;
     r2alvo.eventual = true;
     r2alvo.insalubridade = true;
-    Ltcat::gravaFuncao(db(), chave(funcoes[1]), {}, linha(funcoes[1]), { r2alvo }, std::nullopt);
+    Ltcat::gravaFuncao(db(), chave(funcoes[1]), {}, linha(funcoes[1]), { r2alvo }, std::nullopt,
+        Ltcat::ListasGravadas {
+            Ltcat::riscosGravados(db(), chave(funcoes[1])), Ltcat::anexoGravado(db(), chave(funcoes[1])) });
 
     const auto todos = R::alvos(db(), cliente, ltcat, funcoes[0]);
     EXPECT_THROW(R::repete(db(), origem, {}, { r1, r2 }, {}, R::Todos), zk::ValidationError);

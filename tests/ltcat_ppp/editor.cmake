@@ -11,3 +11,7 @@ zk_test(test_ltcat_ppp_repeticao
     SOURCES RepeticaoTest.cpp AgentesLtcat.h
     DEPENDS zk_ltcat_ppp zk_pcmso
     DATABASE)
+zk_test(test_ltcat_ppp_ltcat_mesas
+    SOURCES LtcatMesasTest.cpp AgentesLtcat.h
+    DEPENDS zk_ltcat_ppp
+    DATABASE)

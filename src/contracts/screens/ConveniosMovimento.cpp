@@ -473,6 +473,13 @@ void TfrmConveniosMovimento::altera()
     }
     if (pcPaginas->currentIndex() != 1)
         pcPaginas->setCurrentIndex(1);
+    // The stored state the save checks is read before the form is filled: a
+    // change saved at another desk in between is refused, never undone.
+    zk::data::LoadedList gravados;
+    Dialogos::protege([&] {
+        m_carregado = A::carregado(m_dm.dbTolvane(), m_idPaciente, l->idConvenio, l->idMovimentacao);
+        gravados = A::examesGravados(m_dm.dbTolvane(), m_idPaciente, l->idConvenio, l->idMovimentacao);
+    });
     carregaAtual();
     m_lancamento = l->data;
     m_anterior.nomePaciente = Geral::RetornaNomePaciente(m_dm.dbTolvane(), m_idPaciente).trimmed();
@@ -481,8 +488,7 @@ void TfrmConveniosMovimento::altera()
     m_anterior.nrGuia = l->nrGuia;
     m_anterior.qtdExames = l->qtdExames;
     m_anterior.exames = m_exames;
-    Dialogos::protege(
-        [&] { m_carregado = A::carregado(m_dm.dbTolvane(), m_idPaciente, l->idConvenio, l->idMovimentacao); });
+    m_anterior.gravados = std::move(gravados);
     mudaEstado(Estado::Editando);
     edtData->setFocus();
 }

@@ -77,7 +77,11 @@ TfrmAnexosPDFs::TfrmAnexosPDFs(TDMBase& dm, const QString& tipo, QWidget* parent
     NavegacaoTeclas::instala(this);
     Geral::CriaFundo(this);
 
-    Dialogos::protege([this] { mostra(PreAnexos::carrega(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo)); });
+    // What the save checks is read first: a change in between is refused.
+    Dialogos::protege([this] {
+        m_gravadas = PreAnexos::gravadas(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo);
+        mostra(PreAnexos::carrega(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo));
+    });
 }
 
 void TfrmAnexosPDFs::mostra(const PreAnexos::Vagas& v)
@@ -118,7 +122,7 @@ void TfrmAnexosPDFs::remove(int vaga)
 void TfrmAnexosPDFs::confirma()
 {
     try {
-        PreAnexos::grava(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo, vagas());
+        PreAnexos::grava(m_dm.dbTolvane(), m_dm.cliente().id(), m_tipo, vagas(), m_gravadas);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;

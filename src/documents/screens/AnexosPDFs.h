@@ -39,4 +39,5 @@ private:
         QLineEdit* arquivo = nullptr;
     };
     std::array<Linha, PreAnexos::kVagas> m_linhas;
+    zk::data::LoadedList m_gravadas; // the stored files the slots were read after
 };

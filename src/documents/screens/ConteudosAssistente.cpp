@@ -28,13 +28,18 @@ QVector<Introducoes::Item> introducao(TDMBase& dm, const QString& tipo, QWidget*
 {
     QVector<Introducoes::Item> itens;
     QVector<Introducoes::Item> r;
-    Dialogos::protege([&] { itens = Introducoes::processa(dm.dbTolvane(), dm.cliente().id(), tipo); });
+    // What the save checks is read first: a change in between is refused.
+    zk::data::LoadedList gravadas;
+    Dialogos::protege([&] {
+        gravadas = Introducoes::gravadas(dm.dbTolvane(), dm.cliente().id(), tipo);
+        itens = Introducoes::processa(dm.dbTolvane(), dm.cliente().id(), tipo);
+    });
     {
         TfrmIntroducaoSel t(dm, tipo, itens, parent);
         t.exec();
     }
     // Closed without confirming, the list is stored as the user left it.
-    Dialogos::protege([&] { r = Introducoes::grava(dm.dbTolvane(), dm.cliente().id(), tipo, itens); });
+    Dialogos::protege([&] { r = Introducoes::grava(dm.dbTolvane(), dm.cliente().id(), tipo, itens, gravadas); });
     return r;
 }
 

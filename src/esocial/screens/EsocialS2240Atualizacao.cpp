@@ -197,8 +197,12 @@ void TfrmEsocialS2240Atualizacao::abreManutencao()
     Geral::Aguarde(QStringLiteral("Processando empregados..."));
     m_carregando = true;
     QList<int> daSequencia;
-    if (const auto* s = atual())
+    m_carregada = {};
+    if (const auto* s = atual()) {
+        // What the save checks is read first: a change in between is refused.
+        m_carregada = eSocial::carregaSequencia(m_dm.dbTolvane(), s->id);
         daSequencia = eSocial::empregadosDaSequencia(m_dm.dbTolvane(), s->id);
+    }
     const int n = dbgEmpregados->rowCount();
     for (int i = 0; i < n; ++i) {
         const int codigo = dbgEmpregados->item(i, 1)->data(Qt::UserRole).toInt();
@@ -281,6 +285,8 @@ void TfrmEsocialS2240Atualizacao::altera()
     }
     if (pcPrincipal->currentIndex() != 1)
         pcPrincipal->setCurrentIndex(1); // loads the sequence and its ticks
+    else
+        abreManutencao(); // again: the ticks shown are what the save replaces
     estado(true);
 }
 
@@ -302,13 +308,16 @@ void TfrmEsocialS2240Atualizacao::grava()
     s.detalhada = mmDescricaoDetalhada->toPlainText();
     int id = 0;
     try {
-        id = eSocial::gravaSequencia(m_dm.dbTolvane(), m_dm.cliente().id(), s, marcados());
+        id = eSocial::gravaSequencia(m_dm.dbTolvane(), m_dm.cliente().id(), s, marcados(), m_carregada);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         if (e.field() == u"DESCRICAO_DETALHADA")
             mmDescricaoDetalhada->setFocus();
         else if (e.field() == u"DATA")
             edtData->setFocus();
+        return;
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
         return;
     } catch (const zk::Error&) {
         Dialogos::erro(QStringLiteral("Ocorreram erros. Tente novamente a gravação"));

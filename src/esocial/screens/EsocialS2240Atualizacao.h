@@ -64,6 +64,7 @@ private:
     TDMBase& m_dm;
     QVector<eSocial::Sequencia2240> m_sequencias;
     eSocial::Sequencia2240 m_edicao;
+    eSocial::SequenciaCarregada m_carregada; // the stored sequence the ticks were read after
     bool m_editando = false;
     bool m_carregando = false;
 };

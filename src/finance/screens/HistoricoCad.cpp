@@ -79,7 +79,7 @@ TfrmHistoricoCad::TfrmHistoricoCad(TDMBase& dm, QWidget* parent)
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE HISTORICOS");
     p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_HISTORICO")).toInt(); };
     p.regras.grava = [this](zk::data::Connection& c, const QVariantMap& v, bool incluindo) -> QVariant {
-        return H::grava(c, empresa(), v, incluindo, m_carregado, m_rateio);
+        return H::grava(c, empresa(), v, incluindo, m_carregado, m_rateio, m_rateioGravado);
     };
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
         H::elimina(c, empresa(), v.value(QStringLiteral("ID_HISTORICO")).toInt());
@@ -167,8 +167,9 @@ void TfrmHistoricoCad::processaHistorico()
     const bool ha = registro().isOpen() && (editando() || !registro().isEmpty());
     const int id = ha && !incluindo() ? registro().value(QStringLiteral("ID_HISTORICO")).toInt() : 0;
     m_rateio.clear();
+    m_rateioGravado = {};
     if (ha)
-        protege([&] { m_rateio = H::monta(conexao(), empresa(), id); });
+        protege([&] { m_rateio = H::monta(conexao(), empresa(), id, &m_rateioGravado); });
     QString rateio;
     if (ha)
         rateio = editando() ? dbrgRateio->currentData().toString()

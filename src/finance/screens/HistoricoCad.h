@@ -59,6 +59,7 @@ private:
     TDMBase& m_dm;
     std::optional<int> m_escolhido;
     Historicos::Rateio m_rateio;
+    zk::data::LoadedList m_rateioGravado; // the stored rows m_rateio was built from
     QVariantMap m_carregado;
     QLineEdit* dbeDescricao;
     QComboBox* dbrgRateio;

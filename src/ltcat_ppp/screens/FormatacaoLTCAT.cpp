@@ -689,8 +689,11 @@ void TfrmFormatacaoLTCAT::detalheMudou(int pagina)
 void TfrmFormatacaoLTCAT::carregaRiscos()
 {
     m_riscos.clear();
+    m_gravadas.riscos = {};
     if (m_chave.idFuncao > 0) {
         try {
+            // What the save checks is read first: a change in between is refused.
+            m_gravadas.riscos = Ltcat::riscosGravados(m_dm.dbTolvane(), m_chave);
             m_riscos = Ltcat::riscosDaFuncao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_chave,
                 m_dm.parametros().gerais.MOSTRAR_SOMENTE_COD_S1_ESOCIAL() > 0);
         } catch (const zk::Error& e) {
@@ -859,13 +862,15 @@ bool TfrmFormatacaoLTCAT::grava()
         = m_anexoAberto ? std::optional<QList<int>>(m_anexo->itens()) : std::nullopt;
     auto& c = m_dm.dbTolvane();
     try {
-        Ltcat::gravaFuncao(c, m_chave, v, m_carregado, riscosDaGrade(), selecao);
+        Ltcat::gravaFuncao(c, m_chave, v, m_carregado, riscosDaGrade(), selecao, m_gravadas);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return false;
     }
     try {
         m_carregado = ListasLtcat::linhaFuncao(c, m_chave);
+        if (selecao)
+            m_gravadas.anexo = Ltcat::anexoGravado(c, m_chave);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -934,7 +939,8 @@ void TfrmFormatacaoLTCAT::eliminaAgente()
         != Dialogos::Botao::Sim)
         return;
     try {
-        m_riscos = Ltcat::eliminaRisco(m_dm.dbTolvane(), m_chave, riscosDaGrade(), i);
+        m_riscos = Ltcat::eliminaRisco(m_dm.dbTolvane(), m_chave, riscosDaGrade(), i, m_gravadas.riscos);
+        m_gravadas.riscos = Ltcat::riscosGravados(m_dm.dbTolvane(), m_chave);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
@@ -994,6 +1000,16 @@ void TfrmFormatacaoLTCAT::abreAnexoIV()
 {
     if (m_chave.idFuncao <= 0)
         return;
+    // The selection the dialog shows at its first opening is the one the
+    // save replaces.
+    if (!m_anexoAberto) {
+        try {
+            m_gravadas.anexo = Ltcat::anexoGravado(m_dm.dbTolvane(), m_chave);
+        } catch (const zk::Error& e) {
+            Dialogos::erro(e.message());
+            return;
+        }
+    }
     m_anexo->prepara(m_chave, m_textoAnexo);
     m_anexo->exec();
     m_textoAnexo = m_anexo->texto();

@@ -109,6 +109,7 @@ private:
     QVariantMap m_textos; // rich texts edited in this alteration, column -> RTF
     QString m_textoAnexo;
     bool m_anexoAberto = false; // the Annex IV dialog was shown for the open function
+    Ltcat::ListasGravadas m_gravadas; // the stored agents and Annex IV items the editor read
     QList<Ltcat::Risco> m_riscos;
     bool m_editando = false;
     bool m_carregando = false;

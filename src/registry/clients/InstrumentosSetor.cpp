@@ -75,9 +75,22 @@ void elimina(zk::data::Connection& c, int idCliente, int codigoSetor, int idInst
     tr.commit();
 }
 
-void grava(zk::data::Connection& c, int idCliente, int codigoSetor, const QList<int>& ids)
+zk::data::LoadedList gravados(zk::data::Connection& c, int idCliente, int codigoSetor)
+{
+    return zk::data::loadList(c, QStringLiteral("CLIENTE_SETOR_INST_TRAB"),
+        { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("ID_SETOR"), codigoSetor } },
+        { QStringLiteral("ID_INSTRUMENTO") });
+}
+
+void grava(zk::data::Connection& c, int idCliente, int codigoSetor, const QList<int>& ids,
+    const zk::data::LoadedList& carregados)
 {
     zk::data::Transaction tr(c);
+    // The sector's row serialises the saves of its list; the list is
+    // rewritten whole, so it must still be the one the screen loaded.
+    rows(c, QStringLiteral("SELECT CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S WITH LOCK"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigoSetor } });
+    zk::data::requireListUnchanged(c, carregados);
     exec(c, QStringLiteral("DELETE FROM CLIENTE_SETOR_INST_TRAB WHERE ID_CLIENTE = :C AND ID_SETOR = :S"),
         { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigoSetor } });
     QSet<int> feitos;

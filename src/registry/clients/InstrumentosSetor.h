@@ -8,12 +8,10 @@
 // Database failures throw zk::DbError with the operation's writes rolled
 // back. Every value is a bound parameter.
 
+#include "platform/data/ListCheck.h"
+
 #include <QList>
 #include <QString>
-
-namespace zk::data {
-class Connection;
-}
 
 namespace InstrumentosSetor {
 
@@ -32,9 +30,15 @@ QList<Instrumento> catalogo(zk::data::Connection& c, const QString& texto);
 
 // Removes one instrument of the sector.
 void elimina(zk::data::Connection& c, int idCliente, int codigoSetor, int idInstrumento);
+// The sector's stored rows as the screen loads them with doSetor (read
+// before it), for the save's check.
+zk::data::LoadedList gravados(zk::data::Connection& c, int idCliente, int codigoSetor);
 // Replaces the sector's list by `ids` (each once), in one transaction: on a
-// failure the stored list is as it was.
-void grava(zk::data::Connection& c, int idCliente, int codigoSetor, const QList<int>& ids);
+// failure the stored list is as it was. Throws zk::ConflictError, writing
+// nothing, when the stored rows are no longer `carregados` (another desk
+// saved the sector's list meanwhile).
+void grava(zk::data::Connection& c, int idCliente, int codigoSetor, const QList<int>& ids,
+    const zk::data::LoadedList& carregados);
 
 // A sector offered as the import's source: the client's active sectors
 // ordered by name, without the destination's own name.

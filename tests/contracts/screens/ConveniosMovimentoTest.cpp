@@ -17,9 +17,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -207,4 +209,48 @@ TEST_F(ConveniosMovimentoTela, ExamesEmMemoriaAteGravarEEliminacaoPergunta)
     EXPECT_EQ(valor(exames), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OPERADORES_ACESSO WHERE ID_TIPO_ACESSO = 3")), 1);
     EXPECT_EQ(acha<QTableWidget>(t, "dbgAtendimentos")->rowCount(), 0);
+}
+
+// The exams the screen holds are the ones its save rewrites: the CONSULTA
+// price corrected to 90,00 elsewhere while the attendance is open refuses
+// its "Grava", and the correction and the agreement's price memory stay.
+TEST_F(ConveniosMovimentoTela, ExamesDeOutraMesaNaoSaoDesfeitos)
+{
+    namespace A = Atendimentos;
+    A::Atendimento a;
+    a.idPaciente = paciente;
+    a.idConvenio = 2;
+    a.data = QDate(2026, 3, 10);
+    a.hora = QStringLiteral("09:30");
+    a.nrGuia = 4711;
+    a.qtdExames = 1;
+    a.faturar = 1;
+    a.exames = { { consulta.id, consulta.codigo, consulta.descricao, 85.4, 901 } };
+    const int mov = A::salva(db(), a, true, {}, dm->sessao().IdUsuarioSel, a.data, true);
+    TfrmConveniosMovimento t(*dm, paciente);
+    t.show();
+    clica(t, "bbAltera");
+    ASSERT_EQ(t.estado(), TfrmConveniosMovimento::Estado::Editando) << dialogos->textos().join(u'|').toStdString();
+    {
+        // The other desk, as its "Altera" and "Grava" do.
+        A::Anterior anterior;
+        anterior.gravados = A::examesGravados(db(), paciente, 2, mov);
+        const QVariantMap carregado = A::carregado(db(), paciente, 2, mov);
+        A::Atendimento outra = A::carrega(db(), paciente, 2, mov);
+        anterior.exames = outra.exames;
+        outra.exames[0].valor = 90.0;
+        A::salva(db(), outra, false, anterior, dm->sessao().IdUsuarioSel, outra.data, true, carregado);
+    }
+    // A save that went through would offer the prints.
+    QPointer<QTimer> impressao = quandoAbrir<TfrmConveniosImpressao>([](TfrmConveniosImpressao& d) { d.reject(); });
+    clica(t, "bbGrava");
+    EXPECT_TRUE(impressao);
+    delete impressao.data();
+    EXPECT_EQ(t.estado(), TfrmConveniosMovimento::Estado::Editando);
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT VALOR_REAL FROM CONVENIOS_MOV_EXAMES")).toDouble(), 90.0);
+    EXPECT_EQ(
+        Sql::value(db(), QStringLiteral("SELECT VALOR FROM TABELAS_EXAMES_AMB92 WHERE ID_CONVENIO = 2")).toDouble(),
+        90.0);
 }

@@ -106,7 +106,8 @@ protected:
         QVector<Introducoes::Item> intro = Introducoes::processa(db(), cli, QStringLiteral("PCMSO"));
         ASSERT_FALSE(intro.isEmpty());
         Introducoes::marcaUnica(intro, 0);
-        Introducoes::grava(db(), cli, QStringLiteral("PCMSO"), intro);
+        Introducoes::grava(
+            db(), cli, QStringLiteral("PCMSO"), intro, Introducoes::gravadas(db(), cli, QStringLiteral("PCMSO")));
 
         // The annex texts as the library's editor writes them.
         for (const char* nome : { "ANEXO DE RUIDO", "ANEXO DE VIBRACAO" }) {
@@ -123,7 +124,8 @@ protected:
         PreAnexos::Vagas v;
         v[0] = pdf("dois.pdf");
         v[1] = pdf("um.pdf");
-        PreAnexos::grava(db(), cli, QStringLiteral("PCMSO"), v);
+        PreAnexos::grava(
+            db(), cli, QStringLiteral("PCMSO"), v, PreAnexos::gravadas(db(), cli, QStringLiteral("PCMSO")));
     }
     // A library text as its editor writes it.
     void escreve(const QString& chave, const QVariantMap& linha, const QString& texto)

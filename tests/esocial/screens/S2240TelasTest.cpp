@@ -194,6 +194,30 @@ TEST_F(TelasS2240, ASequenceNeedsATickedEmployeeAndItsDeletionKeepsOtherSequence
     EXPECT_EQ(tela.dbgSequencias->rowCount(), 1);
 }
 
+// The ticks the screen shows are what its save replaces: an employee
+// ticked for the sequence elsewhere since "Altera" refuses the save with
+// the conflict message, and stays.
+TEST_F(TelasS2240, AnotherDesksTickIsNotUndone)
+{
+    eSocial::Sequencia2240 q;
+    q.data = QDate(2026, 4, 1);
+    q.detalhada = QStringLiteral("Nova prensa no setor.");
+    const int id = eSocial::gravaSequencia(c(), s.cliente, q, { s.empregado });
+    const int outro = zktest::makeEmployee(c(), s.cliente, { { "NOME", "OUTRO" } });
+    TfrmEsocialS2240Atualizacao tela(*dm);
+    tela.show();
+    tela.dbgSequencias->setCurrentCell(0, 0);
+    clica(tela, "bbAltera");
+    ASSERT_TRUE(tela.editando());
+    q = eSocial::sequenciasAtualizacao(c(), s.cliente).value(0);
+    eSocial::gravaSequencia(c(), s.cliente, q, { s.empregado, outro }, eSocial::carregaSequencia(c(), id));
+    clica(tela, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(tela.editando());
+    EXPECT_EQ(eSocial::empregadosDaSequencia(c(), id), (QList<int> { s.empregado, outro }));
+}
+
 TEST_F(TelasS2240, TheInitialRunThroughTheRegistryListsEmployeesWithoutAgents)
 {
     registraTelasESocial();

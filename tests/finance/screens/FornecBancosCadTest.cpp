@@ -1,11 +1,14 @@
 #include "finance/screens/BancosCad.h"
 #include "finance/screens/CentroCustosCad.h"
 #include "finance/screens/FornecCad.h"
+#include "finance/screens/HistoricoCad.h"
 
 #include "../LancamentosTeste.h"
 #include "core/DMBase.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/CaixaImagem.h"
+#include "finance/Historicos.h"
+#include "finance/Pagar.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "support/CepTeste.h"
@@ -33,6 +36,7 @@ protected:
             s.Direitos.VerifBancos = true;
             s.Direitos.VerifFornecedores = true;
             s.Direitos.VerifContas = true;
+            s.Direitos.VerifHistoricos = true;
         });
     }
 };
@@ -217,4 +221,77 @@ TEST_F(CadastrosFinanceiroTela, CEPPreencheOEnderecoDoFornecedor)
     EXPECT_EQ(acha<QComboBox>(t, "dbeEstado")->currentText(), QStringLiteral("SP"));
     EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
     t.cancela();
+}
+
+// Payables settled in full live on only in the cash book: deleting their
+// history or their account would take them out of the cash book and the
+// cost report, so both registers refuse while movements name the row, and
+// say how many; the row and the movements stay.
+TEST_F(CadastrosFinanceiroTela, HistoricoEContaDeMovimentosNaoSaoEliminados)
+{
+    const int conta = F::conta(db(), 1, QStringLiteral("ALUGUEL"));
+    const int fornecedor = F::fornecedor(db(), 1, QStringLiteral("IMOBILIARIA SOL"));
+    const int centro = F::centroCusto(db(), 1, QStringLiteral("ADMINISTRATIVO"));
+    const int historico
+        = Historicos::grava(db(), 1, { { "DESCRICAO", "ALUGUEL DA SEDE" }, { "RATEIO", "N" } }, true, {}, {});
+    const auto quita = [&](const char* documento) {
+        Pagar::Titulo t;
+        t.conta = conta;
+        t.fornecedor = fornecedor;
+        t.historico = historico;
+        t.centroCusto = centro;
+        t.documento = QString::fromLatin1(documento);
+        t.vencimento = QDate(2027, 3, 10);
+        t.valor = Moeda::fromCentavos(25000);
+        const QVariantMap carregado = Pagar::carrega(db(), 1, Pagar::grava(db(), 1, t, 0, {}).first());
+        t = Pagar::titulo(carregado);
+        t.pagamento = t.vencimento;
+        t.pago = t.devido();
+        Pagar::baixa(db(), 1, t, carregado, {}, false);
+    };
+    const auto movimentos = [&] { return F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM MOVIMENTACAO")); };
+    quita("NF 1");
+    ASSERT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM PAGAR")), 0);
+    ASSERT_EQ(movimentos(), 1);
+    const struct {
+        int pagos;
+        const char* historico;
+        const char* conta;
+    } casos[] = {
+        { 1, "Este histórico não pode ser eliminado, pois existe 1 lançamento dele na Movimentação Diária",
+            "Esta Conta não pode ser eliminada,\npois existe 1 lançamento referente a ela na Movimentação Diária." },
+        { 2, "Este histórico não pode ser eliminado, pois existem 2 lançamentos dele na Movimentação Diária",
+            "Esta Conta não pode ser eliminada,\npois existem 2 lançamentos referentes a ela na Movimentação "
+            "Diária." },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.pagos);
+        if (k.pagos == 2)
+            quita("NF 2");
+        {
+            TfrmHistoricoCad t(*dm);
+            t.show();
+            t.grade()->setCurrentRow(0);
+            dialogos->mostrados.clear();
+            dialogos->respostas.enqueue(Botao::Sim);
+            clica(t, "bbElimina");
+            EXPECT_EQ(dialogos->textos().value(0), QString::fromUtf8(k.historico))
+                << dialogos->textos().join(u'|').toStdString();
+        }
+        {
+            TfrmContasCad t(*dm);
+            t.show();
+            t.grade()->setCurrentRow(0);
+            dialogos->mostrados.clear();
+            dialogos->respostas.enqueue(Botao::Sim);
+            clica(t, "bbElimina");
+            EXPECT_EQ(dialogos->textos(),
+                (QStringList { QStringLiteral("Confirma Eliminação de Registro?"), QString::fromUtf8(k.conta),
+                    QStringLiteral("Eliminação não processada.") }));
+        }
+        dialogos->respostas.clear();
+        EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICOS")), 1);
+        EXPECT_EQ(F::contaLinhas(db(), QStringLiteral("SELECT COUNT(*) FROM CONTAS")), 1);
+        EXPECT_EQ(movimentos(), k.pagos);
+    }
 }

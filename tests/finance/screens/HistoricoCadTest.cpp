@@ -108,3 +108,51 @@ TEST_F(HistoricoTela, HistoricoDeServicoNaoEAlterado)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Este histórico não pode ser alterado. \nEle identifica os serviços "
                                                  "efetuados gerados no Contas a Receber.")));
 }
+
+// The apportionment the screen shows is the one its save may replace: 70/30
+// saved elsewhere while the screen holds 50/50 refuses its "Grava" (even
+// without a change) and stays; after "Cancela" the history opens with
+// 70/30 and the screen's own change is saved.
+TEST_F(HistoricoTela, RateioDeOutraMesaNaoEDesfeito)
+{
+    H::Rateio r = H::monta(db(), 1, 0);
+    ASSERT_EQ(r.size(), 3);
+    r[0].centesimos = r[1].centesimos = 5000;
+    const int id = H::grava(db(), 1, { { "DESCRICAO", "AGUA" }, { "RATEIO", "S" } }, true, {}, r);
+    const auto porcentos = [&] {
+        QList<qint64> l;
+        for (const H::Entrada& e : H::monta(db(), 1, id))
+            l << e.centesimos;
+        return l;
+    };
+    TfrmHistoricoCad t(*dm);
+    t.show();
+    t.grade()->setCurrentRow(0);
+    clica(t, "bbAltera");
+    ASSERT_TRUE(t.editando());
+    {
+        // The other desk: loads, sets 70/30, saves.
+        zk::data::LoadedList gravado;
+        H::Rateio outra = H::monta(db(), 1, id, &gravado);
+        outra[0].centesimos = 7000;
+        outra[1].centesimos = 3000;
+        const QVariantMap carregado { { "DESCRICAO", "AGUA" }, { "RATEIO", "S" } };
+        H::grava(db(), 1, { { "ID_HISTORICO", id }, { "DESCRICAO", "AGUA" }, { "RATEIO", "S" } }, false, carregado,
+            outra, gravado);
+    }
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(
+        dialogos->textos().value(0), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(porcentos(), (QList<qint64> { 7000, 3000, 0 }));
+
+    clica(t, "bbCancela");
+    dialogos->mostrados.clear();
+    clica(t, "bbAltera");
+    EXPECT_EQ(t.rateio().value(0).centesimos, 7000);
+    digitaPorcentos(t, { 60, 30, 10 });
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(porcentos(), (QList<qint64> { 6000, 3000, 1000 }));
+}

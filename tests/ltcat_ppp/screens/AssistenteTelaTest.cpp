@@ -56,7 +56,8 @@ protected:
             const Ltcat::ChaveFuncao k { cliente, ltcat, s, f };
             Ltcat::insereFuncao(c, k);
             Ltcat::gravaFuncao(c, k, { { QStringLiteral("FOTO1"), QByteArray("{\\rtf1 laudo}") } },
-                zk::data::loadRow(c, QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, std::nullopt);
+                zk::data::loadRow(c, QStringLiteral("LTCAT_FUNCOES"), k.mapa()), {}, std::nullopt,
+                Ltcat::ListasGravadas { Ltcat::riscosGravados(c, k), Ltcat::anexoGravado(c, k) });
         }
         // Two professionals share a name; the engineer is the one chosen.
         for (const auto& [id, tipo] : { std::pair { 901, "M" }, std::pair { 902, "E" } })

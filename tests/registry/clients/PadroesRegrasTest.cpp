@@ -61,7 +61,7 @@ TEST_F(Padroes, InstrumentosGravadosEmOrdemDeNomeUmaVezCadaETodosOuNenhum)
 {
     tresInstrumentos();
     setor(8001, QStringLiteral("OFICINA"));
-    I::grava(c(), kCli, 8001, { 9901, 9902, 9901, 9903 });
+    I::grava(c(), kCli, 8001, { 9901, 9902, 9901, 9903 }, I::gravados(c(), kCli, 8001));
     EXPECT_EQ(ids(kCli, 8001), (QList<int> { 9903, 9902, 9901 }));
 
     I::elimina(c(), kCli, 8001, 9902);
@@ -69,10 +69,10 @@ TEST_F(Padroes, InstrumentosGravadosEmOrdemDeNomeUmaVezCadaETodosOuNenhum)
 
     // A failure in the middle of the rewrite leaves the stored list whole.
     falhaAoInserir(QStringLiteral("CLIENTE_SETOR_INST_TRAB"), QStringLiteral("NEW.ID_INSTRUMENTO = 9902"));
-    EXPECT_THROW(I::grava(c(), kCli, 8001, { 9901, 9902 }), zk::DbError);
+    EXPECT_THROW(I::grava(c(), kCli, 8001, { 9901, 9902 }, I::gravados(c(), kCli, 8001)), zk::DbError);
     EXPECT_EQ(ids(kCli, 8001), (QList<int> { 9903, 9901 }));
     // An empty list removes every instrument.
-    I::grava(c(), kCli, 8001, {});
+    I::grava(c(), kCli, 8001, {}, I::gravados(c(), kCli, 8001));
     EXPECT_TRUE(ids(kCli, 8001).isEmpty());
 }
 

@@ -13,3 +13,7 @@ zk_test(test_clients_padroes_bench
     DEPENDS zk_clients
     DATABASE)
 set_tests_properties(test_clients_padroes_bench PROPERTIES RUN_SERIAL TRUE)
+zk_test(test_clients_instrumentos_mesas
+    SOURCES InstrumentosMesasTest.cpp
+    DEPENDS zk_clients
+    DATABASE)

@@ -125,7 +125,9 @@ void TfrmInstTrabSel::carregaLancados()
 {
     Geral::Aguarde(QStringLiteral("Processando Instrumentos de Trabalho..."));
     m_lancados.clear();
+    m_gravados = {};
     try {
+        m_gravados = I::gravados(m_dm.dbTolvane(), m_idCliente, m_codigoSetor);
         for (const auto& i : I::doSetor(m_dm.dbTolvane(), m_idCliente, m_codigoSetor))
             m_lancados.append({ i, true });
     } catch (const zk::Error& e) {
@@ -192,7 +194,11 @@ bool TfrmInstTrabSel::grava()
     for (const Linha& x : std::as_const(m_lancados))
         ids << x.instrumento.id;
     try {
-        I::grava(m_dm.dbTolvane(), m_idCliente, m_codigoSetor, ids);
+        I::grava(m_dm.dbTolvane(), m_idCliente, m_codigoSetor, ids, m_gravados);
+    } catch (const zk::ConflictError& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return false;
     } catch (const zk::Error&) {
         Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Ocorreram erros. Tente novamente"));

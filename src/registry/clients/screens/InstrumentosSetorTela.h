@@ -47,6 +47,7 @@ private:
     const int m_idCliente;
     const int m_codigoSetor;
     QList<Linha> m_lancados;
+    zk::data::LoadedList m_gravados; // the stored rows m_lancados was read after
     QList<InstrumentosSetor::Instrumento> m_catalogo;
     QTableWidget* vdbGrid;
     QTableWidget* VolgaDBGrid1;

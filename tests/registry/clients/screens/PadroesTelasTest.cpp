@@ -499,3 +499,17 @@ TEST_F(InstrumentosTelas, CadastroGravaAbreOCatalogoERecarrega)
     EXPECT_EQ(ids(sel), (QList<int> { 9903, 9902, 9901 }));
     EXPECT_TRUE(std::all_of(sel.lancados().begin(), sel.lancados().end(), [](const auto& l) { return l.cadastrado; }));
 }
+
+// The list the dialog holds is the one its "Confirma" replaces: an
+// instrument saved elsewhere since it opened refuses the save with the
+// conflict message, and stays.
+TEST_F(InstrumentosTelas, ListaDeOutraMesaNaoEDesfeita)
+{
+    TfrmInstTrabSel sel(*dm, kCli, 8001);
+    sel.exclui(0);
+    InstrumentosSetor::grava(c(), kCli, 8001, { 9901, 9902, 9903 }, InstrumentosSetor::gravados(c(), kCli, 8001));
+    clica(sel, "bbConfirma");
+    EXPECT_TRUE(d->mostrou(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")))
+        << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(guardados(), (QList<int> { 9903, 9902, 9901 }));
+}
