@@ -22,6 +22,7 @@ QString packageOfTool(const QString& tool)
         { QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils") },
         { QStringLiteral("zbarimg"), QStringLiteral("zbar-tools") },
         { QStringLiteral("xmlsec1"), QStringLiteral("xmlsec1") },
+        { QStringLiteral("xmllint"), QStringLiteral("libxml2-utils") },
         { QStringLiteral("isql-fb"), QStringLiteral("firebird3.0-utils") },
         { QStringLiteral("/usr/sbin/firebird"), QStringLiteral("firebird3.0-server") },
     };

@@ -1,5 +1,5 @@
 #pragma once
-// Outside tools some tests call (LibreOffice, pdftotext, zbarimg, xmlsec1,
+// Outside tools some tests call (LibreOffice, pdftotext, zbarimg, xmlsec1, xmllint,
 // isql-fb, the Firebird server). On a developer's machine a test whose tool is
 // missing is skipped with the package to install; when the environment
 // variable CI is set (any value but "", "0" or "false") it fails instead,

@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         TelaESocial::SetUp();
-        ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"));
+        ZK_REQUIRE_TOOLS(QStringLiteral("xmlsec1"), QStringLiteral("xmllint"));
         eSocial::esqueceSenhasLembradas();
         enviaAoGoverno(inst);
         servico = amb->novoServico();
@@ -610,8 +610,9 @@ TEST_F(RespostasDoEvento, AnAnswerForAnotherIdOrAnAcceptanceWithoutReceiptLeaves
         const auto avisou = [&](const QString& proprio) {
             EXPECT_TRUE(textos().contains(k.mensagem)) << textos().toStdString();
             EXPECT_TRUE(textos().contains(proprio)) << textos().toStdString();
-            if (k.outroId)
+            if (k.outroId) {
                 EXPECT_TRUE(textos().contains(kIdOutro)) << textos().toStdString();
+            }
         };
 
         // The first send stays waiting for its own answer: not authorised,

@@ -98,8 +98,9 @@ TEST_F(EscopoPCMSOTela, AberturaPelaChaveNaPaginaDoS2240)
         TfrmEscopoPCMSO t(*dm, Chaves::AberturaEscopo { .abaS2240 = s2240 });
         t.show();
         EXPECT_EQ(t.pcPCMSO->currentIndex(), s2240 ? 1 : 0) << s2240;
-        if (s2240)
+        if (s2240) {
             EXPECT_EQ(t.pcEscopo->currentIndex(), 3);
+        }
         EXPECT_EQ(t.pcmso().anoBase, 2024);
     }
 }
