@@ -144,9 +144,25 @@ public:
         : m_c(c)
         , m_p(p)
     {
-        if (p.qtdLancada)
+        if (p.qtdLancada) {
             for (const Contagens::QtdSetor& q : Contagens::listaPorSetor(c, p.revisao.idCliente).linhas)
                 m_qtdGravada.insert(q.idSetor, q.qtd);
+        } else {
+            // The active employees of every sector, in one read.
+            const Tabela t(c,
+                QStringLiteral("SELECT CODIGO_SETOR, COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C AND DEMITIDO IS "
+                               "NULL AND CODIGO_SETOR IS NOT NULL GROUP BY CODIGO_SETOR"),
+                { { QStringLiteral("C"), p.revisao.idCliente } });
+            for (qsizetype i = 0; i < t.linhas(); ++i)
+                m_qtdCalculada.insert(t.inteiro(i, 0), t.inteiro(i, 1));
+        }
+        // The plan's actions, in one read.
+        const Tabela acoes(c,
+            QStringLiteral("SELECT ID_ACAO, DESCRICAO FROM PGR_TAB_ACOES WHERE ID_ACAO IN (SELECT ID_ACAO FROM "
+                           "PGR_PLANO_ACAO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M)"),
+            chave);
+        for (qsizetype i = 0; i < acoes.linhas(); ++i)
+            m_acoes.insert(acoes.inteiro(i, 0), acoes.valor(i, 1).toString());
         // Every agent the revision's risks and plan name, in one read.
         const Tabela t(c,
             QStringLiteral("SELECT ID_AGENTE, ID_EMPRESA, DESCRICAO, ID_RISCO, CODIGO_ESOCIAL, GRUPO_ESOCIAL, "
@@ -176,25 +192,16 @@ public:
         const auto it = m_agentes.find(id);
         return it == m_agentes.end() ? kNenhum : it->second;
     }
-    QString acao(int id)
-    {
-        if (!m_acoes.contains(id))
-            m_acoes.insert(id, PlanoAcao::descricaoAcao(m_c, id).value_or(QString()));
-        return m_acoes.value(id);
-    }
+    QString acao(int id) const { return m_acoes.value(id); }
     QString perigo(int id)
     {
         if (!m_perigos.contains(id))
             m_perigos.insert(id, Geral::RetornaDescPerigo(m_c, id));
         return m_perigos.value(id);
     }
-    int qtdEmp(int idSetor)
+    int qtdEmp(int idSetor) const
     {
-        if (m_p.qtdLancada)
-            return m_qtdGravada.value(idSetor, 0);
-        if (!m_qtdCalculada.contains(idSetor))
-            m_qtdCalculada.insert(idSetor, Geral::CalcQtdTrabSetor(m_c, m_p.revisao.idCliente, idSetor));
-        return m_qtdCalculada.value(idSetor);
+        return m_p.qtdLancada ? m_qtdGravada.value(idSetor, 0) : m_qtdCalculada.value(idSetor, 0);
     }
 
 private:
