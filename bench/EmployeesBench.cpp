@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -127,17 +128,60 @@ void BM_Prefixo_TodosClientes_Rara(benchmark::State& s)
 {
     primeiraTela(s, true, QStringLiteral("MARIA SILVA 50001"), false);
 }
+// The rare prefix search's row by the engine's indexed look-up of the name,
+// with the values its line shows (sector, function, newest record), every
+// value read; prepared once as the product keeps its statements, and
+// checked equal to the rows and the key the product's first screen lists
+// before it is timed.
 void BM_Referencia_BuscaIndexadaNoMotor(benchmark::State& state)
 {
     Banco& b = banco();
+    const QString nome = QStringLiteral("MARIA SILVA 50001");
+    int produto = 0, codigo = 0;
+    {
+        E::Filtro f;
+        f.idClienteSel = 17;
+        f.todosClientes = true;
+        const E::Consulta c = E::consultaLista(f, E::ItemNome, nome, false);
+        zk::grid::PagedQueryModel m(b.conn);
+        m.setPageSize(E::kLimiteLista);
+        m.setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
+        produto = m.rowCount();
+        codigo = produto > 0 ? m.value(0, QStringLiteral("CODIGO")).toInt() : 0;
+    }
     QSqlQuery q(b.conn.db());
     q.setForwardOnly(true);
-    int n = 0;
-    for (auto _ : state) {
-        q.exec(QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN SELECT COUNT(*) FROM EMPREGADO "
-                              "WHERE NOME = 'MARIA SILVA 50001' INTO N; SUSPEND; END"));
-        n = q.next() ? q.value(0).toInt() : -1;
+    if (!q.prepare(QStringLiteral(
+            "SELECT E.ID_CLIENTE, E.CODIGO, E.NOME, E.CPF, E.NR_PASTA, E.CODIGO_ESPECIAL, E.TRANSF, E.VIP_TRATAMENTO, "
+            "E.TRANSF_CLIENTE_DESTINO, E.DEMITIDO, E.DATA_NASCIMENTO, E.CODIGO_FUNCAO, E.CODIGO_SETOR, F.DESCRICAO, "
+            "S.DESCRICAO, (SELECT MAX(FM.ID_FICHA) FROM FICHA_MEDICA FM WHERE FM.ID_EMPREGADO = E.CODIGO) FROM "
+            "EMPREGADO E LEFT JOIN CLIENTE_SETOR S ON S.CODIGO = E.CODIGO_SETOR AND S.ID_CLIENTE = E.ID_CLIENTE LEFT "
+            "JOIN CLIENTE_FUNCAO F ON F.CODIGO = E.CODIGO_FUNCAO AND F.ID_CLIENTE = E.ID_CLIENTE WHERE E.NOME = ?"))) {
+        state.SkipWithError("prepare failed");
+        return;
     }
+    int n = 0, primeiro = 0;
+    const auto conta = [&] {
+        q.addBindValue(nome);
+        n = 0;
+        if (!q.exec())
+            n = -1;
+        while (q.next()) {
+            for (int i = 0; i < 16; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            if (n++ == 0)
+                primeiro = q.value(1).toInt();
+        }
+        q.finish();
+    };
+    conta();
+    if (n != produto || n < 1 || primeiro != codigo) {
+        std::fprintf(stderr, "reference %d rows (%d), product %d (%d)\n", n, primeiro, produto, codigo);
+        state.SkipWithError("the reference's rows differ from the product's");
+        return;
+    }
+    for (auto _ : state)
+        conta();
     state.counters["linhas"] = n;
 }
 

@@ -221,38 +221,45 @@ private:
 
 void Montagem::setores()
 {
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral("SELECT CODIGO, DESCRICAO, DESCRICAO_DETALHADA, DESATIVADO FROM CLIENTE_SETOR WHERE "
-                            "ID_CLIENTE = :C"),
-             cli()))
+    const Sql::RowValues rs = Sql::rowValues(m_c,
+        QStringLiteral("SELECT CODIGO, DESCRICAO, DESCRICAO_DETALHADA, DESATIVADO FROM CLIENTE_SETOR WHERE "
+                       "ID_CLIENTE = :C"),
+        cli());
+    for (qsizetype i = 0; i < rs.size(); ++i) {
+        const Sql::RowValues::Row r = rs[i];
         m_setores.insert(r.value(0).toInt(),
             Setor { texto(r.value(1)), r.value(2), !r.value(3).isNull() && r.value(3).toInt() > 0 });
+    }
 }
 
 void Montagem::relatorio(Dados& d)
 {
     const QSet<int> escolhidos(m_p.setores.begin(), m_p.setores.end());
     QHash<int, QVariant> obs;
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral("SELECT ID_ESCOPO, OBS_FORMATACAO_PCMSO, PERIODICIDADE_EXAME_CLINICO, DESCRICAO FROM "
-                            "ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
-             cliAno())) {
+    const Sql::RowValues escopos = Sql::rowValues(m_c,
+        QStringLiteral("SELECT ID_ESCOPO, OBS_FORMATACAO_PCMSO, PERIODICIDADE_EXAME_CLINICO, DESCRICAO FROM "
+                       "ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
+        cliAno());
+    for (qsizetype i = 0; i < escopos.size(); ++i) {
+        const Sql::RowValues::Row r = escopos[i];
         const int g = r.value(0).toInt();
         obs.insert(g, r.value(1));
         m_periodicidades.insert(g, periodicidade(r.value(2).toString()));
         m_descGrupos.insert(g, texto(r.value(3)));
     }
     std::vector<QVariantList> linhas;
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral(
-                 "SELECT DISTINCT S.CODIGO, S.DESCRICAO, S.PRONTO_IMPRESSAO, G.ID_ESCOPO, G.DESCRICAO, G.ANO_BASE, "
-                 "G.ID_CLIENTE, G.ID_SETOR, S.TURNO_TRABALHO_1, S.TURNO_TRABALHO_2, S.JORNADA_TRABALHO_1, "
-                 "S.JORNADA_TRABALHO_2, F.CODIGO, F.DESCRICAO FROM ESCOPO_PCMSO G JOIN CLIENTE_SETOR S ON "
-                 "S.ID_CLIENTE = G.ID_CLIENTE AND S.CODIGO = G.ID_SETOR JOIN CLIENTE C ON C.ID_CLIENTE = G.ID_CLIENTE "
-                 "JOIN ESCOPO_FUNCOES EF ON EF.ID_ESCOPO = G.ID_ESCOPO JOIN CLIENTE_FUNCAO F ON F.CODIGO = "
-                 "EF.ID_FUNCAO AND F.ID_CLIENTE = G.ID_CLIENTE WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A AND "
-                 "(S.DESATIVADO IS NULL OR S.DESATIVADO < 1) AND S.PRONTO_IMPRESSAO = 'S'"),
-             cliAno())) {
+    const Sql::RowValues planejamento = Sql::rowValues(m_c,
+        QStringLiteral(
+            "SELECT DISTINCT S.CODIGO, S.DESCRICAO, S.PRONTO_IMPRESSAO, G.ID_ESCOPO, G.DESCRICAO, G.ANO_BASE, "
+            "G.ID_CLIENTE, G.ID_SETOR, S.TURNO_TRABALHO_1, S.TURNO_TRABALHO_2, S.JORNADA_TRABALHO_1, "
+            "S.JORNADA_TRABALHO_2, F.CODIGO, F.DESCRICAO FROM ESCOPO_PCMSO G JOIN CLIENTE_SETOR S ON "
+            "S.ID_CLIENTE = G.ID_CLIENTE AND S.CODIGO = G.ID_SETOR JOIN CLIENTE C ON C.ID_CLIENTE = G.ID_CLIENTE "
+            "JOIN ESCOPO_FUNCOES EF ON EF.ID_ESCOPO = G.ID_ESCOPO JOIN CLIENTE_FUNCAO F ON F.CODIGO = "
+            "EF.ID_FUNCAO AND F.ID_CLIENTE = G.ID_CLIENTE WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A AND "
+            "(S.DESATIVADO IS NULL OR S.DESATIVADO < 1) AND S.PRONTO_IMPRESSAO = 'S'"),
+        cliAno());
+    for (qsizetype i = 0; i < planejamento.size(); ++i) {
+        const Sql::RowValues::Row r = planejamento[i];
         const int setor = r.value(0).toInt();
         // The chosen sectors are a set in memory: never part of the statement.
         if (!m_p.todosSetores && !escolhidos.contains(setor))
@@ -274,12 +281,14 @@ void Montagem::relatorio(Dados& d)
 
 void Montagem::funcoes()
 {
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral("SELECT EF.ID_ESCOPO, G.ID_SETOR, F.CODIGO, F.DESCRICAO, F.ATIVIDADES_DESENVOLVIDAS FROM "
-                            "ESCOPO_FUNCOES EF JOIN ESCOPO_PCMSO G ON G.ID_ESCOPO = EF.ID_ESCOPO JOIN CLIENTE_FUNCAO F "
-                            "ON F.CODIGO = EF.ID_FUNCAO AND F.ID_CLIENTE = G.ID_CLIENTE WHERE G.ID_CLIENTE = :C AND "
-                            "G.ANO_BASE = :A ORDER BY EF.ID_ESCOPO, F.CODIGO"),
-             cliAno())) {
+    const Sql::RowValues rs = Sql::rowValues(m_c,
+        QStringLiteral("SELECT EF.ID_ESCOPO, G.ID_SETOR, F.CODIGO, F.DESCRICAO, F.ATIVIDADES_DESENVOLVIDAS FROM "
+                       "ESCOPO_FUNCOES EF JOIN ESCOPO_PCMSO G ON G.ID_ESCOPO = EF.ID_ESCOPO JOIN CLIENTE_FUNCAO F "
+                       "ON F.CODIGO = EF.ID_FUNCAO AND F.ID_CLIENTE = G.ID_CLIENTE WHERE G.ID_CLIENTE = :C AND "
+                       "G.ANO_BASE = :A ORDER BY EF.ID_ESCOPO, F.CODIGO"),
+        cliAno());
+    for (qsizetype i = 0; i < rs.size(); ++i) {
+        const Sql::RowValues::Row r = rs[i];
         const int grupo = r.value(0).toInt(), setor = r.value(1).toInt();
         m_funcoes[{ setor, grupo }].push_back(
             { r.value(4).toString() + kCR + u' ', r.value(2).toInt(), setor, grupo, texto(r.value(3)) });
@@ -299,12 +308,14 @@ void Montagem::exames()
                        .toInt()
             > 0;
     QHash<QString, QString> descricoes, nomes;
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral("SELECT X.ID_ESCOPO, X.ID_EXAME, X.ADMISSIONAL, X.PERIODICO, X.MUDANCA, X.RETORNO, "
-                            "X.DEMISSIONAL, X.MESES_APOS_ADMISSAO, X.MESES_PERIODICIDADE FROM ESCOPO_EXAMES X JOIN "
-                            "ESCOPO_PCMSO G ON G.ID_ESCOPO = X.ID_ESCOPO WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A "
-                            "ORDER BY X.ID_ESCOPO, X.ID_EXAME"),
-             cliAno())) {
+    const Sql::RowValues rs = Sql::rowValues(m_c,
+        QStringLiteral("SELECT X.ID_ESCOPO, X.ID_EXAME, X.ADMISSIONAL, X.PERIODICO, X.MUDANCA, X.RETORNO, "
+                       "X.DEMISSIONAL, X.MESES_APOS_ADMISSAO, X.MESES_PERIODICIDADE FROM ESCOPO_EXAMES X JOIN "
+                       "ESCOPO_PCMSO G ON G.ID_ESCOPO = X.ID_ESCOPO WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A "
+                       "ORDER BY X.ID_ESCOPO, X.ID_EXAME"),
+        cliAno());
+    for (qsizetype i = 0; i < rs.size(); ++i) {
+        const Sql::RowValues::Row r = rs[i];
         const QString exame = texto(r.value(1));
         if (!descricoes.contains(exame)) {
             descricoes.insert(exame, Geral::RetornaDescExameCompl(m_c, m_p.idEmpresa, exame).trimmed());
@@ -330,14 +341,16 @@ void Montagem::exames()
 
 void Montagem::riscos()
 {
-    for (const QSqlRecord& r : Sql::rows(m_c,
-             QStringLiteral("SELECT R.ID_ESCOPO, G.ID_SETOR, G.DESCRICAO, R.ID_RISCO, R.ID_AGENTE, R.INTENSIDADE, "
-                            "R.GRAU_DE_RISCO, A.CODIGO_ESOCIAL, A.DESCRICAO, A.DESCRICAO_ORDENADA, "
-                            "A.EFEITOS_NO_ORGANISMO, A.ID_RISCO FROM ESCOPO_RISCOS_AGENTES R JOIN ESCOPO_PCMSO G ON "
-                            "G.ID_ESCOPO = R.ID_ESCOPO LEFT JOIN AGENTE A ON A.ID_EMPRESA = :E AND A.ID_AGENTE = "
-                            "R.ID_AGENTE WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A"),
-             { { QStringLiteral("C"), m_p.idCliente }, { QStringLiteral("A"), m_p.anoBase },
-                 { QStringLiteral("E"), m_p.idEmpresa } })) {
+    const Sql::RowValues rs = Sql::rowValues(m_c,
+        QStringLiteral("SELECT R.ID_ESCOPO, G.ID_SETOR, G.DESCRICAO, R.ID_RISCO, R.ID_AGENTE, R.INTENSIDADE, "
+                       "R.GRAU_DE_RISCO, A.CODIGO_ESOCIAL, A.DESCRICAO, A.DESCRICAO_ORDENADA, "
+                       "A.EFEITOS_NO_ORGANISMO, A.ID_RISCO FROM ESCOPO_RISCOS_AGENTES R JOIN ESCOPO_PCMSO G ON "
+                       "G.ID_ESCOPO = R.ID_ESCOPO LEFT JOIN AGENTE A ON A.ID_EMPRESA = :E AND A.ID_AGENTE = "
+                       "R.ID_AGENTE WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A"),
+        { { QStringLiteral("C"), m_p.idCliente }, { QStringLiteral("A"), m_p.anoBase },
+            { QStringLiteral("E"), m_p.idEmpresa } });
+    for (qsizetype i = 0; i < rs.size(); ++i) {
+        const Sql::RowValues::Row r = rs[i];
         Risco x;
         x.idEscopo = r.value(0).toInt();
         x.idSetor = r.value(1).toInt();

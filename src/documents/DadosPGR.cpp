@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace DadosPGR {
 
@@ -42,36 +44,77 @@ const QString kColunasRisco = QStringLiteral(
     "COR_IMPACTO_FONTE, COR_PRAZO, COR_PRAZO_FONTE, CRITERIO_MONITORACAO_EXP, DEFINICOES_ACOES_NECESSARIAS, "
     "OBS_INF_ADICIONAIS, MAPA_DE_RISCO, PLANO_DE_ACAO");
 
-QVariantMap mapa(const QSqlRecord& r)
-{
-    QVariantMap m;
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i), r.value(i));
-    return m;
-}
+// One statement's rows, every value read once by column position, with the
+// columns' names: the rows the pages print become maps only once chosen.
+class Tabela {
+public:
+    // `textos`: its memo columns (text blobs, read as bytes) are handed over
+    // as text; neither such select holds a picture.
+    Tabela(Connection& c, const QString& sql, const zk::data::Params& params, bool textos = false)
+    {
+        Sql::Cursor cursor(c, sql, params);
+        const QSqlRecord campos = cursor.fields();
+        m_colunas = campos.count();
+        QVector<bool> fixo(m_colunas);
+        for (int i = 0; i < m_colunas; ++i) {
+            m_nomes << campos.fieldName(i);
+            fixo[i] = Sql::isFixedChar(campos.field(i));
+        }
+        while (cursor.next())
+            for (int i = 0; i < m_colunas; ++i) {
+                QVariant v = Sql::columnValue(cursor.query(), i, fixo[i]);
+                if (textos && v.typeId() == QMetaType::QByteArray)
+                    v = v.isNull() ? QVariant(QMetaType::fromType<QString>())
+                                   : QVariant(QString::fromUtf8(v.toByteArray()));
+                m_valores.push_back(std::move(v));
+            }
+    }
+    qsizetype linhas() const { return m_colunas > 0 ? qsizetype(m_valores.size()) / m_colunas : 0; }
+    const QStringList& nomes() const { return m_nomes; }
+    // The last column of the name, as a map of the row keeps it; -1 when none.
+    int coluna(const char* nome) const { return int(m_nomes.lastIndexOf(QLatin1String(nome))); }
+    const QVariant& valor(qsizetype linha, int coluna) const
+    {
+        static const QVariant kNulo;
+        return coluna < 0 ? kNulo : m_valores[size_t(linha * m_colunas + coluna)];
+    }
+    QString texto(qsizetype linha, int coluna) const { return valor(linha, coluna).toString().trimmed(); }
+    int inteiro(qsizetype linha, int coluna) const { return valor(linha, coluna).toInt(); }
 
-// The rows of the GHE and its risks as the pages print them: their memo
-// columns (text blobs, read as bytes) become text; neither select holds a
-// picture.
-QVariantMap mapaTextos(const QSqlRecord& r)
-{
-    QVariantMap m = mapa(r);
-    for (auto it = m.begin(); it != m.end(); ++it)
-        if (it->typeId() == QMetaType::QByteArray)
-            *it = it->isNull() ? QVariant(QMetaType::fromType<QString>())
-                               : QVariant(QString::fromUtf8(it->toByteArray()));
-    return m;
-}
+private:
+    int m_colunas = 0;
+    QStringList m_nomes;
+    std::vector<QVariant> m_valores;
+};
 
-QString texto(const QVariantMap& m, const char* col)
-{
-    return m.value(QLatin1String(col)).toString().trimmed();
-}
+// The row maps of one or more statements' rows joined under their columns'
+// names, the later statement's column over the earlier's of the same name:
+// the names are put in their map order once, so each row's map is filled in
+// that order instead of searched per value.
+class Juncao {
+public:
+    // `excluidas`: the columns of that statement left out of the row.
+    void junta(const Tabela& t, const QStringList& excluidas = {})
+    {
+        const int n = int(m_tabelas.size());
+        m_tabelas.push_back(&t);
+        for (int i = 0; i < t.nomes().size(); ++i)
+            if (!excluidas.contains(t.nomes().at(i)))
+                m_fontes[t.nomes().at(i)] = { n, i };
+    }
+    // `linhas`: the row of each statement, in the order they were joined.
+    QVariantMap mapa(std::initializer_list<qsizetype> linhas) const
+    {
+        QVariantMap m;
+        for (const auto& [nome, f] : m_fontes)
+            m.insert(m.cend(), nome, m_tabelas[size_t(f.first)]->valor(linhas.begin()[f.first], f.second));
+        return m;
+    }
 
-int inteiro(const QVariantMap& m, const char* col)
-{
-    return m.value(QLatin1String(col)).toInt();
-}
+private:
+    std::vector<const Tabela*> m_tabelas;
+    std::map<QString, std::pair<int, int>> m_fontes; // by name: statement, column
+};
 
 // The group slot of a letter: F, Q, B, E, A (for "X"); -1 for any other.
 int grupo(const QString& letra)
@@ -86,113 +129,90 @@ int tamanho(const QString& mapa)
     return mapa.size() == 1 ? int(kTamanhos.indexOf(mapa.at(0))) : -1;
 }
 
+// What the tables take from an agent of the catalogue.
 struct Agente {
     bool existe = false; // in any company's catalogue
-    QVariantMap campos; // company 1's row; empty when it has none
+    // Company 1's row; empty when it has none.
+    QString descricao, idRisco, codigoEsocial, grupoEsocial, descricaoOrdenada;
+    QString medidasPropostas, efeitos, meiosPropagacao;
 };
 
 // The look-ups read once per key while the tables are built.
 class Consultas {
 public:
-    Consultas(Connection& c, const Parametros& p)
+    Consultas(Connection& c, const Parametros& p, const zk::data::Params& chave)
         : m_c(c)
         , m_p(p)
     {
-        if (p.qtdLancada)
+        if (p.qtdLancada) {
             for (const Contagens::QtdSetor& q : Contagens::listaPorSetor(c, p.revisao.idCliente).linhas)
                 m_qtdGravada.insert(q.idSetor, q.qtd);
+        } else {
+            // The active employees of every sector, in one read.
+            const Tabela t(c,
+                QStringLiteral("SELECT CODIGO_SETOR, COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C AND DEMITIDO IS "
+                               "NULL AND CODIGO_SETOR IS NOT NULL GROUP BY CODIGO_SETOR"),
+                { { QStringLiteral("C"), p.revisao.idCliente } });
+            for (qsizetype i = 0; i < t.linhas(); ++i)
+                m_qtdCalculada.insert(t.inteiro(i, 0), t.inteiro(i, 1));
+        }
+        // The plan's actions, in one read.
+        const Tabela acoes(c,
+            QStringLiteral("SELECT ID_ACAO, DESCRICAO FROM PGR_TAB_ACOES WHERE ID_ACAO IN (SELECT ID_ACAO FROM "
+                           "PGR_PLANO_ACAO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M)"),
+            chave);
+        for (qsizetype i = 0; i < acoes.linhas(); ++i)
+            m_acoes.insert(acoes.inteiro(i, 0), acoes.valor(i, 1).toString());
+        // Every agent the revision's risks and plan name, in one read.
+        const Tabela t(c,
+            QStringLiteral("SELECT ID_AGENTE, ID_EMPRESA, DESCRICAO, ID_RISCO, CODIGO_ESOCIAL, GRUPO_ESOCIAL, "
+                           "DESCRICAO_ORDENADA, MEDIDAS_PROPOSTAS, EFEITOS_NO_ORGANISMO, MEIOS_DE_PROPAGACAO FROM "
+                           "AGENTE WHERE ID_AGENTE IN (SELECT ID_AGENTE FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE "
+                           "ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M UNION SELECT ID_AGENTE FROM "
+                           "PGR_PLANO_ACAO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M)"),
+            chave);
+        for (qsizetype i = 0; i < t.linhas(); ++i) {
+            Agente& a = m_agentes[t.inteiro(i, 0)];
+            a.existe = true;
+            if (t.inteiro(i, 1) != 1)
+                continue;
+            a.descricao = t.texto(i, 2);
+            a.idRisco = t.texto(i, 3);
+            a.codigoEsocial = t.texto(i, 4);
+            a.grupoEsocial = t.texto(i, 5);
+            a.descricaoOrdenada = t.texto(i, 6);
+            a.medidasPropostas = t.valor(i, 7).toString();
+            a.efeitos = t.valor(i, 8).toString();
+            a.meiosPropagacao = t.valor(i, 9).toString();
+        }
     }
     const Agente& agente(int id)
     {
-        auto it = m_agentes.find(id);
-        if (it != m_agentes.end())
-            return it->second;
-        Agente a;
-        for (const QSqlRecord& r :
-            Sql::rows(m_c, QStringLiteral("SELECT * FROM AGENTE WHERE ID_AGENTE = :A ORDER BY ID_EMPRESA"),
-                { { QStringLiteral("A"), id } })) {
-            a.existe = true;
-            if (r.value(QStringLiteral("ID_EMPRESA")).toInt() == 1)
-                a.campos = mapa(r);
-        }
-        return m_agentes.emplace(id, a).first->second;
+        static const Agente kNenhum;
+        const auto it = m_agentes.find(id);
+        return it == m_agentes.end() ? kNenhum : it->second;
     }
-    QString acao(int id)
-    {
-        if (!m_acoes.contains(id))
-            m_acoes.insert(id, PlanoAcao::descricaoAcao(m_c, id).value_or(QString()));
-        return m_acoes.value(id);
-    }
+    QString acao(int id) const { return m_acoes.value(id); }
     QString perigo(int id)
     {
         if (!m_perigos.contains(id))
             m_perigos.insert(id, Geral::RetornaDescPerigo(m_c, id));
         return m_perigos.value(id);
     }
-    int qtdEmp(int idSetor)
+    int qtdEmp(int idSetor) const
     {
-        if (m_p.qtdLancada)
-            return m_qtdGravada.value(idSetor, 0);
-        if (!m_qtdCalculada.contains(idSetor))
-            m_qtdCalculada.insert(idSetor, Geral::CalcQtdTrabSetor(m_c, m_p.revisao.idCliente, idSetor));
-        return m_qtdCalculada.value(idSetor);
+        return m_p.qtdLancada ? m_qtdGravada.value(idSetor, 0) : m_qtdCalculada.value(idSetor, 0);
     }
 
 private:
     Connection& m_c;
     const Parametros& m_p;
-    std::map<int, Agente> m_agentes;
+    std::unordered_map<int, Agente> m_agentes;
     QHash<int, QString> m_acoes, m_perigos;
     QHash<int, int> m_qtdGravada, m_qtdCalculada;
 };
 
 using ChaveGHE = std::pair<int, int>;
-
-// The sectors of the client that go into the document: active, not left out
-// of the PGR and in the chosen set.
-std::map<int, QVariantMap> setores(Connection& c, const Parametros& p)
-{
-    std::map<int, QVariantMap> s;
-    for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT * FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"),
-             { { QStringLiteral("C"), p.revisao.idCliente } })) {
-        QVariantMap m = mapa(r);
-        if (inteiro(m, "DESATIVADO") >= 1 || inteiro(m, "DESATIVAR_NO_PGR") > 0)
-            continue;
-        const int codigo = inteiro(m, "CODIGO");
-        if (!p.setores.isEmpty() && !p.setores.contains(codigo))
-            continue;
-        s.emplace(codigo, std::move(m));
-    }
-    return s;
-}
-
-std::map<ChaveGHE, QVariantMap> ghes(Connection& c, const Revisao& r)
-{
-    std::map<ChaveGHE, QVariantMap> g;
-    for (const QSqlRecord& rec : Sql::rows(c,
-             QStringLiteral("SELECT ") + kColunasGHE
-                 + QStringLiteral(" FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
-                                  "REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X"),
-             { { QStringLiteral("C"), r.idCliente }, { QStringLiteral("R"), r.idCodigo },
-                 { QStringLiteral("M"), r.anoMes }, { QStringLiteral("X"), PlanoAcao::kGenerica } })) {
-        QVariantMap m = mapaTextos(rec);
-        g.emplace(ChaveGHE { inteiro(m, "ID_SETOR"), inteiro(m, "ID_GHE") }, std::move(m));
-    }
-    return g;
-}
-
-// The columns of the GHE and the sector under their names (DESCRICAO is
-// the GHE's; the sector's is DESC_SETOR), then `linha`'s.
-QVariantMap junta(const QVariantMap& setor, const QVariantMap& ghe, const QVariantMap& linha)
-{
-    QVariantMap m = ghe;
-    for (auto it = setor.begin(); it != setor.end(); ++it)
-        if (it.key() != QLatin1String("ID_CLIENTE") && it.key() != QLatin1String("DESCRICAO"))
-            m.insert(it.key(), it.value());
-    for (auto it = linha.begin(); it != linha.end(); ++it)
-        m.insert(it.key(), it.value());
-    return m;
-}
 
 template <typename Linha> void ordena(QList<Linha>& l)
 {
@@ -389,39 +409,96 @@ void montaAEP(const QList<FonteAEP>& fontes, QList<ColunaSetor>& colunas, QList<
 Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso)
 {
     const Revisao& rev = p.revisao;
-    Consultas q(c, p);
-    Dados d;
-    const std::map<int, QVariantMap> ss = setores(c, p);
-    const std::map<ChaveGHE, QVariantMap> gs = ghes(c, rev);
-    const QVariantMap chave { { QStringLiteral("C"), rev.idCliente }, { QStringLiteral("R"), rev.idCodigo },
+    const zk::data::Params chave { { QStringLiteral("C"), rev.idCliente }, { QStringLiteral("R"), rev.idCodigo },
         { QStringLiteral("M"), rev.anoMes }, { QStringLiteral("X"), PlanoAcao::kGenerica } };
+    Consultas q(c, p, chave);
+    Dados d;
+
+    // The sectors of the client that go into the document: active, not left
+    // out of the PGR and in the chosen set.
+    const Tabela setores(c, QStringLiteral("SELECT * FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), rev.idCliente } });
+    struct Setor {
+        qsizetype linha;
+        QString descricao, detalhada, responsavel;
+    };
+    std::map<int, Setor> ss;
+    {
+        const int desativado = setores.coluna("DESATIVADO"), foraDoPGR = setores.coluna("DESATIVAR_NO_PGR"),
+                  codigo = setores.coluna("CODIGO"), descricao = setores.coluna("DESCRICAO"),
+                  detalhada = setores.coluna("DESCRICAO_DETALHADA"), responsavel = setores.coluna("RESPONSAVEL");
+        for (qsizetype i = 0; i < setores.linhas(); ++i) {
+            if (setores.inteiro(i, desativado) >= 1 || setores.inteiro(i, foraDoPGR) > 0)
+                continue;
+            const int cod = setores.inteiro(i, codigo);
+            if (!p.setores.isEmpty() && !p.setores.contains(cod))
+                continue;
+            ss.emplace(cod,
+                Setor { i, setores.texto(i, descricao), setores.valor(i, detalhada).toString(),
+                    setores.texto(i, responsavel) });
+        }
+    }
+
+    const Tabela ghes(c,
+        QStringLiteral("SELECT ") + kColunasGHE
+            + QStringLiteral(" FROM PGR_INVENTARIO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND "
+                             "REVISAO_ANO_MES = :M AND ID_SETOR <> :X AND ID_GHE <> :X"),
+        chave, true);
+    struct Ghe {
+        qsizetype linha;
+        QString descricao, obsMapaRisco;
+    };
+    std::map<ChaveGHE, Ghe> gs;
+    {
+        const int setor = ghes.coluna("ID_SETOR"), ghe = ghes.coluna("ID_GHE"), descricao = ghes.coluna("DESCRICAO"),
+                  obs = ghes.coluna("OBS_MAPA_RISCO");
+        for (qsizetype i = 0; i < ghes.linhas(); ++i)
+            gs.emplace(ChaveGHE { ghes.inteiro(i, setor), ghes.inteiro(i, ghe) },
+                Ghe { i, ghes.texto(i, descricao), ghes.valor(i, obs).toString() });
+    }
 
     // The risk rows of the revision by sector, GHE and agent.
-    std::map<std::tuple<int, int, int>, QVariantMap> riscos;
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT ") + kColunasRisco
-                 + QStringLiteral(" FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R "
-                                  "AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X"),
-             chave)) {
-        QVariantMap m = mapaTextos(r);
-        riscos.emplace(
-            std::tuple { inteiro(m, "ID_SETOR"), inteiro(m, "ID_GHE"), inteiro(m, "ID_AGENTE") }, std::move(m));
+    const Tabela riscos(c,
+        QStringLiteral("SELECT ") + kColunasRisco
+            + QStringLiteral(" FROM PGR_INVENTARIO_PERIGOS_RISCOS WHERE ID_CLIENTE = :C AND ID_CODIGO = :R "
+                             "AND REVISAO_ANO_MES = :M AND ID_SETOR <> :X"),
+        chave, true);
+    const int rPerigo = riscos.coluna("ID_PERIGO"), rMapa = riscos.coluna("MAPA_DE_RISCO"),
+              rRisco = riscos.coluna("ID_RISCO"), rTipo = riscos.coluna("PERFIL_EXP_TIPO_AVALIACAO"),
+              rUnidade = riscos.coluna("PERFIL_EXP_UNIDADE_MEDIDA");
+    std::map<std::tuple<int, int, int>, qsizetype> porRisco;
+    {
+        const int setor = riscos.coluna("ID_SETOR"), ghe = riscos.coluna("ID_GHE"), agente = riscos.coluna("ID_AGENTE");
+        for (qsizetype i = 0; i < riscos.linhas(); ++i)
+            porRisco.emplace(
+                std::tuple { riscos.inteiro(i, setor), riscos.inteiro(i, ghe), riscos.inteiro(i, agente) }, i);
     }
+
+    // The rows' maps: the GHE's columns, the sector's (DESCRICAO is the
+    // GHE's; the sector's is DESC_SETOR), then the row's own.
+    const QStringList deSetor { QStringLiteral("ID_CLIENTE"), QStringLiteral("DESCRICAO") };
 
     // A. The action plan.
     progresso.mostra(QStringLiteral("Processando inventário..."));
-    const auto planos = Sql::rows(c,
+    const Tabela planos(c,
         QStringLiteral("SELECT * FROM PGR_PLANO_ACAO WHERE ID_CLIENTE = :C AND ID_CODIGO = :R AND REVISAO_ANO_MES = :M "
                        "ORDER BY ID_SETOR, ID_GHE, ID_AGENTE, ID_ACAO"),
         chave);
-    std::vector<QVariantMap> genericas;
-    qsizetype feito = 0;
-    for (const QSqlRecord& r : planos) {
-        avanca(progresso, ++feito, qsizetype(planos.size()));
-        const QVariantMap item = mapa(r);
-        const int idSetor = inteiro(item, "ID_SETOR"), idGhe = inteiro(item, "ID_GHE");
+    const int pSetor = planos.coluna("ID_SETOR"), pGhe = planos.coluna("ID_GHE"), pAgente = planos.coluna("ID_AGENTE"),
+              pAcao = planos.coluna("ID_ACAO"), pObs = planos.coluna("PDCA_OBS_EXEC_OBRA"),
+              pInicio = planos.coluna("PRAZO_CONCLUSAO_ANO_MES_0"), pFim = planos.coluna("PRAZO_CONCLUSAO_ANO_MES"),
+              pDataIni = planos.coluna("PDCA_D_DATA_INI");
+    Juncao linhaPlano;
+    linhaPlano.junta(ghes);
+    linhaPlano.junta(setores, deSetor);
+    linhaPlano.junta(planos);
+    std::vector<qsizetype> genericas;
+    const qsizetype nPlanos = planos.linhas();
+    for (qsizetype i = 0; i < nPlanos; ++i) {
+        avanca(progresso, i + 1, nPlanos);
+        const int idSetor = planos.inteiro(i, pSetor), idGhe = planos.inteiro(i, pGhe);
         if (idSetor == PlanoAcao::kGenerica && idGhe == PlanoAcao::kGenerica) {
-            genericas.push_back(item);
+            genericas.push_back(i);
             continue;
         }
         const auto s = ss.find(idSetor);
@@ -429,33 +506,33 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
         if (s == ss.end() || g == gs.end())
             continue;
         LinhaPlano l;
-        l.campos = junta(s->second, g->second, item);
+        l.campos = linhaPlano.mapa({ g->second.linha, s->second.linha, i });
         l.idSetor = idSetor;
         l.idGhe = idGhe;
-        l.idAgente = inteiro(item, "ID_AGENTE");
-        l.idAcao = inteiro(item, "ID_ACAO");
-        l.descSetor = texto(s->second, "DESCRICAO");
-        l.descGhe = texto(g->second, "DESCRICAO");
-        l.descLocal = s->second.value(QStringLiteral("DESCRICAO_DETALHADA")).toString();
-        l.nomeResponsavel = texto(s->second, "RESPONSAVEL");
+        l.idAgente = planos.inteiro(i, pAgente);
+        l.idAcao = planos.inteiro(i, pAcao);
+        l.descSetor = s->second.descricao;
+        l.descGhe = g->second.descricao;
+        l.descLocal = s->second.detalhada;
+        l.nomeResponsavel = s->second.responsavel;
         l.setorDoResponsavel = l.descSetor;
         l.iniValid = mesAno(rev.inicio);
         l.fimValid = mesAno(rev.fim);
         l.qtdEmp = q.qtdEmp(idSetor);
-        const auto risco = riscos.find({ idSetor, idGhe, l.idAgente });
-        if (risco != riscos.end()) {
-            l.idPerigo = inteiro(risco->second, "ID_PERIGO");
+        const auto risco = porRisco.find({ idSetor, idGhe, l.idAgente });
+        if (risco != porRisco.end()) {
+            l.idPerigo = riscos.inteiro(risco->second, rPerigo);
             l.descPerigo = q.perigo(l.idPerigo);
         }
         l.descAcao = q.acao(l.idAcao);
         const Agente& a = q.agente(l.idAgente);
-        l.descAgente = texto(a.campos, "DESCRICAO");
-        l.idRisco = texto(a.campos, "ID_RISCO");
+        l.descAgente = a.descricao;
+        l.idRisco = a.idRisco;
         l.descRisco = descRisco(l.idRisco);
         l.riscoOrd = riscoOrd(l.idRisco);
-        l.possiveisDanos = a.campos.value(QStringLiteral("EFEITOS_NO_ORGANISMO")).toString();
-        l.obsExecucao = item.value(QStringLiteral("PDCA_OBS_EXEC_OBRA")).toString();
-        const auto per = periodo(texto(item, "PRAZO_CONCLUSAO_ANO_MES_0"), texto(item, "PRAZO_CONCLUSAO_ANO_MES"));
+        l.possiveisDanos = a.efeitos;
+        l.obsExecucao = planos.valor(i, pObs).toString();
+        const auto per = periodo(planos.texto(i, pInicio), planos.texto(i, pFim));
         if (!per) {
             progresso.termina();
             throw zk::Error(semPeriodo(
@@ -469,22 +546,22 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
 
     // B. Generic actions, by planned start; a sector choice leaves none.
     if (p.setores.isEmpty()) {
-        std::stable_sort(genericas.begin(), genericas.end(), [](const QVariantMap& a, const QVariantMap& b) {
-            // PDCA_D_DATA_INI (nulls first, as the database orders them),
-            // then the start month: the editors leave the first empty.
-            const auto k = [](const QVariantMap& m) {
-                const QVariant v = m.value(QStringLiteral("PDCA_D_DATA_INI"));
-                return std::tuple(!v.isNull(), v.toDateTime(), texto(m, "PRAZO_CONCLUSAO_ANO_MES_0"));
-            };
-            return k(a) < k(b);
-        });
+        // PDCA_D_DATA_INI (nulls first, as the database orders them), then
+        // the start month: the editors leave the first empty.
+        const auto k = [&](qsizetype i) {
+            const QVariant& v = planos.valor(i, pDataIni);
+            return std::tuple(!v.isNull(), v.toDateTime(), planos.texto(i, pInicio));
+        };
+        std::stable_sort(genericas.begin(), genericas.end(), [&](qsizetype a, qsizetype b) { return k(a) < k(b); });
+        Juncao linhaGenerica;
+        linhaGenerica.junta(planos);
         QSet<int> vistas;
-        for (const QVariantMap& item : genericas) {
+        for (const qsizetype i : genericas) {
             LinhaGenerica l;
-            l.campos = item;
-            l.idAcao = inteiro(item, "ID_ACAO");
+            l.campos = linhaGenerica.mapa({ i });
+            l.idAcao = planos.inteiro(i, pAcao);
             l.descAcao = q.acao(l.idAcao);
-            const auto per = periodo(texto(item, "PRAZO_CONCLUSAO_ANO_MES_0"), texto(item, "PRAZO_CONCLUSAO_ANO_MES"));
+            const auto per = periodo(planos.texto(i, pInicio), planos.texto(i, pFim));
             if (!per) {
                 progresso.termina();
                 throw zk::Error(semPeriodoGenerica(l.idAcao, l.descAcao));
@@ -499,11 +576,15 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
     }
 
     // C. The inventory, with the groups present per sector and per GHE.
+    Juncao linhaInventario;
+    linhaInventario.junta(ghes);
+    linhaInventario.junta(setores, deSetor);
+    linhaInventario.junta(riscos);
     std::map<int, Grupos> gruposSetor;
     std::map<ChaveGHE, Grupos> gruposGHE;
-    feito = 0;
-    for (const auto& [k, risco] : riscos) {
-        avanca(progresso, ++feito, qsizetype(riscos.size()));
+    qsizetype feito = 0;
+    for (const auto& [k, risco] : porRisco) {
+        avanca(progresso, ++feito, qsizetype(porRisco.size()));
         const auto [idSetor, idGhe, idAgente] = k;
         const auto s = ss.find(idSetor);
         const auto g = gs.find({ idSetor, idGhe });
@@ -513,24 +594,24 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
         if (!a.existe)
             continue;
         LinhaInventario l;
-        l.idRisco = texto(a.campos, "ID_RISCO");
+        l.idRisco = a.idRisco;
         if (p.aet && l.idRisco != QLatin1String("E"))
             continue;
-        l.campos = junta(s->second, g->second, risco);
+        l.campos = linhaInventario.mapa({ g->second.linha, s->second.linha, risco });
         l.idSetor = idSetor;
         l.idGhe = idGhe;
         l.idAgente = idAgente;
-        l.idPerigo = inteiro(risco, "ID_PERIGO");
+        l.idPerigo = riscos.inteiro(risco, rPerigo);
         l.codigo = idSetor;
-        l.descSetor = texto(s->second, "DESCRICAO");
-        l.descGhe = texto(g->second, "DESCRICAO");
-        l.descLocal = s->second.value(QStringLiteral("DESCRICAO_DETALHADA")).toString();
-        l.obsMapaRisco = g->second.value(QStringLiteral("OBS_MAPA_RISCO")).toString();
-        l.mapaDeRisco = texto(risco, "MAPA_DE_RISCO");
+        l.descSetor = s->second.descricao;
+        l.descGhe = g->second.descricao;
+        l.descLocal = s->second.detalhada;
+        l.obsMapaRisco = g->second.obsMapaRisco;
+        l.mapaDeRisco = riscos.texto(risco, rMapa);
         l.qtdEmp = q.qtdEmp(idSetor);
-        const QString tipo = texto(risco, "PERFIL_EXP_TIPO_AVALIACAO");
+        const QString tipo = riscos.texto(risco, rTipo);
         l.tipoAvaliacao = tipoAvaliacao(tipo);
-        l.descAgente = texto(a.campos, "DESCRICAO");
+        l.descAgente = a.descricao;
         l.descRisco = descRisco(l.idRisco);
         l.riscoOrd = riscoOrd(l.idRisco);
         if (const int gi = grupo(l.idRisco); gi >= 0) {
@@ -538,12 +619,11 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
             gruposGHE[{ idSetor, idGhe }][gi] = true;
         }
         if (l.idRisco == QLatin1String("E"))
-            d.fontesAEP.append({ texto(a.campos, "DESCRICAO"), texto(a.campos, "CODIGO_ESOCIAL"),
-                texto(a.campos, "GRUPO_ESOCIAL"), texto(a.campos, "DESCRICAO_ORDENADA"),
-                a.campos.value(QStringLiteral("MEDIDAS_PROPOSTAS")).toString(), idSetor, l.descSetor });
-        l.possiveisDanos = a.campos.value(QStringLiteral("EFEITOS_NO_ORGANISMO")).toString();
-        l.meiosPropagacao = a.campos.value(QStringLiteral("MEIOS_DE_PROPAGACAO")).toString();
-        l.descUnidade = descUnidade(risco.value(QStringLiteral("PERFIL_EXP_UNIDADE_MEDIDA")), tipo);
+            d.fontesAEP.append({ a.descricao, a.codigoEsocial, a.grupoEsocial, a.descricaoOrdenada, a.medidasPropostas,
+                idSetor, l.descSetor });
+        l.possiveisDanos = a.efeitos;
+        l.meiosPropagacao = a.meiosPropagacao;
+        l.descUnidade = descUnidade(riscos.valor(risco, rUnidade), tipo);
         l.descPerigo = q.perigo(l.idPerigo);
         l.agrupamento = agrupamento(l.descSetor, l.descGhe);
         d.inventario.append(std::move(l));
@@ -561,19 +641,20 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
     QSet<int> comRiscos;
     for (const LinhaInventario& l : d.inventario)
         comRiscos.insert(l.codigo);
+    Juncao linhaSetor;
+    linhaSetor.junta(setores);
     for (const auto& [codigo, s] : ss) {
-        const QString desc = texto(s, "DESCRICAO");
-        if (desc.isEmpty() || comRiscos.contains(codigo))
+        if (s.descricao.isEmpty() || comRiscos.contains(codigo))
             continue;
         LinhaInventario l;
-        l.campos = s;
+        l.campos = linhaSetor.mapa({ s.linha });
         l.campos.insert(QStringLiteral("ID_CODIGO"), rev.idCodigo);
         l.campos.insert(QStringLiteral("REVISAO_ANO_MES"), rev.anoMes);
         l.idSetor = codigo;
         l.idGhe = 1;
-        l.descSetor = desc;
+        l.descSetor = s.descricao;
         l.descGhe = kSemRiscos;
-        l.agrupamento = agrupamento(desc, kSemRiscos);
+        l.agrupamento = agrupamento(s.descricao, kSemRiscos);
         l.semRisco = true;
         d.inventario.append(std::move(l));
     }
@@ -593,10 +674,11 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
     }
     for (LinhaInventario& m : d.mapa) {
         m.flags = {};
-        for (auto it = riscos.lower_bound({ m.idSetor, m.idGhe, 0 });
-             it != riscos.end() && std::get<0>(it->first) == m.idSetor && std::get<1>(it->first) == m.idGhe; ++it) {
-            const int t = tamanho(texto(it->second, "MAPA_DE_RISCO"));
-            const int gi = grupo(texto(it->second, "ID_RISCO"));
+        for (auto it = porRisco.lower_bound({ m.idSetor, m.idGhe, 0 });
+             it != porRisco.end() && std::get<0>(it->first) == m.idSetor && std::get<1>(it->first) == m.idGhe; ++it) {
+            const QString mapa = riscos.texto(it->second, rMapa), idRisco = riscos.texto(it->second, rRisco);
+            const int t = tamanho(mapa);
+            const int gi = grupo(idRisco);
             if (t >= 0 && gi >= 0)
                 m.flags[t][gi] = true;
             LinhaInventario a;
@@ -604,9 +686,9 @@ Dados prepara(Connection& c, const Parametros& p, const zk::Progresso& progresso
             a.idSetor = m.idSetor;
             a.idGhe = m.idGhe;
             a.idAgente = std::get<2>(it->first);
-            a.idRisco = texto(it->second, "ID_RISCO");
-            a.mapaDeRisco = texto(it->second, "MAPA_DE_RISCO");
-            a.descAgente = texto(q.agente(a.idAgente).campos, "DESCRICAO");
+            a.idRisco = idRisco;
+            a.mapaDeRisco = mapa;
+            a.descAgente = q.agente(a.idAgente).descricao;
             d.riscosMapa.append(std::move(a));
         }
     }

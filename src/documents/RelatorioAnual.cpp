@@ -16,7 +16,9 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 
 static void carregaModelosRelatorioAnual()
 {
@@ -116,42 +118,36 @@ void progride(const zk::Progresso& p, int feitas, int total)
 
 void clinico(Connection& c, const Pedido& p, const DadosCliente& cli, Resultado& r, const zk::Progresso& progresso)
 {
-    const auto fichas = Sql::rows(c,
-        QStringLiteral("SELECT f.ID_SETOR, f.TIPO_EXAME, f.SITUACAO, f.DATA_RETORNO, s.DESCRICAO")
+    // Counted by the engine per sector and type: a return before the limit
+    // (or none) counts for the next year.
+    const QDate limite = Geral::SomaAno(p.fim, 1);
+    zk::data::Params par = parametros(p);
+    par.insert(QStringLiteral("LIM"), dia(limite));
+    const Sql::RowValues grupos = Sql::rowValues(c,
+        QStringLiteral("SELECT f.ID_SETOR, f.TIPO_EXAME, s.DESCRICAO, COUNT(*), SUM(IIF(f.SITUACAO = :SA, 1, 0)), "
+                       "SUM(IIF(f.DATA_RETORNO IS NULL OR f.DATA_RETORNO < :LIM, 1, 0))")
             + QStringLiteral(" FROM FICHA_MEDICA f") + QLatin1String(kSetor) + QLatin1String(kFichas)
-            + QStringLiteral(" ORDER BY f.ID_CLIENTE, f.ID_SETOR, f.TIPO_EXAME"),
-        parametros(p));
-    r.existeClinico = !fichas.empty();
-    if (fichas.empty())
+            + QStringLiteral(" GROUP BY f.ID_SETOR, f.TIPO_EXAME, s.DESCRICAO ORDER BY f.ID_SETOR, f.TIPO_EXAME"),
+        par);
+    r.existeClinico = grupos.size() > 0;
+    if (grupos.size() == 0)
         return;
     progresso.mostra(QStringLiteral("Processando e Calculando Exames Clínicos..."));
-    const QDate limite = Geral::SomaAno(p.fim, 1);
-    const int n = int(fichas.size());
-    for (int i = 0; i < n;) {
-        const QSqlRecord& g = fichas[size_t(i)];
+    const int n = int(grupos.size());
+    for (int i = 0; i < n; ++i) {
+        const Sql::RowValues::Row g = grupos[i];
         Linha l = linhaBase(cli, p.idCliente);
         l.idSetor = g.value(0).toInt();
         l.idExame = g.value(1).toString();
-        l.descSetor = g.value(4).toString();
+        l.descSetor = g.value(2).toString();
         l.descTipoExame = Geral::RetornaDescExame(l.idExame);
-        for (; i < n && fichas[size_t(i)].value(0).toInt() == l.idSetor
-             && fichas[size_t(i)].value(1).toString() == l.idExame;
-             ++i) {
-            const QSqlRecord& f = fichas[size_t(i)];
-            ++l.totalExames;
-            if (f.value(2).toString() == QLatin1String("A"))
-                ++l.totalAptos;
-            else
-                ++l.totalInaptos;
-            const QDate retorno = f.value(3).toDate();
-            if (!retorno.isValid() || retorno < limite)
-                ++l.totalAnoSeguinte;
-            progride(progresso, i + 1, n);
-        }
-        if (l.descTipoExame == kDemissional)
-            l.totalAnoSeguinte = 0;
+        l.totalExames = g.value(3).toInt();
+        l.totalAptos = g.value(4).toInt();
+        l.totalInaptos = l.totalExames - l.totalAptos;
+        l.totalAnoSeguinte = l.descTipoExame == kDemissional ? 0 : g.value(5).toInt();
         l.percentual = percentualClinico(l.totalInaptos, l.totalExames);
         r.clinico.append(l);
+        progride(progresso, i + 1, n);
     }
 }
 
@@ -164,7 +160,7 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
     par.insert(QStringLiteral("RA"), QStringLiteral("A"));
     par.insert(QStringLiteral("RE"), externos ? QStringLiteral("E") : QStringLiteral("N"));
     par.insert(QStringLiteral("ANO"), ultimoAno);
-    const auto exames = Sql::rows(c,
+    const Sql::RowValues exames = Sql::rowValues(c,
         QStringLiteral("SELECT f.ID_SETOR, e.ID_EXAME, f.TIPO_EXAME, e.DATA_RESULTADO, e.RESULTADO, "
                        "e.RESULTADO_EXTERNO, f.ID_FICHA, f.ID_FUNCAO, f.DATA_EXAME, s.DESCRICAO "
                        "FROM FICHA_MEDICA_EXAMES e JOIN FICHA_MEDICA f ON f.ID_FICHA = e.ID_FICHA")
@@ -176,13 +172,15 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
                 "ORDER BY f.ID_CLIENTE, f.ID_SETOR, e.ID_EXAME, f.ID_FICHA, e.DATA_MARCACAO"),
         par);
     // A record's exam marked twice counts once.
-    std::vector<const QSqlRecord*> linhas;
+    std::vector<Sql::RowValues::Row> linhas;
     QSet<QPair<int, QString>> vistos;
-    for (const QSqlRecord& e : exames)
+    for (qsizetype i = 0; i < exames.size(); ++i) {
+        const Sql::RowValues::Row e = exames[i];
         if (!vistos.contains({ e.value(6).toInt(), e.value(1).toString() })) {
             vistos.insert({ e.value(6).toInt(), e.value(1).toString() });
-            linhas.push_back(&e);
+            linhas.push_back(e);
         }
+    }
     r.existeComplementar = !linhas.empty();
     if (linhas.empty())
         return;
@@ -195,9 +193,11 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
             { { QStringLiteral("C"), p.idCliente } }))
         anos.append(AnoBase { a.value(0).toInt(), a.value(1).toDate(), a.value(2).toDate() });
     const QDate limite = Geral::SomaAno(p.fim, 1);
-    // The group of a sector and function in a year, looked up once.
+    // The group of a sector and function in a year, and its months for an
+    // exam and kind, looked up once.
     QHash<QString, int> grupos;
-    const auto meses = [&](const QSqlRecord& e) {
+    std::map<std::tuple<int, QString, bool>, int> mesesDoGrupo;
+    const auto meses = [&](const Sql::RowValues::Row& e) {
         const QString tipo = e.value(2).toString();
         const int ano = anoDoExame(anos, e.value(8).toDate(), ultimoAno);
         const QString chave = QStringLiteral("%1/%2/%3").arg(e.value(0).toInt()).arg(e.value(7).toInt()).arg(ano);
@@ -208,26 +208,32 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
         const int grupo = grupos.value(chave);
         if (grupo == 0)
             return 0;
-        return Sql::value(c,
+        const bool admissional = tipo == QLatin1String("0");
+        const std::tuple<int, QString, bool> k { grupo, e.value(1).toString(), admissional };
+        const auto it = mesesDoGrupo.find(k);
+        if (it != mesesDoGrupo.end())
+            return it->second;
+        const int m = Sql::value(c,
             QStringLiteral("SELECT %1 FROM ESCOPO_EXAMES WHERE ID_ESCOPO = :G AND ID_EXAME = :X")
-                .arg(tipo == QLatin1String("0") ? QStringLiteral("MESES_APOS_ADMISSAO")
-                                                : QStringLiteral("MESES_PERIODICIDADE")),
-            { { QStringLiteral("G"), grupo }, { QStringLiteral("X"), e.value(1).toString() } })
-            .toInt();
+                .arg(admissional ? QStringLiteral("MESES_APOS_ADMISSAO") : QStringLiteral("MESES_PERIODICIDADE")),
+            { { QStringLiteral("G"), grupo }, { QStringLiteral("X"), std::get<1>(k) } })
+                          .toInt();
+        mesesDoGrupo.emplace(k, m);
+        return m;
     };
 
     const int n = int(linhas.size());
     for (int i = 0; i < n;) {
-        const QSqlRecord& g = *linhas[size_t(i)];
+        const Sql::RowValues::Row g = linhas[size_t(i)];
         Linha l = linhaBase(cli, p.idCliente);
         l.idSetor = g.value(0).toInt();
         l.idExame = g.value(1).toString();
         l.descSetor = g.value(9).toString();
         l.descTipoExame = Geral::RetornaDescExameCompl(c, p.idEmpresa, l.idExame);
-        for (; i < n && linhas[size_t(i)]->value(0).toInt() == l.idSetor
-             && linhas[size_t(i)]->value(1).toString() == l.idExame;
+        for (; i < n && linhas[size_t(i)].value(0).toInt() == l.idSetor
+             && linhas[size_t(i)].value(1).toString() == l.idExame;
              ++i) {
-            const QSqlRecord& e = *linhas[size_t(i)];
+            const Sql::RowValues::Row e = linhas[size_t(i)];
             ++l.totalExames;
             const QString tipo = e.value(2).toString();
             if ((tipo == QLatin1String("0") || tipo == QLatin1String("1"))

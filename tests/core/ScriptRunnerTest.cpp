@@ -1,7 +1,8 @@
 // Splitting and running update scripts on the program's own connection.
-#include "platform/common/Error.h"
-#include "platform/data/Sql.h"
 #include "platform/dbadmin/ScriptRunner.h"
+#include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
+#include "platform/data/Sql.h"
 #include "support/TestDatabase.h"
 
 using namespace zk::dbadmin;
@@ -95,3 +96,61 @@ TEST_F(ScriptRunTest, SchemaAndTriggerScriptRuns)
 }
 
 } // namespace
+
+// Reference rows run many INSERTs in a row, which the runner hands to the
+// engine in a few groups: every row arrives as written (comments,
+// terminators and quotes inside literals), and a failing row, in any group,
+// is reported with its own line and error while nothing of the script stays.
+TEST_F(ScriptRunTest, ManyInsertsArriveWholeAndAFailingOneIsReportedByItsLine)
+{
+    constexpr int kLinhas = 450;
+    struct Caso {
+        const char* nome;
+        int repetida; // the row whose key repeats the first row's; -1 for none
+    };
+    for (const Caso& caso : { Caso { "all rows", -1 }, Caso { "first group", 7 }, Caso { "later group", 321 },
+             Caso { "last row", kLinhas - 1 } }) {
+        SCOPED_TRACE(caso.nome);
+        QString script = QStringLiteral("CREATE SEQUENCE G_MUITOS;\n");
+        int linha = 2, linhaRepetida = 0;
+        for (int k = 0; k < kLinhas; ++k) {
+            const int chave = k == caso.repetida ? 0 : k;
+            if (k == caso.repetida)
+                linhaRepetida = linha;
+            script += QStringLiteral("-- row %1\nINSERT INTO SCRIPTS (ARQUIVO, DESCRICAO)\n  VALUES ('T%2', /* x; */ "
+                                     "'a;b:c ''d'' -- e %1') -- f\n;\n")
+                          .arg(k)
+                          .arg(chave, 4, 10, QLatin1Char('0'));
+            linha += 4;
+        }
+        const quint64 antes = zk::data::firebird::prepares();
+        const ScriptResult r = ScriptRunner::run(db(), script);
+        const quint64 preparados = zk::data::firebird::prepares() - antes;
+        const int gravadas
+            = value(db(), QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE ARQUIVO STARTING WITH 'T'")).toInt();
+        const int sequencias
+            = value(db(), QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'G_MUITOS'"))
+                  .toInt();
+        if (caso.repetida < 0) {
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+            EXPECT_EQ(r.executed, kLinhas + 1);
+            EXPECT_EQ(gravadas, kLinhas);
+            // Grouped: a few statements for the engine, not one per row.
+            EXPECT_TRUE(zk::data::firebird::countsPrepares());
+            EXPECT_LT(preparados, 10u);
+            EXPECT_EQ(value(db(), QStringLiteral("SELECT DESCRICAO FROM SCRIPTS WHERE ARQUIVO = 'T0321'")).toString(),
+                QStringLiteral("a;b:c 'd' -- e 321"));
+            zk::data::Sql::exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO STARTING WITH 'T'"));
+            zk::data::Sql::exec(db(), QStringLiteral("DROP SEQUENCE G_MUITOS"));
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.line, linhaRepetida);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive)
+            || r.error.contains(QStringLiteral("unique"), Qt::CaseInsensitive))
+            << r.error.toStdString();
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(gravadas, 0);
+        EXPECT_EQ(sequencias, 0);
+    }
+}

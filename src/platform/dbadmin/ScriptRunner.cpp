@@ -80,6 +80,23 @@ Kind classify(const QString& bare, QString* arg)
     return Kind::Server;
 }
 
+// A plain INSERT of values, run the same inside a PSQL block: no RETURNING
+// (a block needs INTO for it) and no context time (a block reads one time
+// for all its statements).
+bool agrupavel(const QString& stmt)
+{
+    const QString bare = bareText(stmt).toUpper();
+    if (!bare.startsWith(QLatin1String("INSERT INTO ")))
+        return false;
+    static const QRegularExpression fora(QStringLiteral("RETURNING|CURRENT_|'NOW'|'TODAY'|'TOMORROW'|'YESTERDAY'|\\?"));
+    return !fora.match(bare).hasMatch();
+}
+
+// The engine's limits on a statement: 64 KB of text and 256 tables named
+// (each INSERT names one); a block stays well below both.
+constexpr int kBytesPorBloco = 48 * 1024;
+constexpr int kInsertsPorBloco = 200;
+
 } // namespace
 
 std::vector<ScriptStatement> ScriptRunner::split(const QString& script)
@@ -180,21 +197,58 @@ ScriptResult ScriptRunner::run(zk::data::Connection& connection, const QString& 
     try {
         zk::data::Transaction tx(connection);
         const int count = int(statements.size());
-        for (int i = 0; i < count; ++i) {
-            const ScriptStatement& s = statements[i];
-            if (progress)
-                progress(i + 1, count);
+        // Runs one statement; false (with the result filled) when it fails.
+        const auto executa = [&](const ScriptStatement& s) {
             QSqlQuery q(connection.db());
             const quint64 since = zk::data::firebird::statusSequence();
-            if (!q.exec(s.text)) {
-                result.error = QStringLiteral("FAILED - ") + q.lastError().text();
-                result.line = s.line;
-                result.kind
-                    = zk::data::engineError(q.lastError(), zk::data::firebird::lastStatus(since), {}, &connection)
-                          .kind();
-                return result; // the transaction rolls back here
+            if (q.exec(s.text))
+                return true;
+            result.error = QStringLiteral("FAILED - ") + q.lastError().text();
+            result.line = s.line;
+            result.kind
+                = zk::data::engineError(q.lastError(), zk::data::firebird::lastStatus(since), {}, &connection).kind();
+            return false;
+        };
+        for (int i = 0; i < count;) {
+            // Consecutive plain INSERTs (the reference rows) go to the engine
+            // as one block instead of one statement each.
+            int fim = i;
+            QString bloco;
+            if (agrupavel(statements[i].text)) {
+                qsizetype bytes = 0;
+                while (fim < count && agrupavel(statements[fim].text)) {
+                    const qsizetype b = statements[fim].text.toUtf8().size() + 3;
+                    if (fim > i && (bytes + b > kBytesPorBloco || fim - i >= kInsertsPorBloco))
+                        break;
+                    bytes += b;
+                    ++fim;
+                }
             }
-            ++result.executed;
+            if (fim - i > 1) {
+                bloco = QStringLiteral("EXECUTE BLOCK AS BEGIN\n");
+                for (int k = i; k < fim; ++k)
+                    bloco += statements[k].text + QStringLiteral("\n;\n");
+                bloco += QStringLiteral("END");
+                if (progress)
+                    progress(fim, count);
+                QSqlQuery q(connection.db());
+                if (q.exec(bloco)) {
+                    result.executed += fim - i;
+                    i = fim;
+                    continue;
+                }
+                // The block left nothing behind: its statements run one by
+                // one, so the failing one is reported with its line.
+            } else {
+                fim = i + 1;
+            }
+            for (; i < fim; ++i) {
+                if (progress)
+                    progress(i + 1, count);
+                if (!executa(statements[i]))
+                    return result; // the transaction rolls back here
+                ++result.executed;
+            }
         }
         tx.commit();
     } catch (const DbError& e) {
