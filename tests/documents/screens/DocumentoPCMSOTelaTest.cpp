@@ -466,6 +466,33 @@ TEST_F(DocumentoPCMSOTela, TheScreenTheCoverAndTheDeliveryRowShareOnePeriod)
     }
 }
 
+// A client of a new database: no pre-introduction chosen and no schedule of
+// its programme years. The print refuses once, naming both parts, and
+// nothing is recorded as delivered.
+TEST_F(DocumentoPCMSOTela, TheFirstRefusalNamesEveryPartThatCannotPrint)
+{
+    const int novo = zktest::makeClient(db(),
+        { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLIENTE NOVO LTDA") }, { QStringLiteral("MES_PPRA"), 3 },
+            { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 1 } });
+    ASSERT_GT(Geral2::ContextoPCMSO(db(), novo).anoBase, 0);
+    dm->cliente().seleciona(novo);
+    auto t = abre();
+    bool mostrou = false;
+    t->mostraPCMSO = [&](Tela&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&) { mostrou = true; };
+    partes(*t, { 0, 2, 9 });
+    dialogos->mostrados.clear();
+    clica(*t, "bbImprimePCMSO");
+    EXPECT_FALSE(mostrou);
+    ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString m = dialogos->textos().front();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Não há pré-introducção selecionada no PCMSO"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QStringLiteral("Também não podem ser impressas: Cronograma."))) << m.toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_ENTREGUES WHERE ID_CLIENTE = :C"),
+                  { { QStringLiteral("C"), novo } })
+                  .toInt(),
+        0);
+}
+
 // "Manter a qtd. de empregados lançada": each sector prints the count the
 // list shows, typed after the last store or not.
 TEST_F(DocumentoPCMSOTela, KeptCountsPrintAsTheListShowsThem)
