@@ -35,7 +35,7 @@ void registraFalhaConexao(const QString& pastaUsuario, const QString& texto)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // the message is still shown
     zk::os::makePrivate(arquivo);
-    QStringEncoder enc("windows-1252");
+    QStringEncoder enc(QStringConverter::System); // the error handler's code page: one log, one encoding
     QString bloco = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QLatin1Char('\n')
         + texto + QStringLiteral("\n\n");
     bloco.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -105,4 +105,14 @@ std::optional<QString> nomeCidade(Connection& c, int idCidade)
     return r.front().value(0).toString().trimmed();
 }
 
+QString estadoCidade(Connection& c, int idCidade)
+{
+    if (idCidade <= 0)
+        return {};
+    return Sql::value(
+        c, QStringLiteral("SELECT ESTADO FROM CIDADES WHERE ID_CIDADE = :C"), { { QStringLiteral("C"), idCidade } })
+        .toString()
+        .trimmed();
+}
+
 } // namespace Enderecos

@@ -66,5 +66,7 @@ Preenchimento preenche(zk::data::Connection& c, const zk::net::Endereco& e, cons
 int cidadePorNome(zk::data::Connection& c, const QString& uf, const QString& nome);
 // The name of a registered city; nullopt when the code is not registered.
 std::optional<QString> nomeCidade(zk::data::Connection& c, int idCidade);
+// The state of a registered city; empty when the code is not registered.
+QString estadoCidade(zk::data::Connection& c, int idCidade);
 
 } // namespace Enderecos

@@ -130,8 +130,13 @@ Linha RetornaCodFuncao(Connection& c, int idCliente, const QString& descricao)
 
 QString RetornaNomeCidade(Connection& c, int idCidade, const QString& estado)
 {
-    if (idCidade <= 0 || estado.isEmpty())
+    if (idCidade <= 0)
         return {};
+    // A record saved without its state still names its city: the code alone
+    // is the key.
+    if (estado.trimmed().isEmpty())
+        return txt(
+            c, QStringLiteral("CIDADES"), QStringLiteral("NOME"), QStringLiteral("ID_CIDADE = :K"), um(idCidade));
     return txt(c, QStringLiteral("CIDADES"), QStringLiteral("NOME"),
                QStringLiteral("ID_CIDADE = :A AND ") + exato(QStringLiteral("ESTADO"), QStringLiteral("B")),
                dois(idCidade, estado));

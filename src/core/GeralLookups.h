@@ -48,7 +48,8 @@ int RetornaCodSetor(Connection& c, int idCliente, const QString& descricao);
 QString RetornaRespSetor(Connection& c, int idCliente, int codigoSetor);
 QString RetornaDescFuncao(Connection& c, int idCliente, int codigoFuncao);
 Linha RetornaCodFuncao(Connection& c, int idCliente, const QString& descricao);
-QString RetornaNomeCidade(Connection& c, int idCidade, const QString& estado); // no query for id <= 0 or no state
+// No query for id <= 0; without a state the code alone names the city.
+QString RetornaNomeCidade(Connection& c, int idCidade, const QString& estado);
 QString RetornaDescSetorEconomico(Connection& c, const QString& codigo);
 int RetornaCodHolding(Connection& c, const QString& descricao);
 QString RetornaDescHolding(Connection& c, int idHolding);

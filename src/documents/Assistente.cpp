@@ -490,4 +490,19 @@ void gravaIntroducoes(Connection& c, int idCliente, const QString& tipo, const Q
     tr.commit();
 }
 
+QString RecusaDasPartes(const QList<ParteRecusada>& partes)
+{
+    if (partes.isEmpty())
+        return {};
+    QStringList outras;
+    for (qsizetype i = 1; i < partes.size(); ++i)
+        outras << partes[i].parte;
+    if (outras.isEmpty())
+        return partes.front().mensagem;
+    const QString ultima = outras.takeLast();
+    return partes.front().mensagem + QStringLiteral("\n\nTambém não podem ser impressas: ")
+        + (outras.isEmpty() ? ultima : outras.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima)
+        + QLatin1Char('.');
+}
+
 } // namespace Assistente

@@ -66,6 +66,16 @@ struct Partes {
     void marcaItemPGR(int item, bool marcado, bool tipoPDCA);
 };
 
+// A ticked part the print cannot print: its name in the part list and why.
+struct ParteRecusada {
+    QString parte;
+    QString mensagem;
+};
+// The first part's refusal naming every other part that cannot print either
+// ("Também não podem ser impressas: Cronograma."), so the operator fixes them
+// all at once; empty without parts.
+QString RecusaDasPartes(const QList<ParteRecusada>& partes);
+
 // Reads the 21 keys: a missing key (or file) reads "1"; the bibliography has
 // no key and always reads unticked.
 Partes leDadosIni(const QString& arquivoIni);

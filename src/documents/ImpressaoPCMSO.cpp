@@ -32,6 +32,22 @@ std::optional<QString> semPreIntroducao(Connection& c, int idCliente, const Assi
     return QStringLiteral("Não há pré-introducção selecionada no PCMSO");
 }
 
+Partes verificaPartes(Connection& c, int idEmpresa, int idCliente, const Assistente::Partes& partes, int anoIniCrono,
+    const QString& periodo)
+{
+    Partes r;
+    if (const auto recusa = semPreIntroducao(c, idCliente, partes))
+        r.recusadas.append({ QStringLiteral("Pré-introdução"), *recusa });
+    if (partes.pcmso[Assistente::PcmsoCronograma]) {
+        const CronogramaDoc::Atribuicao a
+            = CronogramaDoc::atribuiPCMSO(c, idEmpresa, idCliente, anoIniCrono, periodo, true, true);
+        if (a.mensagem)
+            r.recusadas.append({ QStringLiteral("Cronograma"), *a.mensagem });
+        r.idCronograma = a.idCronograma;
+    }
+    return r;
+}
+
 bool gravaOcultarPagina(Connection& c, int idEmpresa, int idUsuario, bool ocultar)
 {
     try {

@@ -33,6 +33,17 @@ std::optional<QString> perguntaDatasRelatorio(
 // part is ticked and the client has chosen none for the PCMSO.
 std::optional<QString> semPreIntroducao(Connection& c, int idCliente, const Assistente::Partes& partes);
 
+// The ticked parts that cannot print, in the part list's order: the
+// pre-introduction without one chosen, the schedule without one of the
+// programme years (`anoIniCrono`; the period text for its message). With the
+// schedule ticked and found, `idCronograma` is it, stored as the company's.
+struct Partes {
+    QList<Assistente::ParteRecusada> recusadas;
+    int idCronograma = 0;
+};
+Partes verificaPartes(Connection& c, int idEmpresa, int idCliente, const Assistente::Partes& partes, int anoIniCrono,
+    const QString& periodo);
+
 // PARAMETROS.OCULTAR_PAGINA of the company and operator (1 or 0) in its own
 // transaction; false, rolled back, on failure: the print goes on.
 bool gravaOcultarPagina(Connection& c, int idEmpresa, int idUsuario, bool ocultar);

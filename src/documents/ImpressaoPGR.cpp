@@ -108,12 +108,18 @@ Verificacao verifica(Connection& c, const Pedido& p)
             tr.commit();
         }
     }
+    // Every ticked part that cannot print, named in one refusal.
+    const bool semIntroducao = p.partes.itemPGR(Assistente::PgrIntroducao) && !p.preIntroducaoSelecionada;
     if (p.partes.itemPGR(Assistente::PgrTextoPadrao) && marcada(p, "cgImprimirCadastradoPGR")
         && Sql::value(c, QStringLiteral("SELECT FIRST 1 TEXTO_PADRAO_PGR_SEL FROM CLIENTE WHERE ID_CLIENTE = :C"),
                { { QStringLiteral("C"), p.idCliente } })
                 .toInt()
             < 1) {
-        v.recusa = kTextoPadraoCadastrado;
+        QList<Assistente::ParteRecusada> partes { { QStringLiteral("Texto Padrão (Introdução)"),
+            kTextoPadraoCadastrado } };
+        if (semIntroducao)
+            partes.prepend({ QStringLiteral("Pré-Introdução"), kSemPreIntroducao });
+        v.recusa = Assistente::RecusaDasPartes(partes);
         return v;
     }
     if (p.selecaoSetores) {
@@ -127,7 +133,7 @@ Verificacao verifica(Connection& c, const Pedido& p)
                 v.listaSetores += Geral::StrZero(s.codigo, 6) + QLatin1Char('_');
             }
     }
-    if (p.partes.itemPGR(Assistente::PgrIntroducao) && !p.preIntroducaoSelecionada) {
+    if (semIntroducao) {
         v.recusa = kSemPreIntroducao;
         return v;
     }

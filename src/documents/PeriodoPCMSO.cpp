@@ -46,7 +46,21 @@ Periodo processaAnoPCMSO(Connection& c, int idCliente, int anoBase)
     const QDate inicio = dia < 1 ? primeiro : primeiro.addDays(qMin(dia, primeiro.daysInMonth()) - 1);
     p.calculado = true;
     p.dataInicial = inicio;
-    p.dataVencimento = inicio.addYears(1);
+    p.dataVencimento = Geral::SomaAno(inicio, 1).addDays(-1);
+    // The base year's stored period wins: the panel, the schedule and the
+    // cover state the same dates.
+    const auto gravado = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 DATA_INICIO, DATA_FIM FROM PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A "
+                       "ORDER BY ID_PCMSO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), anoBase } });
+    if (!gravado.empty()) {
+        const QDate ini = gravado.front().value(0).toDate();
+        const QDate fim = gravado.front().value(1).toDate();
+        if (ini.isValid() && fim.isValid() && ini <= fim) {
+            p.dataInicial = ini;
+            p.dataVencimento = fim;
+        }
+    }
     p.texto = (mesAno(p.dataInicial) + QStringLiteral(" A ") + mesAno(p.dataVencimento)).toUpper();
     p.anoIniCrono = p.dataInicial.year();
     p.anoFimCrono = p.dataVencimento.year();

@@ -1,7 +1,7 @@
 #pragma once
-// The programme period of a PCMSO print from the client's programme month
-// and start day for a base year: start, due date one year later, the period
-// text and the schedule years. Rules only.
+// The programme period of a PCMSO print for a base year: the base year's
+// stored period, else from the client's programme month and start day (one
+// year less a day), the period text and the schedule years. Rules only.
 
 #include <QDate>
 #include <QString>
@@ -19,7 +19,7 @@ struct Periodo {
     bool elaboradoPeloCliente = false;
     bool calculado = false; // false without a programme month
     QDate dataInicial, dataVencimento;
-    QString texto; // "MARÇO/2025 A MARÇO/2026"
+    QString texto; // "MARÇO/2025 A FEVEREIRO/2026"
     int anoIniCrono = 0, anoFimCrono = 0;
 };
 

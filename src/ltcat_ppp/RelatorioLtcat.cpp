@@ -222,8 +222,10 @@ R::PreparedReport geral(zk::data::Connection& c, const Entrada& e)
         const QString complemento = inform.trimmed().isEmpty() ? QString() : richText(c, e.idCliente, inform);
         funcoes->appendRow({ chave, f.value(QStringLiteral("DESCRICAO")), f.value(QStringLiteral("DESC_SETOR")),
             Geral::RetornaDescFuncao(c, e.idCliente, k.idFuncao), f.value(QStringLiteral("JORNADA_TRABALHO")),
-            f.value(QStringLiteral("DT_VISITA")), setor, f.value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")),
-            f.value(QStringLiteral("METODOLOGIA_QUALITATIVA")), C::tituloEpi(!epis.isEmpty()),
+            f.value(QStringLiteral("DT_VISITA")), setor,
+            // Text blobs come as bytes, which a report box prints as nothing.
+            f.value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString(),
+            f.value(QStringLiteral("METODOLOGIA_QUALITATIVA")).toString(), C::tituloEpi(!epis.isEmpty()),
             C::tituloEpc(!epcs.isEmpty()),
             C::metodologia(f.value(QStringLiteral("METODOLOGIA_OPCAO")).toInt(),
                 f.value(QStringLiteral("METODOLOGIA_DESCRICAO")).toString()),

@@ -50,8 +50,8 @@ namespace {
 
 const QString kSegundaCopia = QStringLiteral(
     "O VELMORAWORK já está em execução.\nProvavelmente minimizado.\n\nEscolhendo a opção (SIM) O Velmorawork será\n"
-    "removido da memória e logo após, você poderá\nexecutá-lo normalmente.\nCaso escolha (NÃO) nada acontecerá e você poderá\n"
-    "acessá-lo pela barra de tarefas do Windows.");
+    "removido da memória e logo após, você poderá\nexecutá-lo normalmente.\nCaso escolha (NÃO) nada acontecerá e "
+    "você poderá\nacessá-lo pela barra de tarefas.");
 
 int inteiro(const QSettings& ini, const QString& chave, int padrao)
 {

@@ -946,6 +946,7 @@ void TfrmPrincipal::ConfCliente()
         frm.exec();
         mudou = frm.property("tag").toInt() == 1;
     }
+    Telas::devolveFoco(this);
     if (m_dm->cliente().id() > 0) {
         try {
             Seletores::GravaClienteAtual(
@@ -1009,6 +1010,7 @@ void TfrmPrincipal::ConfMedico()
 {
     TfrmMedicoSel frm(*m_dm, this);
     frm.exec();
+    Telas::devolveFoco(this);
 }
 
 // Maintenance routines -------------------------------------------------------

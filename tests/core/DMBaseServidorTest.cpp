@@ -31,8 +31,7 @@ QString conteudo(const QString& arquivo)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringDecoder dec("windows-1252");
-    return dec.decode(f.readAll());
+    return QString::fromUtf8(f.readAll());
 }
 
 // The second desk: starts the program's connection with the settings file

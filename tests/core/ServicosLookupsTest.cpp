@@ -102,8 +102,19 @@ TEST_F(LookupsTest, TextComparisonsExactOrInsensitiveAsEachMemberSays)
     EXPECT_EQ(RetornaCodSetor(db(), 1, QStringLiteral("Administrativo")), 0);
     EXPECT_EQ(RetornaRespSetor(db(), 1, 11), QStringLiteral("ANA"));
     EXPECT_EQ(RetornaCodigoClienteAvulso(db(), QStringLiteral(" JOSE D'AVILA")).inteiro(), 4);
-    EXPECT_TRUE(RetornaNomeCidade(db(), 1, QString()).isEmpty());
-    EXPECT_TRUE(RetornaNomeCidade(db(), 0, QStringLiteral("SP")).isEmpty());
+    // A record saved without its state (the clinic's, before the state box
+    // followed the city picker) still names its city; a state that is not
+    // the city's names none.
+    sql(QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'SP', 'SÃO JOSÉ DO TESTE')"));
+    const struct {
+        int id;
+        const char* estado;
+        const char* nome;
+    } cidades[] = { { 990001, "SP", "SÃO JOSÉ DO TESTE" }, { 990001, "", "SÃO JOSÉ DO TESTE" },
+        { 990001, "  ", "SÃO JOSÉ DO TESTE" }, { 990001, "RJ", "" }, { 0, "SP", "" }, { 0, "", "" } };
+    for (const auto& x : cidades)
+        EXPECT_EQ(RetornaNomeCidade(db(), x.id, QString::fromUtf8(x.estado)), QString::fromUtf8(x.nome))
+            << x.id << " " << x.estado;
 }
 
 TEST_F(LookupsTest, FixedCodeTables)

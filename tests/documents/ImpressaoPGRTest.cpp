@@ -144,6 +144,13 @@ TEST_F(ImpressaoPGRDb, EachCheckRefusesWithItsMessage)
             },
             QStringLiteral("Favor checar pelo menos um setor.") },
         { "no pre-introduction", [](auto& p, auto&) { p.preIntroducaoSelecionada = false; }, I::kSemPreIntroducao },
+        // Both parts refused at once: the first refusal names the other one.
+        { "no pre-introduction nor registered standard text",
+            [](auto& p, auto& o) {
+                p.preIntroducaoSelecionada = false;
+                o.marca(QStringLiteral("cgImprimirCadastradoPGR"), true);
+            },
+            I::kSemPreIntroducao + QStringLiteral("\n\nTambém não podem ser impressas: Texto Padrão (Introdução).") },
         { "a base year without a revision", [](auto& p, auto&) { p.anoBase = 2022; }, I::kSemPGR },
         { "a base year after the latest", [](auto& p, auto&) { p.anoBase = 2025; }, I::kSemPGR },
         { "another client's revision", [](auto& p, auto&) { p.idCliente = p.idCliente + 1000; }, I::kSemPGR },

@@ -95,6 +95,25 @@ TEST_F(RelatorioDb, OptionalBandsPrintOnlyWhenFilled)
     EXPECT_TRUE(d.contains(QStringLiteral("5 - EPI(s) => A-U-S-Ê-N-C-I-A  D-E  E-P-I")));
 }
 
+// The function's activities are a text blob: item 3 prints them as the
+// operator typed them in the function's registry.
+TEST_F(RelatorioDb, TheWorkersActivitiesPrintInItem3)
+{
+    const int setor = zktest::makeSector(db(), cliente, { { "DESCRICAO", "SOLDAGEM" } });
+    const Ltcat::ChaveFuncao k { cliente, ltcat, setor,
+        zktest::makeFunction(db(), cliente,
+            { { "DESCRICAO", "SOLDADOR" },
+                { "ATIVIDADES_DESENVOLVIDAS", "Solda peças metálicas com solda elétrica." } }) };
+    Ltcat::insereFuncao(db(), k);
+    pares.append({ k.idSetor, k.idFuncao, true });
+    const QString d = dump(A::Formatacao);
+    const qsizetype secao = d.indexOf(QStringLiteral("3 - DESCRIÇÃO DAS ATIVIDADES DO TRABALHADOR"));
+    ASSERT_GE(secao, 0) << d.toStdString();
+    const qsizetype texto = d.indexOf(QStringLiteral("Solda peças metálicas com solda elétrica."), secao);
+    EXPECT_GT(texto, secao) << d.toStdString();
+    EXPECT_LT(texto, d.indexOf(QStringLiteral("4 - ANÁLISE QUALITATIVA"), secao));
+}
+
 TEST_F(RelatorioDb, TheSummaryStatesEachGradeAndBasisOnce)
 {
     struct Caso {

@@ -3,6 +3,7 @@
 // and the print-time handlers, read back with pdftotext.
 #include "printing/MontagemImpressao.h"
 
+#include "ClinicaTeste.h"
 #include "FichaImpressaoFixture.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
@@ -82,6 +83,31 @@ TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
             EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << texto.toStdString();
         // The rules showed nothing on the way.
         EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
+    }
+}
+
+// The clinic saved without its state (as "Cadastro de Empresa" left it
+// before the city picker filled the state) still prints its city on the
+// ASO's header, as one saved with it.
+TEST_F(AsoEmPdfTest, TheClinicsCityPrintsOnTheHeaderWithOrWithoutItsState)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    Sql::exec(
+        db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0"));
+    const QString cidade
+        = Sql::value(db(), QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = 3830")).toString().trimmed();
+    ASSERT_FALSE(cidade.isEmpty());
+    for (const QVariant& estado : { QVariant(QStringLiteral("SP")), QVariant() }) {
+        SCOPED_TRACE(estado.toString().toStdString());
+        zktest::impressao::cadastraClinica(db(), { { QStringLiteral("ESTADO"), estado } });
+        const Contexto c = aso(ficha());
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
+        ASSERT_EQ(MontagemImpressao().asoEmPdf(c, pdf), QStringList { pdf });
+        const QString texto = textoDoPdf(pdf);
+        // The header's postcode, city and state line.
+        EXPECT_TRUE(texto.contains(QStringLiteral("01310-100-") + cidade)) << texto.toStdString();
     }
 }
 

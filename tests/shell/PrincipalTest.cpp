@@ -27,15 +27,17 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
-#include <QBuffer>
-#include <QImage>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace Sql = zk::data::Sql;
 using PainelLateral::Validade;
@@ -275,6 +277,77 @@ TEST_F(PrincipalTest, KeptScreensAreCreatedOnceAndTheAgendaNeedsAProfessional)
     p->escolhe(QStringLiteral("mMarcacao"));
     EXPECT_EQ(d->textos().last(), QStringLiteral("Escolha um profissional através da opção F8."));
     EXPECT_TRUE(abertas.isEmpty());
+}
+
+// A window manager that gives the keyboard to no window when a screen
+// closes: the main window takes it back, so F2 and the other function keys
+// answer without a click, after a modal screen and after a kept one.
+TEST_F(PrincipalTest, AClosedScreenGivesTheKeyboardBackToTheMainWindow)
+{
+    zktest::DialogosGuard d;
+    class SemFoco : public QDialog {
+    public:
+        using QDialog::QDialog;
+
+    protected:
+        void showEvent(QShowEvent* e) override
+        {
+            QDialog::showEvent(e);
+            QTimer::singleShot(0, this, &QDialog::accept);
+        }
+        void hideEvent(QHideEvent* e) override
+        {
+            QDialog::hideEvent(e);
+            QApplication::setActiveWindow(nullptr);
+        }
+    };
+    Telas::registra(QStringLiteral("TfrmCidadesCad"), [](QWidget* pai) -> QWidget* { return new SemFoco(pai); });
+    Telas::registra(
+        QStringLiteral("TfrmPagarCad"), [](QWidget* pai) -> QWidget* { return new QWidget(pai, Qt::Window); });
+    seleciona(1);
+    p->show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    const auto teclaF2Abre = [&] {
+        QWindow* alvo = QGuiApplication::focusWindow();
+        if (!alvo)
+            return false;
+        bool abriu = false;
+        noDialogo<TfrmClienteSel>([&abriu](TfrmClienteSel* f) {
+            abriu = true;
+            f->reject();
+        });
+        QTest::keyClick(alvo, Qt::Key_F2);
+        return abriu;
+    };
+
+    p->escolhe(QStringLiteral("mCidades"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), p.get());
+    EXPECT_TRUE(teclaF2Abre());
+
+    p->escolhe(QStringLiteral("mPagar"));
+    QWidget* pagar = Telas::aberta(QStringLiteral("TfrmPagarCad"));
+    ASSERT_NE(pagar, nullptr);
+    class ZeraFoco : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                QApplication::setActiveWindow(nullptr);
+            return false;
+        }
+    };
+    pagar->installEventFilter(new ZeraFoco(pagar));
+    pagar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagar));
+    pagar->close();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), p.get());
+    EXPECT_TRUE(teclaF2Abre());
 }
 
 TEST(PainelLateralTest, ValidityColourChangesAtItsDayBoundaries)

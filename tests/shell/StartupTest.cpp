@@ -396,6 +396,8 @@ TEST_F(StartupTest, SecondCopyAsksAndOnlyYesAsksTheRunningCopyToClose)
         ASSERT_EQ(d->mostrados.size(), 1);
         EXPECT_TRUE(d->mostrados.first().pergunta);
         EXPECT_TRUE(d->textos().first().startsWith(QStringLiteral("O VELMORAWORK já está em execução.\nProvavelmente minimizado.")));
+        EXPECT_TRUE(d->textos().first().endsWith(QStringLiteral("acessá-lo pela barra de tarefas.")))
+            << d->textos().first().toStdString();
         if (resposta == Dialogos::Botao::Nao) {
             QThread::msleep(100);
             EXPECT_FALSE(rodando.pedido);

@@ -119,6 +119,7 @@ TfrmPacienteCad::TfrmPacienteCad(TDMBase& dm, QWidget* parent)
         };
         l.pick = [this, ufNatural] {
             const int id = TfrmCidadesCad::escolhe(m_dm, ufNatural->currentText(), this);
+            Formulario::estadoDaCidade(conexao(), ufNatural, id);
             return id > 0 ? QString::number(id) : QString();
         };
         l.unknown = QStringLiteral("Cidade de Naturalidade não cadastrada");

@@ -191,7 +191,8 @@ bool GravaBlocoErro(const QString& arquivo, const QStringList& linhas)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     zk::os::makePrivate(arquivo); // the log holds the user's data: theirs only
-    QStringEncoder enc("windows-1252");
+    // The system's code page: UTF-8 here, what a text editor of the desk reads.
+    QStringEncoder enc(QStringConverter::System);
     QByteArray bytes;
     for (const QString& l : linhas)
         bytes += QByteArray(enc.encode(l)) + "\r\n";
@@ -252,7 +253,7 @@ void ManipulaExcecoes(QObject* origem, std::exception_ptr erro)
         det << Instalacao::valor(QStringLiteral("SuporteNomeTelefone"), QStringLiteral("Suporte Zorvik"));
         det << QStringLiteral("e-mail: ") + Instalacao::EmailSuporte() + QStringLiteral(".");
         det << QStringLiteral("OBS.: Foi gerado um arquivo contendo o(s) erro(s) do VELMORAWORK,");
-        det << QStringLiteral("localizado em \"Meus Documentos\\Velmorawork\\ErrosVelmora.txt\",");
+        det << QStringLiteral("localizado em \"%1\",").arg(QDir::toNativeSeparators(ArquivoErros()));
         det << QStringLiteral("que poderá ser utilizado para consulta.");
         det << QString();
         Erro_Velmora(QStringLiteral("Erro gerado pelo Velmorawork"), QStringLiteral("Mensagem: ") + d.mensagem,

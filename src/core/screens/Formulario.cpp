@@ -69,13 +69,26 @@ LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QStrin
         return Enderecos::nomeCidade(*c, id);
     };
     if (escolhe)
-        l.pick = [escolhe, estado]() -> QString {
+        l.pick = [c, escolhe, estado]() -> QString {
             const QString id = escolhe(estado ? estado->currentText() : QString());
-            return id.toInt() > 0 ? id : QString();
+            if (id.toInt() <= 0)
+                return QString();
+            estadoDaCidade(*c, estado, id.toInt());
+            return id;
         };
     l.unknown = QStringLiteral("Cidade não cadastrada");
     l.rightArrowPicks = setaDireitaEscolhe;
     return lookup(f, std::move(l));
+}
+
+void Formulario::estadoDaCidade(zk::data::Connection& c, QComboBox* estado, int idCidade)
+{
+    if (!estado)
+        return;
+    const QString uf = Enderecos::estadoCidade(c, idCidade);
+    const int i = uf.isEmpty() ? -1 : estado->findText(uf);
+    if (i >= 0 && i != estado->currentIndex())
+        estado->setCurrentIndex(i);
 }
 
 CaixaMoeda* Formulario::moeda(const Field& f, bool aceitaNegativo)

@@ -94,6 +94,10 @@ public:
     };
     BlocoEndereco endereco(const Endereco& e);
 
+    // Puts the state of the city `idCidade` in the state box (nothing when
+    // the box is absent or the city unknown): a picked city brings its state.
+    static void estadoDaCidade(zk::data::Connection& c, QComboBox* estado, int idCidade);
+
     // Fills the block from the postcode in its CEP box (what its button
     // does); false when nothing was filled.
     static bool buscaCep(zk::data::Connection& c, const BlocoEndereco& b);

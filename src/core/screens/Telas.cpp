@@ -3,7 +3,9 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
@@ -40,7 +42,42 @@ QHash<QString, Abridor>& abridores()
     static QHash<QString, Abridor> a;
     return a;
 }
+class DevolveAoFechar : public QObject {
+public:
+    DevolveAoFechar(QWidget* tela, QWidget* parent)
+        : QObject(tela)
+        , m_parent(parent)
+    {
+        tela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Only when no other window took the keyboard meanwhile.
+        if (e->type() == QEvent::Hide && o == parent()) {
+            QWidget* ativa = QApplication::activeWindow();
+            if (!ativa || ativa == o)
+                devolveFoco(m_parent);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_parent;
+};
 } // namespace
+
+void devolveFoco(QWidget* parent)
+{
+    // A window manager may give the keyboard to no window at all, and the
+    // opener's function keys would wait for a click.
+    QWidget* janela = parent ? parent->window() : nullptr;
+    if (!janela || !janela->isVisible())
+        return;
+    janela->activateWindow();
+    janela->raise();
+}
 
 void registra(const QString& nome, Fabrica fabrica, bool modeless)
 {
@@ -79,6 +116,8 @@ int abreRegistro(Registro& r, const std::function<QWidget*(QWidget*)>& fabrica, 
     if (it->modeless || abertura.mantida) {
         if (!it->viva) {
             it->viva = fabrica(parent);
+            if (it->viva && it->viva->isWindow())
+                new DevolveAoFechar(it->viva, parent);
             if (it->viva && abertura.prepara)
                 abertura.prepara(it->viva);
         }
@@ -109,6 +148,7 @@ int abreRegistro(Registro& r, const std::function<QWidget*(QWidget*)>& fabrica, 
         while (w->isVisible())
             loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
+    devolveFoco(parent);
     if (abertura.lido)
         abertura.lido(w.get());
     if (le)

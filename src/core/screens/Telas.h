@@ -56,6 +56,10 @@ struct Abertura {
 };
 int abre(const QString& nome, QWidget* parent, const Abertura& abertura);
 
+// A closed screen hands the keyboard back to the window of `parent` (what
+// abre does when the screen it opened closes).
+void devolveFoco(QWidget* parent);
+
 // A live modeless screen, or nullptr.
 QWidget* aberta(const QString& nome);
 

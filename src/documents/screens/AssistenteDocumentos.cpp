@@ -994,16 +994,14 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
 
         const PeriodoPCMSO::Periodo periodo = PeriodoPCMSO::processaAnoPCMSO(c, cli, e.anoBase);
         QDate vencimento = periodo.dataVencimento;
-        int idCronograma = 0;
-        if (p.pcmso[A::PcmsoCronograma]) {
-            const CronogramaDoc::Atribuicao a = CronogramaDoc::atribuiPCMSO(
-                c, m_dm.sessao().IdEmpresaSel, cli, periodo.anoIniCrono, periodo.texto, true, true);
-            if (a.mensagem) {
-                Dialogos::erro(*a.mensagem);
-                return;
-            }
-            idCronograma = a.idCronograma;
+        // Every ticked part that cannot print, named in one refusal.
+        const ImpressaoPCMSO::Partes partesOk
+            = ImpressaoPCMSO::verificaPartes(c, m_dm.sessao().IdEmpresaSel, cli, p, periodo.anoIniCrono, periodo.texto);
+        if (!partesOk.recusadas.isEmpty()) {
+            Dialogos::erro(A::RecusaDasPartes(partesOk.recusadas));
+            return;
         }
+        const int idCronograma = partesOk.idCronograma;
         const RelatorioAnual::Pedido relatorio = pedidoRelatorioAnual();
         if (p.pcmso[A::PcmsoRelatorioAnual]) {
             if (const auto pergunta
@@ -1042,10 +1040,6 @@ void TfrmRelRelatorioAnualAssistentePPRA::imprimePCMSO()
                 empresa, cli, usuario, QStringLiteral("PCMSO"), periodo.dataVencimento, e.anoBase, hoje });
         if (p.pcmso[A::PcmsoAnexos])
             pedido.anexos = ImpressaoPCMSO::anexos(c, cli, opcoes().marcada(QStringLiteral("cgOrdemPCMSO")));
-        if (const auto recusa = ImpressaoPCMSO::semPreIntroducao(c, cli, p)) {
-            Dialogos::erro(*recusa);
-            return;
-        }
 
         pedido.idCliente = cli;
         pedido.idEmpresa = empresa;

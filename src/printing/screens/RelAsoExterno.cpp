@@ -258,6 +258,7 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
                 .pick =
                     [this] {
                         const int id = TelasEmpresa::escolheCidade(m_dm, cbEstado->currentText(), this);
+                        Formulario::estadoDaCidade(m_dm.dbTolvane(), cbEstado, id);
                         return id > 0 ? QString::number(id) : QString();
                     },
                 .rightArrowPicks = true });

@@ -6,6 +6,7 @@
 #include "core/Enderecos.h"
 #include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesClientes.h"
@@ -191,6 +192,7 @@ void TfrmRelFichaMedicaPreenchida::escolheCidade()
     m_dm.IdEstadoPadrao = cbEstado->currentText();
     const int cidade = RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
     if (cidade > 0) {
+        Formulario::estadoDaCidade(m_dm.dbTolvane(), cbEstado, cidade);
         edtCidade->setText(QString::number(cidade));
         mostraCidade();
         focusNextChild();

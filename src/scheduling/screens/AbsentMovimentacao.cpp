@@ -184,6 +184,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         [this] {
             m_dm.IdEstadoPadrao = dbcEstado->currentText();
             const int c = RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
+            Formulario::estadoDaCidade(m_dm.dbTolvane(), dbcEstado, c);
             return c > 0 ? QString::number(c) : QString();
         },
         "Cidade não cadastrada");

@@ -8,6 +8,9 @@
 #include "admin/screens/EmpresaCad.h"
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMUpdate.h"
+#include "core/GeralLookups.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/DataSet.h"
 #include "support/SessaoTeste.h"
 
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTimer>
 
 using zk::data::Sql::exec;
 using zktest::EmpresaTest;
@@ -117,6 +121,44 @@ TEST_F(Empresa, ANewDatabaseHasTheOwnCompanyRowToAlterAndSave)
     EXPECT_EQ(r[0].value(0).toInt(), 1);
     EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("CLINICA DO TRABALHO LTDA"));
     EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("11222333000181"));
+}
+
+// A new database's clinic has no state: the city picked brings its own, so
+// the saved clinic names its city wherever it prints.
+TEST_F(Empresa, PickingTheCityFillsItsState)
+{
+    exec(db(),
+        QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'SP', 'SÃO JOSÉ DO TESTE')"));
+    QString estadoPedido = QStringLiteral("?");
+    Telas::registra(
+        Chaves::Cidades,
+        [&](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            estadoPedido = dm->IdEstadoPadrao;
+            auto* seletor = new QDialog(parent);
+            QTimer::singleShot(0, seletor, &QDialog::reject);
+            return seletor;
+        },
+        [](QWidget*) { return std::optional<int>(990001); });
+    TfrmEmpresaCad t(*dm);
+    t.show();
+    w<QPushButton>(t, "bbAltera")->click();
+    ASSERT_TRUE(t.editando());
+    auto* estado = w<QComboBox>(t, "dbeEstado");
+    EXPECT_TRUE(estado->currentText().isEmpty());
+    w<QLineEdit>(t, "dbeRazaoSocial")->setText(QStringLiteral("CLINICA DO TRABALHO LTDA"));
+    w<QLineEdit>(t, "dbeCNPJ")->setText(QStringLiteral("11222333000181"));
+    clica(t, "bbCidade");
+    EXPECT_TRUE(estadoPedido.isEmpty());
+    EXPECT_EQ(w<QLineEdit>(t, "dbeCidade")->text(), QStringLiteral("990001"));
+    EXPECT_EQ(estado->currentText(), QStringLiteral("SP"));
+    t.Grava();
+    EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
+    const auto r = zk::data::Sql::rows(db(), QStringLiteral("SELECT CIDADE, ESTADO FROM CLINICA WHERE ID_EMPRESA = 1"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0).toInt(), 990001);
+    EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("SP"));
+    EXPECT_EQ(Geral::RetornaNomeCidade(db(), r[0].value(0).toInt(), r[0].value(1).toString()),
+        QStringLiteral("SÃO JOSÉ DO TESTE"));
 }
 
 // The update runner refuses to run while another desk is attached, so this

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,8 +324,8 @@ TEST(ErroHandlerTest, TwoErrorsAppendTwoCompleteBlocks)
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.contains("Empresa: CL\xCDNICA\r\n")); // WIN1252
-    const QStringList linhas = QStringDecoder("windows-1252").decode(bytes).operator QString().split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(bytes.contains("Empresa: CL\xC3\x8DNICA\r\n")); // UTF-8, the system's code page
+    const QStringList linhas = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linhas.size(), 2 * 23 + 1);
     EXPECT_EQ(linhas[4], QStringLiteral("Data: 04/03/2026 05:06:07"));
     EXPECT_EQ(linhas[12], QStringLiteral("Descrição do Erro: Resultado de um cálculo inteiro excedeu o limite"));
@@ -342,11 +343,15 @@ TEST(ErroHandlerTest, HandlerLogsAndShowsEveryErrorButTheSilentAbort)
         s.IdUsuarioNome = QStringLiteral("RECEPCAO");
     });
     QStringList mostradas;
+    const QString log = tmp.filePath(QStringLiteral("ErrosVelmora.txt"));
     Geral::instalaApresentadorErro([&](const QString&, const QString& m, const QString& det) {
         mostradas << m;
         EXPECT_TRUE(det.startsWith(QStringLiteral("A aplicação gerou erro:\nEmpresa: ")));
+        // The window names the log where it is, not a folder of another system.
+        EXPECT_TRUE(det.contains(QStringLiteral("localizado em \"") + QDir::toNativeSeparators(log) + u'"'))
+            << det.toStdString();
+        EXPECT_FALSE(det.contains(QStringLiteral("Meus Documentos")));
     });
-    const QString log = tmp.filePath(QStringLiteral("ErrosVelmora.txt"));
     Geral::ManipulaExcecoes(nullptr, std::make_exception_ptr(zk::AbortoSilencioso()));
     EXPECT_FALSE(QFile::exists(log));
     Geral::ManipulaExcecoes(&dm, std::make_exception_ptr(std::overflow_error("estouro")));
@@ -355,7 +360,7 @@ TEST(ErroHandlerTest, HandlerLogsAndShowsEveryErrorButTheSilentAbort)
     ASSERT_EQ(mostradas, (QStringList{QStringLiteral("Mensagem: estouro"), QStringLiteral("Mensagem: falha no banco")}));
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString t = QStringDecoder("windows-1252").decode(f.readAll());
+    const QString t = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(t.contains(QStringLiteral("Classe do Erro: EIntOverflow")));
     EXPECT_TRUE(t.contains(QStringLiteral("Unit: TDMBase")));
     EXPECT_TRUE(t.contains(QStringLiteral("Usuário Velmorawork: RECEPCAO")));

@@ -49,7 +49,7 @@ TEST_F(ContagensTela, TheAssistantCountsAtOpeningKeepsManualCountsAndStoresThePe
         EXPECT_TRUE(anual.inicio.isValid());
         EXPECT_EQ(anual.inicio.toString(QStringLiteral("dd/MM/yyyy")), texto(t, "edtDataRelIni"));
         EXPECT_EQ(anual.fim.toString(QStringLiteral("dd/MM/yyyy")), texto(t, "edtDataFim"));
-        EXPECT_EQ(anual.fim, anual.inicio.addYears(1));
+        EXPECT_EQ(anual.fim, anual.inicio.addYears(1).addDays(-1));
         EXPECT_TRUE(anual.clinico && anual.complementar);
         auto* grade = acha<QTableWidget>(t, "dbgQtdEmptregados");
         ASSERT_EQ(grade->rowCount(), 2);

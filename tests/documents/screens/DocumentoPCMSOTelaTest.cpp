@@ -5,6 +5,7 @@
 #include "AssistenteFixture.h"
 #include "admin/ParametrosRegras.h"
 #include "admin/screens/PreviewFR4.h"
+#include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Telas.h"
@@ -405,17 +406,20 @@ TEST_F(DocumentoPCMSOTela, TheChosenPreIntroductionPrintsWithItsContentsLine)
     EXPECT_TRUE(linhas.contains(QStringLiteral("Apresentação"))) << linhas.join(u'|').toStdString();
 }
 
-// One period rule for the assistant's fields, the cover and the delivery
-// row: a start day the month lacks is its last day and the programme ends a
-// year on; printing with or without the annual report keeps one delivery
-// row for the period.
+// One period for the assistant's fields, the cover and the delivery row:
+// the base year's stored one (the client's first year starts on the 1st of
+// its month and ends the day before a year on, whatever its start day; the
+// operator may move it); printing with or without the annual report keeps
+// one delivery row for the period.
 TEST_F(DocumentoPCMSOTela, TheScreenTheCoverAndTheDeliveryRowShareOnePeriod)
 {
     struct Caso {
         const char* nome;
         int mes, dia;
+        int movidoDias; // the stored period moved on by this many days
     };
-    const Caso casos[] = { { "the 1st of March", 3, 1 }, { "day 31 of February", 2, 31 } };
+    const Caso casos[] = { { "the 1st of March", 3, 1, 0 }, { "day 31 of February", 2, 31, 0 },
+        { "a period moved by the operator", 3, 1, 9 } };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         const int outro = zktest::makeClient(db(),
@@ -423,10 +427,17 @@ TEST_F(DocumentoPCMSOTela, TheScreenTheCoverAndTheDeliveryRowShareOnePeriod)
                 { QStringLiteral("MES_PPRA"), k.mes }, { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), k.dia } });
         const int anoBase = Geral2::ContextoPCMSO(db(), outro).anoBase;
         ASSERT_GT(anoBase, 0);
+        AnosBase::AnoBase gravado = AnosBase::anosBase(db(), outro).constLast();
+        ASSERT_EQ(gravado.inicio, QDate(anoBase, k.mes, 1));
+        ASSERT_EQ(gravado.fim, Geral::SomaAno(gravado.inicio, 1).addDays(-1));
+        if (k.movidoDias > 0) {
+            AnosBase::alteraPeriodo(
+                db(), gravado, gravado.inicio.addDays(k.movidoDias), gravado.fim.addDays(k.movidoDias));
+            gravado = AnosBase::anosBase(db(), outro).constLast();
+        }
         dm->cliente().seleciona(outro);
-        const QDate primeiro(anoBase, k.mes, 1);
-        const QDate inicio = primeiro.addDays(qMin(k.dia, primeiro.daysInMonth()) - 1);
-        const QDate fim = inicio.addYears(1);
+        const QDate inicio = gravado.inicio;
+        const QDate fim = gravado.fim;
         const QString br = QStringLiteral("dd/MM/yyyy");
 
         auto t = abre();
@@ -456,6 +467,33 @@ TEST_F(DocumentoPCMSOTela, TheScreenTheCoverAndTheDeliveryRowShareOnePeriod)
         ASSERT_EQ(entregas.size(), 1u);
         EXPECT_EQ(entregas[0].value(0).toDate(), fim);
     }
+}
+
+// A client of a new database: no pre-introduction chosen and no schedule of
+// its programme years. The print refuses once, naming both parts, and
+// nothing is recorded as delivered.
+TEST_F(DocumentoPCMSOTela, TheFirstRefusalNamesEveryPartThatCannotPrint)
+{
+    const int novo = zktest::makeClient(db(),
+        { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLIENTE NOVO LTDA") }, { QStringLiteral("MES_PPRA"), 3 },
+            { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 1 } });
+    ASSERT_GT(Geral2::ContextoPCMSO(db(), novo).anoBase, 0);
+    dm->cliente().seleciona(novo);
+    auto t = abre();
+    bool mostrou = false;
+    t->mostraPCMSO = [&](Tela&, DadosPCMSO::Dados&, const ModeloPCMSO::Pedido&) { mostrou = true; };
+    partes(*t, { 0, 2, 9 });
+    dialogos->mostrados.clear();
+    clica(*t, "bbImprimePCMSO");
+    EXPECT_FALSE(mostrou);
+    ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString m = dialogos->textos().front();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Não há pré-introducção selecionada no PCMSO"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QStringLiteral("Também não podem ser impressas: Cronograma."))) << m.toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_ENTREGUES WHERE ID_CLIENTE = :C"),
+                  { { QStringLiteral("C"), novo } })
+                  .toInt(),
+        0);
 }
 
 // "Manter a qtd. de empregados lançada": each sector prints the count the

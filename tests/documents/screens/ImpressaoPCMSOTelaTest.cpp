@@ -77,8 +77,9 @@ TEST_F(ImpressaoPCMSOTela, ChecksTheDeliveryRecordAndTheHandOver)
     ASSERT_EQ(linha.size(), 1u);
     const QDate hoje = dm->Data_Atual.isValid() ? dm->Data_Atual.date() : QDate::currentDate();
     EXPECT_EQ(linha[0].value(0).toDate(), hoje);
-    // The period end the assistant shows (1 March to 1 March a year on).
-    EXPECT_EQ(linha[0].value(1).toDate(), QDate(ultimo.anoBase + 1, 3, 1));
+    // The period end the assistant shows: the base year's stored one (1 March
+    // to the end of February).
+    EXPECT_EQ(linha[0].value(1).toDate(), QDate(ultimo.anoBase + 1, 3, 1).addDays(-1));
     EXPECT_EQ(linha[0].value(2).toInt(), ultimo.anoBase);
     EXPECT_EQ(dm->Ano_Base_PCMSO, 1999);
 

@@ -427,7 +427,7 @@ TEST_F(TelasS2240, AFailedBuildOfTheRecordSaveLogsItsCause)
             exec(c(), QStringLiteral("DROP TRIGGER T_FALHA"));
         QFile log(Geral::ArquivoErros());
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        const QString texto = QString::fromLatin1(log.readAll()); // the log is written in Latin-1
+        const QString texto = QString::fromUtf8(log.readAll()); // the log is written in UTF-8
         EXPECT_TRUE(texto.contains(QLatin1String(k.unidade))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(k.causa)) << texto.toStdString();
         EXPECT_FALSE(c().inTransaction());

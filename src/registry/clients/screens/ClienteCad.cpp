@@ -1063,6 +1063,8 @@ QString TfrmClienteCad::escolheVinculo(Vinculo v)
     switch (v) {
     case Vinculo::Cidade:
         escolhido = TfrmCidadesCad::escolhe(m_dm, dbeEstado->currentText(), this);
+        if (escolhido > 0)
+            Formulario::estadoDaCidade(conexao(), dbeEstado, escolhido);
         break;
     case Vinculo::Holding: {
         TfrmHoldingsCad t(m_dm, this);

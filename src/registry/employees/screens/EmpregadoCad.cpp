@@ -1393,8 +1393,10 @@ void TfrmEmpregadoCad::escolheCidade(bool naturalidade)
         return;
     const QString estado = naturalidade ? dbcbNaturalEstado->currentText() : dbcbEstado->currentText();
     const int c = TfrmCidadesCad::escolhe(m_dm, estado, this);
-    if (c > 0)
+    if (c > 0) {
         registro().setValue(naturalidade ? QStringLiteral("NATURAL_CIDADE") : QStringLiteral("CIDADE"), c);
+        Formulario::estadoDaCidade(conexao(), naturalidade ? dbcbNaturalEstado : dbcbEstado, c);
+    }
     aposSeletor(naturalidade ? dbeNaturalCidade : dbeCidade);
 }
 

@@ -169,7 +169,12 @@ void TfrmEmpregadoDemAlt::monta()
             { .button = "bNaturalCidade",
                 .description = "lNaturalCidade",
                 .describe = nomeCidade,
-                .pick = [this, codigo] { return codigo(escolheCidade(dbcbNaturalEstado->currentText())); },
+                .pick =
+                    [this, codigo] {
+                        const int id = escolheCidade(dbcbNaturalEstado->currentText());
+                        Formulario::estadoDaCidade(m_dm.dbTolvane(), dbcbNaturalEstado, id);
+                        return codigo(id);
+                    },
                 .unknown = QStringLiteral("Cidade de Naturalidade não cadastrada"),
                 .rightArrowPicks = true });
     f.endCell();
@@ -201,7 +206,12 @@ void TfrmEmpregadoDemAlt::monta()
         { .button = "bCidade",
             .description = "lCidade",
             .describe = nomeCidade,
-            .pick = [this, codigo] { return codigo(escolheCidade(dbcbEstado->currentText())); },
+            .pick =
+                [this, codigo] {
+                    const int id = escolheCidade(dbcbEstado->currentText());
+                    Formulario::estadoDaCidade(m_dm.dbTolvane(), dbcbEstado, id);
+                    return codigo(id);
+                },
             .unknown = QStringLiteral("Cidade não cadastrada"),
             .rightArrowPicks = true });
     f.newRow();

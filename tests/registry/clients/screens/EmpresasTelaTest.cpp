@@ -197,6 +197,28 @@ TEST_F(Tela, ClientLinksRefuseUnknownCodesAndTheRightArrowPicks)
     tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
 }
 
+// A client without a state: the city picked in the real picker brings its
+// state, so the client's city prints.
+TEST_F(Tela, PickingTheCityFillsItsState)
+{
+    zktest::DialogosGuard d;
+    const int id = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "SEM ESTADO LTDA" }, { "ESTADO", QVariant() } });
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    auto* estado = tela.findChild<QComboBox*>(QStringLiteral("dbeEstado"));
+    ASSERT_TRUE(estado->currentText().isEmpty());
+    zktest::quandoAbrir<TfrmCidadesCad>([](TfrmCidadesCad& cidades) {
+        cidades.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("SÃO JOSÉ DO TESTE"));
+        cidades.seleciona();
+    });
+    tela.findChild<QAbstractButton*>(QStringLiteral("bCidade"))->click();
+    EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(estado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(tela.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("SP"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+}
+
 TEST_F(Tela, LookupWhileBrowsingChangesNothing)
 {
     zktest::DialogosGuard d;
