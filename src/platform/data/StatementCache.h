@@ -32,9 +32,7 @@
 // and the names of the stored procedures. It is dropped whenever a
 // statement that may change the schema has been prepared on any connection
 // of the process since it was learnt (firebird::schemaChanges()), and by a
-// transaction that ran one, when it ends. Another desk's schema changes
-// are not seen: the update runner changes the schema only while no other
-// desk is attached.
+// transaction that ran one, when it ends.
 //
 // Another desk's schema changes are not seen by those counts, and the
 // engine still runs a statement prepared before them on the table as it was
