@@ -130,8 +130,8 @@ Resultado executa(zk::data::Connection& c, Configuracao& cfg, const QString& usu
         r.erro = e.fullText();
         r.ok = false;
         if (local && QFileInfo::exists(parcial))
-            r.erro += QFile::remove(parcial) ? QStringLiteral("\nO arquivo incompleto do backup foi apagado.")
-                                             : QStringLiteral("\nO arquivo incompleto do backup não pôde ser apagado: ")
+            r.erro += QFile::remove(parcial) ? QStringLiteral("\nO arquivo parcial do backup foi apagado.")
+                                             : QStringLiteral("\nO arquivo parcial do backup não pôde ser apagado: ")
                     + QDir::toNativeSeparators(parcial);
     }
     // Success only when the service reported none and the file is there.

@@ -102,6 +102,28 @@ TEST_F(BackupDb, ServiceFailureIsNotSuccess)
     EXPECT_FALSE(QFileInfo::exists(r.arquivo) && QFileInfo(r.arquivo).size() > 0);
 }
 
+// A run whose file cannot take its dated name (an earlier backup has it)
+// fails, says so and removes its partial file; the earlier backup stays.
+TEST_F(BackupDb, ARunThatFailsRemovesItsPartialFileAndSaysSo)
+{
+    auto& c = db();
+    BackupRegras::Configuracao cfg = BackupRegras::carrega(c);
+    cfg.banco = dbPath();
+    cfg.arquivo = tempDir() + QStringLiteral("/");
+    const QDateTime quando(QDate(2025, 5, 6), QTime(9, 5, 7));
+    const QString nome = BackupRegras::GeraNomeArqBackup(cfg.arquivo, quando);
+    QFile anterior(nome);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("backup anterior");
+    anterior.close();
+    const auto r = BackupRegras::executa(c, cfg, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), true, quando);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("O arquivo parcial do backup foi apagado."))) << r.erro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(BackupRegras::arquivoParcial(nome)));
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("backup anterior"));
+}
+
 namespace {
 
 // Backs up the desk's database into the folder `args[0]` as the screen does,
