@@ -115,8 +115,6 @@ public:
     // the client hooks cannot send a kept statement to it (FirebirdClient.h):
     // what a statement kept across transactions runs in.
     unsigned ownerTransaction() const { return m_depth > 0 ? m_ownerHandle : 0; }
-    // Owner transactions started on this connection so far.
-    quint64 ownerTransactions() const { return m_ownerTransactions; }
     // The read-only read-committed transaction the Sql helpers run their
     // plain selects in outside an owner transaction (FirebirdClient.h).
     // clearStatements() and dropStatements() end it too, once no statement of it is in use (the
@@ -149,7 +147,6 @@ private:
     quint64 m_statementEpoch = 0;
     quint64 m_keptEpoch = 0;
     unsigned m_ownerHandle = 0;
-    quint64 m_ownerTransactions = 0;
     firebird::ReaderTransaction m_reader;
     int m_readerInUse = 0;
     bool m_readerStale = false;

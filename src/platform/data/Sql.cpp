@@ -3,6 +3,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/EngineErrors.h"
+#include "platform/data/EngineSchema.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/StatementCache.h"
 
@@ -98,16 +99,6 @@ bool isPlainRead(Connection& c, const QString& sql)
     return true;
 }
 
-// Another desk's DDL, as the engine sees it: every table's format number
-// moves with a change of its columns, a new table adds its row and id.
-const QString& engineSchemaSql()
-{
-    static const QString sql = QStringLiteral(
-        "SELECT COUNT(*) || ':' || COALESCE(SUM(RDB$FORMAT), 0) || ':' || COALESCE(MAX(RDB$RELATION_ID), 0) "
-        "FROM RDB$RELATIONS");
-    return sql;
-}
-
 } // namespace
 
 namespace detail {
@@ -186,12 +177,9 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
         r.target = c.ownerTransaction();
         // Once per owner transaction, before a statement kept across
         // transactions runs: what another desk changed drops them all.
-        StatementCache& kept = c.statements();
-        if (r.target && !kept.engineSchemaCheckedIn(c.ownerTransactions())) {
-            kept.markEngineSchemaChecked(c.ownerTransactions()); // before its own statement runs
-            if (kept.noteEngineSchema(value(c, engineSchemaSql()).toString()))
-                c.clearStatements();
-        }
+        // (EngineSchema.h; due() is false again before its own statement runs.)
+        if (r.target && engineschema::due(c) && engineschema::moved(c, value(c, engineschema::sql()).toString()))
+            c.clearStatements();
         const QString kind = inReader ? QStringLiteral("R\n") : r.target ? QStringLiteral("T\n") : QString();
         r.key = kind + sql + u'\n' + QStringList(params.keys()).join(u',');
     }

@@ -144,13 +144,6 @@ bool StatementCache::dropStatements(bool keepAcrossTransactions)
     return true;
 }
 
-bool StatementCache::noteEngineSchema(const QString& stamp)
-{
-    const bool moved = !m_engineSchema.isEmpty() && stamp != m_engineSchema;
-    m_engineSchema = stamp;
-    return moved;
-}
-
 void StatementCache::clear()
 {
     m_index.clear();

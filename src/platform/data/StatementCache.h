@@ -39,7 +39,8 @@
 // (an update of a dropped column reports its row written). So, once in each
 // owner transaction that runs a statement kept across transactions, the
 // engine is asked for the formats of the database's tables; when they moved,
-// every statement and what is known about the schema go first.
+// every statement and what is known about the schema go first
+// (EngineSchema.h).
 //
 // Without the client hook that counts those statements, what is known
 // about the schema goes with the statements, at each transaction's end.
@@ -94,14 +95,6 @@ public:
     bool dropStatements(bool keepAcrossTransactions = false);
     // Drops the statements and everything known about the schema.
     void clear();
-    // Whether the engine was asked for the formats of the database's tables
-    // in the owner transaction `transaction` (the connection's count of them).
-    bool engineSchemaCheckedIn(quint64 transaction) const { return m_engineCheckedIn == transaction; }
-    void markEngineSchemaChecked(quint64 transaction) { m_engineCheckedIn = transaction; }
-    // Keeps what the engine told; true when it differs from what it told
-    // before: another desk changed the schema, and the statements kept
-    // across transactions must go.
-    bool noteEngineSchema(const QString& stamp);
 
     int size() const { return int(m_entries.size()); }
     int capacity() const { return m_capacity; }
@@ -131,8 +124,6 @@ private:
     quint64 m_schema = 0; // firebird::schemaChanges() when it was learnt
     quint64 m_schemaAtDrop = 0; // the same at the last dropStatements()
     quint64 m_schemaOfStatements = 0; // the same when the statements were kept
-    QString m_engineSchema; // the engine's formats of the tables, last asked
-    quint64 m_engineCheckedIn = 0; // the owner transaction it was asked in
 };
 
 } // namespace zk::data

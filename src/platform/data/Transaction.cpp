@@ -46,7 +46,6 @@ Transaction::Transaction(Connection& connection)
             started = db.transaction();
         }
         m_conn.m_ownerHandle = started && firebird::redirectsExecutions() ? handle : 0;
-        ++m_conn.m_ownerTransactions;
         if (!started)
             fail(m_conn, db.lastError(), since, QStringLiteral("Não foi possível iniciar a transação."));
     } else {
