@@ -44,14 +44,25 @@ struct Resultado {
     QString erro; // the service's message when it failed
 };
 
+// The name a backup is written under until it is whole.
+QString arquivoParcial(const QString& arquivo);
+
 // Runs a backup now: new name, remembered columns, folder creation, the
 // service. `embarcado` tells that the program uses the embedded engine, so
-// a server "localhost" means this process's own engine.
+// a server "localhost" means this process's own engine. A file on this
+// machine is written under arquivoParcial() and takes the dated name only
+// when gbak finished and the file has the size it wrote; a failed run
+// removes it and says so in `erro`.
 Resultado executa(zk::data::Connection& c, Configuracao& cfg, const QString& usuario, const QString& senha,
                   bool embarcado, const QDateTime& quando,
                   const std::function<void(const QString&)>& aoLer = {});
 
 // Restores a backup into a new database file (never over an existing one).
+// A file that is not a whole backup (gbak reports a fault or stops before
+// its end) is refused with zk::Error. On this machine the database is made
+// under CriacaoBanco's temporary name and takes the asked name only once
+// the restore finished and it opens: a failed or killed restore leaves
+// nothing under the asked name.
 void restaura(const QString& servidor, const QString& arquivoBackup, const QString& novoBanco,
               const QString& usuario, const QString& senha, QStringList* log = nullptr);
 

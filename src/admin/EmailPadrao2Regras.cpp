@@ -28,7 +28,7 @@ Configuracao leConfiguracao(Connection& c, int idEmpresa, int idUsuario)
         cfg.porta = g.EMAIL_PORTA(465);
         cfg.usuario = g.EMAIL_USUARIO_ID().trimmed();
     }
-    cfg.senha = Geral::SenhaEmailSmtp(c);
+    cfg.senha = Geral::SenhaEmailSmtp(c, &cfg.avisoSenha);
     if (const ParametrosUsuario p = ParametrosUsuario::le(c, idEmpresa, idUsuario); p.existe()) {
         cfg.remetente = p.EMAIL_REMETENTE().trimmed();
         cfg.textoPadrao = p.EMAIL_TEXTO_PADRAO();

@@ -26,7 +26,8 @@ struct Configuracao {
     QString servidor;
     int porta = 465;
     QString usuario;
-    QString senha;
+    QString senha; // empty when none is stored or remembered: the sender asks
+    QString avisoSenha; // what the operator must be told about the stored password
     QString remetente;   // PARAMETROS.EMAIL_REMETENTE
     QString textoPadrao; // PARAMETROS.EMAIL_TEXTO_PADRAO
     bool temTextoPadrao = false;

@@ -560,8 +560,13 @@ void grava(Connection& c, Parametros& p)
                     QStringLiteral("SELECT FIRST 1 ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = :D "
                                    "ORDER BY ID_BANCO"),
                     { { QStringLiteral("D"), *n.banco } })));
-        if (!n.novaSenhaEmail.isEmpty())
-            g.insert(G::EMAIL_USUARIO_PASSWORD, SenhaEmail::protege(n.novaSenhaEmail));
+        if (!n.novaSenhaEmail.isEmpty()) {
+            // Without the installation's key nothing is stored: the password
+            // typed is kept for this run only.
+            const QString guardada = SenhaEmail::protege(n.novaSenhaEmail);
+            g.insert(G::EMAIL_USUARIO_PASSWORD,
+                guardada.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(guardada));
+        }
 
         const QString novoNome = g.value(G::NOME_CLIENTE_SEM_CONTRATO).toString();
         if (novoNome != n.clienteSemContratoAntigo && !n.clienteSemContratoAntigo.isEmpty()) {

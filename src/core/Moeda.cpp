@@ -1,5 +1,7 @@
 #include "core/Moeda.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +48,16 @@ std::optional<Moeda> Moeda::fromTexto(const QString& texto)
     const QString decimais = sep >= 0 ? t.mid(sep + 1) : QString();
     if (decimais.size() > 2 || (sep >= 0 && decimais.isEmpty()))
         return std::nullopt;
+    if (inteira.contains(u'.')) {
+        // A slip ("1.0000", "1.5,00") is no amount: read without its dots it
+        // would be another one.
+        const QStringList grupos = inteira.split(u'.');
+        if (grupos.first().isEmpty() || grupos.first().size() > 3)
+            return std::nullopt;
+        for (qsizetype i = 1; i < grupos.size(); ++i)
+            if (grupos.at(i).size() != 3)
+                return std::nullopt;
+    }
     inteira.remove(u'.');
     if (inteira.isEmpty())
         inteira = QStringLiteral("0");

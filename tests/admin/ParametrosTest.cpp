@@ -6,10 +6,12 @@
 #include "admin/SenhaEmail.h"
 #include "core/GeralNumeracao.h"
 #include "core/Instalacao.h"
+#include "core/SeloSenha.h"
 #include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +122,30 @@ TEST(ParametrosRegras, LayoutPositions)
     EXPECT_FALSE(nf.contains(QStringLiteral("ITENS_VLR_TOT_LIN")));
 }
 
-class ParametrosDb : public zktest::DbTest {};
+class ParametrosDb : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        SenhaEmail::esquece(); // what another test typed stays out of this one
+    }
+    void TearDown() override
+    {
+        SenhaEmail::esquece();
+        DbTest::TearDown();
+    }
+    QVariant senhaGuardada()
+    {
+        return Sql::value(db(), QStringLiteral("SELECT EMAIL_USUARIO_PASSWORD FROM PARAMETROS_GERAIS"));
+    }
+    // The password typed in the parameters screen and saved.
+    void gravaSenha(const QString& senha)
+    {
+        Parametros p = carrega(db(), 1, 5);
+        p.novaSenhaEmail = senha;
+        grava(db(), p);
+    }
+};
 
 TEST_F(ParametrosDb, OpeningCreatesMissingRowsAndSaveStoresDefaultsAndLookups)
 {
@@ -448,6 +473,8 @@ TEST_F(ParametrosDb, TheAccessorsReadWhatTheSaveStored)
 
 TEST(SenhaEmail, ClearLegacyValuesAndForeignKeys)
 {
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("ChaveSenhaEmail"), QStringLiteral("chave-longa-desta-clinica"));
     EXPECT_EQ(SenhaEmail::abre(QStringLiteral("antiga-em-claro")), QStringLiteral("antiga-em-claro"));
     const QString a = SenhaEmail::protege(QStringLiteral("x"));
     const QString b = SenhaEmail::protege(QStringLiteral("x"));
@@ -456,4 +483,78 @@ TEST(SenhaEmail, ClearLegacyValuesAndForeignKeys)
     QString alterada = a;
     alterada[alterada.size() - 3] = alterada.at(alterada.size() - 3) == u'A' ? u'B' : u'A';
     EXPECT_THROW(SenhaEmail::abre(alterada), zk::Error);
+}
+
+// The SMTP password saved by one installation does not open at another,
+// however both are set up: without a key of its own an installation stores
+// nothing (the password is kept for this run), and a value sealed under
+// another installation's key is not read.
+TEST_F(ParametrosDb, ThePasswordSavedByOneInstallationDoesNotOpenAtAnother)
+{
+    const QString senha = QStringLiteral("segredo-smtp");
+    {
+        zktest::InstalacaoGuard primeira; // its defaults, as a fresh installation
+        gravaSenha(senha);
+        EXPECT_TRUE(senhaGuardada().toString().isEmpty()) << "stored without an installation key";
+        EXPECT_EQ(Geral::SenhaEmailSmtp(db()), senha) << "kept for the run";
+    }
+    SenhaEmail::esquece(); // another program
+    {
+        zktest::InstalacaoGuard segunda;
+        EXPECT_TRUE(Geral::SenhaEmailSmtp(db()).isEmpty());
+    }
+
+    {
+        zktest::InstalacaoGuard primeira;
+        primeira.define(QStringLiteral("ChaveSenhaEmail"), QStringLiteral("chave-longa-da-primeira"));
+        gravaSenha(senha);
+        EXPECT_FALSE(senhaGuardada().toString().contains(senha));
+        SenhaEmail::esquece(); // the next run of the same installation
+        EXPECT_EQ(Geral::SenhaEmailSmtp(db()), senha);
+    }
+    SenhaEmail::esquece();
+    for (const QString& chave : { QString(), QStringLiteral("chave-longa-da-segunda") }) {
+        SCOPED_TRACE(chave.toStdString());
+        zktest::InstalacaoGuard segunda;
+        if (!chave.isEmpty())
+            segunda.define(QStringLiteral("ChaveSenhaEmail"), chave);
+        QString aviso;
+        EXPECT_TRUE(Geral::SenhaEmailSmtp(db(), &aviso).isEmpty());
+        EXPECT_FALSE(senhaGuardada().toString().isEmpty()) << "the first installation's value stays";
+    }
+}
+
+// A password older versions stored, in the clear or sealed under the key
+// every copy of them knew, is read once: the row then holds it sealed under
+// this installation's key, or nothing without one, and the operator is told.
+TEST_F(ParametrosDb, APasswordOfAnOlderVersionIsReadOnceAndStoredAgainOrDropped)
+{
+    const QString senha = QStringLiteral("segredo-antigo");
+    const struct {
+        QString guardada;
+        QString chave;
+    } casos[] = {
+        { SeloSenha::sela(senha, QStringLiteral("Zorvik.SenhaEmail.2026")), QString() },
+        { SeloSenha::sela(senha, QStringLiteral("Zorvik.SenhaEmail.2026")), QStringLiteral("chave-longa-da-clinica") },
+        { senha, QString() },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave.toStdString());
+        zktest::InstalacaoGuard inst;
+        if (!c.chave.isEmpty())
+            inst.define(QStringLiteral("ChaveSenhaEmail"), c.chave);
+        SenhaEmail::esquece();
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMAIL_USUARIO_PASSWORD = :S"),
+            { { QStringLiteral("S"), c.guardada } });
+        QString aviso;
+        EXPECT_EQ(Geral::SenhaEmailSmtp(db(), &aviso), senha);
+        EXPECT_TRUE(aviso.contains(QStringLiteral("qualquer cópia do programa"))) << aviso.toStdString();
+        const QString agora = senhaGuardada().toString();
+        EXPECT_FALSE(agora.contains(senha));
+        EXPECT_EQ(agora.isEmpty(), c.chave.isEmpty());
+        SenhaEmail::esquece(); // the next run
+        aviso.clear();
+        EXPECT_EQ(Geral::SenhaEmailSmtp(db(), &aviso), c.chave.isEmpty() ? QString() : senha);
+        EXPECT_TRUE(aviso.isEmpty());
+    }
 }

@@ -276,6 +276,19 @@ TEST(Moeda, TypedAmountsAreReadOrRefusedWithTheirMessage)
         { "999.999.999.999.999,99", false, {}, maximo },
         { "12345678901234567890", false, {}, maximo },
         { "-12345678901234567890", true, {}, maximo },
+        // A dot groups three digits, or it is a slip and no amount.
+        { "1.000,00", false, 100000, {} },
+        { "1000", false, 100000, {} },
+        { "1000,5", false, 100050, {} },
+        { "1.000", false, 100000, {} },
+        { "1.234.567,89", false, 123456789, {} },
+        { "1.0000", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "12.34.56", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "1.2.3,45", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "1.23.456,00", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "1.5,00", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "1234.567,00", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "-1.00,00", true, {}, QStringLiteral("Valor: valor inválido.") },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -1,9 +1,11 @@
 #include "admin/screens/EmailPadrao2.h"
 
 #include "admin/EmailPadrao2Regras.h"
+#include "admin/SenhaEmail.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/InputSenha.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/os/Folders.h"
@@ -77,6 +79,13 @@ TfrmEmailPadrao2::TfrmEmailPadrao2(QWidget* parent, const QString& tituloEmail, 
     resize(640, 560);
 
     escolheArquivo = [this] { return QFileDialog::getOpenFileName(this, QStringLiteral("Inserir arquivo")); };
+    pedeSenha = [this]() -> std::optional<QString> {
+        QString t;
+        if (!Geral2::InputSenha(
+                QStringLiteral("Senha do e-mail"), QStringLiteral("Informe a senha do e-mail:"), t, this))
+            return std::nullopt;
+        return t;
+    };
     connect(btnAnexo, &QPushButton::clicked, this, [this] {
         const QString f = escolheArquivo();
         if (!f.isEmpty())
@@ -114,6 +123,8 @@ void TfrmEmailPadrao2::prepara()
         zk::data::Connection& c = m_dm->dbTolvane();
         const EmailPadrao::Configuracao cfg
             = EmailPadrao::leConfiguracao(c, m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel);
+        if (!cfg.avisoSenha.isEmpty())
+            Dialogos::aviso(cfg.avisoSenha);
         edtEmailRemetente->setText(cfg.remetente.toLower());
         const bool conv = convenios();
         const QVector<EmailPadrao::Destino> lista = EmailPadrao::destinos(c, conv);
@@ -188,6 +199,18 @@ bool TfrmEmailPadrao2::envia()
         Dialogos::erro(e.message());
         return false;
     }
+    if (!cfg.avisoSenha.isEmpty())
+        Dialogos::aviso(cfg.avisoSenha);
+    // Not stored (no installation key): asked once, kept for this run.
+    bool perguntada = false;
+    if (cfg.senha.isEmpty() && !cfg.usuario.isEmpty()) {
+        const std::optional<QString> dada = pedeSenha ? pedeSenha() : std::nullopt;
+        if (!dada || dada->isEmpty())
+            return false;
+        cfg.senha = *dada;
+        SenhaEmail::lembra(cfg.senha);
+        perguntada = true;
+    }
     EmailPadrao::Envio principal;
     principal.tipo = QStringLiteral("PRINCIPAL");
     principal.anexos = mmAnexos->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -203,6 +226,8 @@ bool TfrmEmailPadrao2::envia()
     const bool ok1 = EmailPadrao::enviar(cfg, principal, &motivo);
     Geral::Aguarde(QString());
     if (!ok1) {
+        if (perguntada)
+            SenhaEmail::esquece(); // asked again at the next send
         Dialogos::erro(QStringLiteral("Erro no envio do email principal...\n\n") + motivo);
         return false;
     }

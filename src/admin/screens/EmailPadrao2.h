@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -42,6 +43,9 @@ public:
     int tag() const { return m_tag; }
     // The file dialog of "Inserir arquivo"; replaced by tests.
     std::function<QString()> escolheArquivo;
+    // The masked prompt for the SMTP password when none is stored or
+    // remembered in this run; nothing when cancelled. Replaced by tests.
+    std::function<std::optional<QString>()> pedeSenha;
 
     void prepara(); // what showing does: settings, destinations, message
     bool envia();   // "Enviar"; true when both messages went

@@ -2,6 +2,7 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/EngineErrors.h"
+#include "platform/data/EngineSchema.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/StatementCache.h"
 
@@ -50,6 +51,7 @@ Connection::Connection(const QString& name)
 Connection::~Connection()
 {
     close();
+    engineschema::forget(*this);
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
 }

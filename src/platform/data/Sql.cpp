@@ -3,6 +3,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/EngineErrors.h"
+#include "platform/data/EngineSchema.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/StatementCache.h"
 
@@ -174,6 +175,11 @@ void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora f
         // kept across transactions; its own key keeps it apart from one
         // prepared where it could not be (it would run in a stale handle).
         r.target = c.ownerTransaction();
+        // Once per owner transaction, before a statement kept across
+        // transactions runs: what another desk changed drops them all.
+        // (EngineSchema.h; due() is false again before its own statement runs.)
+        if (r.target && engineschema::due(c) && engineschema::moved(c, value(c, engineschema::sql()).toString()))
+            c.clearStatements();
         const QString kind = inReader ? QStringLiteral("R\n") : r.target ? QStringLiteral("T\n") : QString();
         r.key = kind + sql + u'\n' + QStringList(params.keys()).join(u',');
     }

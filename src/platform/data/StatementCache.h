@@ -32,9 +32,15 @@
 // and the names of the stored procedures. It is dropped whenever a
 // statement that may change the schema has been prepared on any connection
 // of the process since it was learnt (firebird::schemaChanges()), and by a
-// transaction that ran one, when it ends. Another desk's schema changes
-// are not seen: the update runner changes the schema only while no other
-// desk is attached.
+// transaction that ran one, when it ends.
+//
+// Another desk's schema changes are not seen by those counts, and the
+// engine still runs a statement prepared before them on the table as it was
+// (an update of a dropped column reports its row written). So, once in each
+// owner transaction that runs a statement kept across transactions, the
+// engine is asked for the formats of the database's tables; when they moved,
+// every statement and what is known about the schema go first
+// (EngineSchema.h).
 //
 // Without the client hook that counts those statements, what is known
 // about the schema goes with the statements, at each transaction's end.

@@ -4,6 +4,10 @@
 #include "platform/data/Connection.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <ibase.h>
 
@@ -137,6 +141,35 @@ private:
     isc_svc_handle m_handle = 0;
 };
 
+bool localFile(const zk::data::ConnectionParams& p)
+{
+    return p.server.isEmpty() || p.server == u"localhost" || p.server == u"127.0.0.1";
+}
+
+// The lines of the service's own failure: gbak reports a fault in its output
+// ("gbak: ERROR:...") even where the service's status says nothing, and a
+// backup file that ends before its end record makes it ask for the next
+// volume.
+QStringList faultLines(const QStringList& lines)
+{
+    QStringList fault;
+    for (const QString& l : lines)
+        if (l.contains(QLatin1String("ERROR:")) || l.contains(QLatin1String("Exiting before completion"))
+            || l.contains(QLatin1String("Done with volume")) || l.contains(QLatin1String("Backup incomplete")))
+            fault << l;
+    return fault;
+}
+
+// The service's lines, given on as they arrive and kept for the verdict.
+ServiceLine keeping(QStringList& lines, const ServiceLine& onLine)
+{
+    return [&lines, onLine](const QString& line) {
+        lines << line;
+        if (onLine)
+            onLine(line);
+    };
+}
+
 } // namespace
 
 void backupDatabase(const zk::data::ConnectionParams& params, const QString& backupFile, const ServiceLine& onLine)
@@ -149,13 +182,28 @@ void backupDatabase(const zk::data::ConnectionParams& params, const QString& bac
     req.str2(isc_spb_bkp_file, backupFile.toUtf8());
     req.tag(isc_spb_verbose);
     svc.start(req, failure);
-    svc.drain(onLine, failure);
+    QStringList lines;
+    svc.drain(keeping(lines, onLine), failure);
+    // gbak's last line tells the bytes it wrote: without it the backup did
+    // not end.
+    static const QRegularExpression closing(QStringLiteral("closing file, committing, and finishing\\. *(\\d+) bytes"));
+    qint64 written = -1;
+    for (const QString& l : lines)
+        if (const QRegularExpressionMatch m = closing.match(l); m.hasMatch())
+            written = m.captured(1).toLongLong();
+    if (const QStringList fault = faultLines(lines); !fault.isEmpty() || written < 0)
+        throw DbError(failure,
+            fault.isEmpty() ? QStringLiteral("O serviço de backup terminou sem concluir o arquivo.")
+                            : fault.join(QLatin1Char('\n')));
     // A local file can be checked here; a file on a remote server only by
     // the service's own report.
-    if (params.server.isEmpty() || params.server == u"localhost" || params.server == u"127.0.0.1") {
+    if (localFile(params)) {
         const QFileInfo fi(backupFile);
         if (!fi.exists() || fi.size() <= 0)
             throw DbError(failure, QStringLiteral("O arquivo de backup não foi gravado: ") + backupFile);
+        if (fi.size() != written)
+            throw DbError(
+                failure, QStringLiteral("O arquivo de backup não tem o tamanho que o serviço gravou: ") + backupFile);
     }
 }
 
@@ -170,7 +218,16 @@ void restoreDatabase(const zk::data::ConnectionParams& params, const QString& ba
     req.int4(isc_spb_options, isc_spb_res_create);
     req.tag(isc_spb_verbose);
     svc.start(req, failure);
-    svc.drain(onLine, failure);
+    QStringList lines;
+    svc.drain(keeping(lines, onLine), failure);
+    // gbak ends a whole restore with this line; a file cut short makes it
+    // stop at the cut, with or without an error in the service's status.
+    const bool finished = std::any_of(lines.cbegin(), lines.cend(),
+        [](const QString& l) { return l.contains(QLatin1String("finishing, closing, and going home")); });
+    if (const QStringList fault = faultLines(lines); !fault.isEmpty() || !finished)
+        throw DbError(QStringLiteral("O arquivo não é um backup completo: a restauração não foi concluída."),
+            fault.isEmpty() ? QStringLiteral("O serviço terminou antes do fim do backup: ") + backupFile
+                            : fault.join(QLatin1Char('\n')));
 }
 
 } // namespace zk::dbadmin

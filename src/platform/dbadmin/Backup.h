@@ -6,8 +6,10 @@
 // open), a server name its service manager on the given port.
 //
 // Called by the backup screen's rules and by the tests. Failures throw
-// zk::DbError with the service's own messages; a backup counts as done only
-// when the service reported no error and the file exists and is not empty.
+// zk::DbError with the service's own messages. A backup counts as done only
+// when gbak reported no fault and its closing line, and a local file has the
+// size that line gives; a restore only when gbak reported no fault and
+// reached its last line (a file cut short stops it before).
 
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include "admin/SenhaEmail.h"
 #include "admin/screens/EmailPadrao2.h"
 #include "admin/screens/PreviewFR4.h"
+#include "core/SeloSenha.h"
 #include "platform/data/Sql.h"
 #include "platform/report/ListaRegistros.h"
 #include "support/Construtores.h"
@@ -49,6 +50,8 @@ protected:
         inst.define(QStringLiteral("SmtpSemCriptografiaLocal"), 1);
         zktest::TelaTest::SetUp();
         servidor = std::make_unique<zktest::ServidorSmtpTeste>(kUsuario, kSenha);
+        SenhaEmail::esquece();
+        inst.define(QStringLiteral("ChaveSenhaEmail"), QStringLiteral("chave-longa-da-clinica-de-teste"));
         auto& c = dm->dbTolvane();
         exec(c, QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
         exec(c, QStringLiteral("INSERT INTO PARAMETROS_GERAIS (ID_CODIGO, ID_EMPRESA, EMAIL_USUARIO_DOMINIO, EMAIL_PORTA, "
@@ -72,6 +75,7 @@ protected:
     }
     void TearDown() override
     {
+        SenhaEmail::esquece();
         servidor.reset();
         zktest::TelaTest::TearDown();
     }
@@ -204,4 +208,48 @@ TEST_F(EmailTest, SizeLimitsAndChecksStopBeforeSending)
     }
     EXPECT_TRUE(servidor->mensagens().isEmpty());
     EXPECT_EQ(servidor->logins(), 0);
+}
+
+// Without an installation key the password is not stored: the composer asks
+// for it at the first send of the run and not again; one stored by an older
+// version under the key every copy knew is used once, dropped from the
+// parameters, and the operator is told.
+TEST_F(EmailTest, WithoutAnInstallationKeyThePasswordIsAskedOnceARun)
+{
+    inst.remove(QStringLiteral("ChaveSenhaEmail"));
+    SenhaEmail::esquece();
+    const auto senhaGuardada = [&] {
+        return zk::data::Sql::value(
+            dm->dbTolvane(), QStringLiteral("SELECT EMAIL_USUARIO_PASSWORD FROM PARAMETROS_GERAIS"));
+    };
+    exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMAIL_USUARIO_PASSWORD = :S"),
+        { { QStringLiteral("S"), SeloSenha::sela(kSenha, QStringLiteral("Zorvik.SenhaEmail.2026")) } });
+    zktest::DialogosGuard d;
+    int perguntas = 0;
+    const auto envia = [&](const std::optional<QString>& resposta) {
+        TfrmEmailPadrao2 c(nullptr, QStringLiteral("Listagem"), dm.get());
+        c.pedeSenha = [&]() {
+            ++perguntas;
+            return resposta;
+        };
+        c.prepara();
+        c.EdtOrigem->setText(QStringLiteral("CLINICA"));
+        c.edtAssunto->setText(QStringLiteral("Assunto"));
+        return c.envia();
+    };
+    EXPECT_TRUE(envia(std::nullopt)) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_TRUE(d->textos().first().contains(QStringLiteral("qualquer cópia do programa")))
+        << d->textos().first().toStdString();
+    EXPECT_TRUE(senhaGuardada().toString().isEmpty());
+
+    SenhaEmail::esquece(); // the next run
+    d->mostrados.clear();
+    EXPECT_FALSE(envia(std::nullopt)) << "cancelled";
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(envia(kSenha)) << d->textos().join(u'|').toStdString();
+    EXPECT_TRUE(envia(std::nullopt)) << "kept for the run";
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(servidor->mensagens().size(), 6);
+    EXPECT_TRUE(senhaGuardada().toString().isEmpty());
 }

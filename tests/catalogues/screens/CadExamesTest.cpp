@@ -163,9 +163,10 @@ TEST_F(ExamesTela, EnteringAnEmptiedCodeGivesTheProposalBack)
     EXPECT_EQ(codigo->text(), QStringLiteral("ZZ9"));
 }
 
-// The sale price is the money box: what is no amount, a negative amount and
-// one beyond NUMERIC(15,2) stop the save naming the field, with the focus on
-// it; the largest amount is stored to the centavo.
+// The sale price is the money box: what is no amount (a slip in the
+// thousands' dots among it), a negative amount and one beyond NUMERIC(15,2)
+// stop the save naming the field, with the focus on it; the largest amount is
+// stored to the centavo.
 TEST_F(ExamesTela, ThePriceRefusesWhatIsNoAmountAndStoresTheLargestExactly)
 {
     zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifValorExame = true; });
@@ -180,6 +181,8 @@ TEST_F(ExamesTela, ThePriceRefusesWhatIsNoAmountAndStoresTheLargestExactly)
         QString recusa;
     } recusados[] = {
         { "1O,00", QStringLiteral("Valor (VENDA): valor inválido.") },
+        { "1.0000", QStringLiteral("Valor (VENDA): valor inválido.") },
+        { "1.5,00", QStringLiteral("Valor (VENDA): valor inválido.") },
         { "-100,00", Moeda::textoNegativo() },
         { "999.999.999.999.999,99", QStringLiteral("Valor (VENDA): o valor máximo é 9.999.999.999.999,99.") },
     };

@@ -227,7 +227,8 @@ TEST_F(StatementReuseTest, AStatementKeptAcrossTransactionsRunsInTheTransactionO
     });
     EXPECT_EQ(feitos, 0u);
 
-    // Reopened, the connection prepares again and still runs them right.
+    // Reopened, the connection prepares again (the two statements and the
+    // look at the tables' formats) and still runs them right.
     db().close();
     db().open(db().params());
     feitos = preparos([&] {
@@ -235,7 +236,7 @@ TEST_F(StatementReuseTest, AStatementKeptAcrossTransactionsRunsInTheTransactionO
         grava(5, "E");
         t.commit();
     });
-    EXPECT_EQ(feitos, 2u);
+    EXPECT_EQ(feitos, 3u);
     EXPECT_EQ(linhas(outra).size(), 7);
 }
 
