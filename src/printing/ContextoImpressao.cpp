@@ -61,6 +61,11 @@ QString textoDe(const QSqlRecord& r, const char* campo)
 
 } // namespace
 
+QString tipoExameCodigo(const Contexto& ctx)
+{
+    return texto(ctx.ficha, QStringLiteral("TIPO_EXAME")).trimmed();
+}
+
 ValoresEditor valoresEditor(const QVariantMap& v)
 {
     ValoresEditor e;
