@@ -49,6 +49,8 @@ QTableWidget* grade(QWidget* parent, const char* nome, const QStringList& titulo
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    // Every column at least as wide as its title.
+    g->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     return g;
 }
 
@@ -124,6 +126,8 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
             QStringLiteral("Valores Encontrados"), QStringLiteral("Dt.Solic."), QStringLiteral("Dt.Result."),
             QStringLiteral("PCMSO"), QStringLiteral("Convenio") });
     zk::grid::growColumn(gSolicitados, 1);
+    // Wide enough for every column of the requested list and a description.
+    gSolicitados->setMinimumWidth(gSolicitados->horizontalHeader()->length() + 160);
     l->addWidget(gSolicitados, 1);
     connect(gSolicitados, &QTableWidget::cellDoubleClicked, this, [this] { alteraLinha(); });
     auto* bar = new QHBoxLayout;
