@@ -313,7 +313,7 @@ int TempoLimiteConsultaCNPJ()
     return Instalacao::valorInt(QStringLiteral("TempoLimiteConsultaCNPJ"), 20000);
 }
 
-std::optional<QJsonValue> ConsultaCNPJ_JA(const QString& cnpj, const QString& token)
+std::optional<QByteArray> RespostaConsultaCNPJ_JA(const QString& cnpj, const QString& token)
 {
     // Only the CNPJ's own characters reach the address.
     const QString numero = Geral::NormalizaCNPJ(cnpj);
@@ -331,6 +331,20 @@ std::optional<QJsonValue> ConsultaCNPJ_JA(const QString& cnpj, const QString& to
     const QJsonDocument doc = QJsonDocument::fromJson(r.body, &erro);
     if (erro.error != QJsonParseError::NoError || doc.isNull())
         return std::nullopt;
+    return r.body;
+}
+
+std::optional<QByteArray> RespostaConsultaCNPJ_JA(const QString& cnpj)
+{
+    return RespostaConsultaCNPJ_JA(cnpj, Instalacao::valor(QStringLiteral("TokenConsultaCNPJ"), QString()));
+}
+
+std::optional<QJsonValue> ConsultaCNPJ_JA(const QString& cnpj, const QString& token)
+{
+    const std::optional<QByteArray> texto = RespostaConsultaCNPJ_JA(cnpj, token);
+    if (!texto)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(*texto);
     if (doc.isObject())
         return QJsonValue(doc.object());
     return QJsonValue(doc.array());

@@ -97,6 +97,10 @@ void SubstituiVariaveisVelmora(Connection& c, int idCliente, QTextDocument& docu
 std::optional<QJsonValue> ConsultaCNPJ_JA(const QString& cnpj, const QString& token);
 // The same with the installation's token (setting "TokenConsultaCNPJ").
 std::optional<QJsonValue> ConsultaCNPJ_JA(const QString& cnpj);
+// The answer's JSON text itself, for readers that need its members in the
+// order the service wrote them (a QJsonObject sorts them by name).
+std::optional<QByteArray> RespostaConsultaCNPJ_JA(const QString& cnpj, const QString& token);
+std::optional<QByteArray> RespostaConsultaCNPJ_JA(const QString& cnpj);
 // Installation settings of the service.
 QString EnderecoConsultaCNPJ(); // "EnderecoConsultaCNPJ", default "https://api.cnpja.com/"
 int TempoLimiteConsultaCNPJ();  // "TempoLimiteConsultaCNPJ" in ms, default 20000

@@ -222,7 +222,7 @@ std::vector<AgenteAssociado> agentesAssociados(zk::data::Connection& c, int idEm
     return l;
 }
 
-bool incluiNocivo(zk::data::Connection& c, int idEmpresa, int idEscopo, const QString& codigo, Interlocutor& i)
+bool incluiNocivo(zk::data::Connection& c, int idEscopo, const QString& codigo, Interlocutor& i)
 {
     const QString cod = codigo.trimmed();
     const std::vector<Linha> linhas = linhasDoGrupo(c, idEscopo);
@@ -285,7 +285,9 @@ bool incluiNocivo(zk::data::Connection& c, int idEmpresa, int idEscopo, const QS
     }
 
     if (cod == kOutrosAssociados) {
-        const int a = i.escolheAgente(agentesAssociados(c, idEmpresa, cod));
+        // The catalogue's agents of this code are kept in own company 1,
+        // whichever company the operator works in.
+        const int a = i.escolheAgente(agentesAssociados(c, 1, cod));
         if (a <= 0)
             return false;
         if (algum([a](const Linha& l) { return l.codigo == kOutrosAssociados && l.idAgente == a; })) {

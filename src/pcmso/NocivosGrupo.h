@@ -94,10 +94,10 @@ public:
 // - an association code: one row per linked agent; rows of agents still
 //   linked stay as they are (evaluation and equipment kept), rows of agents
 //   no longer linked go with their equipment; no linked agent: the alert.
-// - "05.01.001": the agent chosen in the picker (agents of `idEmpresa`);
+// - "05.01.001": the agent chosen in the picker (agents of own company 1);
 //   refused when the group holds that agent under it.
 // Returns true when the group was written.
-bool incluiNocivo(zk::data::Connection& c, int idEmpresa, int idEscopo, const QString& codigo, Interlocutor& i);
+bool incluiNocivo(zk::data::Connection& c, int idEscopo, const QString& codigo, Interlocutor& i);
 
 // Removes one row of the group with its own equipment rows.
 void eliminaNocivo(zk::data::Connection& c, int idEscopo, int idCodigo);

@@ -488,6 +488,8 @@ QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l
     ctx.setor = { { QStringLiteral("DESCRICAO"), l.value(QStringLiteral("NomeSetor")) } };
     ctx.funcao = { { QStringLiteral("DESCRICAO"), l.value(QStringLiteral("NomeFuncao")) } };
     ctx.editor.tipoExameFicha = t.tipoExame;
+    // The screen's exam type stands for the record's, so the type rules apply.
+    ctx.ficha.insert(QStringLiteral("TIPO_EXAME"), QString::number(t.exames.tipo));
     // No record exists: the screen's dates stand for the record's, and what
     // only a concluded record knows stays empty.
     if (t.exames.dataAso.isValid()) {

@@ -5,6 +5,7 @@
 #include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "core/Variantes.h"
+#include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -132,7 +133,7 @@ Linha ProcessaAutorizacaoClinico(
     r[QStringLiteral("TipoExameClinico")] = tipo;
     r[QStringLiteral("Obs")] = ctx.ficha.value(QStringLiteral("OBSERVACAO_ASO")).toString();
     const QDate retorno = data(ctx.ficha, QStringLiteral("DATA_RETORNO"));
-    if (tipo != QLatin1String("DEMISSIONAL") && retorno.isValid())
+    if (tipoExameCodigo(ctx) != TiposFicha::kDemissional && retorno.isValid())
         r[QStringLiteral("DataProxPeriodico")] = retorno;
     return r;
 }

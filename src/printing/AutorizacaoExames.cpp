@@ -64,10 +64,10 @@ QVector<Convenio> convenios(zk::data::Connection& c, int idEmpresa)
 
 bool tipoClinicoEncaminhavel(const QString& tipoExame)
 {
-    static const QStringList tipos = { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIÓDICO"),
-        QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("MUDANÇA DE FUNÇÃO"),
-        QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL"), QStringLiteral("AVALIAÇÃO CLÍNICA") };
-    return tipos.contains(tipoExame);
+    // The occupational types and the clinical evaluation.
+    static const QStringList tipos = { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5") };
+    return tipos.contains(tipoExame.trimmed());
 }
 
 QVector<ExameEncaminhado> examesEncaminhamento(zk::data::Connection& c, const Contexto& ctx)
@@ -93,7 +93,7 @@ QVector<ExameEncaminhado> examesEncaminhamento(zk::data::Connection& c, const Co
         l.push_back(x);
     }
     const QString tipo = tipoExameFicha(ctx);
-    if (tipoClinicoEncaminhavel(tipo)) {
+    if (tipoClinicoEncaminhavel(tipoExameCodigo(ctx))) {
         ExameEncaminhado x;
         x.tipo = QLatin1Char('O');
         x.descExame = tipo;

@@ -39,10 +39,10 @@ struct ExameEncaminhado {
     QString idExame; // TIPO_EXAME.CODIGO; empty on the clinical row
 };
 // The grid at opening: complementary exams first by description, the
-// clinical exam last when the record's caption is one of the seven
-// occupational types.
+// clinical exam last when the record's type is an occupational one or the
+// clinical evaluation.
 QVector<ExameEncaminhado> examesEncaminhamento(zk::data::Connection& c, const Contexto& ctx);
-// The clinical exam types that get a clinical row.
+// The record's exam types (TIPO_EXAME codes) that get a clinical row.
 bool tipoClinicoEncaminhavel(const QString& tipoExame);
 
 // "" for 0 years or less (a birth today or later), "1 ano.", "<n> anos.".

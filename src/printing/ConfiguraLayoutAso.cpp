@@ -318,7 +318,7 @@ void frRelatorioBeforePrint(ObjectEvent& ev, const Contexto& ctx, const ImagensI
     } else if (marcaRiscoFicha(nome))
         defineFlags(ev.data, marcasRisco(ctx.riscos));
     else if (marcaTipoExame(nome))
-        defineFlags(ev.data, marcasTipoExame(ctx.editor.tipoExameFicha));
+        defineFlags(ev.data, marcasTipoExame(tipoExameCodigo(ctx)));
     else if (umDe(nome, { "Check95", "Check96", "Check56", "Check57", "mM", "mF" }))
         defineFlags(ev.data, marcasSexo(texto(ctx.empregado, QStringLiteral("SEXO"))));
     else if (nome == QLatin1String("GraficoAudio1"))

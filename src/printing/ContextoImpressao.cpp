@@ -3,6 +3,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
+#include "core/RegistryPesquisa.h"
 #include "core/TabelaParametros.h"
 #include "medical_record/Audiometria.h"
 #include "pcmso/ExamesGrupo.h"
@@ -61,6 +62,11 @@ QString textoDe(const QSqlRecord& r, const char* campo)
 }
 
 } // namespace
+
+QString tipoExameCodigo(const Contexto& ctx)
+{
+    return texto(ctx.ficha, QStringLiteral("TIPO_EXAME")).trimmed();
+}
 
 ValoresEditor valoresEditor(const QVariantMap& v)
 {
@@ -218,7 +224,9 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
              QStringLiteral("SELECT R.ID_AGENTE, R.ID_RISCO, A.ID_RISCO AS RISCO_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO "
                             "FROM FICHA_MEDICA_RISCOS R LEFT JOIN AGENTE A "
                             "ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :E "
-                            "WHERE R.ID_FICHA = :F ORDER BY R.ID_AGENTE"),
+                            "WHERE R.ID_FICHA = :F ORDER BY CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR %1) AS "
+                            "VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR, R.ID_AGENTE")
+                 .arg(RegistryPesquisa::kInicioTextoLongo),
              { { "E", idEmpresa }, { "F", idFicha } })) {
         RiscoFicha risco;
         risco.idAgente = r.value(QStringLiteral("ID_AGENTE")).toInt();
@@ -229,9 +237,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         risco.descAgente = r.value(QStringLiteral("DESCRICAO")).toString();
         ctx.riscos.push_back(risco);
     }
-    // The editor's working list is sorted on the description, exact comparison.
-    std::stable_sort(ctx.riscos.begin(), ctx.riscos.end(),
-        [](const RiscoFicha& a, const RiscoFicha& b) { return a.descAgente < b.descAgente; });
+    // By description in the database's Portuguese order.
 
     for (const auto& r : Sql::rows(c,
              QStringLiteral("SELECT C.ID_CID, (SELECT FIRST 1 D.DESCRICAO FROM CID10 D WHERE D.CODIGO = C.ID_CID) "

@@ -190,6 +190,12 @@ struct Contexto {
 // missing keeps the default.
 ValoresEditor valoresEditor(const QVariantMap& valores);
 
+// The record's exam type (TIPO_EXAME: "0".."9", "A", "R", "P"). A rule that
+// names a type goes by it, never by the caption, which differs between a
+// reopened record ("ESPORÁDICOS") and a new or re-typed one ("ESPORÁDICOS
+// (SEM ASO)").
+QString tipoExameCodigo(const Contexto& ctx);
+
 // Reads the saved record `idFicha` of the clinic `idEmpresa` (the operator
 // `idUsuario`'s parameter row). Throws zk::Error("Ficha médica não
 // encontrada.") when there is no such record.

@@ -1,15 +1,18 @@
 #include "printing/FichaPreenchida.h"
 #include "core/GeralTextos.h"
 
-#include "core/Progresso.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/Progresso.h"
+#include "core/RegistryPesquisa.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "printing/FormulariosAvulsos.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -71,8 +74,9 @@ Escolha valida(const Pedido& p)
         throw zk::ValidationError(QStringLiteral("Você deve checar pelo menos um empregado"));
     if (p.cidade <= 0)
         throw zk::ValidationError(QStringLiteral("Favor informar a cidade."));
+    const QCollator portugues(QLocale(QLocale::Portuguese, QLocale::Brazil));
     std::stable_sort(e.escolhidos.begin(), e.escolhidos.end(),
-        [](const Empregado& a, const Empregado& b) { return a.e.nome < b.e.nome; });
+        [&](const Empregado& a, const Empregado& b) { return portugues.compare(a.e.nome, b.e.nome) < 0; });
     return e;
 }
 
@@ -92,12 +96,12 @@ Folhas folhas(
             QStringList l;
             for (const QSqlRecord& a : Sql::rows(c,
                      QStringLiteral("SELECT A.DESCRICAO FROM ESCOPO_RISCOS_AGENTES R JOIN AGENTE A ON A.ID_AGENTE = "
-                                    "R.ID_AGENTE AND A.ID_EMPRESA = :E WHERE R.ID_ESCOPO = :G "
-                                    "ORDER BY A.ID_AGENTE"),
+                                    "R.ID_AGENTE AND A.ID_EMPRESA = :E WHERE R.ID_ESCOPO = :G ORDER BY "
+                                    "CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR %1) AS VARCHAR(%1) CHARACTER SET WIN1252) "
+                                    "COLLATE WIN_PTBR, A.ID_AGENTE")
+                         .arg(RegistryPesquisa::kInicioTextoLongo),
                      { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("G"), f.idEscopo } }))
                 l << a.value(0).toString().trimmed();
-            // The description is a text blob: sorted here, exact comparison.
-            std::stable_sort(l.begin(), l.end());
             agentes.insert(f.idEscopo, l);
         }
         f.agentes = agentes.value(f.idEscopo);

@@ -419,24 +419,24 @@ QVariantMap marcasRisco(const QVector<RiscoFicha>& riscos)
 QVariantMap marcasTipoExame(const QString& tipoExame)
 {
     static const QList<QPair<QString, QString>> tipos = {
-        { QStringLiteral("ADMISSIONAL"), QStringLiteral("TipoExameAdm") },
-        { QStringLiteral("PERIÓDICO"), QStringLiteral("TipoExamePer") },
-        { QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("TipoExameMud") },
-        { QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("TipoExameRet") },
-        { QStringLiteral("DEMISSIONAL"), QStringLiteral("TipoExameDem") },
-        { QStringLiteral("AVALIAÇÃO CLÍNICA"), QStringLiteral("TipoExameAva") },
-        { QStringLiteral("ESPORÁDICOS (SEM ASO)"), QStringLiteral("TipoExameEsp") },
-        { QStringLiteral("ATESTADO APTIDÃO FÍSICA"), QStringLiteral("TipoExameAtestado") },
-        { QStringLiteral("HOMOLOGAÇÃO"), QStringLiteral("TipoExameHomolog") },
-        { QStringLiteral("PNE"), QStringLiteral("TipoExamePNE") },
-        { QStringLiteral("ASSESSORIA"), QStringLiteral("TipoExameAssessoria") },
-        { QStringLiteral("ANÁLISE PRELIMINAR DE RISCOS"), QStringLiteral("TipoExameAPR") },
+        { QStringLiteral("0"), QStringLiteral("TipoExameAdm") },
+        { QStringLiteral("1"), QStringLiteral("TipoExamePer") },
+        { QStringLiteral("2"), QStringLiteral("TipoExameMud") },
+        { QStringLiteral("3"), QStringLiteral("TipoExameRet") },
+        { QStringLiteral("4"), QStringLiteral("TipoExameDem") },
+        { QStringLiteral("5"), QStringLiteral("TipoExameAva") },
+        { QStringLiteral("6"), QStringLiteral("TipoExameEsp") },
+        { QStringLiteral("7"), QStringLiteral("TipoExameAtestado") },
+        { QStringLiteral("8"), QStringLiteral("TipoExameHomolog") },
+        { QStringLiteral("9"), QStringLiteral("TipoExamePNE") },
+        { QStringLiteral("A"), QStringLiteral("TipoExameAssessoria") },
+        { QStringLiteral("P"), QStringLiteral("TipoExameAPR") },
     };
     QVariantMap m;
     for (const auto& [tipo, campo] : tipos)
         m.insert(campo, false);
     m.insert(QStringLiteral("TipoExameSegundaVia"), false);
-    const QString t = maiusculas(tipoExame.trimmed());
+    const QString t = tipoExame.trimmed();
     for (const auto& [tipo, campo] : tipos)
         if (t == tipo)
             m.insert(campo, true);

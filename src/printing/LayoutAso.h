@@ -147,7 +147,7 @@ QVector<PosicaoObjeto> posicoesAsoEspecifico4(const QVariantMap& linha);
 // RiscoFisico, RiscoBiologico, RiscoQuimico, RiscoErgonomico, RiscoAcidente,
 // RiscoNaoHa, RiscoAusente from the record's risk letters.
 QVariantMap marcasRisco(const QVector<RiscoFicha>& riscos);
-// The exam-type flags from the type's caption (any case).
+// The exam-type flags from the record's TIPO_EXAME code.
 QVariantMap marcasTipoExame(const QString& tipoExame);
 // SexoMasculino / SexoFeminino.
 QVariantMap marcasSexo(const QString& sexo);

@@ -56,7 +56,7 @@ std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos,
 
 void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx)
 {
-    const bool esporadico = tipoExameFicha(ctx) == QStringLiteral("ESPORÁDICOS");
+    const bool esporadico = tipoExameCodigo(ctx) == QLatin1String("6");
     for (const char* nome : { "lTituloExame", "lExame" })
         if (auto* o = t.object(QString::fromLatin1(nome)))
             o->visible = !esporadico;

@@ -326,9 +326,9 @@ QString textoTipo(const Contexto& ctx)
                                                : ctx.editor.tipoExameFicha;
 }
 
-bool tipoE(const Contexto& ctx, const char* tipo)
+bool tipoE(const Contexto& ctx, const QString& codigo)
 {
-    return textoTipo(ctx).toUpper() == QString::fromUtf8(tipo);
+    return tipoExameCodigo(ctx) == codigo;
 }
 
 // The dates of the graphic ASO are off by the parameters.
@@ -341,8 +341,8 @@ bool semDatasGrafico(const Contexto& ctx)
 Resposta descExame(const Contexto& ctx)
 {
     const QString tipo = textoTipo(ctx).toUpper();
-    if (!tipo.contains(QStringLiteral("ESPORÁDICOS"))) {
-        if (variante(ctx, V::V07) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+    if (!tipoE(ctx, QStringLiteral("6"))) {
+        if (variante(ctx, V::V07) && tipoE(ctx, TiposFicha::kMudancaRiscos))
             return txt(QStringLiteral("MUDANÇA DE FUNÇÃO"));
         return txt(tipo);
     }
@@ -373,7 +373,7 @@ Resposta dataValidade(const Contexto& ctx)
 {
     if (semDatasGrafico(ctx) || ctx.editor.dataProxPeriodicoNaoMostrar)
         return vazio();
-    if (tipoE(ctx, "DEMISSIONAL"))
+    if (tipoE(ctx, TiposFicha::kDemissional))
         return kSemResposta;
     Resposta r = kSemResposta;
     const QDate retorno = dt(ctx.ficha, "DATA_RETORNO");
@@ -381,7 +381,7 @@ Resposta dataValidade(const Contexto& ctx)
         r = QVariant(retorno);
     if (algumaVariante(ctx, { V::V27, V::V19, V::V10, V::V29 }) && !dt(ctx.ficha, "DATA_CONCLUSAO").isValid())
         r = vazio();
-    if (tipoE(ctx, "RETORNO AO TRABALHO") && num(ctx.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
+    if (tipoE(ctx, TiposFicha::kRetorno) && num(ctx.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
         r = vazio();
     return r;
 }
@@ -390,7 +390,7 @@ Resposta quatroViasDataValidade(const Contexto& ctx)
 {
     if (ctx.editor.dataProxPeriodicoNaoMostrar)
         return vazio();
-    if (tipoE(ctx, "DEMISSIONAL"))
+    if (tipoE(ctx, TiposFicha::kDemissional))
         return kSemResposta;
     return dataOuVazio(dt(ctx.ficha, "DATA_RETORNO"));
 }
@@ -893,7 +893,7 @@ const QHash<QString, Regra>& tabela()
         add("CabeFuncao_Variante12",
             [](const Contexto& c) { return txt(QStringLiteral("Função: ") + col(c.funcao, "DESCRICAO")); });
         add("CabeTipoExame_Variante12", [](const Contexto& c) {
-            if (!textoTipo(c).toUpper().contains(QStringLiteral("ESPORÁDICOS")))
+            if (!tipoE(c, QStringLiteral("6")))
                 return txt(QStringLiteral("Exame: ") + textoTipo(c).toUpper());
             if (!variante(c, V::V10))
                 return txt(QStringLiteral("Exame: COMPLEMENTAR(ES)"));
@@ -942,7 +942,7 @@ const QHash<QString, Regra>& tabela()
             }
             QString texto = textoTipo(c);
             if (tipo.size() == 1 && tipo >= QLatin1String("0") && tipo <= QLatin1String("4")) {
-                if (variante(c, V::V07) && texto.toUpper() == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+                if (variante(c, V::V07) && tipo == TiposFicha::kMudancaRiscos)
                     texto = QStringLiteral("MUDANÇA DE FUNÇÃO");
                 return txt(QStringLiteral("0295-") + tituloCase(texto));
             }

@@ -277,11 +277,11 @@ Resposta dataValidade(const Contexto& c)
 {
     if (semDatasGrafico(c))
         return vazio();
-    const QString tipo = textoTipo(c).toUpper();
-    if (tipo == QLatin1String("DEMISSIONAL"))
+    const QString tipo = tipoExameCodigo(c);
+    if (tipo == TiposFicha::kDemissional)
         return kSemResposta;
     Resposta r = dataOuVazio(dt(c.ficha, "DATA_RETORNO"));
-    if (tipo == QLatin1String("RETORNO AO TRABALHO") && num(c.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
+    if (tipo == TiposFicha::kRetorno && num(c.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
         r = vazio();
     if ((variante(c, V::V10) || variante(c, V::V18)) && !dt(c.ficha, "DATA_CONCLUSAO").isValid())
         r = vazio();
@@ -320,10 +320,9 @@ Resposta descExame(const Contexto& c)
         const int i = cat.size() == 1 ? cat.toInt(&ok) : -1;
         return ok && i >= 0 && i < categorias.size() ? txt(categorias.at(i)) : vazio();
     }
-    const QString tipo = textoTipo(c).toUpper();
-    if (variante(c, V::V07) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+    if (variante(c, V::V07) && tipoExameCodigo(c) == TiposFicha::kMudancaRiscos)
         return txt(QStringLiteral("MUDANÇA DE FUNÇÃO"));
-    return txt(tipo);
+    return txt(textoTipo(c).toUpper());
 }
 
 bool mulher(const Contexto& c)

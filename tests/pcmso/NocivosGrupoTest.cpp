@@ -225,7 +225,7 @@ TEST_F(NocivosGrupoTest, IncludePaths)
         Roteiro r;
         r.respostas = c.respostas;
         r.escolhido = c.escolha >= 0 ? ids[c.escolha] : 0;
-        EXPECT_EQ(NocivosGrupo::incluiNocivo(db(), 1, grupo, c.codigo, r), c.escreveu);
+        EXPECT_EQ(NocivosGrupo::incluiNocivo(db(), grupo, c.codigo, r), c.escreveu);
         EXPECT_EQ(r.eventos, c.eventos);
         EXPECT_EQ(linhas(), c.depois(ids));
         EXPECT_EQ(epis(), c.episDepois);
@@ -235,14 +235,14 @@ TEST_F(NocivosGrupoTest, IncludePaths)
 TEST_F(NocivosGrupoTest, TheAlertListsTheAssociationCodesAndThePickerOnlyTheCompanysAgents)
 {
     Roteiro r;
-    NocivosGrupo::incluiNocivo(db(), 1, grupo, kArsenio, r);
+    NocivosGrupo::incluiNocivo(db(), grupo, kArsenio, r);
     EXPECT_TRUE(r.ultimoAlerta.startsWith(QStringLiteral("O agente nocivo selecionado: \n\n01.01.001 - Arsênio")));
     EXPECT_TRUE(
         r.ultimoAlerta.endsWith(QStringLiteral("01.18.001 - SÍLICA LIVRE\n05.01.001 - OUTROS AGENTES NOCIVOS")));
 
     const int deUm = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("OUTRO"), NocivosGrupo::kOutrosAssociados);
     F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("OUTRO DA 2"), NocivosGrupo::kOutrosAssociados, {}, 2);
-    NocivosGrupo::incluiNocivo(db(), 1, grupo, NocivosGrupo::kOutrosAssociados, r);
+    NocivosGrupo::incluiNocivo(db(), grupo, NocivosGrupo::kOutrosAssociados, r);
     EXPECT_EQ(r.oferecidos, QList<int> { deUm });
 }
 
@@ -251,7 +251,7 @@ TEST_F(NocivosGrupoTest, ReincludingAnAssociationCodeFollowsTheLinksAndKeepsWhat
     const int fica = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("ARSINA"), kArsenio);
     const int sai = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("TRIÓXIDO"), kArsenio);
     Roteiro r;
-    ASSERT_TRUE(NocivosGrupo::incluiNocivo(db(), 1, grupo, kArsenio, r));
+    ASSERT_TRUE(NocivosGrupo::incluiNocivo(db(), grupo, kArsenio, r));
     const int linhaFica = F::conta(db(),
         QStringLiteral("SELECT ID_CODIGO FROM ESCOPO_TABELA24_AGE_NOC WHERE ID_FATOR_RISCO_TAB_25 = :A"),
         { { QStringLiteral("A"), fica } });
@@ -267,7 +267,7 @@ TEST_F(NocivosGrupoTest, ReincludingAnAssociationCodeFollowsTheLinksAndKeepsWhat
         { { QStringLiteral("A"), sai } });
     const int novo = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("ARSENIATO"), kArsenio);
 
-    ASSERT_TRUE(NocivosGrupo::incluiNocivo(db(), 1, grupo, kArsenio, r));
+    ASSERT_TRUE(NocivosGrupo::incluiNocivo(db(), grupo, kArsenio, r));
 
     QStringList esperado { com(kArsenio, fica), com(kArsenio, novo) };
     esperado.sort();

@@ -94,6 +94,20 @@ TEST_F(ContextoImpressaoTest, SecondRecordCarriesOnlyItsOwnRows)
     EXPECT_EQ(contexto(a).riscos.size(), 3);
 }
 
+// The record's agents come by description in Portuguese order, an accented
+// capital among its letters.
+TEST_F(ContextoImpressaoTest, TheAgentsInPortugueseOrder)
+{
+    const int f = ficha();
+    risco(f, "F", QStringLiteral("RUÍDO"));
+    risco(f, "Q", QStringLiteral("ÁCIDO SULFÚRICO"));
+    risco(f, "F", QStringLiteral("CALOR"));
+    QStringList l;
+    for (const RiscoFicha& r : contexto(f).riscos)
+        l << r.descAgente;
+    EXPECT_EQ(l, (QStringList { "ÁCIDO SULFÚRICO", "CALOR", "RUÍDO" }));
+}
+
 TEST_F(ContextoImpressaoTest, MissingRecordIsRefused)
 {
     try {

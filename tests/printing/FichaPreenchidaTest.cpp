@@ -133,6 +133,38 @@ TEST_F(FichaPreenchidaBanco, ChecksInOrderThenCopiesAndEachEmployeesOwnAgents)
     EXPECT_EQ(f.at(4).agentes, (QStringList { QStringLiteral("CALOR"), QStringLiteral("RUÍDO") }));
 }
 
+// The sheets go by name and list the agents by description in Portuguese
+// order: accented capitals among their letters, not after "Z".
+TEST_F(FichaPreenchidaBanco, EmployeesAndAgentsInPortugueseOrder)
+{
+    auto& c = db();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO) VALUES (1, 904, 'Q', "
+                       ":D)"),
+        { { "D", QStringLiteral("ÁCIDO SULFÚRICO") } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:G, 'Q', 904)"),
+        { { "G", gSoldador } });
+    const int soldador
+        = Sql::value(c, QStringLiteral("SELECT CODIGO_FUNCAO FROM EMPREGADO WHERE NOME = 'ZECA'")).toInt();
+    const int setor = Sql::value(c, QStringLiteral("SELECT CODIGO_SETOR FROM EMPREGADO WHERE NOME = 'ZECA'")).toInt();
+    zktest::makeEmployee(
+        c, cliente, { { "NOME", QStringLiteral("ÁLVARO") }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", soldador } });
+    FP::Pedido p;
+    p.carregados = FP::empregados(c, cliente, QDate(2024, 6, 1));
+    for (auto& x : p.carregados)
+        x.e.selecionado = true;
+    p.copias = QStringLiteral("1");
+    p.cidade = 10;
+    const auto f = FP::folhas(c, 1, cliente, FP::valida(p)).folhas;
+    QStringList nomes;
+    for (const auto& x : f)
+        nomes << x.empregado.e.nome;
+    EXPECT_EQ(nomes, (QStringList { "ÁLVARO", "ANA", "FORA", "ZECA" }));
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(f.at(0).agentes, (QStringList { "ÁCIDO SULFÚRICO", "CALOR", "RUÍDO" }));
+}
+
 TEST_F(FichaPreenchidaBanco, EscStopsAfterTheCurrentEmployee)
 {
     FP::Pedido p;

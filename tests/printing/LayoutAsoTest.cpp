@@ -285,9 +285,9 @@ TEST(LayoutAsoMarcas, RiskExamTypeAndSexFlags)
         const char* tipo;
         const char* campo;
     };
-    for (const Caso c : { Caso { "periódico", "TipoExamePer" }, Caso { "ADMISSIONAL", "TipoExameAdm" },
-             Caso { "MUDANÇA DE RISCOS OCUPACIONAIS", "TipoExameMud" }, Caso { "Homologação", "TipoExameHomolog" },
-             Caso { "CONSULTA", nullptr } }) {
+    for (const Caso c : { Caso { "1", "TipoExamePer" }, Caso { "0", "TipoExameAdm" }, Caso { "2", "TipoExameMud" },
+             Caso { "8", "TipoExameHomolog" }, Caso { "6", "TipoExameEsp" }, Caso { "9", "TipoExamePNE" },
+             Caso { "P", "TipoExameAPR" }, Caso { "R", nullptr }, Caso { "PERIÓDICO", nullptr } }) {
         const QVariantMap t = marcasTipoExame(QString::fromUtf8(c.tipo));
         int marcados = 0;
         for (auto it = t.cbegin(); it != t.cend(); ++it)

@@ -10,6 +10,7 @@
 
 #include "FichaImpressaoFixture.h"
 #include "platform/common/Error.h"
+#include "platform/data/Sql.h"
 #include "platform/report/Render.h"
 #include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
@@ -112,6 +113,41 @@ TEST_F(RelatoriosEmPdfTest, TheRecordsPrintoutsAreWrittenWithoutAWindow)
         EXPECT_EQ(e.message(), kMensagemSemExame);
     }
     EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
+}
+
+// A sporadic record's clinical authorisation and referral guide print no
+// "Exame:" line, by the record's type whatever caption the editor shows (a
+// new or re-typed record's "ESPORÁDICOS (SEM ASO)", a reopened one's
+// "ESPORÁDICOS").
+TEST_F(RelatoriosEmPdfTest, TheSporadicRecordsExamLineGoesByTheRecordsType)
+{
+    const struct {
+        const char* tipo;
+        const char* legenda;
+        bool exame;
+    } casos[] = {
+        { "6", "ESPORÁDICOS (SEM ASO)", false },
+        { "6", "ESPORÁDICOS", false },
+        { "1", "PERIÓDICO", true },
+    };
+    const int f = fichaEncaminhada();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.legenda);
+        zk::data::Sql::exec(db(), QStringLiteral("UPDATE FICHA_MEDICA SET TIPO_EXAME = :T WHERE ID_FICHA = :F"),
+            { { QStringLiteral("T"), QString::fromLatin1(caso.tipo) }, { QStringLiteral("F"), f } });
+        Contexto c = ctx(f);
+        c.editor.tipoExameFicha = QString::fromUtf8(caso.legenda);
+        const QString autorizacao
+            = relatorioAutorizacaoClinico(db(), c, modeloAutorizacaoClinicoPreenchido(db(), false, 0), {}).dump();
+        EXPECT_EQ(autorizacao.contains(QStringLiteral("lTituloExame")), caso.exame) << autorizacao.toStdString();
+        QVector<ExameEncaminhado> exames = examesEncaminhamento(db(), c);
+        for (ExameEncaminhado& x : exames)
+            x.sel = true;
+        OpcoesAutorizacao o;
+        o.hoje = QDate(2024, 5, 2);
+        const QString guia = relatorioAutorizacao(db(), c, exames, o).dump();
+        EXPECT_EQ(guia.contains(QStringLiteral("lTituloExame")), caso.exame);
+    }
 }
 
 TEST_F(RelatoriosEmPdfTest, TheFormsWithoutARecordAreWrittenWithoutAWindow)

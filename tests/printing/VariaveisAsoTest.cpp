@@ -238,7 +238,14 @@ TEST(VariaveisAso, TheClinicHeader)
 TEST(VariaveisAso, TheExamTypeAndDates)
 {
     const auto concluido = [](Contexto& c) { poe(c.ficha, "DATA_CONCLUSAO", QDate(2024, 3, 7)); };
-    const auto tipo = [](const char* t) { return [t](Contexto& c) { c.editor.tipoExameFicha = u(t); }; };
+    // The record's type and the caption the editor shows for it.
+    const auto tipo = [](const char* codigo, const char* t) {
+        return [codigo, t](Contexto& c) {
+            if (*codigo)
+                poe(c.ficha, "TIPO_EXAME", u(codigo));
+            c.editor.tipoExameFicha = u(t);
+        };
+    };
     const auto graficoSemDatas = [](const char* tipoImpressao) {
         return [tipoImpressao](Contexto& c) {
             poe(c.parametrosGerais, "NAO_MOSTRAR_DATA_NO_ASO_GRAFICO", 1);
@@ -258,12 +265,12 @@ TEST(VariaveisAso, TheExamTypeAndDates)
             },
             "Data_Exame_Conclusao", u("05/03/2024") },
         { "periodic", {}, "Data_Validade", u("05/03/2025") },
-        { "dismissal", tipo("DEMISSIONAL"), "Data_Validade", kNaoDefinido },
-        { "dismissal", tipo("DEMISSIONAL"), "4Vias_DataValidade", kNaoDefinido },
-        { "return to work", tipo("RETORNO AO TRABALHO"), "Data_Validade", u("05/03/2025") },
+        { "dismissal", tipo("4", "DEMISSIONAL"), "Data_Validade", kNaoDefinido },
+        { "dismissal", tipo("4", "DEMISSIONAL"), "4Vias_DataValidade", kNaoDefinido },
+        { "return to work", tipo("3", "RETORNO AO TRABALHO"), "Data_Validade", u("05/03/2025") },
         { "return to work without the next date",
             [&](Contexto& c) {
-                tipo("RETORNO AO TRABALHO")(c);
+                tipo("3", "RETORNO AO TRABALHO")(c);
                 poe(c.parametrosGerais, "PROX_PERIO_RETOR_TRAB", 1);
             },
             "Data_Validade", kVazio },
@@ -280,8 +287,8 @@ TEST(VariaveisAso, TheExamTypeAndDates)
             kVazio },
         { "the place and the record's exam date in words", {}, "LocalDataExtenso", u("Sao Paulo 5 de março de 2024.") },
         { "type and date", {}, "TipoExameData", u("PERIÓDICO  05/03/2024") },
-        { "sporadic", tipo("EXAMES ESPORÁDICOS"), "DescExame", u("COMPLEMENTAR(ES)") },
-        { "type from the record without the editor's caption", tipo(""), "DescExame", u("PERIÓDICO") },
+        { "sporadic", tipo("6", "ESPORÁDICOS (SEM ASO)"), "DescExame", u("COMPLEMENTAR(ES)") },
+        { "type from the record without the editor's caption", tipo("", ""), "DescExame", u("PERIÓDICO") },
     });
 }
 
@@ -549,8 +556,10 @@ TEST(VariaveisAso, InstallationVariants)
     com("Variante07");
     EXPECT_EQ(resposta(c, u("DocumentoRG")), kVazio);
     EXPECT_EQ(resposta(c, u("TituloIdentidade")), kVazio);
+    poe(c.ficha, "TIPO_EXAME", u("2"));
     c.editor.tipoExameFicha = u("MUDANÇA DE RISCOS OCUPACIONAIS");
     EXPECT_EQ(resposta(c, u("DescExame")), u("MUDANÇA DE FUNÇÃO"));
+    poe(c.ficha, "TIPO_EXAME", u("1"));
     c.editor.tipoExameFicha = u("PERIÓDICO");
 
     // An open record prints no next date under Variante10.

@@ -288,12 +288,11 @@ TEST(VariaveisFicha, TheRecordsDates)
         { "conclusion date", concluida(0), "Data_Exame_Conclusao", u("08/03/2024") },
         { "conclusion date, always the exam date", concluida(1), "Data_Exame_Conclusao", u("05/03/2024") },
         { "periodic", {}, "Data_Validade", u("05/03/2025") },
-        { "dismissal", [](Contexto& c) { c.editor.tipoExameFicha = u("DEMISSIONAL"); }, "Data_Validade", kNaoDefinido },
-        { "return to work", [](Contexto& c) { c.editor.tipoExameFicha = u("RETORNO AO TRABALHO"); }, "Data_Validade",
-            u("05/03/2025") },
+        { "dismissal", [](Contexto& c) { poe(c.ficha, "TIPO_EXAME", u("4")); }, "Data_Validade", kNaoDefinido },
+        { "return to work", [](Contexto& c) { poe(c.ficha, "TIPO_EXAME", u("3")); }, "Data_Validade", u("05/03/2025") },
         { "return to work, no next periodic",
             [](Contexto& c) {
-                c.editor.tipoExameFicha = u("RETORNO AO TRABALHO");
+                poe(c.ficha, "TIPO_EXAME", u("3"));
                 poe(c.parametrosGerais, "PROX_PERIO_RETOR_TRAB", 1);
             },
             "Data_Validade", kVazio },

@@ -44,6 +44,7 @@ TfrmCIDCad::TfrmCIDCad(TDMBase& dm, QWidget* parent)
     p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::Maiuscula },
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 1;
+    p.vazioListaTudo = true;
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter, 80 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, kLarguraDescricao } };
     // Read only: no maintenance.

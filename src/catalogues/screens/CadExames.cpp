@@ -62,6 +62,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao, false,
             { QStringLiteral("DESCRICAO_TABELA27") } } };
     p.itemInicial = 1;
+    p.vazioListaTudo = true;
     const auto moeda
         = [](const QVariant& v) { return v.isNull() ? QString() : Moeda::fromDouble(v.toDouble()).toTexto(); };
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter, 50 },
@@ -98,8 +99,8 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         },
         35);
 
-    // Every search filters and matches anywhere; an emptied text lists all
-    // again, and a change of the column starts a new text.
+    // Every search filters and matches anywhere, and a change of the column
+    // starts a new text.
     // Before the first show "Sim" is not ticked yet: its rule would untick this.
     {
         auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer"));
@@ -108,10 +109,6 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     }
     if (auto* g = findChild<QGroupBox*>(QStringLiteral("gbFiltro")))
         g->setVisible(false);
-    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty())
-            recarrega();
-    });
     connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this] { mePesquisa()->clear(); });
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("TIPO_EXAME"), 2);

@@ -22,6 +22,7 @@ TfrmCadResponsaveis::TfrmCadResponsaveis(TDMBase& dm, QWidget* parent)
               { QStringLiteral("2 - Razão Social"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 1;
     p.escolheItem = &ResponsaveisRegras::itemPesquisa;
+    p.vazioListaTudo = true;
     p.colunas
         = { { QStringLiteral("ID_RESPONSAVEL"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
               { QStringLiteral("NOME"), QStringLiteral("Nome") } };

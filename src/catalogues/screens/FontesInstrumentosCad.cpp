@@ -31,6 +31,7 @@ RegistryScreen::Parametros TfrmCadastroFonteInstrumento::perfil() const
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 1;
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
+    p.vazioListaTudo = true;
     p.colunas = { { chave, QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
     p.eliminacao = Eliminacao::Comum;

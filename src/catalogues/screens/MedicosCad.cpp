@@ -61,6 +61,7 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("Qualificação"), QStringLiteral("QUALIFICACAO"), P::Comparacao::TextoLongo, false, {},
             QStringLiteral("NOME") } };
     p.itemInicial = 1;
+    p.vazioListaTudo = true;
     p.colunas = { { QStringLiteral("ID_MEDICO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 380 },
         { QStringLiteral("TIPO"), QStringLiteral("Tipo"),

@@ -437,8 +437,14 @@ void RegistryScreen::pesquisaMudou(const QString& texto)
         m_p.pesquisaPropria();
         return;
     }
-    // An emptied box keeps the list as the last search left it.
-    if (texto.isEmpty() || m_p.itens.isEmpty())
+    if (texto.isEmpty()) {
+        // An emptied box keeps the list as the last search left it, unless
+        // the screen lists everything again.
+        if (m_p.vazioListaTudo)
+            recarrega();
+        return;
+    }
+    if (m_p.itens.isEmpty())
         return;
     int item = m_p.escolheItem ? m_p.escolheItem(texto) : ui->cbPesquisa->currentIndex();
     item = qBound(0, item, int(m_p.itens.size()) - 1);

@@ -122,6 +122,9 @@ public:
         int itemInicial = 0;
         // Code-or-description switch: the item for a typed text; empty: none.
         std::function<int(const QString& texto)> escolheItem;
+        // Emptying the search box of the open search lists every row again
+        // (the catalogues); otherwise the list keeps what the last search left.
+        bool vazioListaTudo = false;
         QString dicaPesquisa; // hint beside the search box
         QList<zk::grid::Column> colunas;
         std::function<bool()> direito; // the screen's right; empty: granted

@@ -1,15 +1,16 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
-#include "core/Variantes.h"
-#include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
-#include "medical_record/ResultadoExames.h"
-#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/InstalacaoFicha.h"
+#include "medical_record/ResultadoExames.h"
 #include "medical_record/SolicitacaoExames.h"
+#include "medical_record/TiposFicha.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -48,6 +49,8 @@ QTableWidget* grade(QWidget* parent, const char* nome, const QStringList& titulo
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    // Every column at least as wide as its title.
+    g->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     return g;
 }
 
@@ -119,9 +122,12 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     l->addWidget(gCadastrados, 1);
     l->addWidget(new QLabel(QStringLiteral("SOLICITADOS"), this));
     gSolicitados = grade(this, "gSolicitados",
-        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Solic."),
-            QStringLiteral("Dt.Result."), QStringLiteral("PCMSO") });
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado"),
+            QStringLiteral("Valores Encontrados"), QStringLiteral("Dt.Solic."), QStringLiteral("Dt.Result."),
+            QStringLiteral("PCMSO"), QStringLiteral("Convenio") });
     zk::grid::growColumn(gSolicitados, 1);
+    // Wide enough for every column of the requested list and a description.
+    gSolicitados->setMinimumWidth(gSolicitados->horizontalHeader()->length() + 160);
     l->addWidget(gSolicitados, 1);
     connect(gSolicitados, &QTableWidget::cellDoubleClicked, this, [this] { alteraLinha(); });
     auto* bar = new QHBoxLayout;
@@ -235,7 +241,7 @@ void TfrmSolicitacaoExames::alteraLinha()
                                "ID_EXAME = :X AND CAST(DATA_MARCACAO AS DATE) = :D"),
                 { { QStringLiteral("F"), m_idFicha }, { QStringLiteral("X"), gSolicitados->item(linha, 0)->text() },
                     { QStringLiteral("D"),
-                        QDate::fromString(gSolicitados->item(linha, 2)->text(), QStringLiteral("dd/MM/yyyy")) } });
+                        QDate::fromString(gSolicitados->item(linha, 4)->text(), QStringLiteral("dd/MM/yyyy")) } });
             if (!chave.empty()) {
                 TfrmResultadoExamesLanc lanc(m_dm,
                     { m_idFicha, gSolicitados->item(linha, 0)->text(), chave.front().value(0).toDateTime() }, {},
@@ -305,8 +311,10 @@ void TfrmSolicitacaoExames::carrega()
 {
     const auto linhas = Sql::rows(m_dm.dbTolvane(),
         QStringLiteral(
-            "SELECT e.ID_EXAME, t.DESCRICAO, e.DATA_MARCACAO, e.DATA_RESULTADO, e.PADRAO "
+            "SELECT e.ID_EXAME, t.DESCRICAO, e.RESULTADO, e.RESULTADO_VALORES, e.DATA_MARCACAO, e.DATA_RESULTADO, "
+            "e.PADRAO, c.RAZAO_SOCIAL "
             "FROM FICHA_MEDICA_EXAMES e LEFT JOIN TIPO_EXAME t ON t.ID_EMPRESA = :E AND t.CODIGO = e.ID_EXAME "
+            "LEFT JOIN CONVENIOS c ON c.ID_EMPRESA = :E AND c.ID_CONVENIO = t.ID_CONVENIO "
             "WHERE e.ID_FICHA = :F ORDER BY e.DATA_MARCACAO"),
         { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel }, { QStringLiteral("F"), m_idFicha } });
     const auto data = [](const QVariant& v) {
@@ -315,8 +323,8 @@ void TfrmSolicitacaoExames::carrega()
     gSolicitados->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const QSqlRecord& r = linhas[i];
-        const QStringList v { texto(r.value(0)), texto(r.value(1)), data(r.value(2)), data(r.value(3)),
-            texto(r.value(4)) };
+        const QStringList v { texto(r.value(0)), texto(r.value(1)), TiposFicha::textoResultado(texto(r.value(2))),
+            texto(r.value(3)), data(r.value(4)), data(r.value(5)), texto(r.value(6)), texto(r.value(7)) };
         for (int k = 0; k < v.size(); ++k)
             gSolicitados->setItem(i, k, new QTableWidgetItem(v[k]));
     }
@@ -359,7 +367,7 @@ void TfrmSolicitacaoExames::elimina()
         Dialogos::erro(QStringLiteral("Operação inválida. Arquivo vazio"));
         return;
     }
-    if (gSolicitados->item(linha, 4)->text() == QLatin1String("S")
+    if (gSolicitados->item(linha, 6)->text() == QLatin1String("S")
         && !sim(QStringLiteral("Erro"),
             QStringLiteral(
                 "Você está tentando eliminar um exame configurado no PCMSO.\n\nDeseja mesmo seguir adiante?"),

@@ -259,7 +259,7 @@ void PaginaNocivosGrupo::incluiAgenteNocivo()
         return;
     Conversa conversa(this);
     try {
-        if (!NocivosGrupo::incluiNocivo(dm_.dbTolvane(), dm_.sessao().IdEmpresaSel, m_ctx.idEscopo,
+        if (!NocivosGrupo::incluiNocivo(dm_.dbTolvane(), m_ctx.idEscopo,
                 m_tabela->value(l, QStringLiteral("COD_ESOCIAL")).toString(), conversa))
             return;
     } catch (const zk::Error& e) {

@@ -1,5 +1,6 @@
 #include "registry/clients/ClienteCNPJ.h"
 
+#include "core/GeralDiversos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralTextos.h"
@@ -9,25 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <optional>
-
 namespace ClienteCNPJ {
 
 namespace {
-
-// The first member of that name (trimmed, case ignored) in member order,
-// descending into nested objects before going on, never into arrays.
-std::optional<QJsonValue> primeiro(const QJsonObject& o, const QString& nome)
-{
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (it.key().trimmed().compare(nome, Qt::CaseInsensitive) == 0)
-            return it.value();
-        if (it.value().isObject())
-            if (auto v = primeiro(it.value().toObject(), nome))
-                return v;
-    }
-    return std::nullopt;
-}
 
 // A member's text: strings as they are, numbers without a decimal part.
 QString textoDe(const QJsonValue& v)
@@ -82,18 +67,21 @@ Verificacao verificaNumero(const QString& texto)
     return r;
 }
 
-Dados mapeia(zk::data::Connection& c, const QJsonValue& resposta)
+Dados mapeia(zk::data::Connection& c, const QByteArray& resposta)
 {
-    if (!resposta.isObject())
+    QJsonParseError erro {};
+    const QJsonDocument doc = QJsonDocument::fromJson(resposta, &erro);
+    if (erro.error != QJsonParseError::NoError || !doc.isObject())
         malformada();
-    const QJsonObject o = resposta.toObject();
+    const QJsonObject o = doc.object();
     Dados d;
-    const auto nome = primeiro(o, QStringLiteral("name"));
-    if (!nome || textoDe(*nome).trimmed().isEmpty())
+    // The names are the first members so named in the answer's own order,
+    // which a QJsonObject (sorted by name) has lost: read from the text.
+    const QString texto = QString::fromUtf8(resposta);
+    d.razaoSocial = Geral::getCamposJsonString(texto, QStringLiteral("name")).trimmed().left(80);
+    if (d.razaoSocial.isEmpty())
         malformada();
-    d.razaoSocial = textoDe(*nome).trimmed().left(80);
-    if (const auto alias = primeiro(o, QStringLiteral("alias")))
-        d.fantasia = textoDe(*alias).trimmed().left(80);
+    d.fantasia = Geral::getCamposJsonString(texto, QStringLiteral("alias")).trimmed().left(80);
     if (o.value(QStringLiteral("status")).isObject())
         d.situacao = textoDe(o.value(QStringLiteral("status")).toObject().value(QStringLiteral("text")));
 
@@ -128,12 +116,12 @@ Dados mapeia(zk::data::Connection& c, const QJsonValue& resposta)
 
 Dados consulta(zk::data::Connection& c, const QString& numero)
 {
-    const std::optional<QJsonValue> r = Geral::ConsultaCNPJ_JA(numero);
-    if (!r || r->isNull() || r->isUndefined() || (r->isObject() && r->toObject().isEmpty()) ||
-        (r->isArray() && r->toArray().isEmpty()))
+    const std::optional<QByteArray> texto = Geral::RespostaConsultaCNPJ_JA(numero);
+    const QJsonDocument r = texto ? QJsonDocument::fromJson(*texto) : QJsonDocument();
+    if (r.isNull() || (r.isObject() && r.object().isEmpty()) || (r.isArray() && r.array().isEmpty()))
         throw ErroConsulta(kNaoLocalizado);
-    Dados d = mapeia(c, *r);
-    d.resposta = QString::fromUtf8(QJsonDocument(r->toObject()).toJson(QJsonDocument::Compact));
+    Dados d = mapeia(c, *texto);
+    d.resposta = QString::fromUtf8(r.toJson(QJsonDocument::Compact));
     return d;
 }
 

@@ -12,7 +12,7 @@
 
 #include "platform/common/Error.h"
 
-#include <QJsonValue>
+#include <QByteArray>
 #include <QString>
 
 namespace zk::data {
@@ -55,8 +55,8 @@ struct Dados {
     QString resposta; // the answer as it came, compact JSON (consulta only)
 };
 
-// The columns an answer gives.
-Dados mapeia(zk::data::Connection& c, const QJsonValue& resposta);
+// The columns an answer (its JSON text) gives.
+Dados mapeia(zk::data::Connection& c, const QByteArray& resposta);
 
 // Request and mapping.
 Dados consulta(zk::data::Connection& c, const QString& numero);

@@ -13,6 +13,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <memory>
@@ -87,6 +88,48 @@ TEST_F(TelasCatalogos, PickersGiveTheChoiceBackThroughTheirKeys)
     pelaChave(Chaves::InstrumentosTrabalho, "ESMERILHADEIRA", "ID_INSTRUMENTO");
     pelaChave(Chaves::InstrumentosMedicao, "DOSIMETRO", "ID_INSTRUMENTO");
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    Telas::limpa();
+}
+
+// Emptying the search box of a catalogue lists the whole table again; the
+// catalogues that keep their last search say so in their own rules. The rows
+// are included through each screen itself.
+TEST_F(TelasCatalogos, AnEmptiedSearchListsEveryRowAgain)
+{
+    registraTelasCatalogos();
+    zktest::ajustaSessao(*dm, [](Sessao& s) {
+        s.Direitos.VerifEPC = true;
+        s.Direitos.VerifCategoriaExames = true;
+    });
+    QDialog chamadora;
+    chamadora.show();
+    const auto caso = [&](const auto& chave, const char* campo, const char* a, const char* b, bool listaTudo) {
+        SCOPED_TRACE(chave.nome);
+        zktest::quandoAbrir<RegistryScreen>([&](RegistryScreen& t) {
+            for (const char* d : { a, b }) {
+                clica(t, "bbInclui");
+                digita(t, campo, QString::fromLatin1(d));
+                clica(t, "bbGrava");
+                EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+                if (t.editando())
+                    t.cancela();
+            }
+            t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(0);
+            const int todas = t.lista().rowCount();
+            digita(t, "mePesquisa", QString::fromLatin1(a).left(4));
+            EXPECT_EQ(t.lista().rowCount(), 1);
+            t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->clear();
+            EXPECT_EQ(t.lista().rowCount(), listaTudo ? todas : 1);
+            t.reject();
+        });
+        RegistryScreen::escolhe(chave, &chamadora);
+    };
+    caso(Chaves::FontesGeradoras, "dbeDescricao", "COMPRESSOR", "ESMERIL", true);
+    caso(Chaves::InstrumentosTrabalho, "dbeDescricao", "MARTELETE", "SERRA", true);
+    caso(Chaves::InstrumentosMedicao, "dbeDescricao", "DOSIMETRO", "LUXIMETRO", true);
+    caso(Chaves::Responsaveis, "dbeNome", "LABORATORIO", "CLINICA", true);
+    caso(Chaves::Epcs, "dbeDescricao", "EXAUSTOR", "BIOMBO", false);
+    caso(Chaves::CategoriasExames, "dbeDescricao", "AUDIOLOGICOS", "IMAGEM", false);
     Telas::limpa();
 }
 

@@ -157,3 +157,50 @@ TEST_F(SolicitacaoExamesTela, ResponsavelPeloCodigoOuPeloSeletor)
         12);
     Telas::limpa();
 }
+
+// The requested list shows each exam's result, the values found and the
+// agreement beside its dates, so a pending or altered request is seen before
+// it is deleted; the row dialog still finds the row's request by its date.
+TEST_F(SolicitacaoExamesTela, SolicitadosMostraResultadoValoresEConvenio)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(
+        c, QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL) VALUES (1, 7, 'SAUDE MAIS')"));
+    Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = 7 WHERE CODIGO = 'AUD'"));
+    Sql::exec(c,
+        QStringLiteral("UPDATE FICHA_MEDICA_EXAMES SET RESULTADO = 'A', RESULTADO_VALORES = '35 dB', DATA_RESULTADO "
+                       "= :R WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), ficha }, { QStringLiteral("R"), QDateTime(QDate(2024, 3, 5), QTime()) } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) "
+                       "VALUES (:F, 'ECG', :M, 'N')"),
+        { { QStringLiteral("F"), ficha }, { QStringLiteral("M"), QDateTime(QDate(2024, 3, 2), QTime()) } });
+
+    TfrmSolicitacaoExames tela(*dm, ficha);
+    QStringList titulos;
+    for (int k = 0; k < tela.gSolicitados->columnCount(); ++k)
+        titulos << tela.gSolicitados->horizontalHeaderItem(k)->text();
+    EXPECT_EQ(titulos,
+        (QStringList { "Código", "Descrição", "Resultado", "Valores Encontrados", "Dt.Solic.", "Dt.Result.", "PCMSO",
+            "Convenio" }));
+    const auto linha = [&](int r) {
+        QStringList l;
+        for (int k = 0; k < tela.gSolicitados->columnCount(); ++k)
+            l << tela.gSolicitados->item(r, k)->text();
+        return l;
+    };
+    ASSERT_EQ(tela.gSolicitados->rowCount(), 2);
+    EXPECT_EQ(linha(0),
+        (QStringList { "AUD", "AUDIOMETRIA", "Alterado", "35 dB", "01/03/2024", "05/03/2024", "S", "SAUDE MAIS" }));
+    EXPECT_EQ(linha(1), (QStringList { "ECG", "ELETROCARDIOGRAMA", "Pendente", "", "02/03/2024", "", "N", "" }));
+
+    bool abriu = false;
+    quandoAbrir<TfrmResultadoExamesLanc>([&](TfrmResultadoExamesLanc& r) {
+        abriu = true;
+        r.reject();
+    });
+    quandoAbrir<TfrmSolicitacaoExamesAltera>([](TfrmSolicitacaoExamesAltera& d) { d.bbOk->click(); });
+    tela.gSolicitados->selectRow(1);
+    emit tela.gSolicitados->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(abriu) << "the result entry did not find the request of the row";
+}

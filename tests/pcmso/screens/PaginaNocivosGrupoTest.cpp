@@ -149,6 +149,28 @@ TEST_F(NocivosTela, TheOtherAgentsCodeGoesThroughItsPicker)
     EXPECT_EQ(p.dbgAgentesNocivosLancados->rowCount(), 0);
 }
 
+// The agents of "05.01.001" are the catalogue's of own company 1, also for
+// an operator working in another own company.
+TEST_F(NocivosTela, TheOtherAgentsPickerOffersCompanyOnesAgentsInEveryCompany)
+{
+    const int deUm = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("OUTRO DA 1"), QStringLiteral("05.01.001"));
+    F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("OUTRO DA 2"), QStringLiteral("05.01.001"), {}, 2);
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.IdEmpresaSel = 2; });
+    PaginaNocivosGrupo p(*dm);
+    p.mostra(ctx);
+    escolhe(p, QStringLiteral("05.01.001"));
+    QStringList oferecidos;
+    quandoAbrir<TfrmAgentesNocivosOutros>([&](TfrmAgentesNocivosOutros& d) {
+        for (int r = 0; r < d.dbgAgentes->rowCount(); ++r)
+            oferecidos << d.dbgAgentes->item(r, 2)->text();
+        d.bbSeleciona->click();
+    });
+    clica(p, "bbIncluiAgenteNocivo");
+    EXPECT_EQ(oferecidos, QStringList { QStringLiteral("OUTRO DA 1") });
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+    EXPECT_EQ(linhas(), QStringList { QStringLiteral("05.01.001/%1").arg(deUm) });
+}
+
 TEST_F(NocivosTela, EditOpensTheAgentEditorReadOnlyOnAClosedYearAndRefusesTheAbsenceRow)
 {
     const int k = F::makeNocivo(db(), ctx.idEscopo, kRuido);

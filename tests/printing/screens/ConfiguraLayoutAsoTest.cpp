@@ -294,12 +294,49 @@ TEST_F(ConfiguraLayoutAsoTest, TheRecordHandlerTicksTheRiskExamTypeAndSexMarks)
         EXPECT_TRUE(linhaDe(d, QString::fromLatin1(vazio)).endsWith(QStringLiteral("unchecked"))) << vazio;
 
     // The next record without agents, of another exam type: only the no-risk box.
-    Contexto semRiscos = aso(ficha());
-    semRiscos.editor.tipoExameFicha = QStringLiteral("CONSULTA");
+    Contexto semRiscos = aso(ficha({ { QStringLiteral("TIPO_EXAME"), QStringLiteral("5") } }));
+    semRiscos.editor.tipoExameFicha = QStringLiteral("AVALIAÇÃO CLÍNICA");
     d = imprime(semRiscos);
     EXPECT_TRUE(linhaDe(d, QStringLiteral("cNaoHa")).endsWith(QStringLiteral(" checked")));
     for (const char* vazio : { "cFisico", "cAcidente", "Check78", "Check77" })
         EXPECT_TRUE(linhaDe(d, QString::fromLatin1(vazio)).endsWith(QStringLiteral("unchecked"))) << vazio;
+}
+
+// The exam-type boxes follow the record's type whatever caption the editor
+// shows: a new record's "PCD (PNE)" or "ESPORÁDICOS (SEM ASO)" ticks its box
+// as a reopened record's "PNE" or "ESPORÁDICOS" does.
+TEST_F(ConfiguraLayoutAsoTest, TheExamTypeBoxesGoByTheRecordsTypeNotItsCaption)
+{
+    const QByteArray json = R"({"name": "frFichaTipos", "pages": [{"name": "Page1", "bands": [{"type": "reportTitle",
+        "name": "B", "height": 40, "objects": [
+        {"type": "checkBox", "name": "Check77", "text": "[frdsFicha.\"TipoExameEsp\"]"},
+        {"type": "checkBox", "name": "Check78", "text": "[frdsFicha.\"TipoExamePNE\"]"},
+        {"type": "checkBox", "name": "Check79", "text": "[frdsFicha.\"TipoExameMud\"]"}]}]}]})";
+    const struct {
+        const char* tipo;
+        const char* legenda;
+        const char* marcado;
+    } casos[] = {
+        { "6", "ESPORÁDICOS (SEM ASO)", "Check77" }, { "6", "ESPORÁDICOS", "Check77" }, { "9", "PCD (PNE)", "Check78" },
+        { "9", "PNE", "Check78" }, { "2", "MUDANÇA DE FUNÇÃO", "Check79" },
+        { "5", "ESPORÁDICOS", nullptr }, // a caption alone ticks nothing
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        Contexto ctx = aso(ficha({ { QStringLiteral("TIPO_EXAME"), QString::fromLatin1(c.tipo) } }));
+        ctx.editor.tipoExameFicha = QString::fromUtf8(c.legenda);
+        const zk::report::Template t = zk::report::Template::fromJson(json);
+        zk::report::ReportData d = dadosRelatorio(ctx, montaListas(ctx));
+        const auto img = ImagensImpressao::de(ctx);
+        d.beforeObject = [&](zk::report::ObjectEvent& ev) { frRelatorioBeforePrint(ev, ctx, img); };
+        const QString dump = zk::report::build(t, d).dump();
+        for (const char* caixa : { "Check77", "Check78", "Check79" }) {
+            const bool esperado = c.marcado && QLatin1String(caixa) == QLatin1String(c.marcado);
+            EXPECT_TRUE(linhaDe(dump, QString::fromLatin1(caixa))
+                            .endsWith(esperado ? QStringLiteral(" checked") : QStringLiteral("unchecked")))
+                << caixa;
+        }
+    }
 }
 
 TEST_F(ConfiguraLayoutAsoTest, NoSignaturePictureForAPhysicianWithoutOne)

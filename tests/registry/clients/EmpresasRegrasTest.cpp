@@ -601,6 +601,24 @@ TEST_F(Consulta, AnswerMapsIntoTheColumnsWithItsCuts)
     EXPECT_EQ(ClienteCNPJ::verificaNumero(QStringLiteral("52998224725")).tipo, 2);
 }
 
+// The legal and trade names are the first members so named in the order the
+// answer has them, searched into nested objects first: a country's "name"
+// after the company's does not become the client's legal name, whatever the
+// alphabetical order of the members says.
+TEST_F(Consulta, TheNamesAreTheFirstInTheAnswersOwnOrder)
+{
+    const QByteArray resposta = QByteArrayLiteral(R"({"company":{"name":"ACME INDUSTRIA LTDA","alias":"ACME"},
+        "address":{"street":"RUA A","number":"1","district":"CENTRO","zip":"01001000","state":"SP",
+                   "city":"Sao Jose do Teste","country":{"name":"Brasil","alias":"BR"}},
+        "alias":"DEPOIS","name":"DEPOIS","mainActivity":{"id":9799901}})");
+    zktest::ServidorHttpTeste srv([&](const zktest::PedidoHttp&) { return zktest::RespostaHttp { 200, resposta }; });
+    usaServidor(srv.base());
+    const ClienteCNPJ::Dados d = ClienteCNPJ::consulta(dm->dbTolvane(), cnpj(QStringLiteral("112223330001")));
+    EXPECT_EQ(d.razaoSocial, QStringLiteral("ACME INDUSTRIA LTDA"));
+    EXPECT_EQ(d.fantasia, QStringLiteral("ACME"));
+    EXPECT_EQ(d.cidade, 990001);
+}
+
 TEST_F(Consulta, MalformedAnswersAndTimeOutsGiveTheirMessages)
 {
     struct Caso {
