@@ -162,7 +162,7 @@ void TfrmSolicitacaoExames::carregaCatalogo()
     const bool porCodigo = cbPesquisa->currentIndex() == 1;
     const auto cat = Sql::rows(m_dm.dbTolvane(),
         QStringLiteral("SELECT t.CODIGO, t.DESCRICAO, c.RAZAO_SOCIAL, r.NOME FROM TIPO_EXAME t "
-                       "LEFT JOIN CONVENIOS c ON c.ID_CONVENIO = t.ID_CONVENIO "
+                       "LEFT JOIN CONVENIOS c ON c.ID_EMPRESA = t.ID_EMPRESA AND c.ID_CONVENIO = t.ID_CONVENIO "
                        "LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = t.ID_RESPONSAVEL "
                        "WHERE t.ID_EMPRESA = :E AND t.CODIGO_SERVICO <> 'PCMSO' ORDER BY ")
             + (porCodigo ? QStringLiteral("t.CODIGO") : QStringLiteral("t.DESCRICAO")),
