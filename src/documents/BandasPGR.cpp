@@ -747,7 +747,7 @@ void Regras::frxGeralBeforePrint(ObjectEvent& e)
     else if (n == QLatin1String("PictureGrande"))
         o.picture = m_graficos.grande;
     else if (n.size() == 4 && !m_agentes.campo(n).isEmpty() && e.band.name == QLatin1String("ghMapaRisco")) {
-        const MapaRiscoPGR::CorAgente c = MapaRiscoPGR::AjustaCorAgente(m_agentes.campo(n).mid(1, 1));
+        const MapaRiscoPGR::CorAgente c = MapaRiscoPGR::AjustaCorAgente(MapaRiscoPGR::letraDoCampo(m_agentes.campo(n)));
         o.fill = c.fundo;
         if (c.texto)
             o.color = *c.texto;

@@ -32,7 +32,10 @@ void LancaAgente(AgentesRisco& a, const QString& tamanho, const QString& letraGr
         return;
     for (QString& campo : *l)
         if (campo.isEmpty()) {
-            campo = (QLatin1Char('(') + letraImpressa(letraGrupo) + QStringLiteral(") -") + descricao).left(100);
+            // A risk without its group prints its description alone, never "()".
+            const QString letra = letraImpressa(letraGrupo.trimmed());
+            campo = (letra.isEmpty() ? descricao : QLatin1Char('(') + letra + QStringLiteral(") -") + descricao)
+                        .left(100);
             return;
         }
 }
@@ -44,6 +47,11 @@ AgentesRisco mdAgentesRisco(const QList<DadosPGR::LinhaInventario>& inventario, 
         if (l.agrupamento == agrupamento && !l.semRisco)
             LancaAgente(a, l.mapaDeRisco, l.idRisco, l.descAgente);
     return a;
+}
+
+QString letraDoCampo(const QString& campo)
+{
+    return campo.startsWith(QLatin1Char('(')) && campo.mid(2, 1) == QLatin1String(")") ? campo.mid(1, 1) : QString();
 }
 
 CorAgente AjustaCorAgente(const QString& letra)

@@ -26,8 +26,9 @@ struct AgentesRisco {
     QString campo(const QString& nome) const;
 };
 
-// Puts "(" + letter + ") -" + description into the first empty field of the
-// size ("P", "M", "G"); a sixth agent of a size, or another size, is left out.
+// Puts "(" + letter + ") -" + description (the description alone when the
+// letter is empty) into the first empty field of the size ("P", "M", "G"); a
+// sixth agent of a size, or another size, is left out.
 void LancaAgente(AgentesRisco& a, const QString& tamanho, const QString& letraGrupo, const QString& descricao);
 
 // The agents of a map row's GHE, from its risk rows (DadosPGR::Dados::
@@ -41,6 +42,9 @@ struct CorAgente {
     std::optional<QColor> texto;
 };
 CorAgente AjustaCorAgente(const QString& letraImpressa);
+// The letter a field of LancaAgente starts with, "(F) -..." giving "F";
+// empty for a field without one.
+QString letraDoCampo(const QString& campo);
 
 // The slice colour of the groups F, Q, B, E, A.
 QColor corFatia(int grupo);

@@ -159,6 +159,8 @@ Resultado importa(
                         p);
                     continue;
                 }
+                // The risk's group letter is its agent's, as the editor stores it.
+                p.insert(QStringLiteral("A2"), a.value(0).toInt());
                 p.insert(QStringLiteral("P"), perigoDoAgente(c, a.value(0).toInt()));
                 p.insert(QStringLiteral("SV"), inicial.codigoSeveridade());
                 p.insert(QStringLiteral("PR"), codigo(Escala::Probabilidade, 0));
@@ -168,10 +170,10 @@ Resultado importa(
                 p.insert(QStringLiteral("PZ"), inicial.prazo);
                 Sql::exec(c,
                     QStringLiteral("INSERT INTO PGR_INVENTARIO_PERIGOS_RISCOS (ID_CLIENTE, ID_CODIGO, REVISAO_ANO_MES, "
-                                   "ID_SETOR, ID_GHE, ID_AGENTE, ID_PERIGO, MAPA_DE_RISCO, AVALIA_RESULT_S, "
+                                   "ID_SETOR, ID_GHE, ID_AGENTE, ID_RISCO, ID_PERIGO, MAPA_DE_RISCO, AVALIA_RESULT_S, "
                                    "AVALIA_RESULT_P, AVALIA_RESULT_E, AVALIA_RESULT_G, AVALIA_RESULT_RISCO, "
-                                   "AVALIA_RESULT_PRAZO) VALUES (:C, :R, :M, :S, :G, :A, :P, :GR, :SV, :PR, :EX, :GV, "
-                                   ":IM, :PZ)"),
+                                   "AVALIA_RESULT_PRAZO) VALUES (:C, :R, :M, :S, :G, :A, (SELECT ID_RISCO FROM AGENTE "
+                                   "WHERE ID_EMPRESA = 1 AND ID_AGENTE = :A2), :P, :GR, :SV, :PR, :EX, :GV, :IM, :PZ)"),
                     p);
                 ++feito.riscos;
             }

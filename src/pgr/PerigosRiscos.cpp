@@ -292,6 +292,10 @@ void grava(zk::data::Connection& c, const GHE& g, Risco r, int idAgenteAntigo, c
     zk::data::Transaction t(c);
     PGR::exigeUltimaRevisao(c, g.revisao);
     valida(c, g, r, idAgenteAntigo);
+    // The group letter is the agent's own, whatever the screen last showed:
+    // the risk map and its symbols print by it.
+    if (const auto a = agente(c, r.idAgente))
+        r.idRisco = a->idRisco;
     const ClassificacaoRisco::Resultado cls
         = ClassificacaoRisco::ClassifyRisk(r.gravidade, r.exposicao, r.probabilidade);
     using ClassificacaoRisco::Escala;

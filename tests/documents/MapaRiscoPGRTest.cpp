@@ -44,6 +44,15 @@ TEST(MapaRiscoPGR, FiveAgentsPerSizeWithTheirPrintedLetters)
     const R::AgentesRisco b = R::mdAgentesRisco({ l, outro }, QStringLiteral("X"));
     EXPECT_EQ(b.gra[0], QStringLiteral("(E) -POSTURA"));
     EXPECT_TRUE(b.gra[1].isEmpty());
+
+    // A row without its group's letter: the description alone, coloured by
+    // no letter of its own text.
+    R::AgentesRisco c;
+    R::LancaAgente(c, QStringLiteral("P"), QString(), QStringLiteral("EQUIPAMENTOS"));
+    R::LancaAgente(c, QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("POEIRA"));
+    EXPECT_EQ(c.peq[0], QStringLiteral("EQUIPAMENTOS"));
+    EXPECT_EQ(R::letraDoCampo(c.peq[0]), QString());
+    EXPECT_EQ(R::letraDoCampo(c.peq[1]), QStringLiteral("Q"));
 }
 
 TEST(MapaRiscoPGR, MemoColoursByLetter)

@@ -5,9 +5,11 @@
 // back from the prepared pages' text.
 #include "documents/DocumentoPGR.h"
 
+#include "../pcmso/EscopoFixture.h"
 #include "documents/Conteudos.h"
 #include "pgr/ControleRevisoesPGR.h"
 #include "pgr/CopiasPGR.h"
+#include "pgr/ImportacaoPCMSO.h"
 #include "pgr/InventarioPGR.h"
 #include "pgr/PerigosRiscos.h"
 #include "platform/data/Sql.h"
@@ -217,6 +219,25 @@ TEST_F(PGRImpresso, AetRiskMapListsTheAgentsOfItsSlices)
     // ... but the noise is a slice of the large circle and is listed beside it.
     EXPECT_TRUE(tem(d, QStringLiteral("(F) -RUÍDO CONTÍNUO"))) << d.toStdString();
     EXPECT_TRUE(tem(d, QStringLiteral("(E) -LEVANTAMENTO DE PESO")));
+}
+
+// Risks brought in from the PCMSO's groups print on the map with their
+// agent's letter, as the editor's own rows do.
+TEST_F(PGRImpresso, RisksImportedFromThePCMSOPrintTheirLetterOnTheMap)
+{
+    auto& c = db();
+    const int montagem = zktest::makeSector(c, cli, { { "DESCRICAO", "MONTAGEM" } });
+    const ContextoEscopo ctx = zktest::escopo::anoBase(c, cli, 2024);
+    const int montador = zktest::makeFunction(c, cli, { { "DESCRICAO", "MONTADOR" } });
+    const int grupo = zktest::escopo::grupo(c, ctx, montagem, QStringLiteral("MONTAGEM"), { montador });
+    zktest::escopo::agente(c, grupo, QStringLiteral("F"), 10, QStringLiteral("A"));
+    const QList<ImportacaoPCMSO::Grupo> grupos = ImportacaoPCMSO::grupos(c, cli);
+    ASSERT_EQ(grupos.size(), 1);
+    EXPECT_EQ(ImportacaoPCMSO::importa(c, rev, grupos).riscos, 1);
+    const QString d = imprime(pedido(Assistente::PgrMapaRisco));
+    EXPECT_FALSE(tem(d, QStringLiteral("() -"))) << d.toStdString();
+    // The production group's noise and the imported one.
+    EXPECT_EQ(d.count(QStringLiteral("(F) -RUÍDO CONTÍNUO")), 2) << d.toStdString();
 }
 
 // A chosen pre-annex file that cannot be read stops the print.

@@ -44,6 +44,24 @@ std::optional<QColor> corDoGrupo(const QString& grupo)
     return std::nullopt;
 }
 
+// Tabs whose captions have several lines: Qt sizes a tab for one line, so
+// the other lines are cut at its sides.
+class AbasDeVariasLinhas : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int i) const override
+    {
+        QSize s = QTabBar::tabSizeHint(i);
+        const int mais = fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).height() - fontMetrics().height();
+        const bool vertical = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest
+            || shape() == TriangularEast;
+        (vertical ? s.rwidth() : s.rheight()) += qMax(0, mais);
+        return s;
+    }
+};
+
 } // namespace
 
 TfrmAgentesCadAssocNocivos::TfrmAgentesCadAssocNocivos(TDMBase& dm, QWidget* parent)
@@ -55,7 +73,7 @@ TfrmAgentesCadAssocNocivos::TfrmAgentesCadAssocNocivos(TDMBase& dm, QWidget* par
     setWindowState(windowState() | Qt::WindowMaximized);
     auto* v = new QVBoxLayout(this);
     auto* corpo = new QHBoxLayout;
-    pcRiscosNocivo = new QTabBar(this);
+    pcRiscosNocivo = new AbasDeVariasLinhas(this);
     pcRiscosNocivo->setObjectName(QStringLiteral("pcRiscosNocivo"));
     pcRiscosNocivo->setShape(QTabBar::RoundedWest);
     for (const char* t :

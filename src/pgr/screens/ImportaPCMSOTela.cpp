@@ -62,7 +62,9 @@ TfrmImportaPCMSO::TfrmImportaPCMSO(TDMBase& dm, int idCliente, const QList<P::Gr
         for (int i = 0; i < m_grupos.size(); ++i) {
             const P::Grupo& g = m_grupos.at(i);
             auto* sel = new QTableWidgetItem;
-            sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            // The tick is shown, not toggled by the view: the line's click does it,
+            // or a click on the tick would toggle it twice.
+            sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             sel->setCheckState(Qt::Unchecked);
             dbgGrupos->setItem(i, 0, sel);
             const QStringList textos { QString::number(g.idSetor), g.setor, QString::number(g.idEscopo), g.formatacao };

@@ -214,7 +214,10 @@ void confereAbas(QTabBar* t, QStringList& falhas)
                 m = qMax(m, fm.horizontalAdvance(l));
             return m;
         };
-        const bool cortado = linha(t->fontMetrics()) > util
+        // Its lines, one above the other, within the tab's breadth.
+        const int largura = vertical ? t->tabRect(i).width() : t->tabRect(i).height();
+        const int linhas = t->fontMetrics().size(Qt::TextShowMnemonic, t->tabText(i)).height();
+        const bool cortado = linha(t->fontMetrics()) > util || linhas > largura - 4
             || (negritoAtual && i == t->currentIndex() && linha(QFontMetrics(negrito)) > comprimento - 4);
         if (cortado)
             falhas << QStringLiteral("%1: a aba \"%2\" (%3 px) corta o texto").arg(nomeDe(t), texto).arg(comprimento);
@@ -420,6 +423,20 @@ void confereFilhos(QWidget* janela, QStringList& falhas)
                                   .arg(b->width())
                                   .arg(b->text())
                                   .arg(precisa);
+                // Every line of a push button's text inside what its frame leaves.
+                if (auto* p = qobject_cast<QPushButton*>(b)) {
+                    QStyleOptionButton op;
+                    op.initFrom(p);
+                    op.text = p->text();
+                    const int util = p->style()->subElementRect(QStyle::SE_PushButtonContents, &op, p).height();
+                    const int altura = p->fontMetrics().size(Qt::TextShowMnemonic, p->text()).height();
+                    if (util < altura)
+                        falhas << QStringLiteral("%1 (%2 px de altura útil) corta o texto \"%3\" (%4 px)")
+                                      .arg(nomeDe(p))
+                                      .arg(util)
+                                      .arg(p->text())
+                                      .arg(altura);
+                }
             }
         }
         if (auto* l = qobject_cast<QLabel*>(w)) {

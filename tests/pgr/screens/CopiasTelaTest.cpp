@@ -22,8 +22,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -202,6 +205,26 @@ TEST_F(CopiasTela, PCMSOGroupsArePickedWithTheirFunctionsAndBecomeGHEs)
         clica(d, "bbLimpa");
         EXPECT_EQ(funcoes->rowCount(), 0);
         EXPECT_TRUE(d.marcados().isEmpty());
+
+        // One click on the tick itself ticks the line, a second one unticks it,
+        // as a click elsewhere on the line does.
+        auto* lista = acha<QTableWidget>(d, "dbgGrupos");
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(lista->viewport());
+        opcao.rect = lista->visualRect(lista->model()->index(0, 0));
+        opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opcao.state |= QStyle::State_Enabled;
+        const QRect marca = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista);
+        ASSERT_TRUE(marca.isValid());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, marca.center());
+        EXPECT_EQ(d.marcados(), grupos.mid(0, 1));
+        EXPECT_EQ(funcoes->rowCount(), 2);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, marca.center());
+        EXPECT_TRUE(d.marcados().isEmpty());
+        EXPECT_EQ(funcoes->rowCount(), 0);
+        QTest::mouseClick(
+            lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 2)).center());
+        EXPECT_EQ(d.marcados(), grupos.mid(1, 1));
     }
 
     zktest::novaRevisao(db(), cliente, "202401");

@@ -122,6 +122,25 @@ TEST_F(PerigosTela, TheEditorSavesAQualitativeRowWithItsSymbolAndARefusalOpensIt
     EXPECT_EQ(QImage::fromData(img).pixelColor(10, 10), QColor(255, 0, 0));
 }
 
+// An agent code typed and saved at once (a shortcut, the field never left)
+// stores the agent's group letter all the same: the risk map prints by it.
+TEST_F(PerigosTela, AnAgentSavedWithoutLeavingItsFieldStoresItsGroupLetter)
+{
+    TfrmPGR_InventarioRiscos_Edicao e(*dm, ghe, 0);
+    e.show();
+    acha<QLineEdit>(e, "edtPerigo")->setText(QStringLiteral("5"));
+    acha<QPlainTextEdit>(e, "memFontes")->setPlainText(QStringLiteral("- MOINHO"));
+    acha<QPlainTextEdit>(e, "memNormatizacao")->setPlainText(QStringLiteral("NR-15"));
+    acha<QComboBox>(e, "cbTipoAvaliacao")->setCurrentIndex(1); // Qualitativa
+    for (const char* n : { "cbPOAD", "cbPOADEficaz", "cbEPC", "cbEPCEficaz", "cbEPI", "cbEPIEficaz" })
+        acha<QComboBox>(e, n)->setCurrentIndex(0);
+    acha<QPlainTextEdit>(e, "memCriterio")->setPlainText(QStringLiteral("ANUAL"));
+    acha<QLineEdit>(e, "edtAgente")->setText(QStringLiteral("11"));
+    clica(e, "bbGrava");
+    EXPECT_EQ(e.result(), QDialog::Accepted) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(11, "ID_RISCO").toString(), QStringLiteral("F"));
+}
+
 TEST_F(PerigosTela, TheListShowsRiskGroupsInTheirColoursAndDeletesTheTickedRows)
 {
     P::grava(db(), ghe, valido(10), 0);
