@@ -2,9 +2,10 @@
 // 5,250 of 7,000 records, the others sporadic or repeated, and 4,750
 // complementary exams) over 300 clients with contracts, receivables
 // and separate entries, billed for "Todos" with every table filled. The
-// reference prices the same exams in one select on the engine: the
-// catalogue, the PCMSO contract's items and the services priced by a
-// contract of their own, summed to the centavo.
+// reference prices every line the run bills in one select on the engine
+// (the exams by the catalogue, the PCMSO contract's items and the services
+// priced by a contract of their own; the instalments due; the separate
+// entries' items), summed by kind to the centavo.
 #include "BancoBench.h"
 #include "MainBench.h"
 #include "billing/Faturamento.h"
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 
 using namespace zk::data;
@@ -143,23 +145,40 @@ Faturamento::OpcoesFaturamento opcoes()
 
 const Faturamento::Contexto kContexto { 1, 0, QStringLiteral("AVULSO") };
 
-// The priced sums of the exams a run bills: sale, cost (centavos), lines.
+// The priced sums of a run by the kind of line it bills: sale, cost
+// (centavos), lines.
 struct Somas {
     qint64 venda = 0;
     qint64 custo = 0;
     qint64 linhas = 0;
     bool operator==(const Somas&) const = default;
 };
+enum Especie { Clinicos, Complementares, Esporadicos, Parcelas, Lancamentos, kEspecies };
+using SomasPorEspecie = std::array<Somas, kEspecies>;
+const char* const kNomesEspecies[] = { "clinical", "complementary", "sporadic/repeated", "instalments", "entries" };
 
-Somas somasDe(const Faturamento::Resultado& r)
+SomasPorEspecie somasDe(const Faturamento::Resultado& r)
 {
-    Somas s;
+    SomasPorEspecie s {};
     for (const auto& l : r.tabelas.mdTemp) {
-        if (l.ID_FICHA <= 0)
-            continue; // services and separate entries
-        s.venda += l.VALOR.centavos();
-        s.custo += l.VALOR_CUSTO.centavos();
-        ++s.linhas;
+        int e = Lancamentos;
+        switch (Faturamento::grupoDoTipo(l.TIPO_PROC)) {
+        case Faturamento::GrupoTipo::Clinico:
+            e = Clinicos;
+            break;
+        case Faturamento::GrupoTipo::Complementar:
+            e = Complementares;
+            break;
+        case Faturamento::GrupoTipo::Esporadico:
+            e = Esporadicos;
+            break;
+        case Faturamento::GrupoTipo::Outro:
+            e = l.DESC_EXAME.startsWith(QStringLiteral("EVENT.-")) ? Lancamentos : Parcelas;
+            break;
+        }
+        s[e].venda += l.VALOR.centavos();
+        s[e].custo += l.VALOR_CUSTO.centavos();
+        ++s[e].linhas;
     }
     return s;
 }
@@ -174,6 +193,9 @@ QString contrato(const char* servico)
         .arg(QString::fromLatin1(servico));
 }
 
+// Every line the run bills, priced in one statement and summed by kind: the
+// clinical exams, the complementary ones (sporadic and repeated apart), the
+// contract instalments due in the month and the separate entries' items.
 QString referencia()
 {
     const QString codigo = QStringLiteral(
@@ -184,10 +206,10 @@ QString referencia()
     const QString item = QStringLiteral("(SELECT VALOR FROM CONTRATOS_SERV_ITENS i WHERE i.ID_EMPRESA = 1 AND "
                                         "i.ID_CONTRATO = %1 AND i.ID_SERVICO = '%2' AND i.CODIGO = %3)");
     const QString clinicos = QStringLiteral(
-        "SELECT CASE WHEN %1 = 'AVA' THEN CASE WHEN %2 IS NULL THEN 0 ELSE COALESCE((SELECT FIRST 1 cs.VALOR_FIXO "
-        "FROM CONTRATO_SERVICOS cs WHERE cs.ID_EMPRESA = 1 AND cs.CODIGO_CONTRATO = %2 AND cs.CODIGO_SERVICO = "
-        "'AVA'), 0) END WHEN %3 IS NOT NULL THEN COALESCE(%4, 0) ELSE COALESCE(%5, 0) END AS VENDA, "
-        "COALESCE(%6, 0) AS CUSTO FROM FICHA_MEDICA f JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
+        "SELECT 0 AS ESPECIE, CASE WHEN %1 = 'AVA' THEN CASE WHEN %2 IS NULL THEN 0 ELSE COALESCE((SELECT FIRST 1 "
+        "cs.VALOR_FIXO FROM CONTRATO_SERVICOS cs WHERE cs.ID_EMPRESA = 1 AND cs.CODIGO_CONTRATO = %2 AND "
+        "cs.CODIGO_SERVICO = 'AVA'), 0) END WHEN %3 IS NOT NULL THEN COALESCE(%4, 0) ELSE COALESCE(%5, 0) END AS "
+        "VENDA, COALESCE(%6, 0) AS CUSTO FROM FICHA_MEDICA f JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
         "JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO "
         "WHERE f.DATA_EXAME >= :INI AND f.DATA_EXAME < :FIM AND f.ID_CLIENTE > 0 AND f.TIPO_EXAME NOT IN ('6', 'R')")
                                  .arg(codigo, contrato("AVA"), contrato("PCMSO"),
@@ -196,19 +218,30 @@ QString referencia()
                                      catalogo.arg(QStringLiteral("VALOR_CUSTO")));
     const QString complementares
         = QStringLiteral(
-            "SELECT COALESCE(%1, t.VALOR, 0), COALESCE(t.VALOR_CUSTO, 0) FROM FICHA_MEDICA_EXAMES x "
+            "SELECT CASE WHEN f.TIPO_EXAME IN ('6', 'R') THEN 2 ELSE 1 END, COALESCE(%1, t.VALOR, 0), "
+            "COALESCE(t.VALOR_CUSTO, 0) FROM FICHA_MEDICA_EXAMES x "
             "JOIN FICHA_MEDICA f ON f.ID_FICHA = x.ID_FICHA JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
             "JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO "
             "JOIN TIPO_EXAME t ON t.ID_EMPRESA = 1 AND t.CODIGO_SERVICO = 'COMPLEMENT' AND t.CODIGO = x.ID_EXAME "
             "WHERE x.DATA_MARCACAO >= :INI AND x.DATA_MARCACAO < :FIM AND c.ATIVO = 'S' "
             "AND (x.RESULTADO IS NULL OR x.RESULTADO NOT IN ('D', 'T'))")
               .arg(item.arg(contrato("COMPLEMENT"), QStringLiteral("COMPLEMENT"), QStringLiteral("x.ID_EXAME")));
-    return QStringLiteral("SELECT CAST(SUM(VENDA) * 100 AS BIGINT), CAST(SUM(CUSTO) * 100 AS BIGINT), COUNT(*) "
-                          "FROM (")
-        + clinicos + QStringLiteral(" UNION ALL ") + complementares + u')';
+    // Down payments are billed only when the run asks for them; this one does not.
+    const QString parcelas
+        = QStringLiteral("SELECT 3, r.VALOR, 0 FROM RECEBER r JOIN CLIENTE c ON c.ID_CLIENTE = r.ID_CLIENTE "
+                         "WHERE r.ID_EMPRESA = 1 AND r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM "
+                         "AND (r.ENTRADA IS NULL OR r.ENTRADA <> 'S')");
+    const QString lancamentos = QStringLiteral(
+        "SELECT 4, i.VLR_TOTAL, 0 FROM FATURAMENTO_A_PARTE p JOIN FATURAMENTO_A_PARTE_ITENS i ON i.ID_CODIGO = "
+        "p.ID_CODIGO JOIN CLIENTE c ON c.ID_CLIENTE = p.ID_CLIENTE "
+        "WHERE p.DATA_LANCAMENTO >= :INI AND p.DATA_LANCAMENTO < :FIM");
+    return QStringLiteral("SELECT ESPECIE, CAST(SUM(VENDA) * 100 AS BIGINT), CAST(SUM(CUSTO) * 100 AS BIGINT), "
+                          "COUNT(*) FROM (")
+        + clinicos + QStringLiteral(" UNION ALL ") + complementares + QStringLiteral(" UNION ALL ") + parcelas
+        + QStringLiteral(" UNION ALL ") + lancamentos + QStringLiteral(") GROUP BY ESPECIE");
 }
 
-Somas somasDaReferencia(Banco& b, benchmark::State& state)
+SomasPorEspecie somasDaReferencia(Banco& b, benchmark::State& state)
 {
     Transaction t(b.conn);
     QSqlQuery q(b.conn.db());
@@ -216,24 +249,35 @@ Somas somasDaReferencia(Banco& b, benchmark::State& state)
     q.prepare(referencia());
     q.bindValue(QStringLiteral(":INI"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     q.bindValue(QStringLiteral(":FIM"), QDateTime(QDate(2024, 4, 1), QTime(0, 0)));
-    if (!q.exec() || !q.next()) {
+    SomasPorEspecie s {};
+    if (!q.exec()) {
         state.SkipWithError(q.lastError().text().toUtf8().constData());
-        return {};
+        return s;
     }
-    return { q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong() };
+    while (q.next()) {
+        const int e = q.value(0).toInt();
+        if (e >= 0 && e < kEspecies)
+            s[e] = { q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong() };
+    }
+    return s;
 }
 
 // Both sides price the same exams to the centavo, or the figures mean nothing.
 bool confere(Banco& b, benchmark::State& state)
 {
     static const bool iguais = [&] {
-        const Somas produto = somasDe(Faturamento::fatura(b.conn, kContexto, opcoes()));
-        const Somas ref = somasDaReferencia(b, state);
-        if (produto == ref && produto.linhas > 0)
-            return true;
-        std::fprintf(stderr, "product %lld/%lld/%lld, reference %lld/%lld/%lld\n", qint64(produto.venda),
-            qint64(produto.custo), qint64(produto.linhas), qint64(ref.venda), qint64(ref.custo), qint64(ref.linhas));
-        return false;
+        const SomasPorEspecie produto = somasDe(Faturamento::fatura(b.conn, kContexto, opcoes()));
+        const SomasPorEspecie ref = somasDaReferencia(b, state);
+        bool iguais = true;
+        for (int e = 0; e < kEspecies; ++e) {
+            const Somas& p = produto[size_t(e)];
+            const Somas& r = ref[size_t(e)];
+            std::fprintf(stderr, "%s: product %lld/%lld/%lld, reference %lld/%lld/%lld\n", kNomesEspecies[e],
+                qint64(p.venda), qint64(p.custo), qint64(p.linhas), qint64(r.venda), qint64(r.custo), qint64(r.linhas));
+            // Every kind is in this month, so an empty one is a broken fixture.
+            iguais = iguais && p == r && p.linhas > 0;
+        }
+        return iguais;
     }();
     if (!iguais)
         state.SkipWithError("the reference's sums differ from the run's");

@@ -163,13 +163,17 @@ P::Contexto contexto()
     return ctx;
 }
 
-// The same selection as one block on the engine: the employees of the
-// active coordinated clients, each one's last counted record (the same
-// newest-first look-up, its values in one text), the months of the group of
-// the client's last base year, the return date and the two lists' rules;
-// rows as (employee, return date, name, listed, audiometry). A block and
-// not a select: a select's scalar subquery runs again for each expression
-// naming it (the record's text is read five times). It does not order the
+// The same selection as one block on the engine, client by client: the
+// active coordinated clients, each one's last base year read once, its
+// employees by the client's index in sector and function order, the group's
+// months looked up only when the sector or function changes, each
+// employee's last counted record by the same newest-first look-up (its
+// values in one text), the return date and the two lists' rules; rows as
+// (employee, return date, name, listed, audiometry). A block and not a
+// select: a select's scalar subquery runs again for each expression naming
+// it. Numbering each employee's records newest first in one pass over the
+// records and joining the first to the employees lists the same in about
+// three times as long (the sort of every record). It does not order the
 // rows.
 QString referencia(bool semRetorno)
 {
@@ -179,55 +183,68 @@ QString referencia(bool semRetorno)
     const QString tipos = semRetorno ? QStringLiteral("'0', '1', '2'") : QStringLiteral("'0', '1', '2', '3'");
     // The newest dated record, else the dateless one of highest id.
     const QString umaFicha = QStringLiteral(
-        "(SELECT FIRST 1 LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), "
+        "SELECT FIRST 1 LPAD(r.ID_FICHA, 11, '0') || COALESCE(CAST(CAST(r.DATA_EXAME AS DATE) AS CHAR(10)), "
         "'          ') || CASE WHEN r.TIPO_EXAME = '0' AND EXISTS (SELECT 1 FROM FICHA_MEDICA_EXAMES a "
         "WHERE a.ID_FICHA = r.ID_FICHA AND a.ID_EXAME || '' = 'AUD') THEN '1' ELSE '0' END || "
         "COALESCE(CAST(CAST(r.DATA_CONCLUSAO AS DATE) AS CHAR(10)), '') FROM FICHA_MEDICA r "
-        "WHERE r.ID_EMPREGADO = e.CODIGO AND %2 AND r.TIPO_EXAME || '' IN (%1) AND r.SITUACAO || '' IN ('A', 'I') "
-        "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC)")
+        "WHERE r.ID_EMPREGADO = :CODIGO AND %2 AND r.TIPO_EXAME || '' IN (%1) AND r.SITUACAO || '' IN ('A', 'I') "
+        "ORDER BY r.ID_EMPREGADO DESC, r.DATA_EXAME DESC, r.ID_FICHA DESC INTO :F;")
                                  .arg(tipos);
-    const QString ficha = QStringLiteral("COALESCE(%1, %2)")
-                              .arg(umaFicha.arg(QStringLiteral("r.DATA_EXAME <= TIMESTAMP '9999-12-31 23:59:59'")),
-                                  umaFicha.arg(QStringLiteral("r.DATA_EXAME IS NULL")));
-    const QString grupo = QStringLiteral(
-        "(SELECT FIRST 1 UPPER(TRIM(g.PERIODICIDADE_EXAME_CLINICO)) FROM ESCOPO_PCMSO g JOIN ESCOPO_FUNCOES gf "
-        "ON gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = e.ID_CLIENTE AND g.ID_SETOR = e.CODIGO_SETOR "
-        "AND gf.ID_FUNCAO = e.CODIGO_FUNCAO AND g.ANO_BASE = (SELECT MAX(p.ANO_BASE) FROM PCMSO p "
-        "WHERE p.ID_CLIENTE = e.ID_CLIENTE) ORDER BY g.ID_ESCOPO)");
     return QStringLiteral(
         "EXECUTE BLOCK RETURNS (CODIGO INTEGER, RETORNO DATE, NOME TYPE OF COLUMN EMPREGADO.NOME, "
         "LISTADO SMALLINT, AUDIO SMALLINT) AS\n"
+        "DECLARE CLI INTEGER; DECLARE ANO INTEGER; DECLARE SETOR INTEGER; DECLARE FUNCAO INTEGER;\n"
+        "DECLARE LSETOR INTEGER; DECLARE LFUNCAO INTEGER; DECLARE PRIMEIRO SMALLINT;\n"
         "DECLARE NASC DATE; DECLARE PER VARCHAR(10); DECLARE F VARCHAR(40); DECLARE EXAME DATE;\n"
         "DECLARE CONCLUSAO DATE; DECLARE AUD CHAR(1); DECLARE IDADE INTEGER; DECLARE MESES INTEGER;\n"
         "DECLARE DIF INTEGER;\n"
         "BEGIN\n"
-        "FOR SELECT e.CODIGO, e.NOME, CAST(e.DATA_NASCIMENTO AS DATE), %1, %2 FROM EMPREGADO e "
-        "JOIN CLIENTE c ON c.ID_CLIENTE = e.ID_CLIENTE WHERE c.ID_CLIENTE <> 0 AND c.ATIVO = 'S' "
-        "AND c.COORDENACAO_TIPO = 1 AND e.DEMITIDO IS NULL AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL) "
-        "INTO :CODIGO, :NOME, :NASC, :PER, :F DO\n"
+        "FOR SELECT c.ID_CLIENTE FROM CLIENTE c WHERE c.ID_CLIENTE <> 0 AND c.ATIVO = 'S' "
+        "AND c.COORDENACAO_TIPO = 1 INTO :CLI DO\n"
         "BEGIN\n"
-        "  IF (F IS NOT NULL) THEN BEGIN\n"
-        "    EXAME = CAST(NULLIF(TRIM(SUBSTRING(F FROM 12 FOR 10)), '') AS DATE);\n"
-        "    AUD = SUBSTRING(F FROM 22 FOR 1);\n"
-        "    CONCLUSAO = CAST(NULLIF(SUBSTRING(F FROM 23 FOR 10), '') AS DATE);\n"
-        "    IDADE = 0;\n"
-        "    IF (NASC IS NOT NULL AND NASC <= DATE '%3') THEN\n"
-        "      IDADE = %4 - EXTRACT(YEAR FROM NASC) - IIF(%5 < EXTRACT(MONTH FROM NASC) * 100 "
+        "  ANO = NULL;\n"
+        "  SELECT MAX(p.ANO_BASE) FROM PCMSO p WHERE p.ID_CLIENTE = :CLI INTO :ANO;\n"
+        "  PRIMEIRO = 1;\n"
+        "  FOR SELECT e.CODIGO, e.NOME, CAST(e.DATA_NASCIMENTO AS DATE), e.CODIGO_SETOR, e.CODIGO_FUNCAO "
+        "FROM EMPREGADO e WHERE e.ID_CLIENTE = :CLI AND e.DEMITIDO IS NULL "
+        "AND (e.AFASTADO <= 0 OR e.AFASTADO IS NULL) ORDER BY e.CODIGO_SETOR, e.CODIGO_FUNCAO "
+        "INTO :CODIGO, :NOME, :NASC, :SETOR, :FUNCAO DO\n"
+        "  BEGIN\n"
+        "    IF (PRIMEIRO = 1 OR SETOR IS DISTINCT FROM LSETOR OR FUNCAO IS DISTINCT FROM LFUNCAO) THEN BEGIN\n"
+        "      PER = NULL;\n"
+        "      SELECT FIRST 1 UPPER(TRIM(g.PERIODICIDADE_EXAME_CLINICO)) FROM ESCOPO_PCMSO g "
+        "JOIN ESCOPO_FUNCOES gf ON gf.ID_ESCOPO = g.ID_ESCOPO WHERE g.ID_CLIENTE = :CLI AND g.ID_SETOR = :SETOR "
+        "AND gf.ID_FUNCAO = :FUNCAO AND g.ANO_BASE = :ANO ORDER BY g.ID_ESCOPO INTO :PER;\n"
+        "      LSETOR = SETOR; LFUNCAO = FUNCAO; PRIMEIRO = 0;\n"
+        "    END\n"
+        "    F = NULL;\n"
+        "    %1\n"
+        "    IF (F IS NULL) THEN\n"
+        "      %2\n"
+        "    IF (F IS NOT NULL) THEN BEGIN\n"
+        "      EXAME = CAST(NULLIF(TRIM(SUBSTRING(F FROM 12 FOR 10)), '') AS DATE);\n"
+        "      AUD = SUBSTRING(F FROM 22 FOR 1);\n"
+        "      CONCLUSAO = CAST(NULLIF(SUBSTRING(F FROM 23 FOR 10), '') AS DATE);\n"
+        "      IDADE = 0;\n"
+        "      IF (NASC IS NOT NULL AND NASC <= DATE '%3') THEN\n"
+        "        IDADE = %4 - EXTRACT(YEAR FROM NASC) - IIF(%5 < EXTRACT(MONTH FROM NASC) * 100 "
         "+ EXTRACT(DAY FROM NASC), 1, 0);\n"
-        "    MESES = CASE PER WHEN 'A' THEN 12 WHEN 'S' THEN 6 WHEN 'T' THEN 3 WHEN 'B' THEN 24 "
+        "      MESES = CASE PER WHEN 'A' THEN 12 WHEN 'S' THEN 6 WHEN 'T' THEN 3 WHEN 'B' THEN 24 "
         "WHEN 'P' THEN IIF(IDADE < 18 OR IDADE > 45, 12, 24) ELSE 12 END;\n"
-        "    RETORNO = DATEADD(MONTH, MESES, CONCLUSAO);\n"
-        "    DIF = 0;\n"
-        "    IF (EXAME IS NOT NULL AND RETORNO IS NOT NULL) THEN\n"
-        "      DIF = (EXTRACT(YEAR FROM RETORNO) * 12 + EXTRACT(MONTH FROM RETORNO)) "
+        "      RETORNO = DATEADD(MONTH, MESES, CONCLUSAO);\n"
+        "      DIF = 0;\n"
+        "      IF (EXAME IS NOT NULL AND RETORNO IS NOT NULL) THEN\n"
+        "        DIF = (EXTRACT(YEAR FROM RETORNO) * 12 + EXTRACT(MONTH FROM RETORNO)) "
         "- (EXTRACT(YEAR FROM EXAME) * 12 + EXTRACT(MONTH FROM EXAME));\n"
-        "    LISTADO = IIF(RETORNO > DATE '1900-01-01' AND RETORNO <= DATE '%6' AND DIF > 6, 1, 0);\n"
-        "    AUDIO = IIF(AUD = '1' AND DATEADD(MONTH, 6, EXAME) <= DATE '%6' AND RETORNO <= DATE '%6', 1, 0);\n"
-        "    IF (LISTADO = 1 OR AUDIO = 1) THEN SUSPEND;\n"
+        "      LISTADO = IIF(RETORNO > DATE '1900-01-01' AND RETORNO <= DATE '%6' AND DIF > 6, 1, 0);\n"
+        "      AUDIO = IIF(AUD = '1' AND DATEADD(MONTH, 6, EXAME) <= DATE '%6' AND RETORNO <= DATE '%6', 1, 0);\n"
+        "      IF (LISTADO = 1 OR AUDIO = 1) THEN SUSPEND;\n"
+        "    END\n"
         "  END\n"
         "END\n"
         "END")
-        .arg(grupo, ficha, hoje)
+        .arg(umaFicha.arg(QStringLiteral("r.DATA_EXAME <= TIMESTAMP '9999-12-31 23:59:59'")),
+            umaFicha.arg(QStringLiteral("r.DATA_EXAME IS NULL")), hoje)
         .arg(ctx.dataAtual.year())
         .arg(ctx.dataAtual.month() * 100 + ctx.dataAtual.day())
         .arg(limite);
