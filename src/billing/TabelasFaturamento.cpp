@@ -1,37 +1,20 @@
 #include "billing/TabelasFaturamento.h"
 
 #include "billing/OrdemPorChaves.h"
+#include "core/GeralTextos.h"
 
 #include <algorithm>
 
 namespace Faturamento {
 
-// Upper case without accents: the letters as WIN_PTBR compares them.
 QString chaveColacao(const QString& s)
 {
-    // Plain ASCII has nothing to decompose: only its case is folded, without
-    // the cost of a normalisation.
-    if (std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return s.toUpper();
-    const QString d = s.normalized(QString::NormalizationForm_D);
-    QString r;
-    r.reserve(d.size());
-    for (const QChar ch : d) {
-        if (ch.category() == QChar::Mark_NonSpacing)
-            continue;
-        r.append(ch.toUpper());
-    }
-    return r;
+    return Geral::ChaveColacao(s);
 }
 
 int comparaTexto(const QString& a, const QString& b)
 {
-    if (a == b)
-        return 0;
-    const int c = chaveColacao(a).compare(chaveColacao(b));
-    if (c != 0)
-        return c;
-    return a.compare(b);
+    return Geral::ComparaTexto(a, b);
 }
 
 QString cortaTexto(const QString& texto, int largura)

@@ -2,6 +2,7 @@
 
 #include "core/Aguarde.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/GeralVacinas.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Engine.h"
@@ -105,7 +106,7 @@ QStringList colunasVacinas(zk::data::Connection& c, int idVacina)
         if (!t.contains(v.descricao))
             t.append(v.descricao);
     }
-    t.sort();
+    std::sort(t.begin(), t.end(), Geral::MenorTextoPortugues());
     while (t.size() < kColunas)
         t.append(QString());
     return t;
@@ -275,12 +276,12 @@ Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, boo
     }
 
     d.grafico = d.resumo.mid(0, kColunas);
-    std::stable_sort(
-        d.resumo.begin(), d.resumo.end(), [](const Resumo& a, const Resumo& b) { return a.descVacina < b.descVacina; });
+    std::stable_sort(d.resumo.begin(), d.resumo.end(),
+        [](const Resumo& a, const Resumo& b) { return Geral::MenorTexto(a.descVacina, b.descVacina); });
     std::stable_sort(d.detalhe.begin(), d.detalhe.end(), [](const Detalhe& a, const Detalhe& b) {
         if (a.razaoSocial != b.razaoSocial)
-            return a.razaoSocial < b.razaoSocial;
-        return a.nome < b.nome;
+            return Geral::MenorTexto(a.razaoSocial, b.razaoSocial);
+        return Geral::MenorTexto(a.nome, b.nome);
     });
     return d;
 }

@@ -1,12 +1,12 @@
 #include "contracts/ClientesAvulsos.h"
 
 #include "core/GeralDocumentos.h"
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
-#include <QCollator>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -307,9 +307,8 @@ QList<Preco> precos(Connection& c, int idCliente)
                             "WHERE T.CODIGO = P.ID_EXAME) FROM AVULSO_TABELA_PRECO P WHERE P.ID_CLIENTE_AVULSO = :C"),
              { { QStringLiteral("C"), idCliente } }))
         r.append({ l.value(0).toString().trimmed(), l.value(2).toString().trimmed(), moedaDe(l.value(1)) });
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    std::stable_sort(
-        r.begin(), r.end(), [&](const Preco& a, const Preco& b) { return col.compare(a.descricao, b.descricao) < 0; });
+    std::stable_sort(r.begin(), r.end(),
+        [&](const Preco& a, const Preco& b) { return Geral::ComparaTexto(a.descricao, b.descricao) < 0; });
     return r;
 }
 
@@ -371,8 +370,8 @@ QStringList empresasDosEmpregados(Connection& c, int idCliente)
             r << nome;
         }
     }
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    std::stable_sort(r.begin(), r.end(), [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
+    std::stable_sort(
+        r.begin(), r.end(), [&](const QString& a, const QString& b) { return Geral::ComparaTexto(a, b) < 0; });
     return r;
 }
 

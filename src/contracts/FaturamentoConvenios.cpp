@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
+#include "core/OrdemTexto.h"
 #include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -155,11 +156,12 @@ Resultado reune(zk::data::Connection& c, int idEmpresa, const Escolhas& e)
     }
     for (const auto& [id, t] : porExame)
         r.totais.append(t);
-    std::stable_sort(
-        r.totais.begin(), r.totais.end(), [](const Total& a, const Total& b) { return a.descExame < b.descExame; });
+    std::stable_sort(r.totais.begin(), r.totais.end(),
+        [](const Total& a, const Total& b) { return Geral::MenorTexto(a.descExame, b.descExame); });
     std::stable_sort(r.linhas.begin(), r.linhas.end(), [](const Linha& a, const Linha& b) {
-        return std::tie(a.nomeConvenio, a.idConvenio, a.descExame, a.idExame, a.nomePaciente, a.data)
-            < std::tie(b.nomeConvenio, b.idConvenio, b.descExame, b.idExame, b.nomePaciente, b.data);
+        using Geral::Pt;
+        return std::tuple(Pt(a.nomeConvenio), a.idConvenio, Pt(a.descExame), a.idExame, Pt(a.nomePaciente), a.data)
+            < std::tuple(Pt(b.nomeConvenio), b.idConvenio, Pt(b.descExame), b.idExame, Pt(b.nomePaciente), b.data);
     });
     return r;
 }

@@ -182,7 +182,8 @@ QList<Exame> exames(zk::data::Connection& c, int idEmpresa, int idContrato, bool
         (texto(r, "ID_SERVICO") == kPcmso ? pcmso : complement) << i;
     }
     const auto porDescricao = [](QList<Exame>& l) {
-        std::stable_sort(l.begin(), l.end(), [](const Exame& a, const Exame& b) { return a.exame < b.exame; });
+        std::stable_sort(
+            l.begin(), l.end(), [](const Exame& a, const Exame& b) { return Geral::MenorTexto(a.exame, b.exame); });
     };
     QList<Exame> clinicos;
     QSet<QString> listados;

@@ -153,8 +153,9 @@ R::PreparedReport protocolo(zk::data::Connection& c, const Atendimentos::Atendim
     const QString& atendente, const QDate& hoje)
 {
     QList<Atendimentos::Exame> exames = a.exames;
-    std::stable_sort(exames.begin(), exames.end(),
-        [](const Atendimentos::Exame& x, const Atendimentos::Exame& y) { return x.descricao < y.descricao; });
+    std::stable_sort(exames.begin(), exames.end(), [](const Atendimentos::Exame& x, const Atendimentos::Exame& y) {
+        return Geral::MenorTexto(x.descricao, y.descricao);
+    });
     const QStringList campos { QStringLiteral("CODIGO"), QStringLiteral("PROCEDIMENTO"), QStringLiteral("VALOR"),
         QStringLiteral("ITEM"), QStringLiteral("MEDICO") };
     auto tabela = std::make_shared<R::MemoryTable>(campos);

@@ -2,6 +2,7 @@
 
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -211,8 +212,8 @@ QString recusaServico(zk::data::Connection& c, int idEmpresa, const QString& cod
 
 void ordena(Itens& itens)
 {
-    std::stable_sort(
-        itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.descricao < b.descricao; });
+    std::stable_sort(itens.begin(), itens.end(),
+        [](const Item& a, const Item& b) { return Geral::MenorTexto(a.descricao, b.descricao); });
 }
 
 bool adiciona(Itens& itens, const Item& item)
@@ -302,8 +303,8 @@ QList<ExameEscopo> examesDoEscopo(zk::data::Connection& c, int idCliente, int an
         if (std::none_of(l.cbegin(), l.cend(), [&](const ExameEscopo& e) { return e.codigo == codigo; }))
             l << ExameEscopo { codigo, linha.value(QStringLiteral("DESCRICAO")).toString() };
     }
-    std::stable_sort(
-        l.begin(), l.end(), [](const ExameEscopo& a, const ExameEscopo& b) { return a.descricao < b.descricao; });
+    std::stable_sort(l.begin(), l.end(),
+        [](const ExameEscopo& a, const ExameEscopo& b) { return Geral::MenorTexto(a.descricao, b.descricao); });
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Geral {
@@ -451,6 +452,39 @@ QString JuntaNaoVazios(const QStringList& partes, const QString& separador)
 QString RegistroConselho(const QString& numero, const QString& uf)
 {
     return JuntaPartes(numero, { { QStringLiteral("-"), uf } });
+}
+
+// Upper case without accents: the letters as WIN_PTBR compares them.
+QString ChaveColacao(const QString& s)
+{
+    // Plain ASCII has nothing to decompose: only its case is folded, without
+    // the cost of a normalisation.
+    if (std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return s.toUpper();
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (const QChar ch : d) {
+        if (ch.category() == QChar::Mark_NonSpacing)
+            continue;
+        r.append(ch.toUpper());
+    }
+    return r;
+}
+
+int ComparaTexto(const QString& a, const QString& b)
+{
+    if (a == b)
+        return 0;
+    const int c = ChaveColacao(a).compare(ChaveColacao(b));
+    if (c != 0)
+        return c;
+    return a.compare(b);
+}
+
+bool MenorTexto(const QString& a, const QString& b)
+{
+    return ComparaTexto(a, b) < 0;
 }
 
 } // namespace Geral

@@ -74,6 +74,17 @@ QString RegistroConselho(const QString& numero, const QString& uf);
 // "Favor informar o Nome\n\nPreencha também: Cargo e Setor."; the message
 // alone when no other is missing.
 QString ComOsOutrosCampos(const QString& mensagem, const QStringList& outros);
+// The database's Portuguese order (WIN_PTBR): case and accents ignored
+// ("ÁLVARO" among the A's, "ç" == "C"), ties broken by the exact text so an
+// order is total and repeatable. Negative, zero or positive like compare().
+int ComparaTexto(const QString& a, const QString& b);
+// ComparaTexto(a, b) < 0: the "less" of std::sort and std::map.
+bool MenorTexto(const QString& a, const QString& b);
+struct MenorTextoPortugues {
+    bool operator()(const QString& a, const QString& b) const { return MenorTexto(a, b); }
+};
+// The first part of that comparison: the text in upper case without accents.
+QString ChaveColacao(const QString& texto);
 // Key filter of numeric edits: the key to use, or a null QChar to swallow it.
 QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal);
 

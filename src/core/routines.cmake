@@ -3,7 +3,7 @@
 set(ZK_CORE_ROUTINE_SOURCES
     Geral.h
     GeralDatas.h GeralDatas.cpp
-    GeralTextos.h GeralTextos.cpp
+    GeralTextos.h GeralTextos.cpp OrdemTexto.h
     GeralDocumentos.h GeralDocumentos.cpp
     GeralSistema.h GeralSistema.cpp
     GeralDiversos.h GeralDiversos.cpp

@@ -217,7 +217,9 @@ ListasGHE leListasGHE(
         std::stable_sort(destino.begin(), destino.end(), [&](const QVariantMap& a, const QVariantMap& b) {
             const QString ka = a.value(QStringLiteral("AGRUPAMENTO")).toString();
             const QString kb = b.value(QStringLiteral("AGRUPAMENTO")).toString();
-            return ka != kb ? ka < kb : a.value(ordem).toString() < b.value(ordem).toString();
+            if (const int c = Geral::ComparaTexto(ka, kb); c != 0)
+                return c < 0;
+            return Geral::MenorTexto(a.value(ordem).toString(), b.value(ordem).toString());
         });
     };
     le(l.funcoes,
@@ -292,8 +294,8 @@ ListasGHE leListasGHE(
     }
     for (QList<QVariantMap>* t : { &l.avaliacoes, &l.poeira, &l.gases, &l.vibracao })
         std::stable_sort(t->begin(), t->end(), [](const QVariantMap& a, const QVariantMap& b) {
-            return a.value(QStringLiteral("AGRUPAMENTO")).toString()
-                < b.value(QStringLiteral("AGRUPAMENTO")).toString();
+            return Geral::MenorTexto(
+                a.value(QStringLiteral("AGRUPAMENTO")).toString(), b.value(QStringLiteral("AGRUPAMENTO")).toString());
         });
     return l;
 }

@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDominio.h"
 #include "core/GeralPrecos.h"
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -44,8 +45,8 @@ int conta(Connection& c, const QString& condicao, zk::data::Params p)
 
 void ordena(QVector<QtdSetor>& l)
 {
-    std::stable_sort(
-        l.begin(), l.end(), [](const QtdSetor& a, const QtdSetor& b) { return a.descricao < b.descricao; });
+    std::stable_sort(l.begin(), l.end(),
+        [](const QtdSetor& a, const QtdSetor& b) { return Geral::MenorTexto(a.descricao, b.descricao); });
 }
 
 zk::data::LoadedList carregaGravadas(Connection& c, int idCliente)

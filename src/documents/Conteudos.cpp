@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -435,7 +436,8 @@ QVector<Item> grava(Connection& c, int idCliente, const QString& tipo, const QVe
     for (const Item& i : itens)
         if (i.sel)
             r.append(i);
-    std::stable_sort(r.begin(), r.end(), [](const Item& a, const Item& b) { return a.descricao < b.descricao; });
+    std::stable_sort(
+        r.begin(), r.end(), [](const Item& a, const Item& b) { return Geral::MenorTexto(a.descricao, b.descricao); });
     zk::data::Transaction tr(c);
     travaCliente(c, idCliente);
     zk::data::requireListUnchanged(c, carregadas);

@@ -122,12 +122,13 @@ void avanca(const zk::Progresso& progresso, int feito)
         throw zk::AbortoSilencioso();
 }
 
-// Comparisons of the memory tables: plain text order, numbers as numbers.
+// Comparisons of the memory tables: texts in the Portuguese order, numbers as
+// numbers.
 bool menor(const QVariant& a, const QVariant& b)
 {
     if (a.typeId() == QMetaType::Int && b.typeId() == QMetaType::Int)
         return a.toInt() < b.toInt();
-    return a.toString() < b.toString();
+    return Geral::MenorTexto(a.toString(), b.toString());
 }
 void ordena(std::vector<QVariantList>& linhas, const QVector<int>& chaves)
 {
@@ -332,8 +333,9 @@ void Montagem::exames()
     }
     // By the exam's description (the hidden last value).
     for (auto& [g, l] : m_exames) {
-        std::stable_sort(l.begin(), l.end(),
-            [](const QVariantList& a, const QVariantList& b) { return a.last().toString() < b.last().toString(); });
+        std::stable_sort(l.begin(), l.end(), [](const QVariantList& a, const QVariantList& b) {
+            return Geral::MenorTexto(a.last().toString(), b.last().toString());
+        });
         for (QVariantList& x : l)
             x.removeLast();
     }
@@ -367,10 +369,10 @@ void Montagem::riscos()
         m_riscos << x;
     }
     std::stable_sort(m_riscos.begin(), m_riscos.end(), [](const Risco& a, const Risco& b) {
-        if (a.descGrupo != b.descGrupo)
-            return a.descGrupo < b.descGrupo;
-        if (a.descAgenteOrdenada != b.descAgenteOrdenada)
-            return a.descAgenteOrdenada < b.descAgenteOrdenada;
+        if (const int c = Geral::ComparaTexto(a.descGrupo, b.descGrupo); c != 0)
+            return c < 0;
+        if (const int c = Geral::ComparaTexto(a.descAgenteOrdenada, b.descAgenteOrdenada); c != 0)
+            return c < 0;
         return a.idEscopo < b.idEscopo;
     });
 }

@@ -5,6 +5,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/ISO_8859.h"
+#include "core/OrdemTexto.h"
 #include "documents/Contagens.h"
 #include "pgr/PerigosRiscos.h"
 #include "pgr/PlanoAcao.h"
@@ -217,8 +218,9 @@ using ChaveGHE = std::pair<int, int>;
 template <typename Linha> void ordena(QList<Linha>& l)
 {
     std::stable_sort(l.begin(), l.end(), [](const Linha& a, const Linha& b) {
-        return std::tie(a.agrupamento, a.descSetor, a.descGhe, a.riscoOrd, a.descAgente)
-            < std::tie(b.agrupamento, b.descSetor, b.descGhe, b.riscoOrd, b.descAgente);
+        using Geral::Pt;
+        return std::tuple(Pt(a.agrupamento), Pt(a.descSetor), Pt(a.descGhe), a.riscoOrd, Pt(a.descAgente))
+            < std::tuple(Pt(b.agrupamento), Pt(b.descSetor), Pt(b.descGhe), b.riscoOrd, Pt(b.descAgente));
     });
 }
 
@@ -361,7 +363,7 @@ void montaAEP(const QList<FonteAEP>& fontes, QList<ColunaSetor>& colunas, QList<
     aep.clear();
     QList<FonteAEP> porSetor = fontes;
     std::stable_sort(porSetor.begin(), porSetor.end(),
-        [](const FonteAEP& a, const FonteAEP& b) { return a.descricaoSetor < b.descricaoSetor; });
+        [](const FonteAEP& a, const FonteAEP& b) { return Geral::MenorTexto(a.descricaoSetor, b.descricaoSetor); });
     QHash<int, qsizetype> coluna; // sector -> its index in `colunas`
     int col = 1, pagina = 1, item = 1;
     for (const FonteAEP& f : porSetor) {
@@ -377,7 +379,9 @@ void montaAEP(const QList<FonteAEP>& fontes, QList<ColunaSetor>& colunas, QList<
     }
     QList<FonteAEP> porAgente = fontes;
     std::stable_sort(porAgente.begin(), porAgente.end(), [](const FonteAEP& a, const FonteAEP& b) {
-        return std::tie(a.descricaoOrdenada, a.descricaoSetor) < std::tie(b.descricaoOrdenada, b.descricaoSetor);
+        using Geral::Pt;
+        return std::tuple(Pt(a.descricaoOrdenada), Pt(a.descricaoSetor))
+            < std::tuple(Pt(b.descricaoOrdenada), Pt(b.descricaoSetor));
     });
     for (const FonteAEP& f : porAgente) {
         const ColunaSetor& s = colunas.at(coluna.value(f.idSetor));
@@ -402,7 +406,8 @@ void montaAEP(const QList<FonteAEP>& fontes, QList<ColunaSetor>& colunas, QList<
         propria.check = true;
     }
     std::stable_sort(aep.begin(), aep.end(), [](const LinhaAEP& a, const LinhaAEP& b) {
-        return std::tie(a.paginaGrupo, a.descricaoOrdenada) < std::tie(b.paginaGrupo, b.descricaoOrdenada);
+        return std::tuple(a.paginaGrupo, Geral::Pt(a.descricaoOrdenada))
+            < std::tuple(b.paginaGrupo, Geral::Pt(b.descricaoOrdenada));
     });
 }
 

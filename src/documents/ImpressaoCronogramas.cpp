@@ -1,6 +1,7 @@
 #include "documents/ImpressaoCronogramas.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
@@ -94,7 +95,9 @@ R::PreparedReport listaAcoes(QList<Linha> linhas, const QDateTime& agora)
 {
     // All rows share the description; the code keeps the order stable.
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        return a.descricao != b.descricao ? a.descricao < b.descricao : a.codItem < b.codItem;
+        if (const int c = Geral::ComparaTexto(a.descricao, b.descricao); c != 0)
+            return c < 0;
+        return a.codItem < b.codItem;
     });
     R::ReportData d;
     d.addDataSet(QStringLiteral("frdsCronograma"), tabela(linhas));

@@ -1,9 +1,9 @@
 #include "documents/ListagemCronogramas.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QSqlRecord>
 
@@ -238,10 +238,9 @@ QList<Linha> linhas(zk::data::Connection& c, int idEmpresa, const Filtro& f)
     }
     const auto data = [&f](const Linha& x) { return f.considerarFinal ? x.dataFim : x.dataIni; };
     // Client names as a Portuguese reader sorts them ("ÁGUA" among the A's).
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    col.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(l.begin(), l.end(), [&](const Linha& a, const Linha& b) {
-        const int nomes = col.compare(a.descricaoCliente, b.descricaoCliente);
+        // Names differing only in case or accents are one name: the date decides.
+        const int nomes = Geral::ChaveColacao(a.descricaoCliente).compare(Geral::ChaveColacao(b.descricaoCliente));
         if (f.analitico) {
             if (data(a) != data(b))
                 return data(a) < data(b);

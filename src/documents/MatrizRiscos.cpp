@@ -78,9 +78,9 @@ Matriz monta(const QVector<Ocorrencia>& ocorrencias)
     std::stable_sort(m.linhas.begin(), m.linhas.end(), [](const Linha& a, const Linha& b) {
         if (a.paginaGrupo != b.paginaGrupo)
             return a.paginaGrupo < b.paginaGrupo;
-        if (a.nomeRisco != b.nomeRisco)
-            return a.nomeRisco < b.nomeRisco;
-        return a.descAgenteOrdenada < b.descAgenteOrdenada;
+        if (const int c = Geral::ComparaTexto(a.nomeRisco, b.nomeRisco); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.descAgenteOrdenada, b.descAgenteOrdenada);
     });
     return m;
 }

@@ -255,11 +255,11 @@ void complementar(Connection& c, const Pedido& p, const DadosCliente& cli, Resul
         r.complementar.append(l);
     }
     std::stable_sort(r.complementar.begin(), r.complementar.end(), [](const Linha& a, const Linha& b) {
-        if (a.nomeCliente != b.nomeCliente)
-            return a.nomeCliente < b.nomeCliente;
-        if (a.descSetor != b.descSetor)
-            return a.descSetor < b.descSetor;
-        return a.descTipoExame < b.descTipoExame;
+        if (const int c = Geral::ComparaTexto(a.nomeCliente, b.nomeCliente); c != 0)
+            return c < 0;
+        if (const int c = Geral::ComparaTexto(a.descSetor, b.descSetor); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.descTipoExame, b.descTipoExame);
     });
 }
 
@@ -396,7 +396,9 @@ namespace {
 std::shared_ptr<R::MemoryTable> tabela(QVector<Linha> linhas)
 {
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        return a.descSetor != b.descSetor ? a.descSetor < b.descSetor : a.descTipoExame < b.descTipoExame;
+        if (const int c = Geral::ComparaTexto(a.descSetor, b.descSetor); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.descTipoExame, b.descTipoExame);
     });
     auto t = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("ID_CLIENTE"), QStringLiteral("DESC_SETOR"),
         QStringLiteral("DESC_TIPO_EXAME"), QStringLiteral("TOTAL_EXAMES_REALIZADOS"), QStringLiteral("TOTAL_APTOS"),

@@ -424,7 +424,8 @@ QVector<Contexto::Examinador> examinadores(Connection& c, const Linha& cliente)
         l.push_back({ r.value(0).toInt(), nome,
             QStringLiteral("CRM-") + r.value(2).toString() + QStringLiteral(": ") + r.value(3).toString().trimmed() });
     }
-    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
+    std::stable_sort(
+        l.begin(), l.end(), [](const auto& a, const auto& b) { return Geral::MenorTexto(a.nome, b.nome); });
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ClienteSelecionado.h"
 #include "core/GeralDocumentos.h"
+#include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
 #include "esocial/EventosESocial.h"
@@ -778,7 +779,7 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
                 + QStringLiteral("inexistencia lançada (Código 09.01.001 \"Ausencia de risco\",") + cr
                 + QStringLiteral("com base no seu setor e função.") });
         std::sort(r.semAgentes.begin(), r.semAgentes.end(),
-            [](const EmpregadoSemAgente& a, const EmpregadoSemAgente& b) { return a.nome < b.nome; });
+            [](const EmpregadoSemAgente& a, const EmpregadoSemAgente& b) { return Geral::MenorTexto(a.nome, b.nome); });
     } else
         r.semAgentes.clear();
     return r;

@@ -1,6 +1,7 @@
 #include "esocial/RelatoriosPainel.h"
 
 #include "core/GeralDocumentos.h"
+#include "core/OrdemTexto.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 
@@ -73,8 +74,8 @@ std::vector<LinhaHistorico> historicoProtocolos(zk::data::Connection& c, Evento 
                 l.MENSAGERIA_MENSAGEM = QStringLiteral("EVENTO EM DUPLICIDADE");
             r.push_back(std::move(l));
         }
-    std::stable_sort(
-        r.begin(), r.end(), [](const auto& a, const auto& b) { return a.NomeEmpregado < b.NomeEmpregado; });
+    std::stable_sort(r.begin(), r.end(),
+        [](const auto& a, const auto& b) { return Geral::MenorTexto(a.NomeEmpregado, b.NomeEmpregado); });
     return r;
 }
 
@@ -109,8 +110,9 @@ std::vector<LinhaHistorico> faturaESocial(
             r.push_back(std::move(l));
         }
     std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.NomeEmpregado, a.TipoEvento, a.TipoServico)
-            < std::tie(b.NomeEmpregado, b.TipoEvento, b.TipoServico);
+        using Geral::Pt;
+        return std::tuple(Pt(a.NomeEmpregado), a.TipoEvento, Pt(a.TipoServico))
+            < std::tuple(Pt(b.NomeEmpregado), b.TipoEvento, Pt(b.TipoServico));
     });
     return r;
 }
@@ -203,7 +205,8 @@ std::vector<DadosAso> dadosAso(zk::data::Connection& c, int idCliente, const std
         r.push_back(std::move(d));
     }
     std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.NOME_EMPREGADO, a.ID_FICHA) < std::tie(b.NOME_EMPREGADO, b.ID_FICHA);
+        return std::tuple(Geral::Pt(a.NOME_EMPREGADO), a.ID_FICHA)
+            < std::tuple(Geral::Pt(b.NOME_EMPREGADO), b.ID_FICHA);
     });
     return r;
 }
@@ -230,7 +233,8 @@ std::vector<ExameAso> examesAso(zk::data::Connection& c, int idFicha)
         e.DESC_TAB_27 = x.value(QStringLiteral("DESC_TAB_27")).toString().trimmed();
         r.push_back(std::move(e));
     }
-    std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.DESC_EXAME < b.DESC_EXAME; });
+    std::stable_sort(
+        r.begin(), r.end(), [](const auto& a, const auto& b) { return Geral::MenorTexto(a.DESC_EXAME, b.DESC_EXAME); });
     return r;
 }
 

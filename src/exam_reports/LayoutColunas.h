@@ -4,6 +4,7 @@
 // run time for the chosen grouping, left to right, the unused ones hidden;
 // and the loading of the area's shipped templates.
 
+#include "core/GeralTextos.h"
 #include "platform/report/Template.h"
 
 #include <QList>
@@ -27,12 +28,13 @@ struct Coluna {
 void dispoe(zk::report::Template& t, const QList<Coluna>& colunas, const QString& titulo = QStringLiteral("mTit"),
     const QString& detalhe = QStringLiteral("mCol"));
 
-// Sorts rows by their text keys, outermost first; equal rows keep their order.
+// Sorts rows by their text keys in the Portuguese order, outermost first;
+// equal rows keep their order.
 template <class Linha> void ordena(QList<Linha>& linhas, const QList<std::function<QString(const Linha&)>>& chaves)
 {
     std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha& a, const Linha& b) {
         for (const auto& k : chaves) {
-            const int r = QString::compare(k(a), k(b));
+            const int r = Geral::ComparaTexto(k(a), k(b));
             if (r != 0)
                 return r < 0;
         }

@@ -32,7 +32,7 @@ QString texto(const QVariant& v)
 
 QString chave(const QString& t)
 {
-    return Geral::RemoveAcentos(t).toUpper();
+    return Geral::ChaveColacao(t);
 }
 
 // The exam's description and lab flag in the current company's catalogue.

@@ -1,6 +1,7 @@
 #include "exam_reports/RelDocumentosEntregues.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralTextos.h"
 #include "exam_reports/LayoutColunas.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -202,9 +203,15 @@ Dados seleciona(zk::data::Connection& c, const Filtro& f, const zk::Progresso& p
         progresso.avanca(int((i + 1) * 100 / n));
     }
     std::stable_sort(d.linhas.begin(), d.linhas.end(), [&f](const Linha& a, const Linha& b) {
+        const auto menor = [](std::initializer_list<std::pair<const QString&, const QString&>> chaves) {
+            for (const auto& [x, y] : chaves)
+                if (const int c = Geral::ComparaTexto(x, y); c != 0)
+                    return c < 0;
+            return false;
+        };
         if (f.agrupadoSituacao)
-            return std::tie(a.situacao, a.cliente, a.documento) < std::tie(b.situacao, b.cliente, b.documento);
-        return std::tie(a.cliente, a.documento, a.situacao) < std::tie(b.cliente, b.documento, b.situacao);
+            return menor({ { a.situacao, b.situacao }, { a.cliente, b.cliente }, { a.documento, b.documento } });
+        return menor({ { a.cliente, b.cliente }, { a.documento, b.documento }, { a.situacao, b.situacao } });
     });
     return d;
 }

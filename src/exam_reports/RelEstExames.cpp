@@ -1,6 +1,7 @@
 #include "exam_reports/RelEstExames.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "exam_reports/LayoutColunas.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -145,8 +146,11 @@ Dados conta(zk::data::Connection& c, int idEmpresa, const Filtro& f, const zk::P
         soma(QStringLiteral("B"), r.value(0).toString().trimmed(), r.value(1).toInt(), r.value(2).toInt(),
             r.value(3).toInt());
     }
-    std::stable_sort(d.linhas.begin(), d.linhas.end(),
-        [](const Linha& a, const Linha& b) { return std::tie(a.tipo, a.exame) < std::tie(b.tipo, b.exame); });
+    std::stable_sort(d.linhas.begin(), d.linhas.end(), [](const Linha& a, const Linha& b) {
+        if (a.tipo != b.tipo)
+            return a.tipo < b.tipo;
+        return Geral::MenorTexto(a.exame, b.exame);
+    });
     d.filtro = textoFiltro(f);
     return d;
 }

@@ -6,6 +6,7 @@
 // with their job, and the pages of the two graphic label sheets. Loaders read
 // the database and throw zk::DbError; nothing is written.
 
+#include "core/GeralTextos.h"
 #include "core/Progresso.h"
 #include "platform/data/Connection.h"
 #include "platform/dotmatrix/EscP.h"
@@ -51,20 +52,21 @@ QString cepFormatado(const QString& cep);
 bool passaNomePasta(const QString& aPartirDe, const QString& nome);
 
 // Birthday and client labels, on rows sorted by name: the leading rows whose
-// name sorts before the text (as typed, by code) are dropped; an equal name
-// stays.
+// name sorts before the text (in the same Portuguese order) are dropped; an
+// equal name stays.
 template <class Linha> void descartaAntesDoNome(QVector<Linha>& linhas, const QString& aPartirDe)
 {
     const auto fim = std::find_if(
-        linhas.begin(), linhas.end(), [&](const Linha& l) { return QString::compare(l.nome, aPartirDe) >= 0; });
+        linhas.begin(), linhas.end(), [&](const Linha& l) { return Geral::ComparaTexto(l.nome, aPartirDe) >= 0; });
     linhas.erase(linhas.begin(), fim);
 }
 
-// By name, by code; equal names keep their order (the fillers stay first).
+// By name in the Portuguese order; equal names keep their order (the fillers
+// stay first).
 template <class Linha> void ordenaPorNome(QVector<Linha>& linhas)
 {
-    std::stable_sort(linhas.begin(), linhas.end(),
-        [](const Linha& a, const Linha& b) { return QString::compare(a.nome, b.nome) < 0; });
+    std::stable_sort(
+        linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return Geral::MenorTexto(a.nome, b.nome); });
 }
 
 // Each label `copias` times, one after the other.

@@ -2,6 +2,7 @@
 
 #include "catalogues/RelVacinacao.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/LayoutColunas.h"
 #include "exam_reports/LeituraRelatorio.h"
@@ -76,8 +77,11 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
         return d;
     // Each record's exams together under its employee.
     std::stable_sort(d.linhas.begin(), d.linhas.end(), [](const Linha& a, const Linha& b) {
-        return std::tie(a.nomeCliente, a.nomeEmp, a.codigoEmp, a.idFicha)
-            < std::tie(b.nomeCliente, b.nomeEmp, b.codigoEmp, b.idFicha);
+        if (const int c = Geral::ComparaTexto(a.nomeCliente, b.nomeCliente); c != 0)
+            return c < 0;
+        if (const int c = Geral::ComparaTexto(a.nomeEmp, b.nomeEmp); c != 0)
+            return c < 0;
+        return std::tie(a.codigoEmp, a.idFicha) < std::tie(b.codigoEmp, b.idFicha);
     });
     return d;
 }

@@ -1,6 +1,7 @@
 #include "exam_reports/RelExamesRealizadosCompl.h"
 
 #include "catalogues/RelVacinacao.h"
+#include "core/GeralTextos.h"
 #include "exam_reports/FiltroRelatorio.h"
 #include "exam_reports/LayoutColunas.h"
 #include "exam_reports/LeituraRelatorio.h"
@@ -158,8 +159,8 @@ Dados seleciona(zk::data::Connection& c, int idEmpresa, const Filtro& f, const z
     if (d.cancelado)
         return d;
     QList<Linha> porExame = d.linhas;
-    std::stable_sort(
-        porExame.begin(), porExame.end(), [](const Linha& a, const Linha& b) { return a.descExame < b.descExame; });
+    std::stable_sort(porExame.begin(), porExame.end(),
+        [](const Linha& a, const Linha& b) { return Geral::MenorTexto(a.descExame, b.descExame); });
     for (const Linha& l : porExame) {
         if (d.sumario.isEmpty() || d.sumario.back().descExame != l.descExame)
             d.sumario.append({ l.descExame, {} });

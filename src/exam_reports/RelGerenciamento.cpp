@@ -2,6 +2,7 @@
 
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
 #include "exam_reports/LayoutColunas.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
@@ -175,7 +176,7 @@ Dados audita(zk::data::Connection& c, int idEmpresa, const Opcoes& o, const zk::
             d.empregados.append(e);
     }
     std::stable_sort(d.empregados.begin(), d.empregados.end(),
-        [](const Empregado& a, const Empregado& b) { return a.nome < b.nome; });
+        [](const Empregado& a, const Empregado& b) { return Geral::MenorTexto(a.nome, b.nome); });
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "finance/Historicos.h"
 
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -102,7 +103,9 @@ Rateio monta(zk::data::Connection& c, int empresa, int idHistorico, zk::data::Lo
         if (!presentes.contains(codigo))
             lista.append({ codigo, centros.value(codigo), 0 });
     std::stable_sort(lista.begin(), lista.end(), [](const Entrada& a, const Entrada& b) {
-        return a.descricao != b.descricao ? a.descricao < b.descricao : a.centro < b.centro;
+        if (const int d = Geral::ComparaTexto(a.descricao, b.descricao); d != 0)
+            return d < 0;
+        return a.centro < b.centro;
     });
     return lista;
 }

@@ -1,5 +1,6 @@
 #include "finance/ImpressaoCaixa.h"
 
+#include "core/GeralTextos.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"
@@ -105,10 +106,10 @@ R::PreparedReport relatorio(const QList<Caixa::Linha>& linhas, const Caixa::Crit
         std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const Caixa::Linha& a, const Caixa::Linha& b) {
             const QString ra = rotuloOrigem(a), rb = rotuloOrigem(b);
             if (ra != rb)
-                return ra < rb;
+                return Geral::MenorTexto(ra, rb);
             if (a.lancamento != b.lancamento)
                 return a.lancamento < b.lancamento;
-            return a.fornecedor < b.fornecedor;
+            return Geral::MenorTexto(a.fornecedor, b.fornecedor);
         });
     auto t = std::make_shared<R::MemoryTable>(
         QStringList { QStringLiteral("VENCIMENTO"), QStringLiteral("LANCAMENTO"), QStringLiteral("VALOR"),

@@ -1,5 +1,6 @@
 #include "finance/ListaCaixa.h"
 
+#include "core/GeralTextos.h"
 #include "finance/Caixa.h"
 #include "finance/LeituraValores.h"
 #include "platform/data/Sql.h"
@@ -255,7 +256,7 @@ Rateio rateio(zk::data::Connection& c, int empresa, const QVariantMap& carregado
     }
     r.linhas = porCentro.values();
     std::stable_sort(r.linhas.begin(), r.linhas.end(),
-        [](const LinhaRateio& a, const LinhaRateio& b) { return a.centroCusto < b.centroCusto; });
+        [](const LinhaRateio& a, const LinhaRateio& b) { return Geral::MenorTexto(a.centroCusto, b.centroCusto); });
     return r;
 }
 

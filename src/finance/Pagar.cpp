@@ -715,7 +715,9 @@ QList<Cota> cotas(zk::data::Connection& c, int empresa, int historico, const Mon
         l.append(k);
     }
     std::stable_sort(l.begin(), l.end(), [](const Cota& a, const Cota& b) {
-        return a.descricao != b.descricao ? a.descricao < b.descricao : a.centro < b.centro;
+        if (const int d = Geral::ComparaTexto(a.descricao, b.descricao); d != 0)
+            return d < 0;
+        return a.centro < b.centro;
     });
     int ultima = -1;
     for (int i = 0; i < l.size(); ++i)

@@ -1,5 +1,6 @@
 #include "finance/RelatorioCustos.h"
 
+#include "core/OrdemTexto.h"
 #include "finance/LeituraValores.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -150,8 +151,13 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
     }
 
     // The summaries: by account and cost centre, then by cost centre.
-    std::map<std::pair<QString, QString>, Moeda> pares;
-    std::map<QString, Moeda> contas, centros;
+    // Accounts and cost centres as the reader sorts them.
+    const auto menorPar = [](const std::pair<QString, QString>& x, const std::pair<QString, QString>& y) {
+        return std::tuple(Geral::Pt(x.first), Geral::Pt(x.second))
+            < std::tuple(Geral::Pt(y.first), Geral::Pt(y.second));
+    };
+    std::map<std::pair<QString, QString>, Moeda, decltype(menorPar)> pares(menorPar);
+    std::map<QString, Moeda, Geral::MenorTextoPortugues> contas, centros;
     for (const Linha& l : r.linhas) {
         pares[{ l.conta, l.centroCusto }] += l.efetivo();
         contas[l.conta] += l.efetivo();
@@ -192,21 +198,22 @@ Relatorio monta(zk::data::Connection& c, int empresa, const Filtro& f, Agrupamen
     // The grouping's column first, then the due date and the others.
     using L = const Linha&;
     const auto menor = [a](L x, L y) {
+        using Geral::Pt;
         switch (a) {
         case Agrupamento::Fornecedor:
-            return std::tie(x.fornecedor, x.vencimento, x.centroCusto, x.historico)
-                < std::tie(y.fornecedor, y.vencimento, y.centroCusto, y.historico);
+            return std::tuple(Pt(x.fornecedor), x.vencimento, Pt(x.centroCusto), Pt(x.historico))
+                < std::tuple(Pt(y.fornecedor), y.vencimento, Pt(y.centroCusto), Pt(y.historico));
         case Agrupamento::Conta:
-            return std::tie(x.conta, x.vencimento, x.fornecedor, x.centroCusto, x.historico)
-                < std::tie(y.conta, y.vencimento, y.fornecedor, y.centroCusto, y.historico);
+            return std::tuple(Pt(x.conta), x.vencimento, Pt(x.fornecedor), Pt(x.centroCusto), Pt(x.historico))
+                < std::tuple(Pt(y.conta), y.vencimento, Pt(y.fornecedor), Pt(y.centroCusto), Pt(y.historico));
         case Agrupamento::CentroCusto:
-            return std::tie(x.centroCusto, x.vencimento, x.fornecedor, x.conta, x.historico)
-                < std::tie(y.centroCusto, y.vencimento, y.fornecedor, y.conta, y.historico);
+            return std::tuple(Pt(x.centroCusto), x.vencimento, Pt(x.fornecedor), Pt(x.conta), Pt(x.historico))
+                < std::tuple(Pt(y.centroCusto), y.vencimento, Pt(y.fornecedor), Pt(y.conta), Pt(y.historico));
         case Agrupamento::Analitico:
             break;
         }
-        return std::tie(x.vencimento, x.fornecedor, x.centroCusto, x.historico)
-            < std::tie(y.vencimento, y.fornecedor, y.centroCusto, y.historico);
+        return std::tuple(x.vencimento, Pt(x.fornecedor), Pt(x.centroCusto), Pt(x.historico))
+            < std::tuple(y.vencimento, Pt(y.fornecedor), Pt(y.centroCusto), Pt(y.historico));
     };
     std::stable_sort(r.linhas.begin(), r.linhas.end(), menor);
     return r;

@@ -1,5 +1,6 @@
 #include "finance/RelatoriosPagar.h"
 
+#include "core/OrdemTexto.h"
 #include "finance/LeituraValores.h"
 #include "platform/data/Sql.h"
 
@@ -18,24 +19,25 @@ using L = const Linha&;
 void ordena(QList<Linha>& l, Agrupamento a)
 {
     const auto menor = [a](L x, L y) {
+        using Geral::Pt;
         switch (a) {
         case Agrupamento::Fornecedor:
-            return std::tie(x.fornecedor, x.data, x.centroCusto, x.historico)
-                < std::tie(y.fornecedor, y.data, y.centroCusto, y.historico);
+            return std::tuple(Pt(x.fornecedor), x.data, Pt(x.centroCusto), Pt(x.historico))
+                < std::tuple(Pt(y.fornecedor), y.data, Pt(y.centroCusto), Pt(y.historico));
         case Agrupamento::Conta:
-            return std::tie(x.conta, x.data, x.fornecedor, x.centroCusto, x.historico)
-                < std::tie(y.conta, y.data, y.fornecedor, y.centroCusto, y.historico);
+            return std::tuple(Pt(x.conta), x.data, Pt(x.fornecedor), Pt(x.centroCusto), Pt(x.historico))
+                < std::tuple(Pt(y.conta), y.data, Pt(y.fornecedor), Pt(y.centroCusto), Pt(y.historico));
         case Agrupamento::CentroCusto:
-            return std::tie(x.centroCusto, x.data, x.fornecedor, x.conta, x.historico)
-                < std::tie(y.centroCusto, y.data, y.fornecedor, y.conta, y.historico);
+            return std::tuple(Pt(x.centroCusto), x.data, Pt(x.fornecedor), Pt(x.conta), Pt(x.historico))
+                < std::tuple(Pt(y.centroCusto), y.data, Pt(y.fornecedor), Pt(y.conta), Pt(y.historico));
         case Agrupamento::Historico:
-            return std::tie(x.historico, x.data, x.fornecedor, x.centroCusto, x.conta)
-                < std::tie(y.historico, y.data, y.fornecedor, y.centroCusto, y.conta);
+            return std::tuple(Pt(x.historico), x.data, Pt(x.fornecedor), Pt(x.centroCusto), Pt(x.conta))
+                < std::tuple(Pt(y.historico), y.data, Pt(y.fornecedor), Pt(y.centroCusto), Pt(y.conta));
         case Agrupamento::Analitico:
             break;
         }
-        return std::tie(x.data, x.fornecedor, x.centroCusto, x.historico)
-            < std::tie(y.data, y.fornecedor, y.centroCusto, y.historico);
+        return std::tuple(x.data, Pt(x.fornecedor), Pt(x.centroCusto), Pt(x.historico))
+            < std::tuple(y.data, Pt(y.fornecedor), Pt(y.centroCusto), Pt(y.historico));
     };
     std::stable_sort(l.begin(), l.end(), menor);
 }

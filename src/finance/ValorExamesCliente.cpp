@@ -2,6 +2,7 @@
 
 #include "core/GeralLookups.h"
 #include "core/GeralPrecos.h"
+#include "core/OrdemTexto.h"
 #include "platform/data/Sql.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ Relatorio monta(zk::data::Connection& c, int empresa, int idCliente, const zk::P
                 funcoes << fs[k].value(0).toString().trimmed();
             funcoes.removeDuplicates();
             std::sort(funcoes.begin(), funcoes.end(),
-                [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+                [](const QString& a, const QString& b) { return Geral::MenorTexto(a, b); });
             // One description per exam: the catalogue holds a code once per
             // company and service, and a join would repeat the exam (and its
             // price in the totals) for each; the selected company's first.
@@ -109,8 +110,11 @@ Relatorio monta(zk::data::Connection& c, int empresa, int idCliente, const zk::P
     }
     using L = const Linha&;
     std::stable_sort(r.linhas.begin(), r.linhas.end(), [](L a, L b) {
-        return std::tie(a.razaoSocial, a.idCliente, a.setor, a.grupo, a.idEscopo, a.funcoes, a.descricao)
-            < std::tie(b.razaoSocial, b.idCliente, b.setor, b.grupo, b.idEscopo, b.funcoes, b.descricao);
+        using Geral::Pt;
+        return std::tuple(
+                   Pt(a.razaoSocial), a.idCliente, Pt(a.setor), Pt(a.grupo), a.idEscopo, Pt(a.funcoes), Pt(a.descricao))
+            < std::tuple(
+                Pt(b.razaoSocial), b.idCliente, Pt(b.setor), Pt(b.grupo), b.idEscopo, Pt(b.funcoes), Pt(b.descricao));
     });
     for (const Linha& l : r.linhas)
         r.geral.soma(l);

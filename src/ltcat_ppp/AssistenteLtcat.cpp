@@ -1,5 +1,6 @@
 #include "ltcat_ppp/AssistenteLtcat.h"
 
+#include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -34,8 +35,8 @@ bool vazio(const QVariant& v)
 template <class T> void ordena(QList<T>& l, auto setor, auto descricao)
 {
     std::stable_sort(l.begin(), l.end(), [&](const T& a, const T& b) {
-        const int s = QString::compare(setor(a), setor(b), Qt::CaseInsensitive);
-        return s != 0 ? s < 0 : QString::compare(descricao(a), descricao(b), Qt::CaseInsensitive) < 0;
+        const int s = Geral::ComparaTexto(setor(a), setor(b));
+        return s != 0 ? s < 0 : Geral::MenorTexto(descricao(a), descricao(b));
     });
 }
 

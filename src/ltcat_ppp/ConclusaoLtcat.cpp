@@ -1,5 +1,6 @@
 #include "ltcat_ppp/ConclusaoLtcat.h"
 
+#include "core/GeralTextos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 
@@ -318,11 +319,12 @@ RiscosFuncao riscos(zk::data::Connection& c, int idEmpresa, const Ltcat::ChaveFu
         return 0;
     };
     std::stable_sort(r.riscos.begin(), r.riscos.end(), [&](const LinhaRisco& a, const LinhaRisco& b) {
-        return ordem(a) != ordem(b) ? ordem(a) < ordem(b) : a.risco < b.risco;
+        return ordem(a) != ordem(b) ? ordem(a) < ordem(b) : Geral::MenorTexto(a.risco, b.risco);
     });
     std::stable_sort(r.conclusao.begin(), r.conclusao.end(), [](const LinhaConclusao& a, const LinhaConclusao& b) {
-        return a.descricaoConclusao != b.descricaoConclusao ? a.descricaoConclusao < b.descricaoConclusao
-                                                            : a.tipo < b.tipo;
+        if (const int c = Geral::ComparaTexto(a.descricaoConclusao, b.descricaoConclusao); c != 0)
+            return c < 0;
+        return a.tipo < b.tipo;
     });
     return r;
 }

@@ -1,6 +1,7 @@
 #include "pcmso/GeracaoEscopo.h"
 
 #include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
 #include "core/Progresso.h"
 #include "pcmso/GruposPCMSO.h"
 #include "platform/data/Sql.h"
@@ -67,8 +68,7 @@ void elimina(Connection& c, int g)
 
 QString linhasOrdenadas(QStringList l)
 {
-    std::sort(
-        l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(l.begin(), l.end(), Geral::MenorTextoPortugues());
     QString s;
     for (const QString& x : l)
         s += x + QStringLiteral("\r\n");
@@ -76,7 +76,8 @@ QString linhasOrdenadas(QStringList l)
 }
 
 // The texts of a new group: its functions with their activities, and the
-// lines of the sector's detailed description, each sorted ignoring case.
+// lines of the sector's detailed description, each sorted in the Portuguese
+// order (case and accents ignored).
 void textos(Connection& c, int cliente, int g, const QVariant& descricaoDetalhada)
 {
     QStringList funcoes;

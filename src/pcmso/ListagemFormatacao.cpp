@@ -20,7 +20,7 @@ namespace {
 // Texts compare as the database's collation does: without case or accents.
 QString ordem(const QString& texto)
 {
-    return Geral::RemoveAcentos(texto).toUpper();
+    return Geral::ChaveColacao(texto);
 }
 
 using Chave = std::tuple<QString, int, QString, int, QString, int, QString, int>;

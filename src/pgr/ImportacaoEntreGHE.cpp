@@ -1,6 +1,7 @@
 #include "pgr/ImportacaoEntreGHE.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "pgr/CopiaLinhasPGR.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -118,7 +119,8 @@ QList<Plano> planos(Connection& c, const GHE& g)
         l.append({ r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(),
             r.value(3).isNull() ? QString() : Geral::RetornaDescRisco(s(3)), s(4), s(5), s(6), s(7) });
     }
-    std::stable_sort(l.begin(), l.end(), [](const Plano& a, const Plano& b) { return a.tipoRisco < b.tipoRisco; });
+    std::stable_sort(
+        l.begin(), l.end(), [](const Plano& a, const Plano& b) { return Geral::MenorTexto(a.tipoRisco, b.tipoRisco); });
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "pgr/InventarioPGR.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "pgr/ClassificacaoRisco.h"
 #include "pgr/PerigosRiscos.h"
 
@@ -408,8 +409,8 @@ QList<LinhaPerigo> perigos(zk::data::Connection& c, const GHE& g)
             x.cores << s(i);
         l.append(x);
     }
-    std::stable_sort(
-        l.begin(), l.end(), [](const LinhaPerigo& a, const LinhaPerigo& b) { return a.tipoRisco < b.tipoRisco; });
+    std::stable_sort(l.begin(), l.end(),
+        [](const LinhaPerigo& a, const LinhaPerigo& b) { return Geral::MenorTexto(a.tipoRisco, b.tipoRisco); });
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "pgr/CamposPendentes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -208,10 +209,10 @@ Listas carrega(zk::data::Connection& c, const PGR::GHE& g, const QString& descGH
         l.pdca << x.pdca;
         l.w5h << x.w5h;
     }
-    std::stable_sort(
-        l.pdca.begin(), l.pdca.end(), [](const LinhaPDCA& a, const LinhaPDCA& b) { return a.tipoRisco < b.tipoRisco; });
-    std::stable_sort(
-        l.w5h.begin(), l.w5h.end(), [](const Linha5W2H& a, const Linha5W2H& b) { return a.tipoRisco < b.tipoRisco; });
+    std::stable_sort(l.pdca.begin(), l.pdca.end(),
+        [](const LinhaPDCA& a, const LinhaPDCA& b) { return Geral::MenorTexto(a.tipoRisco, b.tipoRisco); });
+    std::stable_sort(l.w5h.begin(), l.w5h.end(),
+        [](const Linha5W2H& a, const Linha5W2H& b) { return Geral::MenorTexto(a.tipoRisco, b.tipoRisco); });
     return l;
 }
 

@@ -70,7 +70,8 @@ QVector<Empregado> valida(const Pedido& p)
             sel.push_back(e);
     if (sel.isEmpty())
         throw zk::ValidationError(QStringLiteral("Selecione pelo menos um empregado"));
-    std::stable_sort(sel.begin(), sel.end(), [](const Empregado& a, const Empregado& b) { return a.nome < b.nome; });
+    std::stable_sort(sel.begin(), sel.end(),
+        [](const Empregado& a, const Empregado& b) { return Geral::MenorTexto(a.nome, b.nome); });
     return sel;
 }
 
@@ -158,8 +159,8 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
         avisa(2, ++feitos, g.exames.size());
     }
     avisa(2, 1, 1);
-    std::stable_sort(g.colunas.begin(), g.colunas.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(
+        g.colunas.begin(), g.colunas.end(), [](const QString& a, const QString& b) { return Geral::MenorTexto(a, b); });
     avisa(3, 1, 1);
     // Step 4: one listing row per client and employee, marked by exam code.
     feitos = 0;
@@ -178,8 +179,8 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
     }
     std::stable_sort(g.listagem.begin(), g.listagem.end(), [modo](const LinhaListagem& a, const LinhaListagem& b) {
         if (modo == Modo::Cliente && a.razaoSocial != b.razaoSocial)
-            return a.razaoSocial < b.razaoSocial;
-        return a.nome < b.nome;
+            return Geral::MenorTexto(a.razaoSocial, b.razaoSocial);
+        return Geral::MenorTexto(a.nome, b.nome);
     });
     avisa(4, 1, 1);
     return g;
@@ -408,7 +409,8 @@ QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& 
         r.push_back(m);
     }
     std::stable_sort(r.begin(), r.end(), [](const QVariantMap& a, const QVariantMap& b) {
-        return a.value(QStringLiteral("Nome")).toString() < b.value(QStringLiteral("Nome")).toString();
+        return Geral::MenorTexto(
+            a.value(QStringLiteral("Nome")).toString(), b.value(QStringLiteral("Nome")).toString());
     });
     return r;
 }

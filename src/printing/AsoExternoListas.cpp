@@ -241,7 +241,9 @@ QVector<Autorizacao> autorizacoes(
             linhas.push_back({ txt(conv.front().value(QStringLiteral("RAZAO_SOCIAL"))), desc, convenio });
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        return a.destino != b.destino ? a.destino < b.destino : a.desc < b.desc;
+        if (const int c = Geral::ComparaTexto(a.destino, b.destino); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.desc, b.desc);
     });
 
     // What every row of the employee shares.
@@ -316,7 +318,9 @@ QVector<Autorizacao> autorizacoes(
         r.push_back(a);
     }
     std::stable_sort(r.begin(), r.end(), [](const Autorizacao& a, const Autorizacao& b) {
-        return a.encaminhamento != b.encaminhamento ? a.encaminhamento < b.encaminhamento : a.tipoExame < b.tipoExame;
+        if (const int c = Geral::ComparaTexto(a.encaminhamento, b.encaminhamento); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.tipoExame, b.tipoExame);
     });
     return r;
 }

@@ -106,7 +106,7 @@ QVector<ExameEncaminhado> examesEncaminhamento(zk::data::Connection& c, const Co
     std::stable_sort(l.begin(), l.end(), [](const ExameEncaminhado& a, const ExameEncaminhado& b) {
         if (a.tipo != b.tipo)
             return a.tipo < b.tipo;
-        return a.descExame < b.descExame;
+        return Geral::MenorTexto(a.descExame, b.descExame);
     });
     return l;
 }
@@ -260,8 +260,9 @@ QVector<Linha> montaAutorizacao(zk::data::Connection& c, const Contexto& ctx, co
         const QString ea = a.value(QStringLiteral("Encaminhamento")).toString();
         const QString eb = b.value(QStringLiteral("Encaminhamento")).toString();
         if (ea != eb)
-            return ea < eb;
-        return a.value(QStringLiteral("TipoExame")).toString() < b.value(QStringLiteral("TipoExame")).toString();
+            return Geral::MenorTexto(ea, eb);
+        return Geral::MenorTexto(
+            a.value(QStringLiteral("TipoExame")).toString(), b.value(QStringLiteral("TipoExame")).toString());
     });
     return linhas;
 }

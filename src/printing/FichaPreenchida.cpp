@@ -10,7 +10,6 @@
 #include "platform/data/Sql.h"
 #include "printing/FormulariosAvulsos.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 
@@ -74,9 +73,8 @@ Escolha valida(const Pedido& p)
         throw zk::ValidationError(QStringLiteral("Você deve checar pelo menos um empregado"));
     if (p.cidade <= 0)
         throw zk::ValidationError(QStringLiteral("Favor informar a cidade."));
-    const QCollator portugues(QLocale(QLocale::Portuguese, QLocale::Brazil));
     std::stable_sort(e.escolhidos.begin(), e.escolhidos.end(),
-        [&](const Empregado& a, const Empregado& b) { return portugues.compare(a.e.nome, b.e.nome) < 0; });
+        [&](const Empregado& a, const Empregado& b) { return Geral::ComparaTexto(a.e.nome, b.e.nome) < 0; });
     return e;
 }
 

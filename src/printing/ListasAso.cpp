@@ -1,5 +1,7 @@
 #include "printing/ListasAso.h"
 
+#include "core/GeralTextos.h"
+
 #include <algorithm>
 
 namespace ImpressaoFicha {
@@ -94,7 +96,7 @@ ListasExames processaExamesAsoA4Padrao(
         l.examesA4.push_back(b);
     }
     std::stable_sort(l.examesA4.begin(), l.examesA4.end(),
-        [](const LinhaExameA4& x, const LinhaExameA4& y) { return x.descricao < y.descricao; });
+        [](const LinhaExameA4& x, const LinhaExameA4& y) { return Geral::MenorTexto(x.descricao, y.descricao); });
     if (opcoes.mostrarEmDia)
         for (const ExameEmDia& e : emDia)
             l.examesA4.push_back({ e.descricao, dataCurta(e.dataSolicitacao) });
@@ -105,7 +107,8 @@ void ordenaExamesAsoA4(ListasExames& l, bool porDescricaoESocial)
 {
     std::stable_sort(
         l.examesAsoA4.begin(), l.examesAsoA4.end(), [&](const LinhaExameAsoA4& a, const LinhaExameAsoA4& b) {
-            return porDescricaoESocial ? a.descESocial < b.descESocial : a.descricao < b.descricao;
+            return porDescricaoESocial ? Geral::MenorTexto(a.descESocial, b.descESocial)
+                                       : Geral::MenorTexto(a.descricao, b.descricao);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "printing/PedidoExame.h"
 
+#include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 
 #include <QSet>
@@ -63,9 +64,9 @@ QVector<Linha> montaPedido(const Contexto& ctx, const QVector<ExamePedido>& exam
     };
     QVector<ExamePedido> ordenados = exames;
     std::stable_sort(ordenados.begin(), ordenados.end(), [&](const ExamePedido& a, const ExamePedido& b) {
-        if (chave(a) != chave(b))
-            return chave(a) < chave(b);
-        return a.descricao < b.descricao;
+        if (const int c = Geral::ComparaTexto(chave(a), chave(b)); c != 0)
+            return c < 0;
+        return Geral::MenorTexto(a.descricao, b.descricao);
     });
     QVector<Linha> linhas;
     QSet<QString> grupos;

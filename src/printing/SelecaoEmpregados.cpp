@@ -1,5 +1,6 @@
 #include "printing/SelecaoEmpregados.h"
 
+#include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
@@ -116,7 +117,8 @@ QVector<Empregado> escolhidos(const QVector<Empregado>& lista)
     for (const Empregado& e : lista)
         if (e.selecionado)
             r.push_back(e);
-    std::stable_sort(r.begin(), r.end(), [](const Empregado& a, const Empregado& b) { return a.nome < b.nome; });
+    std::stable_sort(
+        r.begin(), r.end(), [](const Empregado& a, const Empregado& b) { return Geral::MenorTexto(a.nome, b.nome); });
     return r;
 }
 

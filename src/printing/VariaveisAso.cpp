@@ -955,7 +955,7 @@ const QHash<QString, Regra>& tabela()
         add("Riscos_Variante01", [](const Contexto& c) {
             QVector<RiscoFicha> r = c.riscos;
             std::stable_sort(r.begin(), r.end(), [](const RiscoFicha& a, const RiscoFicha& b) {
-                return a.idRisco != b.idRisco ? a.idRisco < b.idRisco : a.descAgente < b.descAgente;
+                return a.idRisco != b.idRisco ? a.idRisco < b.idRisco : Geral::MenorTexto(a.descAgente, b.descAgente);
             });
             QStringList grupos;
             for (int i = 0; i < r.size();) {

@@ -256,3 +256,19 @@ TEST_F(ServicosContratoTest, ExamesDoEscopoUmaVezPorCodigoNoAnoBase)
     EXPECT_EQ(l.join(u'|'), "A01 AUDIOMETRIA|H01 HEMOGRAMA");
     EXPECT_TRUE(S::examesDoEscopo(db(), cliente, 2024).isEmpty());
 }
+
+// The scope's exams in the database's Portuguese order: "ÁCIDO" among the
+// A's, a lower-case description among its letter.
+TEST_F(ServicosContratoTest, ExamesDoEscopoEmOrdemDoPortugues)
+{
+    exame("X01", "ÁCIDO HIPÚRICO", 15);
+    exame("X02", "creatinina", 15);
+    const auto ano = zktest::escopo::anoBase(db(), cliente, 2026);
+    const int g = zktest::escopo::grupo(db(), ano, zktest::makeSector(db(), cliente), "G1", {});
+    for (const char* codigo : { "H01", "X02", "X01", "A01" })
+        zktest::escopo::exame(db(), g, codigo, "SNNNN", 0, 12);
+    QStringList l;
+    for (const auto& e : S::examesDoEscopo(db(), cliente, 2026))
+        l << e.descricao;
+    EXPECT_EQ(l, (QStringList { "ÁCIDO HIPÚRICO", "AUDIOMETRIA", "creatinina", "HEMOGRAMA" }));
+}

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -365,4 +367,45 @@ TEST(GeralTextos, DocumentPartsWithoutDanglingSeparators)
             << k.numero << "|" << k.orgao << "|" << k.uf;
     EXPECT_EQ(Geral::RegistroConselho(QStringLiteral("123456"), QStringLiteral("SP")), QStringLiteral("123456-SP"));
     EXPECT_EQ(Geral::RegistroConselho(QStringLiteral("123456"), QString()), QStringLiteral("123456"));
+}
+
+// The database's Portuguese order: accents and case ignored, ties by the
+// exact text, so a sort never depends on the rows' arrival.
+TEST(GeralTextos, PortugueseOrder)
+{
+    struct Caso {
+        const char16_t* a;
+        const char16_t* b;
+        int sinal; // of ComparaTexto(a, b)
+    };
+    const Caso casos[] = {
+        { u"ÁCIDO SULFÚRICO", u"CALOR", -1 },
+        { u"CALOR", u"RUÍDO", -1 },
+        { u"ÁLVARO", u"ALVES", -1 }, // Á is an A
+        { u"álvaro", u"BEATRIZ", -1 },
+        { u"ÇAPATO", u"CASA", -1 }, // Ç is a C
+        { u"ÇAPATO", u"DADO", -1 },
+        { u"Éder", u"edson", -1 },
+        { u"ruído", u"RUIDO", 1 }, // same letters: the exact text decides, always the same way
+        { u"RUIDO", u"ruído", -1 },
+        { u"ÓLEO", u"ÓLEO", 0 },
+        { u"2 ANOS", u"10 ANOS", 1 }, // digits one by one, as the database does
+        { u"10 ANOS", u"ABC", -1 }, // digits before letters
+        { u"", u"A", -1 }, // empty first
+        { u"", u"", 0 },
+        { u"A", u"A B", -1 },
+    };
+    for (const Caso& c : casos) {
+        const QString a = QString::fromUtf16(c.a), b = QString::fromUtf16(c.b);
+        const int r = Geral::ComparaTexto(a, b);
+        EXPECT_EQ((r > 0) - (r < 0), c.sinal) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(Geral::MenorTexto(a, b), c.sinal < 0) << a.toStdString() << " / " << b.toStdString();
+    }
+
+    QStringList l { QStringLiteral("RUÍDO"), QStringLiteral("calor"), QStringLiteral("ÁCIDO SULFÚRICO"),
+        QStringLiteral("Álvaro"), QStringLiteral("BENZENO"), QStringLiteral("alvaro") };
+    std::sort(l.begin(), l.end(), Geral::MenorTextoPortugues());
+    EXPECT_EQ(l,
+        QStringList({ QStringLiteral("ÁCIDO SULFÚRICO"), QStringLiteral("alvaro"), QStringLiteral("Álvaro"),
+            QStringLiteral("BENZENO"), QStringLiteral("calor"), QStringLiteral("RUÍDO") }));
 }

@@ -105,6 +105,30 @@ TEST_F(RelEstExamesTest, EachExamIsCountedInItsKindMonthAndYear)
     EXPECT_EQ(conta(f).value("B1").mes1[0], 1);
 }
 
+// The exams of a kind in the database's Portuguese order: an accented
+// description among its letter, not after "Z".
+TEST_F(RelEstExamesTest, TheExamsOfAKindComeInPortugueseOrder)
+{
+    zk::data::Sql::exec(db(),
+        "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, OBS) VALUES (1, '2', "
+        "'ÁCIDO HIPÚRICO', '', '')");
+    zk::data::Sql::exec(db(),
+        "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO, DESCRICAO, CODIGO_SERVICO, OBS) VALUES (1, '3', 'creatinina', "
+        "'', '')");
+    const int f = ficha(rita, "1", QDate(2026, 4, 1));
+    for (const char* exame : { "2", "3" })
+        zk::data::Sql::exec(db(),
+            "INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) VALUES (:F, :E, :D, 'N')",
+            { { "F", f }, { "E", exame }, { "D", QDate(2026, 4, 1).startOfDay() } });
+    RE::Filtro filtro;
+    filtro.anoBase = 2026;
+    QStringList complementares;
+    for (const RE::Linha& l : RE::conta(db(), 1, filtro).linhas)
+        if (l.tipo == "B")
+            complementares << l.exame;
+    EXPECT_EQ(complementares, (QStringList { "ÁCIDO HIPÚRICO", "creatinina", "RAIO X" }));
+}
+
 TEST_F(RelEstExamesTest, TheSelectionAndTheWalkInExclusion)
 {
     RE::Filtro f;

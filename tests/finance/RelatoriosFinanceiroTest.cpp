@@ -147,6 +147,29 @@ TEST_F(RelatoriosFinanceiroTest, CustosLinhasTotaisEResumos)
         zk::ValidationError);
 }
 
+// Grouped by account, the lines and the accounts' totals come in the
+// database's Portuguese order: "ÁGUA" among the A's, not after "ENERGIA".
+TEST_F(RelatoriosFinanceiroTest, ContasEmOrdemDoPortugues)
+{
+    const int agua = F::conta(db(), 1, QStringLiteral("ÁGUA E ESGOTO"));
+    Pagar::grava(db(), 1, titulo(agua, luz, med, hLuz, QDate(2027, 4, 6), 80), 0, {});
+    const C::Relatorio r = C::monta(db(), 1, filtro(), C::Agrupamento::Conta);
+    QStringList linhas, totais, resumo;
+    for (const C::Linha& l : r.linhas)
+        if (linhas.isEmpty() || linhas.back() != l.conta)
+            linhas << l.conta;
+    for (const auto& [conta, total] : r.totaisContas)
+        totais << conta;
+    for (const auto& x : r.resumo)
+        if (resumo.isEmpty() || resumo.back() != x.conta)
+            resumo << x.conta;
+    const QStringList esperado { QStringLiteral("ÁGUA E ESGOTO"), QStringLiteral("ALUGUEL"),
+        QStringLiteral("DESPESAS FINANCEIRAS"), QStringLiteral("ENERGIA") };
+    EXPECT_EQ(linhas, esperado);
+    EXPECT_EQ(totais, esperado);
+    EXPECT_EQ(resumo, esperado);
+}
+
 // "Total Pago:" on the printed report is what the settlements paid, each in
 // a month of its own: the quick entry's fines row repeats the bill's amount
 // as its value at origin, which is not paid twice; a partial payment pays

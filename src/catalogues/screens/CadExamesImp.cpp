@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralTextos.h"
 #include "core/Moeda.h"
 #include "core/screens/CaixaMoeda.h"
 #include "platform/common/Error.h"
@@ -31,7 +32,8 @@ QPushButton* botao(const QString& nome, const QString& texto)
 
 void ordena(QList<Exame>& l)
 {
-    std::stable_sort(l.begin(), l.end(), [](const Exame& a, const Exame& b) { return a.DescExame < b.DescExame; });
+    std::stable_sort(
+        l.begin(), l.end(), [](const Exame& a, const Exame& b) { return Geral::MenorTexto(a.DescExame, b.DescExame); });
 }
 
 QString moeda(double v)

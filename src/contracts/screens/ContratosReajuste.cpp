@@ -4,6 +4,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralTextos.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -299,7 +300,8 @@ QList<std::pair<int, QString>> TfrmContratosReajuste::clientesMarcados() const
     for (int r = 0; r < g->rowCount(); ++r)
         if (g->item(r, 0)->checkState() == Qt::Checked)
             l << std::pair { GradeMarcacao::chave(g, r).toInt(), g->item(r, 2)->text() };
-    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(
+        l.begin(), l.end(), [](const auto& a, const auto& b) { return Geral::MenorTexto(a.second, b.second); });
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/EditorDeTextos.h"
@@ -268,8 +269,8 @@ void TfrmRelRelatorioAssistenteLTCAT::processaFuncoes()
         Dialogos::erro(e.message());
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-        const int s = QString::compare(a.setor, b.setor, Qt::CaseInsensitive);
-        return s != 0 ? s < 0 : QString::compare(a.funcao, b.funcao, Qt::CaseInsensitive) < 0;
+        const int s = Geral::ComparaTexto(a.setor, b.setor);
+        return s != 0 ? s < 0 : Geral::MenorTexto(a.funcao, b.funcao);
     });
     m_pares.clear();
     QList<QStringList> l;

@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/SelecaoLista.h"
@@ -218,8 +219,10 @@ TfrmRelatorioPPPSel::TfrmRelatorioPPPSel(const QList<RelatorioPpp::Empregado>& s
     texto->setWordWrap(true);
     l->addWidget(texto);
     QList<RelatorioPpp::Empregado> lista = selecionados;
-    std::stable_sort(lista.begin(), lista.end(),
-        [](const RelatorioPpp::Empregado& a, const RelatorioPpp::Empregado& b) { return a.nome < b.nome; });
+    std::stable_sort(
+        lista.begin(), lista.end(), [](const RelatorioPpp::Empregado& a, const RelatorioPpp::Empregado& b) {
+            return Geral::MenorTexto(a.nome, b.nome);
+        });
     auto* grade = new QTableWidget(int(lista.size()), 2, this);
     grade->setObjectName(QStringLiteral("dbgSelecionados"));
     grade->setHorizontalHeaderLabels({ QStringLiteral("Código"), QStringLiteral("Nome") });

@@ -1,4 +1,5 @@
 #include "pcmso/screens/EscopoPCMSO_TrocaFuncao.h"
+#include "core/GeralTextos.h"
 #include "pcmso/screens/ElementosTela.h"
 
 #include "core/DMBase.h"
@@ -194,7 +195,8 @@ TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const Q
     for (const QString& n : doDestino)
         if (!movidas.contains(n))
             itens << Item { n, false };
-    std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.nome < b.nome; });
+    std::stable_sort(
+        itens.begin(), itens.end(), [](const Item& a, const Item& b) { return Geral::MenorTexto(a.nome, b.nome); });
     for (const Item& i : itens) {
         auto* w = new QListWidgetItem(i.nome, lbDestino);
         if (i.nova) {

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -472,7 +473,7 @@ TfrmPGRAvaliacaoTrocaSetor::TfrmPGRAvaliacaoTrocaSetor(
         auto& c = m_dm.dbTolvane();
         m_avaliacoes = A::lista(c, m_origem);
         std::sort(m_avaliacoes.begin(), m_avaliacoes.end(),
-            [](const A::Linha& a, const A::Linha& b) { return a.local < b.local; });
+            [](const A::Linha& a, const A::Linha& b) { return Geral::MenorTexto(a.local, b.local); });
         setores = A::setoresDestino(c, m_origem.revisao.idCliente, m_origem.idSetor);
     });
     dbgAvaliacoes->setRowCount(int(m_avaliacoes.size()));

@@ -2,9 +2,9 @@
 
 #include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
+#include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QSqlRecord>
@@ -186,14 +186,13 @@ QVector<LinhaClienteDoGrupo> clientesPorGrupo(
             continue;
         linhas.push_back({ g, nomes.value(g), r.value(1).toInt(), r.value(2).toString().trimmed() });
     }
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    col.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaClienteDoGrupo& a, const LinhaClienteDoGrupo& b) {
-        if (const int d = col.compare(a.descGrupo, b.descGrupo); d != 0)
+        // Groups differing only in case or accents are one text here: their key decides.
+        if (const int d = Geral::ChaveColacao(a.descGrupo).compare(Geral::ChaveColacao(b.descGrupo)); d != 0)
             return d < 0;
         if (a.idGrupo != b.idGrupo)
             return a.idGrupo < b.idGrupo;
-        return col.compare(a.descCliente, b.descCliente) < 0;
+        return Geral::ComparaTexto(a.descCliente, b.descCliente) < 0;
     });
     return linhas;
 }

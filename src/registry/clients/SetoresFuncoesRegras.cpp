@@ -2,12 +2,12 @@
 
 #include "core/GeralDocumentos.h"
 #include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
-#include <QCollator>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -399,11 +399,9 @@ QVector<EmpregadoOrigem> empregadosDaOrigem(zk::data::Connection& c, Tipo t, int
         rows(c, sql, { { QStringLiteral("C"), idClienteOrigem }, { QStringLiteral("K"), codigoOrigem } }))
         l.append({ r.value(0).toInt(), r.value(1).toInt(), r.value(2).toString().trimmed(),
             r.value(3).toString().trimmed() });
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    col.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(l.begin(), l.end(), [&](const EmpregadoOrigem& a, const EmpregadoOrigem& b) {
-        const int d = col.compare(a.outro, b.outro);
-        return d != 0 ? d < 0 : col.compare(a.nome, b.nome) < 0;
+        const int d = Geral::ChaveColacao(a.outro).compare(Geral::ChaveColacao(b.outro));
+        return d != 0 ? d < 0 : Geral::ComparaTexto(a.nome, b.nome) < 0;
     });
     return l;
 }
