@@ -81,15 +81,7 @@ TEST_F(ListasClienteMesas, TheSecondDeskToSaveAClientsListIsRefusedAndTheFirstSt
         const QStringList base { QString::fromLatin1(k.editor), QString::number(cliente) };
         zktest::Desk a(QStringLiteral("editaListaCliente"), params(), base + QStringList { k.primeira });
         zktest::Desk b(QStringLiteral("editaListaCliente"), params(), base + QStringList { k.segunda });
-        ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-        ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-        a.send(QStringLiteral("grava"));
-        EXPECT_EQ(a.readLine().toStdString(), "gravado");
-        ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-        b.send(QStringLiteral("grava"));
-        EXPECT_EQ(
-            b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-        ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+        ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
         EXPECT_EQ(
             k.guardado(), QStringList { k.editor == QLatin1String("pdf") ? QStringLiteral("a.pdf") : k.primeira });
     }

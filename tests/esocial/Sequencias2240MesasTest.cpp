@@ -46,14 +46,7 @@ TEST_F(Sequencias2240Mesas, TheSecondDeskToSaveASequencesEmployeesIsRefusedAndTh
     const QStringList base { QString::number(id), QString::number(s.cliente) };
     zktest::Desk a(QStringLiteral("marcaEmpregado"), params(), base + QStringList { QString::number(segundo) });
     zktest::Desk b(QStringLiteral("marcaEmpregado"), params(), base + QStringList { QString::number(terceiro) });
-    ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-    ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-    a.send(QStringLiteral("grava"));
-    EXPECT_EQ(a.readLine().toStdString(), "gravado");
-    ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-    b.send(QStringLiteral("grava"));
-    EXPECT_EQ(b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-    ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+    ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
     EXPECT_EQ(eSocial::empregadosDaSequencia(db(), id), (QList<int> { s.empregado, segundo }));
 }
 

@@ -68,15 +68,7 @@ TEST_F(HistoricosMesas, TheSecondDeskToSaveAnApportionmentIsRefusedAndTheFirstSt
         zktest::Desk a(QStringLiteral("alteraRateio"), params(),
             { QString::number(id), QStringLiteral("70"), QStringLiteral("30") });
         zktest::Desk b(QStringLiteral("alteraRateio"), params(), QStringList { QString::number(id) } + k.segunda);
-        ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-        ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-        a.send(QStringLiteral("grava"));
-        EXPECT_EQ(a.readLine().toStdString(), "gravado");
-        ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-        b.send(QStringLiteral("grava"));
-        EXPECT_EQ(
-            b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-        ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+        ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
         QStringList gravados;
         for (const QSqlRecord& l : Sql::rows(db(), porcentos, { { QStringLiteral("H"), id } }))
             gravados << QStringLiteral("%1 %2").arg(l.value(0).toString().trimmed()).arg(l.value(1).toDouble());

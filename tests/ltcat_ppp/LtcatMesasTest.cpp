@@ -79,15 +79,7 @@ TEST_F(LtcatMesas, TheSecondDeskToWriteAFunctionsAgentsIsRefusedAndTheFirstStays
         zktest::Desk a(QStringLiteral("editaAgentes"), params(),
             base + QStringList { QStringLiteral("inclui"), QString::number(calor) });
         zktest::Desk b(QStringLiteral("editaAgentes"), params(), base + QStringList { QString::fromLatin1(segunda) });
-        ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-        ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-        a.send(QStringLiteral("grava"));
-        EXPECT_EQ(a.readLine().toStdString(), "gravado");
-        ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-        b.send(QStringLiteral("grava"));
-        EXPECT_EQ(
-            b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-        ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+        ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
         QList<int> agentes;
         for (const L::Risco& x : L::riscosDaFuncao(db(), kEmpresa, k, false))
             agentes << x.idAgente;

@@ -113,15 +113,7 @@ TEST_F(ListasGrupoMesas, TheSecondDeskToSaveTheSameListIsRefusedAndTheFirstDesks
         const QStringList base { QString::number(cli), QString::number(ctx.anoBase), QString::number(g) };
         zktest::Desk a(QStringLiteral("editaGrupo"), params(), base + k.a);
         zktest::Desk b(QStringLiteral("editaGrupo"), params(), base + k.b);
-        ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-        ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-        a.send(QStringLiteral("grava"));
-        EXPECT_EQ(a.readLine().toStdString(), "gravado");
-        ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-        b.send(QStringLiteral("grava"));
-        EXPECT_EQ(
-            b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-        ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+        ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
         EXPECT_EQ(k.guardada(g).toStdString(), k.esperada.toStdString());
     }
 }

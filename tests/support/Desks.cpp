@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace zktest {
 
@@ -161,6 +162,28 @@ QString Desk::errors()
 {
     m_err += m_proc.readAllStandardError();
     return QString::fromUtf8(m_err);
+}
+
+QString primeiraGravaSegundaRecusada(Desk& primeira, Desk& segunda)
+{
+    const auto falha = [](const char* mesa, const QString& passo, const QString& linha, Desk& d) {
+        return QStringLiteral("%1 desk, %2: \"%3\" %4").arg(QLatin1String(mesa), passo, linha, d.errors());
+    };
+    for (auto [mesa, d] : { std::pair { "first", &primeira }, std::pair { "second", &segunda } })
+        if (const QString l = d->readLine(); l != QLatin1String("carregado"))
+            return falha(mesa, QStringLiteral("load"), l, *d);
+    primeira.send(QStringLiteral("grava"));
+    if (const QString l = primeira.readLine(); l != QLatin1String("gravado"))
+        return falha("first", QStringLiteral("save"), l, primeira);
+    if (!primeira.finish())
+        return falha("first", QStringLiteral("end"), QString(), primeira);
+    segunda.send(QStringLiteral("grava"));
+    if (const QString l = segunda.readLine();
+        l != QStringLiteral("recusado|O registro foi alterado por outro usuário. Carregue-o novamente."))
+        return falha("second", QStringLiteral("save"), l, segunda);
+    if (!segunda.finish())
+        return falha("second", QStringLiteral("end"), QString(), segunda);
+    return {};
 }
 
 } // namespace zktest

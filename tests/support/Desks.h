@@ -78,6 +78,12 @@ private:
     bool m_started = false;
 };
 
+// Two desks that loaded the same row or list and wait for "grava": the first
+// saves ("gravado"), then the second is refused with the conflict message.
+// Empty when each step went so; otherwise the step that did not, with the
+// desk's line and messages.
+QString primeiraGravaSegundaRecusada(Desk& primeira, Desk& segunda);
+
 } // namespace zktest
 
 #define ZK_DESK(name)                                                                                                  \

@@ -48,14 +48,7 @@ TEST_F(InstrumentosMesas, TheSecondDeskToSaveASectorsInstrumentsIsRefusedAndTheF
     const QStringList base { QString::number(cliente), QString::number(setor) };
     zktest::Desk a(QStringLiteral("acrescentaInstrumento"), params(), base + QStringList { QStringLiteral("9902") });
     zktest::Desk b(QStringLiteral("acrescentaInstrumento"), params(), base + QStringList { QStringLiteral("9903") });
-    ASSERT_EQ(a.readLine(), QStringLiteral("carregado")) << a.errors().toStdString();
-    ASSERT_EQ(b.readLine(), QStringLiteral("carregado")) << b.errors().toStdString();
-    a.send(QStringLiteral("grava"));
-    EXPECT_EQ(a.readLine().toStdString(), "gravado");
-    ASSERT_TRUE(a.finish()) << a.errors().toStdString();
-    b.send(QStringLiteral("grava"));
-    EXPECT_EQ(b.readLine().toStdString(), "recusado|O registro foi alterado por outro usuário. Carregue-o novamente.");
-    ASSERT_TRUE(b.finish()) << b.errors().toStdString();
+    ASSERT_EQ(zktest::primeiraGravaSegundaRecusada(a, b).toStdString(), "");
     QList<int> ids;
     for (const I::Instrumento& i : I::doSetor(db(), cliente, setor))
         ids << i.id;
