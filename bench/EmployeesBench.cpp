@@ -84,13 +84,19 @@ Banco& banco()
     return b;
 }
 
-void primeiraTela(benchmark::State& state, bool todos, const QString& texto, bool qualquerPosicao = true)
+// The employee list's name search as the screen builds it, and its paged model.
+E::Consulta consultaPorNome(bool todos, const QString& texto, bool qualquerPosicao)
 {
-    Banco& b = banco();
     E::Filtro f;
     f.idClienteSel = 17;
     f.todosClientes = todos;
-    const E::Consulta q = E::consultaLista(f, E::ItemNome, texto, qualquerPosicao);
+    return E::consultaLista(f, E::ItemNome, texto, qualquerPosicao);
+}
+
+void primeiraTela(benchmark::State& state, bool todos, const QString& texto, bool qualquerPosicao = true)
+{
+    Banco& b = banco();
+    const E::Consulta q = consultaPorNome(todos, texto, qualquerPosicao);
     zk::grid::PagedQueryModel m(b.conn);
     m.setPageSize(E::kLimiteLista);
     for (auto _ : state) {
@@ -139,10 +145,7 @@ void BM_Referencia_BuscaIndexadaNoMotor(benchmark::State& state)
     const QString nome = QStringLiteral("MARIA SILVA 50001");
     int produto = 0, codigo = 0;
     {
-        E::Filtro f;
-        f.idClienteSel = 17;
-        f.todosClientes = true;
-        const E::Consulta c = E::consultaLista(f, E::ItemNome, nome, false);
+        const E::Consulta c = consultaPorNome(true, nome, false);
         zk::grid::PagedQueryModel m(b.conn);
         m.setPageSize(E::kLimiteLista);
         m.setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
