@@ -1,9 +1,11 @@
 // Start-up to the login window: Zorvik's own start (the shell's start-up
 // sequence with the real screens, up to the login window on screen) side by
-// side with the reference, a minimal Qt program that opens the same
-// database through the same driver and shows one dialog. Each run is a new
-// process (this program again, in the child role), timed from its launch by
-// one of two methods:
+// side with the reference, a minimal Qt program of its own
+// (bench_start_minimo, InicioMinimo.cpp) that opens the same database
+// through the same driver, reads one row and shows a dialog with a label
+// and a line edit. Each run is a new process (this program again in the
+// child role, or the reference program), timed from its launch by one of
+// two methods:
 // - exposicao: to the line the child prints once its window is exposed (it
 //   then ends at once);
 // - titulo: to the moment a poll of the X server from this process finds a
@@ -24,13 +26,12 @@
 #include "shell/Inicializacao.h"
 #include "support/TestDatabase.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -151,27 +152,6 @@ int filhoZorvik(int argc, char** argv, const QString& programa, const QString& u
     return 1;
 }
 
-int filhoReferencia(int argc, char** argv, const QString& banco, bool exposicao)
-{
-    QApplication app(argc, argv);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"));
-    db.setDatabaseName(banco);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open())
-        return 1;
-    QDialog d;
-    d.setWindowTitle(QString::fromUtf8(kTituloReferencia));
-    if (!exposicao) {
-        terminaAoFecharEntrada(app);
-        return d.exec();
-    }
-    d.show();
-    if (QTest::qWaitForWindowExposed(&d))
-        pronto();
-    return 1;
-}
-
 // The timed runs -------------------------------------------------------------
 
 enum class Metodo { Exposicao, Titulo };
@@ -241,8 +221,8 @@ bool temX()
         && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
-void inicia(benchmark::State& state, Metodo metodo, QStringList args, const QByteArray& titulo,
-    const std::function<void()>& antes = {})
+void inicia(benchmark::State& state, Metodo metodo, const QString& programa, QStringList args,
+    const QByteArray& titulo, const std::function<void()>& antes = {})
 {
     Observador* x = nullptr;
     if (metodo == Metodo::Titulo) {
@@ -262,7 +242,7 @@ void inicia(benchmark::State& state, Metodo metodo, QStringList args, const QByt
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer t;
         t.start();
-        p.start(g_self, args);
+        p.start(programa, args);
         bool ok = p.waitForStarted();
         if (x) {
             while (ok && !x->achou(titulo) && t.elapsed() < 30000) {
@@ -300,7 +280,7 @@ void BM_InicioAteOLogin(benchmark::State& state, Metodo metodo)
     // method) leaves its single-instance lock file behind: without this the next start
     // would take over a dead copy's lock instead of starting as after a
     // normal close.
-    inicia(state, metodo, { QStringLiteral("--zorvik"), i.programa, i.usuario }, kTituloLogin,
+    inicia(state, metodo, g_self, { QStringLiteral("--zorvik"), i.programa, i.usuario }, kTituloLogin,
         [&i] { QFile::remove(i.usuario + QStringLiteral("/Zorvik.lock")); });
 }
 BENCHMARK_CAPTURE(BM_InicioAteOLogin, exposicao, Metodo::Exposicao)
@@ -314,7 +294,13 @@ BENCHMARK_CAPTURE(BM_InicioAteOLogin, titulo, Metodo::Titulo)
 
 void BM_ReferenciaQtMinimo(benchmark::State& state, Metodo metodo)
 {
-    inicia(state, metodo, { QStringLiteral("--referencia"), instalacao().banco }, kTituloReferencia);
+    // Beside this program in the build folder.
+    const QString minimo = QFileInfo(g_self).dir().filePath(QStringLiteral("bench_start_minimo"));
+    if (!QFileInfo(minimo).isExecutable()) {
+        state.SkipWithError("bench_start_minimo not built");
+        return;
+    }
+    inicia(state, metodo, minimo, { instalacao().banco }, kTituloReferencia);
 }
 BENCHMARK_CAPTURE(BM_ReferenciaQtMinimo, exposicao, Metodo::Exposicao)
     ->Unit(benchmark::kMillisecond)
@@ -333,8 +319,6 @@ int main(int argc, char** argv)
     const bool exposicao = argv[argc - 1] != std::string("--titulo");
     if (argc >= 4 && argv[1] == std::string("--zorvik"))
         return filhoZorvik(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), exposicao);
-    if (argc >= 3 && argv[1] == std::string("--referencia"))
-        return filhoReferencia(argc, argv, QString::fromLocal8Bit(argv[2]), exposicao);
     // Without a display both children run on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

@@ -89,6 +89,14 @@ bool TDMUpdate::Verifica_Scripts(const QString& scriptVersao, const QString& pas
     return true;
 }
 
+QSet<QString> TDMUpdate::scriptsRegistrados()
+{
+    QSet<QString> r;
+    for (const QSqlRecord& l : zk::data::Sql::rows(m_conn, QStringLiteral("SELECT UPPER(ARQUIVO) FROM SCRIPTS")))
+        r.insert(l.value(0).toString().trimmed());
+    return r;
+}
+
 bool TDMUpdate::scriptRegistrado(const QString& arquivo)
 {
     return value(m_conn, QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE UPPER(ARQUIVO) = :A"),
@@ -160,6 +168,10 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
 
     bool falhou = false;
     const int total = lista.size();
+    // What is recorded before the run: only this program applies scripts
+    // now (no other attachment), so each file's row is read again only
+    // after the file has run.
+    const QSet<QString> antes = scriptsRegistrados();
     // The window is closed whatever ends the run.
     struct FechaEspera {
         const Interface& ui;
@@ -182,7 +194,7 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
                            .arg(total)
                            .arg(nome));
         m_log << QStringLiteral("Rodando o script: ") + nome;
-        if (scriptRegistrado(nome)) {
+        if (antes.contains(nome.toUpper())) {
             if (ui.progresso)
                 ui.progresso((i + 1) * 100 / total);
             continue;
@@ -219,13 +231,15 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
     fecha(); // before any message of the outcome
 
     // Every listed file must be recorded now.
-    if (!falhou)
+    if (!falhou) {
+        const QSet<QString> gravados = scriptsRegistrados();
         for (const QString& item : lista)
-            if (!scriptRegistrado(item.mid(4))) {
+            if (!gravados.contains(item.mid(4).toUpper())) {
                 m_log << QStringLiteral("Script não registrado em SCRIPTS: ") + item.mid(4);
                 falhou = true;
                 break;
             }
+    }
 
     QSettings cfg(QDir(pastaPrograma).filePath(QStringLiteral("CONFIG.INI")), QSettings::IniFormat);
     cfg.setValue(QStringLiteral("DATABASE/PATHSCRIPT"), pastaScripts);

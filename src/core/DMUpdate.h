@@ -20,6 +20,7 @@
 
 #include "platform/common/Error.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,8 @@ public:
     void renumeraScripts();
 
     bool scriptRegistrado(const QString& arquivo);
+    // The recorded files' names, upper-cased.
+    QSet<QString> scriptsRegistrados();
 
 private:
     zk::data::Connection& m_conn;

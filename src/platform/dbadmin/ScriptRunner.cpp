@@ -48,9 +48,22 @@ QString bareText(const QString& stmt)
     return out.simplified();
 }
 
+// The first `count` words, upper-cased; the rest of the text is not split.
 QStringList firstTokens(const QString& bare, int count)
 {
-    return bare.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, count);
+    QStringList t;
+    const qsizetype n = bare.size();
+    for (qsizetype i = 0; i < n && t.size() < count;) {
+        while (i < n && bare[i] == QLatin1Char(' '))
+            ++i;
+        qsizetype j = i;
+        while (j < n && bare[j] != QLatin1Char(' '))
+            ++j;
+        if (j > i)
+            t << bare.mid(i, j - i).toUpper();
+        i = j;
+    }
+    return t;
 }
 
 enum class Kind { Server, SetTerm, SetDialect, Refused };
@@ -83,9 +96,9 @@ Kind classify(const QString& bare, QString* arg)
 // A plain INSERT of values, run the same inside a PSQL block: no RETURNING
 // (a block needs INTO for it) and no context time (a block reads one time
 // for all its statements).
-bool agrupavel(const QString& stmt)
+bool agrupavel(const QString& bareStmt)
 {
-    const QString bare = bareText(stmt).toUpper();
+    const QString bare = bareStmt.toUpper();
     if (!bare.startsWith(QLatin1String("INSERT INTO ")))
         return false;
     static const QRegularExpression fora(QStringLiteral("RETURNING|CURRENT_|'NOW'|'TODAY'|'TOMORROW'|'YESTERDAY'|\\?"));
@@ -129,7 +142,7 @@ std::vector<ScriptStatement> ScriptRunner::split(const QString& script)
                            .arg(bare.left(40)),
                        startLine ? startLine : endLine);
         case Kind::Server:
-            out.push_back({cur.trimmed(), startLine});
+            out.push_back({cur.trimmed(), startLine, agrupavel(bare)});
             break;
         }
         cur.clear();
@@ -172,7 +185,9 @@ std::vector<ScriptStatement> ScriptRunner::split(const QString& script)
             i = end;
             continue;
         }
-        if (script.mid(i, term.size()) == term) {
+        // Compared in place: a copy of the text at every character was a
+        // tenth of a new database's creation.
+        if (c == term.front() && QStringView(script).mid(i, term.size()) == term) {
             finish(line);
             i += term.size() - 1;
             continue;
@@ -214,9 +229,9 @@ ScriptResult ScriptRunner::run(zk::data::Connection& connection, const QString& 
             // as one block instead of one statement each.
             int fim = i;
             QString bloco;
-            if (agrupavel(statements[i].text)) {
+            if (statements[i].plainInsert) {
                 qsizetype bytes = 0;
-                while (fim < count && agrupavel(statements[fim].text)) {
+                while (fim < count && statements[fim].plainInsert) {
                     const qsizetype b = statements[fim].text.toUtf8().size() + 3;
                     if (fim > i && (bytes + b > kBytesPorBloco || fim - i >= kInsertsPorBloco))
                         break;

@@ -29,6 +29,9 @@ namespace zk::dbadmin {
 struct ScriptStatement {
     QString text; // as written, comments included, without the terminator
     int line = 0; // line where the statement starts (from 1)
+    // A plain INSERT of values (no RETURNING, context time or parameter),
+    // which runs the same inside a PSQL block with others.
+    bool plainInsert = false;
 };
 
 struct ScriptResult {
