@@ -1,6 +1,7 @@
 #include "core/GeralPCMSO.h"
 
 #include "core/Aguarde.h"
+#include "core/ColunasParametrosGerais.h"
 #include "core/GeralDatas.h"
 #include "core/ServicosSql.h"
 #include "platform/common/Error.h"
@@ -267,7 +268,7 @@ bool ChecaPCMSOVencido(zk::data::Connection& c, int idClienteSel, const QDateTim
                            {{QStringLiteral("C"), idClienteSel}});
     if (!cli || inteiroDe(cli->value(0)) >= 1 || inteiroDe(cli->value(2)) != 1)
         return false;
-    const QString avulso = textoDe(parametrosGerais(c).value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
+    const QString avulso = textoDe(ColunasParametrosGerais::le(c, { "NOME_CLIENTE_SEM_CONTRATO" }).value(0));
     if (textoDe(cli->value(1)) == avulso)
         return false;
     const auto fim = linha(c,

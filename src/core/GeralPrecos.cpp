@@ -1,5 +1,6 @@
 #include "core/GeralPrecos.h"
 
+#include "core/ColunasParametrosGerais.h"
 #include "core/GeralLookups.h"
 #include "core/ISO_8859.h"
 #include "core/ServicosSql.h"
@@ -48,7 +49,8 @@ CodigosTipoExame CodigosDoTipoExame(const QString& tipoExame)
 
 CalculoPreco::CalculoPreco(zk::data::Connection& c, const Estado& estado) : m_c(c), m_estado(estado)
 {
-    const QSqlRecord p = parametrosGerais(c);
+    const QSqlRecord p = ColunasParametrosGerais::le(
+        c, { "INFO_VLR_ZERO_EXA_SEM_LCTO_CONT", "CONSIDERAR_VLR_EXAME_FICHA_MED", "AVULSO_CADASTRADO" });
     m_infoZero = inteiroDe(p.value(QStringLiteral("INFO_VLR_ZERO_EXA_SEM_LCTO_CONT")));
     m_considerarFicha = inteiroDe(p.value(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED")));
     m_avulsoCadastrado = inteiroDe(p.value(QStringLiteral("AVULSO_CADASTRADO")));

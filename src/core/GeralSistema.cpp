@@ -6,7 +6,9 @@
 #include "platform/os/Process.h"
 #include "platform/os/SystemInfo.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QMutex>
 
 namespace Geral {
 
@@ -52,7 +54,18 @@ QString usuarioLogado()
 
 QString GetLocalIP()
 {
-    return zk::os::localAddress();
+    // Every audit row names this desk's address: asking the system for its
+    // interfaces each time cost more than writing the row. Kept a minute at
+    // most, so a desk whose address changes soon records the new one.
+    static QMutex trava;
+    static QString endereco;
+    static QElapsedTimer idade;
+    const QMutexLocker lock(&trava);
+    if (!idade.isValid() || idade.hasExpired(60 * 1000)) {
+        endereco = zk::os::localAddress();
+        idade.start();
+    }
+    return endereco;
 }
 
 void OpcoesRegionais()

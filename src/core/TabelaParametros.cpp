@@ -1,5 +1,6 @@
 #include "core/TabelaParametros.h"
 
+#include "core/ColunasParametrosGerais.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -95,4 +96,16 @@ ParametrosGerais ParametrosGerais::le(zk::data::Connection& c)
 {
     const auto r = zk::data::Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
     return r.empty() ? ParametrosGerais() : ParametrosGerais(r.front(), true);
+}
+
+QSqlRecord ColunasParametrosGerais::le(zk::data::Connection& c, std::initializer_list<const char*> colunas)
+{
+    QStringList nomes;
+    for (const char* col : colunas) {
+        nomes << QLatin1String(col);
+        zk::data::Sql::requireIdentifier(nomes.back());
+    }
+    const auto r = zk::data::Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 %1 FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO").arg(nomes.join(QStringLiteral(", "))));
+    return r.empty() ? QSqlRecord() : r.front();
 }

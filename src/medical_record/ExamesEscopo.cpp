@@ -9,7 +9,10 @@
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 
+#include <QHash>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace Sql = zk::data::Sql;
 
@@ -20,6 +23,16 @@ namespace {
 QString txt(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// An exam code as the engine compares two of them here (its collation
+// ignores case; trailing blanks never count).
+QString chaveExame(const QString& codigo)
+{
+    qsizetype n = codigo.size();
+    while (n > 0 && codigo[n - 1] == QLatin1Char(' '))
+        --n;
+    return codigo.left(n).toUpper();
 }
 
 bool resultadoValido(const QString& r)
@@ -120,6 +133,42 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
             > 0;
     else
         tabela27 = gerais.ASO_MOSTRAR_EXAMES_TABELA27() > 0;
+    // The group's exam types, the own company's row first, in one read.
+    struct Tipo {
+        int periodicidadeObrigatorio = 0;
+        QVariant descricao, cod27;
+    };
+    QHash<QString, Tipo> tipos;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT T.CODIGO, T.PERIODICIDADE_OBRIGATORIO, T.DESCRICAO, T.CODIGO_ESOCIAL_TABELA_27 "
+                            "FROM TIPO_EXAME T WHERE T.CODIGO IN (SELECT X.ID_EXAME FROM ESCOPO_EXAMES X "
+                            "WHERE X.ID_ESCOPO = :E) ORDER BY CASE WHEN T.ID_EMPRESA = :EMP THEN 0 ELSE 1 END"),
+             { { QStringLiteral("E"), k.idEscopo }, { QStringLiteral("EMP"), idEmpresa } })) {
+        const QString chave = chaveExame(r.value(0).toString());
+        if (!tipos.contains(chave))
+            tipos.insert(chave, { r.value(1).toInt(), r.value(2), r.value(3) });
+    }
+    // The employee's latest result of each exam on his other records, read
+    // once when the first exam asks for it. The employee's records lead
+    // (their index), each joined by its key; the date's index may not drive
+    // the plan.
+    std::optional<QHash<QString, UltimoAtendimento>> ultimos;
+    auto ultimoDe = [&](const QString& exame) -> std::optional<UltimoAtendimento> {
+        if (!ultimos) {
+            ultimos.emplace();
+            for (const QSqlRecord& u : Sql::rows(c,
+                     QStringLiteral("SELECT E.ID_EXAME, F.DATA_EXAME, F.TIPO_EXAME, E.RESULTADO FROM FICHA_MEDICA F "
+                                    "JOIN FICHA_MEDICA_EXAMES E ON E.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO = :EMP "
+                                    "AND F.ID_FICHA <> :F ORDER BY F.DATA_EXAME + 0 DESC, F.ID_FICHA DESC"),
+                     { { QStringLiteral("EMP"), ficha.empregado.codigo }, { QStringLiteral("F"), ficha.idFicha() } })) {
+                const QString chave = chaveExame(u.value(0).toString());
+                if (!ultimos->contains(chave))
+                    ultimos->insert(chave, UltimoAtendimento { u.value(1).toDate(), txt(u.value(2)), txt(u.value(3)) });
+            }
+        }
+        const auto it = ultimos->constFind(chaveExame(exame));
+        return it == ultimos->cend() ? std::nullopt : std::optional<UltimoAtendimento>(*it);
+    };
     for (const ExamesGrupo::Linha& l : linhas) {
         Entrada e;
         e.tipoFicha = ficha.tipo();
@@ -133,26 +182,14 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
         e.marcadoNoAbridor = ficha.ignorarPeriodicidadeDoAbridor();
         e.grauRiscoCnae = grau;
         e.varianteB = Variantes::instalacao().ativa(V::B);
-        const auto tipo = Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 PERIODICIDADE_OBRIGATORIO, DESCRICAO, CODIGO_ESOCIAL_TABELA_27 FROM "
-                           "TIPO_EXAME WHERE CODIGO = :X ORDER BY CASE WHEN ID_EMPRESA = :EMP THEN 0 ELSE 1 END"),
-            { { QStringLiteral("X"), l.exame }, { QStringLiteral("EMP"), idEmpresa } });
-        if (!tipo.empty())
-            e.periodicidadeObrigatorio = tipo.front().value(0).toInt();
+        const auto tipoIt = tipos.constFind(chaveExame(l.exame));
+        const Tipo* tipo = tipoIt == tipos.cend() ? nullptr : &*tipoIt;
+        if (tipo)
+            e.periodicidadeObrigatorio = tipo->periodicidadeObrigatorio;
         // Required first: an exam the type does not ask for needs no look-up.
         if (decide(e).decisao == Decisao::NaoExigido)
             continue;
-        const auto u = Sql::rows(c,
-            // The employee's records lead (their index), each joined by its key;
-            // neither the exam code's index nor the date's may drive the plan.
-            QStringLiteral("SELECT FIRST 1 F.DATA_EXAME, F.TIPO_EXAME, E.RESULTADO FROM FICHA_MEDICA F "
-                           "JOIN FICHA_MEDICA_EXAMES E ON E.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO = :EMP "
-                           "AND F.ID_FICHA <> :F AND E.ID_EXAME || '' = :X ORDER BY F.DATA_EXAME + 0 DESC"),
-            { { QStringLiteral("EMP"), ficha.empregado.codigo }, { QStringLiteral("F"), ficha.idFicha() },
-                { QStringLiteral("X"), l.exame } });
-        if (!u.empty())
-            e.ultimo
-                = UltimoAtendimento { u.front().value(0).toDate(), txt(u.front().value(1)), txt(u.front().value(2)) };
+        e.ultimo = ultimoDe(l.exame);
         const Resultado r = decide(e);
         if (r.decisao == Decisao::Inclui) {
             if (!ficha.temExame(l.exame)) {
@@ -166,9 +203,9 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
             OpenRecord::ExameEmDia d;
             d.idEmpregado = ficha.empregado.codigo;
             d.codigo = l.exame;
-            d.descricao = QStringLiteral("(*) ") + (tipo.empty() ? l.descricao : txt(tipo.front().value(1)));
+            d.descricao = QStringLiteral("(*) ") + (tipo ? txt(tipo->descricao) : l.descricao);
             d.dataSolicitacao = e.ultimo->data;
-            const QString cod27 = tipo.empty() ? QString() : txt(tipo.front().value(2));
+            const QString cod27 = tipo ? txt(tipo->cod27) : QString();
             if (tabela27 && !cod27.isEmpty()) {
                 d.codigo = cod27;
                 d.descricao = QStringLiteral("(*) ")

@@ -1,5 +1,6 @@
 #include "medical_record/FichasEmpregado.h"
 
+#include "core/ColunasParametrosGerais.h"
 #include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
@@ -154,7 +155,8 @@ bool AjustaReadmitidos(zk::data::Connection& c, int idCliente, int idEmpregado)
     if (!c.inTransaction())
         t.emplace(c);
     const Marcas atuais = marcasAtuais(c, idCliente, idEmpregado);
-    const bool desconsiderar = ParametrosGerais::le(c).DESCONSIDERAR_READMIT() >= 1;
+    const QVariant desc = ColunasParametrosGerais::le(c, { "DESCONSIDERAR_READMIT" }).value(0);
+    const bool desconsiderar = !desc.isNull() && desc.toInt() >= 1;
     const Marcas novas = derivaMarcas(fichas(c, idCliente, idEmpregado), atuais, desconsiderar);
     if (novas == atuais) {
         if (t)

@@ -15,6 +15,7 @@
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/data/StatementCache.h"
 #include "platform/data/Transaction.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@
 namespace Sql = zk::data::Sql;
 
 namespace {
+
+// The engine's type of a blob column, which the driver gives as the field's
+// type id (plus 1 for a column that takes nulls).
+constexpr int kTipoBlob = 520;
 
 QString txt(const QVariant& v)
 {
@@ -298,16 +303,43 @@ void OpenRecord::carregaRiscos(zk::data::Connection& c, int idEmpresa)
 }
 
 void OpenRecord::carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
-    int idFicha, const ParametrosGerais* lidos)
+    int idFicha, const ParametrosGerais* lidos, bool nova, const QVariantMap* escritos)
 {
     auto& c = s.conexao();
-    const auto linhas = Sql::rows(
-        c, QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F"), { { QStringLiteral("F"), idFicha } });
+    const QString todas = QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F");
+    // A new record's memo texts are the ones its creation has just written:
+    // reading each blob back was most of the cost of reading the row. Once
+    // the row's shape is known, they are left out of the read and taken as
+    // written, as the driver hands a blob over: the text's bytes in the
+    // connection's character set (UTF-8).
+    QStringList colunas;
+    QVariantMap textos;
+    if (escritos)
+        if (const QSqlRecord* forma = c.statements().shape(todas)) {
+            for (int i = 0; i < forma->count(); ++i) {
+                const QString nome = forma->fieldName(i).toUpper();
+                const auto it = escritos->constFind(nome);
+                if ((forma->field(i).typeID() & ~1) == kTipoBlob && it != escritos->cend() && !it->isNull()
+                    && it->metaType().id() == QMetaType::QString)
+                    textos.insert(nome, it->toString().toUtf8());
+                else
+                    colunas << nome;
+            }
+            if (textos.isEmpty())
+                colunas.clear();
+        }
+    const auto linhas = Sql::rows(c,
+        colunas.isEmpty()
+            ? todas
+            : QStringLiteral("SELECT %1 FROM FICHA_MEDICA WHERE ID_FICHA = :F").arg(colunas.join(QStringLiteral(", "))),
+        { { QStringLiteral("F"), idFicha } });
     if (linhas.empty())
         throw zk::Error(QStringLiteral("Ficha médica não encontrada."));
     const QSqlRecord& f = linhas.front();
     for (int i = 0; i < f.count(); ++i)
         m_valores.insert(f.fieldName(i).toUpper(), f.value(i));
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it)
+        m_valores.insert(it.key(), it.value());
     m_carregados = m_valores;
 
     const int idCliente = valor(QStringLiteral("ID_CLIENTE")).toInt();
@@ -371,10 +403,12 @@ void OpenRecord::carrega(const Sessao& s, const ParametrosAtuais& par, const Cli
         = txt(Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } }));
 
-    recarregaExames(c);
-    carregaRiscos(c, s.IdEmpresaSel);
+    if (!nova) {
+        recarregaExames(c);
+        carregaRiscos(c, s.IdEmpresaSel);
+    }
     usarCid = par.usuario.USAR_CID() == 1;
-    if (usarCid)
+    if (usarCid && !nova)
         for (const QSqlRecord& r : Sql::rows(c,
                  QStringLiteral("SELECT ID_CID FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND "
                                 "ID_EMPREGADO = :E ORDER BY ID_CID"),
@@ -382,11 +416,12 @@ void OpenRecord::carrega(const Sessao& s, const ParametrosAtuais& par, const Cli
                      { QStringLiteral("E"), empregado.codigo } }))
             cids << txt(r.value(0));
     // The number the record has; a record without one gets it from the save.
-    Numero_Aso = Sql::value(c,
-        QStringLiteral(
-            "SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE + 0"),
-        { { QStringLiteral("F"), idFicha } })
-                     .toInt();
+    Numero_Aso = nova ? 0
+                      : Sql::value(c,
+                            QStringLiteral("SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F "
+                                           "ORDER BY ID_ASOCONTROLE + 0"),
+                            { { QStringLiteral("F"), idFicha } })
+                            .toInt();
     examinadores = medicosExaminadores(c);
     if (const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, empregado.setor, empregado.funcao))
         periodicidadeGrupo = grupo->periodicidade;
@@ -476,7 +511,7 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
         // The record is loaded once, here: what follows writes only the rows
         // beside it, whose lists are read again before the commit.
-        f.carrega(s, par, sel, id, &gerais);
+        f.carrega(s, par, sel, id, &gerais, true, &colunas);
         f.pedidoNovo = pedido;
         // The scope's risks and due exams go in with the record.
         carga = ExamesEscopo::carregaEscopo(c, s.IdEmpresaSel, f);

@@ -119,6 +119,33 @@ TEST_F(OpenRecordTest, NovaFichaCriadaNumaTransacaoComTudoQueAAcompanha)
         1);
 }
 
+// The creation takes the memo texts it wrote instead of reading them back
+// (once the row's shape is known, from the first record read): the record
+// it hands over holds what a record read again holds, value and type.
+TEST_F(OpenRecordTest, NovaFichaTemOQueAFichaLidaDeNovoTem)
+{
+    for (const char* tipo : { "1", "4" }) {
+        const OpenRecord f = OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+            dm->Cliente_Avulso_Particular, contexto(), pedido(tipo));
+        const OpenRecord lida
+            = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f.idFicha());
+        const QVariantMap& a = f.carregados();
+        const QVariantMap& b = lida.carregados();
+        ASSERT_EQ(a.keys(), b.keys()) << tipo;
+        int memos = 0;
+        for (auto it = b.cbegin(); it != b.cend(); ++it) {
+            const QVariant& v = a.value(it.key());
+            EXPECT_EQ(v.isNull(), it->isNull()) << tipo << " " << qPrintable(it.key());
+            if (it->isNull())
+                continue;
+            EXPECT_EQ(v.metaType(), it->metaType()) << tipo << " " << qPrintable(it.key());
+            EXPECT_EQ(v, *it) << tipo << " " << qPrintable(it.key());
+            memos += it.key().startsWith(QLatin1String("FICHA_MEMO"));
+        }
+        EXPECT_GT(memos, 0) << "the fixture writes memo texts";
+    }
+}
+
 TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
 {
     const int numeroAntes = numeroAso();
@@ -411,6 +438,14 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
         QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) "
                        "VALUES (:F, 'AUD', '2024-04-10', 'N')"),
         { { QStringLiteral("F"), anterior } });
+    // An older audiometry, written later: the newest result decides, whatever
+    // the order of the records' keys.
+    const int antiga
+        = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2023, 1, 5) } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) "
+                       "VALUES (:F, 'AUD', '2023-01-05', 'N')"),
+        { { QStringLiteral("F"), antiga } });
 
     auto p = pedido("1");
     p.dataExame = QDate(2025, 3, 10);
