@@ -52,40 +52,23 @@ public:
     // `textos`: its memo columns (text blobs, read as bytes) are handed over
     // as text; neither such select holds a picture.
     Tabela(Connection& c, const QString& sql, const zk::data::Params& params, bool textos = false)
+        : m_linhas(Sql::rowValues(c, sql, params, textos ? Sql::Bytes::AsText : Sql::Bytes::AsRead))
     {
-        Sql::Cursor cursor(c, sql, params);
-        const QSqlRecord campos = cursor.fields();
-        m_colunas = campos.count();
-        QVector<bool> fixo(m_colunas);
-        for (int i = 0; i < m_colunas; ++i) {
-            m_nomes << campos.fieldName(i);
-            fixo[i] = Sql::isFixedChar(campos.field(i));
-        }
-        while (cursor.next())
-            for (int i = 0; i < m_colunas; ++i) {
-                QVariant v = Sql::columnValue(cursor.query(), i, fixo[i]);
-                if (textos && v.typeId() == QMetaType::QByteArray)
-                    v = v.isNull() ? QVariant(QMetaType::fromType<QString>())
-                                   : QVariant(QString::fromUtf8(v.toByteArray()));
-                m_valores.push_back(std::move(v));
-            }
     }
-    qsizetype linhas() const { return m_colunas > 0 ? qsizetype(m_valores.size()) / m_colunas : 0; }
-    const QStringList& nomes() const { return m_nomes; }
+    qsizetype linhas() const { return m_linhas.size(); }
+    const QStringList& nomes() const { return m_linhas.names(); }
     // The last column of the name, as a map of the row keeps it; -1 when none.
-    int coluna(const char* nome) const { return int(m_nomes.lastIndexOf(QLatin1String(nome))); }
+    int coluna(const char* nome) const { return int(nomes().lastIndexOf(QLatin1String(nome))); }
     const QVariant& valor(qsizetype linha, int coluna) const
     {
         static const QVariant kNulo;
-        return coluna < 0 ? kNulo : m_valores[size_t(linha * m_colunas + coluna)];
+        return coluna < 0 ? kNulo : m_linhas[linha].value(coluna);
     }
     QString texto(qsizetype linha, int coluna) const { return valor(linha, coluna).toString().trimmed(); }
     int inteiro(qsizetype linha, int coluna) const { return valor(linha, coluna).toInt(); }
 
 private:
-    int m_colunas = 0;
-    QStringList m_nomes;
-    std::vector<QVariant> m_valores;
+    Sql::RowValues m_linhas;
 };
 
 // The row maps of one or more statements' rows joined under their columns'

@@ -313,7 +313,7 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
     return out;
 }
 
-RowValues rowValues(Connection& c, const QString& sql, const Params& params)
+RowValues rowValues(Connection& c, const QString& sql, const Params& params, Bytes bytes)
 {
     Run st;
     run(st, c, sql, params, Fora::LeitorGuardado);
@@ -323,11 +323,17 @@ RowValues rowValues(Connection& c, const QString& sql, const Params& params)
     const int n = campos.count();
     out.m_columns = n;
     QVector<bool> fixed(n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        out.m_names << campos.fieldName(i);
         fixed[i] = isFixedChar(campos.field(i));
+    }
     while (next(c, q))
-        for (int i = 0; i < n; ++i)
-            out.m_values.push_back(columnValue(q, i, fixed[i]));
+        for (int i = 0; i < n; ++i) {
+            QVariant v = columnValue(q, i, fixed[i]);
+            if (bytes == Bytes::AsText && v.typeId() == QMetaType::QByteArray)
+                v = v.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString::fromUtf8(v.toByteArray()));
+            out.m_values.push_back(std::move(v));
+        }
     q.finish();
     giveBack(c, st);
     return out;

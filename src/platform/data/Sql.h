@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -50,6 +51,11 @@ QVariant value(Connection& c, const QString& sql, const Params& params = {});
 // Every row of the result.
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params = {});
 
+// How rowValues() hands over a byte value: as read, or as the UTF-8 text it
+// holds (a text blob, which the driver gives as bytes; for a select that
+// reads no binary column).
+enum class Bytes { AsRead, AsText };
+
 // Every row of the result as values only, by row and column, as rows()
 // gives them: what a long read needs, without a QSqlRecord per row.
 class RowValues {
@@ -68,14 +74,17 @@ public:
     };
     qsizetype size() const { return m_columns > 0 ? qsizetype(m_values.size()) / m_columns : 0; }
     int columnCount() const { return m_columns; }
+    // The columns' names, in their order.
+    const QStringList& names() const { return m_names; }
     Row operator[](qsizetype row) const { return Row(m_values.data() + row * m_columns); }
 
 private:
-    friend RowValues rowValues(Connection&, const QString&, const Params&);
+    friend RowValues rowValues(Connection&, const QString&, const Params&, Bytes);
     int m_columns = 0;
+    QStringList m_names;
     std::vector<QVariant> m_values;
 };
-RowValues rowValues(Connection& c, const QString& sql, const Params& params = {});
+RowValues rowValues(Connection& c, const QString& sql, const Params& params = {}, Bytes bytes = Bytes::AsRead);
 
 // The fields of an executed query's rows, values empty: QSqlQuery::record()
 // without its cost (the driver queries the system tables once per column),

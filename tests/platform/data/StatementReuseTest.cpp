@@ -419,4 +419,29 @@ TEST_F(StatementReuseTest, RowValuesGiveWhatRowsGive)
     EXPECT_EQ(Sql::rowValues(db(), QStringLiteral("SELECT * FROM T_VALORES WHERE ID < 0")).size(), 0);
 }
 
+// The names come in the select's order; a text blob, which the driver gives
+// as bytes, comes as its text when asked (a null one as a null text), and
+// other values as they are.
+TEST_F(StatementReuseTest, RowValuesNameTheirColumnsAndGiveTextBlobsAsText)
+{
+    Transaction t(db());
+    Sql::exec(db(), QStringLiteral("CREATE TABLE T_MEMO (ID INTEGER NOT NULL PRIMARY KEY, OBS BLOB SUB_TYPE TEXT)"));
+    t.commit();
+    Sql::exec(db(), QStringLiteral("INSERT INTO T_MEMO VALUES (1, :O)"), { { QStringLiteral("O"), QStringLiteral("ação\nfim") } });
+    Sql::exec(db(), QStringLiteral("INSERT INTO T_MEMO VALUES (2, NULL)"));
+    const QString sql = QStringLiteral("SELECT OBS, ID FROM T_MEMO ORDER BY ID");
+    const Sql::RowValues lidos = Sql::rowValues(db(), sql);
+    EXPECT_EQ(lidos.names(), QStringList({ QStringLiteral("OBS"), QStringLiteral("ID") }));
+    ASSERT_EQ(lidos.size(), 2);
+    EXPECT_EQ(lidos[0].value(0).typeId(), QMetaType::QByteArray);
+    const Sql::RowValues textos = Sql::rowValues(db(), sql, {}, Sql::Bytes::AsText);
+    EXPECT_EQ(textos.names(), lidos.names());
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0].value(0).typeId(), QMetaType::QString);
+    EXPECT_EQ(textos[0].value(0).toString(), QStringLiteral("ação\nfim"));
+    EXPECT_EQ(textos[0].value(1), lidos[0].value(1));
+    EXPECT_TRUE(textos[1].value(0).isNull());
+    EXPECT_EQ(textos[1].value(0).typeId(), QMetaType::QString);
+}
+
 } // namespace
