@@ -8,8 +8,8 @@
 // runs the statements; the wall time is set by the disk on a loaded machine.
 // The set-up checks that both files end with the same SCRIPTS rows.
 
-#include "core/BuildInfo.h"
 #include "core/DMUpdate.h"
+#include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/FirebirdClient.h"
 #include "support/TestDatabase.h"
@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -45,21 +47,13 @@ QString pastaScripts()
 // The product's way; false with the log printed when a script failed.
 bool criaPeloPrograma(const QString& banco, const QString& pasta)
 {
-    zktest::createEmptyDatabase(banco);
-    zk::data::Connection c(QStringLiteral("novo-") + QUuid::createUuid().toString());
-    zk::data::ConnectionParams p;
-    p.database = banco;
-    c.open(p);
-    TDMUpdate upd(c);
-    upd.garanteTabelaScripts();
-    QStringList lista;
-    upd.Verifica_Scripts(QStringLiteral(ZK_SCRIPT_VERSAO), pastaScripts(), &lista);
-    const bool ok = upd.Atualiza_Sistema(lista, pastaScripts() + QLatin1Char('/'), pasta, {})
-        == TDMUpdate::Resultado::Sucesso;
-    if (!ok)
-        std::fprintf(stderr, "%s\n", qPrintable(upd.log_script().join(QLatin1Char('\n'))));
-    c.close();
-    return ok;
+    try {
+        zktest::createDatabaseFromScripts(banco, pasta);
+        return true;
+    } catch (const zk::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.fullText()));
+        return false;
+    }
 }
 
 // The reference's driver file: the database created with the SCRIPTS table,
@@ -149,17 +143,18 @@ bool conferido(benchmark::State& state)
     return resultado == 1;
 }
 
-void BM_BancoNovo(benchmark::State& state)
+// Times `cria` on a new file per iteration, its processor time beside; the
+// file goes outside the timing.
+void mede(benchmark::State& state, const char* nome, const std::function<bool(const QString&)>& cria)
 {
     if (!conferido(state))
         return;
     double cpu = 0;
-    const quint64 preparos = zk::data::firebird::prepares();
     for (auto _ : state) {
-        const QString banco = pasta().proximo("PROGRAMA");
+        const QString banco = pasta().proximo(nome);
         const double antes = processador();
-        if (!criaPeloPrograma(banco, pasta().tmp.path())) {
-            state.SkipWithError("um script falhou");
+        if (!cria(banco)) {
+            state.SkipWithError("a criação falhou");
             return;
         }
         cpu += processador() - antes;
@@ -168,36 +163,33 @@ void BM_BancoNovo(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu / double(state.iterations()));
+}
+
+void BM_BancoNovo(benchmark::State& state)
+{
+    if (!conferido(state)) // before the count: the check creates a database too
+        return;
+    const quint64 preparos = zk::data::firebird::prepares();
+    mede(state, "PROGRAMA", [](const QString& banco) { return criaPeloPrograma(banco, pasta().tmp.path()); });
     // Statements the update runner prepared per new database.
-    state.counters["preparos"]
-        = benchmark::Counter(double(zk::data::firebird::prepares() - preparos) / double(state.iterations()));
+    if (state.iterations() > 0)
+        state.counters["preparos"]
+            = benchmark::Counter(double(zk::data::firebird::prepares() - preparos) / double(state.iterations()));
 }
 BENCHMARK(BM_BancoNovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The driver file is written before the timing starts, the database's name in it.
 void BM_ReferenciaIsql(benchmark::State& state)
 {
-    if (!conferido(state))
-        return;
-    double cpu = 0;
-    for (auto _ : state) {
+    mede(state, "ISQL", [&state](const QString& banco) {
         state.PauseTiming();
-        const QString banco = pasta().proximo("ISQL");
         QFile roteiro(pasta().tmp.filePath(QStringLiteral("roteiro.sql")));
-        roteiro.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        roteiro.write(roteiroIsql(banco).toUtf8());
+        const bool escrito = roteiro.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && roteiro.write(roteiroIsql(banco).toUtf8()) > 0;
         roteiro.close();
         state.ResumeTiming();
-        const double antes = processador();
-        if (!criaPeloIsql(isqlFb(), roteiro.fileName())) {
-            state.SkipWithError("isql falhou");
-            return;
-        }
-        cpu += processador() - antes;
-        state.PauseTiming();
-        QFile::remove(banco);
-        state.ResumeTiming();
-    }
-    state.counters["cpu_ms"] = benchmark::Counter(cpu / double(state.iterations()));
+        return escrito && criaPeloIsql(isqlFb(), roteiro.fileName());
+    });
 }
 BENCHMARK(BM_ReferenciaIsql)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -55,6 +55,24 @@ void createEmptyDatabase(const QString& path)
     zk::dbadmin::createDatabase(p);
 }
 
+void createDatabaseFromScripts(const QString& path, const QString& pastaPrograma)
+{
+    const QString scripts = sourceDir() + QStringLiteral("/Scripts");
+    createEmptyDatabase(path);
+    zk::data::Connection c(QStringLiteral("novo-") + QUuid::createUuid().toString());
+    zk::data::ConnectionParams p;
+    p.database = path;
+    c.open(p);
+    TDMUpdate upd(c);
+    upd.garanteTabelaScripts();
+    QStringList lista;
+    upd.Verifica_Scripts(QStringLiteral(ZK_SCRIPT_VERSAO), scripts, &lista);
+    const auto r = upd.Atualiza_Sistema(lista, scripts + QLatin1Char('/'), pastaPrograma, {});
+    if (r != TDMUpdate::Resultado::Sucesso)
+        throw zk::Error(QStringLiteral("Os scripts não criaram o banco de dados."), upd.log_script().join(u'\n'));
+    c.close();
+}
+
 QString templateDatabase()
 {
     const QString pasta = binaryDir() + QStringLiteral("/test-template");
@@ -76,21 +94,7 @@ QString templateDatabase()
 
     const QString novo = pasta + QStringLiteral("/TEMPLATE.new.FDB");
     QFile::remove(novo);
-    createEmptyDatabase(novo);
-    {
-        zk::data::Connection c(QStringLiteral("template-") + QUuid::createUuid().toString());
-        zk::data::ConnectionParams p;
-        p.database = novo;
-        c.open(p);
-        TDMUpdate upd(c);
-        upd.garanteTabelaScripts();
-        QStringList lista;
-        upd.Verifica_Scripts(QStringLiteral(ZK_SCRIPT_VERSAO), scripts, &lista);
-        const auto r = upd.Atualiza_Sistema(lista, scripts + QLatin1Char('/'), pasta, {});
-        if (r != TDMUpdate::Resultado::Sucesso)
-            throw zk::Error(QStringLiteral("Os scripts não criaram o banco modelo."), upd.log_script().join(u'\n'));
-        c.close();
-    }
+    createDatabaseFromScripts(novo, pasta);
     QFile::remove(path);
     if (!QFile::rename(novo, path))
         throw zk::Error(QStringLiteral("Não foi possível gravar o banco modelo."), path);

@@ -28,6 +28,12 @@ QString templateDatabase();
 // A fresh empty database (no scripts) at `path`.
 void createEmptyDatabase(const QString& path);
 
+// A new database at `path` as the first start makes it: the empty file, the
+// SCRIPTS table and every script of Scripts/ applied by the update runner
+// (its CONFIG.INI written into `pastaPrograma`). Throws zk::Error with the
+// update log when a script fails.
+void createDatabaseFromScripts(const QString& path, const QString& pastaPrograma);
+
 // Fixture: a copy of the template per test, opened as db().
 class DbTest : public ::testing::Test {
 protected:
