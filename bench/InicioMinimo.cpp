@@ -42,15 +42,13 @@ int main(int argc, char** argv)
     d.setWindowTitle(QStringLiteral("Referência"));
     auto* l = new QVBoxLayout(&d);
     l->addWidget(new QLabel(QStringLiteral("Usuário:"), &d));
-    auto* e = new QLineEdit(nome, &d);
-    l->addWidget(e);
+    l->addWidget(new QLineEdit(nome, &d));
+    d.show();
     if (!exposicao) {
         auto* entrada = new QSocketNotifier(0, QSocketNotifier::Read, &app);
         QObject::connect(entrada, &QSocketNotifier::activated, &app, [] { QCoreApplication::exit(1); });
-        d.show();
         return app.exec();
     }
-    d.show();
     if (QTest::qWaitForWindowExposed(&d)) {
         std::fputs("pronto\n", stdout);
         std::fflush(stdout);

@@ -55,8 +55,9 @@ QString usuarioLogado()
 QString GetLocalIP()
 {
     // Every audit row names this desk's address: asking the system for its
-    // interfaces each time cost more than writing the row. Kept a minute at
-    // most, so a desk whose address changes soon records the new one.
+    // interfaces each time cost about as much as writing the row. Kept a
+    // minute at most, so a desk whose address changes soon records the new
+    // one.
     static QMutex trava;
     static QString endereco;
     static QElapsedTimer idade;

@@ -24,10 +24,6 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-// The engine's type of a blob column, which the driver gives as the field's
-// type id (plus 1 for a column that takes nulls).
-constexpr int kTipoBlob = 520;
-
 QString txt(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -303,23 +299,23 @@ void OpenRecord::carregaRiscos(zk::data::Connection& c, int idEmpresa)
 }
 
 void OpenRecord::carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
-    int idFicha, const ParametrosGerais* lidos, bool nova, const QVariantMap* escritos)
+    int idFicha, const ParametrosGerais* lidos, const QVariantMap* nova)
 {
     auto& c = s.conexao();
     const QString todas = QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F");
-    // A new record's memo texts are the ones its creation has just written:
-    // reading each blob back was most of the cost of reading the row. Once
-    // the row's shape is known, they are left out of the read and taken as
+    // A new record's memo texts are the ones its creation has just written,
+    // and each blob read back is a round of blob calls of its own. Once the
+    // row's shape is known, they are left out of the read and taken as
     // written, as the driver hands a blob over: the text's bytes in the
     // connection's character set (UTF-8).
     QStringList colunas;
     QVariantMap textos;
-    if (escritos)
+    if (nova)
         if (const QSqlRecord* forma = c.statements().shape(todas)) {
             for (int i = 0; i < forma->count(); ++i) {
                 const QString nome = forma->fieldName(i).toUpper();
-                const auto it = escritos->constFind(nome);
-                if ((forma->field(i).typeID() & ~1) == kTipoBlob && it != escritos->cend() && !it->isNull()
+                const auto it = nova->constFind(nome);
+                if (Sql::isBlob(forma->field(i)) && it != nova->cend() && !it->isNull()
                     && it->metaType().id() == QMetaType::QString)
                     textos.insert(nome, it->toString().toUtf8());
                 else
@@ -511,7 +507,7 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
         // The record is loaded once, here: what follows writes only the rows
         // beside it, whose lists are read again before the commit.
-        f.carrega(s, par, sel, id, &gerais, true, &colunas);
+        f.carrega(s, par, sel, id, &gerais, &colunas);
         f.pedidoNovo = pedido;
         // The scope's risks and due exams go in with the record.
         carga = ExamesEscopo::carregaEscopo(c, s.IdEmpresaSel, f);

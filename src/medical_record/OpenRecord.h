@@ -239,13 +239,12 @@ public:
 
 private:
     // `lidos`: the general parameters the caller has read in the same
-    // transaction (nothing: read here). `nova`: a record its creation has
-    // just written, which has no exams, risks, CIDs or ASO number yet (the
-    // creation reads the exams and risks once it has written them);
-    // `escritos`: columns the creation wrote, whose memo texts need not be
-    // read back.
+    // transaction (nothing: read here). `nova`: for a record its creation has
+    // just written, the columns it wrote (their memo texts are not read
+    // back); such a record has no exams, risks, CIDs or ASO number yet (the
+    // creation reads the exams and risks once it has written them).
     void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha,
-        const ParametrosGerais* lidos = nullptr, bool nova = false, const QVariantMap* escritos = nullptr);
+        const ParametrosGerais* lidos = nullptr, const QVariantMap* nova = nullptr);
     // The record's stored risk rows, and the list the save checks.
     void carregaRiscos(zk::data::Connection& c, int idEmpresa);
     QVariantMap m_valores;

@@ -265,6 +265,12 @@ bool isFixedChar(const QSqlField& field)
     return field.typeID() == 452 || field.typeID() == 453;
 }
 
+bool isBlob(const QSqlField& field)
+{
+    // SQL_BLOB (520), with or without the null flag.
+    return field.typeID() == 520 || field.typeID() == 521;
+}
+
 QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
 {
     QVariant v = q.value(column);

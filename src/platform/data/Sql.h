@@ -137,6 +137,9 @@ void bind(QSqlQuery& q, const Params& params);
 // True for a fixed-length CHAR column. Over a UTF8 connection the driver
 // pads CHAR(n) values to four bytes per character, so readers trim them.
 bool isFixedChar(const QSqlField& field);
+
+// True for a blob column (the driver gives a text blob's value as bytes).
+bool isBlob(const QSqlField& field);
 // The value of a column as the program uses it (CHAR padding removed).
 QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar);
 
